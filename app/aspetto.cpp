@@ -1,0 +1,40 @@
+#include "aspetto.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+#include <unistd.h>
+
+namespace Aspetto {
+
+void sostituisciCaratteri()
+{
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
+    QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"));
+}
+
+void prepara(QApplication &app)
+{
+    sostituisciCaratteri();
+    QApplication::setApplicationName(QStringLiteral("Lessivo"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/immagini/icona.svg")));
+    // The pupils and teachers speak Italian whatever the machine's locale.
+    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    const QString dir = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    for (const char *nome : {"qtbase_it", "qtmultimedia_it"}) {
+        auto *t = new QTranslator(&app);
+        if (t->load(QString::fromLatin1(nome), dir))
+            QApplication::installTranslator(t);
+        else
+            delete t;
+    }
+}
+
+QString utente() { return QString::number(getuid()); }
+
+} // namespace Aspetto

@@ -1,0 +1,28 @@
+#include "cartellaimpostazioni.h"
+
+#include "lists/testo.h"
+
+#include <QDir>
+#include <QStringList>
+
+QByteArray testoLeggimi()
+{
+    const QStringList lines = {
+        QStringLiteral("Questa cartella contiene i files di impostazione dei programmi presenti "
+                       "nel sito www.lessivo.it."),
+        QStringLiteral(" "),
+        QStringLiteral("Se qualche programma presenta problemi di funzionamento può essere utile "
+                       "cancellare il file *.ini relativo al programma in quata cartella."),
+        QStringLiteral(" "),
+        QStringLiteral("Non cancellare questo file."),
+    };
+    const QString crlf = QLatin1String(Testo::crlf());
+    return Testo::encodeText(lines.join(crlf) + crlf).bytes;
+}
+
+bool CreaCartellaImpostazioni(const QString &cartella)
+{
+    if (!QDir().mkpath(cartella))
+        return false;
+    return Testo::writeFileAtomically(cartella + QLatin1String(kFileLeggimi), testoLeggimi());
+}

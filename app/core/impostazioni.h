@@ -1,0 +1,54 @@
+#pragma once
+// The settings record and the settings file "vorbel.ini": eleven lines, one value per line,
+// single-byte text with CR LF.
+
+#include "lists/tipilista.h"
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+enum ModalitaInput : qint16 {
+    ModoMouse = 0,
+    ModoScansioneManuale = 1,
+    ModoScansioneAutomatica = 2,
+    ModoFrecce = 3,
+};
+
+struct Impostazioni {
+    bool SuoniAttivi = true;
+    QString PercorsoFrasiDaOrdinare;
+    QString PercorsoSoggettoPredicato;
+    QString PercorsoPredicato;
+    QString PercorsoSoggetto;
+    QString PercorsoComponi;
+    QString PercorsoEspansioni;
+    bool CursoreDiSistema = false;
+    qint16 ModalitaInput = ModoMouse;
+    qint16 VelocitaScansione = 4;
+    double ColoreScansione = 255;
+
+    QString &percorso(TipoLista tipo);
+    const QString &percorso(TipoLista tipo) const;
+    bool operator==(const Impostazioni &o) const;
+};
+
+constexpr const char *kFileImpostazioni = "vorbel.ini";
+
+void ImpostazioniPredefinite(Impostazioni &imp, const QString &cartellaProgramma);
+
+// The file's content as the record holds it, byte for byte. `unencodable` receives the
+// characters of a path that the code page cannot hold.
+QByteArray formatImpostazioni(const Impostazioni &imp, QString *unencodable = nullptr);
+// The eleven lines, read leniently; nothing when a line is missing or a number is not one.
+std::optional<Impostazioni> parseImpostazioni(const QByteArray &bytes);
+
+bool FileEsiste(const QString &percorso);
+// Fills the record from the file, or with the defaults when it cannot be read; silently.
+void CaricaImpostazioni(Impostazioni &imp, const QString &cartellaImpostazioni,
+                        const QString &cartellaProgramma);
+// False when the file could not be written; the old file is then left whole.
+bool SalvaImpostazioni(const Impostazioni &imp, const QString &cartellaImpostazioni);
+
+// The packed colour R + 256·G + 65536·B as a 24-bit value.
+quint32 colorePacked(double valore);

@@ -1,0 +1,32 @@
+#include "statoapplicazione.h"
+
+#include <utility>
+
+StatoApplicazione::StatoApplicazione(QString programma, QString impostazioniDir)
+    : cartellaProgramma(std::move(programma)), cartellaImpostazioni(std::move(impostazioniDir)),
+      DomandaUscita(QStringLiteral("Vuoi tornare al menù?")), Soggetti(nuovaTabella()),
+      Predicati(nuovaTabella()), Espansioni(nuovaTabella())
+{
+    if (!cartellaImpostazioni.endsWith(u'/'))
+        cartellaImpostazioni += u'/';
+    ImpostazioniPredefinite(impostazioni, cartellaProgramma);
+}
+
+QString StatoApplicazione::percorsoImpostazioni() const
+{
+    return cartellaImpostazioni + QLatin1String(kFileImpostazioni);
+}
+
+QString StatoApplicazione::percorsoPredefinito(TipoLista tipo) const
+{
+    return ::percorsoPredefinito(cartellaProgramma, tipo);
+}
+
+EsitoCaricamento StatoApplicazione::carica(TipoLista tipo, const QList<Tabella *> &destinazioni)
+{
+    NumeroFrasi = 0;
+    EsitoCaricamento esito =
+        CaricaLista(impostazioni.percorso(tipo), percorsoPredefinito(tipo), destinazioni);
+    NumeroFrasi = static_cast<qint16>(esito.NumeroFrasi);
+    return esito;
+}

@@ -1,0 +1,37 @@
+#pragma once
+// The module-wide state of the program, created once at start and handed to every screen.
+// Tests create their own.
+
+#include "app/core/casuale.h"
+#include "app/core/impostazioni.h"
+#include "lists/caricalista.h"
+
+#include <QString>
+
+// A 16-bit counter that stays at its top instead of wrapping round.
+inline qint16 piuUno(qint16 v) { return v < 32767 ? static_cast<qint16>(v + 1) : v; }
+
+struct StatoApplicazione {
+    StatoApplicazione(QString cartellaProgramma, QString cartellaImpostazioni);
+
+    QString cartellaProgramma;    // the folder of the executable, without a trailing separator
+    QString cartellaImpostazioni; // with its trailing separator
+    Impostazioni impostazioni;
+    QString DomandaUscita;
+
+    Tabella Soggetti;
+    Tabella Predicati;
+    Tabella Espansioni;
+    qint16 NumeroFrasi = 0;
+    qint16 IndiceCorrente = 0;
+
+    qint16 NumeroEsatti = 0;
+    qint16 NumeroErrati = 0;
+
+    Casuale casuale;
+
+    QString percorsoImpostazioni() const;
+    QString percorsoPredefinito(TipoLista tipo) const;
+    // The list-in-use loader of one kind into the given tables; keeps NumeroFrasi.
+    EsitoCaricamento carica(TipoLista tipo, const QList<Tabella *> &destinazioni);
+};

@@ -1,0 +1,25 @@
+#pragma once
+// The highlight frame of the exercise screens: a rectangle outline in the highlight colour
+// around the highlighted control. It never takes the mouse.
+
+#include <QColor>
+#include <QWidget>
+
+class CorniceScansione : public QWidget
+{
+    Q_OBJECT
+public:
+    CorniceScansione(const QString &nome, int bordo, QWidget *parent);
+
+    void setColore(const QColor &c);
+    int bordo() const { return m_bordo; }
+    // Puts the frame around `scelta`: its edges one border width outside the control's.
+    void SistemaShape(const QWidget *scelta);
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+
+private:
+    int m_bordo;
+    QColor m_colore = Qt::red;
+};

@@ -1,0 +1,31 @@
+#include "keysink.h"
+
+#include <QKeyEvent>
+
+KeySink::KeySink(const QString &nome, QWidget *parent) : QWidget(parent)
+{
+    setObjectName(nome);
+    setAccessibleName(nome);
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+    resize(1, 1);
+}
+
+void KeySink::keyPressEvent(QKeyEvent *e)
+{
+    e->accept();
+    if (e->isAutoRepeat())
+        return;
+    Q_EMIT premuto(e->key(), !e->text().isEmpty());
+}
+
+void KeySink::keyReleaseEvent(QKeyEvent *e)
+{
+    e->accept();
+    if (e->isAutoRepeat())
+        return;
+    Q_EMIT rilasciato(e->key());
+}
+
+// Tab reaches the sink like any other key instead of moving the focus away from it.
+bool KeySink::focusNextPrevChild(bool) { return false; }

@@ -1,0 +1,22 @@
+#pragma once
+// An unseen, focusable receiver of the keys of one input mode. Auto-repeated key events are
+// dropped here: a held switch is one press and one release, never a burst of selections.
+
+#include <QWidget>
+
+class KeySink : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit KeySink(const QString &nome, QWidget *parent);
+
+Q_SIGNALS:
+    // `carattere`: the key produces a character (Space, Enter, letters, digits).
+    void premuto(int tasto, bool carattere);
+    void rilasciato(int tasto);
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override;
+    void keyReleaseEvent(QKeyEvent *e) override;
+    bool focusNextPrevChild(bool next) override;
+};

@@ -1,0 +1,193 @@
+#include "scansione.h"
+
+#include "app/core/impostazioni.h"
+#include "keysink.h"
+
+#include <QEvent>
+#include <algorithm>
+#include <QTimer>
+#include <QWidget>
+
+Scansione::Scansione(QWidget *schermo, qint16 modalita, qint16 velocita,
+                     VariantiScansione varianti)
+    : QObject(schermo), Timer1(new QTimer(this)),
+      PictureScansioneManuale(new KeySink(QStringLiteral("PictureScansioneManuale"), schermo)),
+      PictureScansioneAutomatica(
+          new KeySink(QStringLiteral("PictureScansioneAutomatica"), schermo)),
+      PictureFrecce(new KeySink(QStringLiteral("PictureFrecce"), schermo)), m_schermo(schermo),
+      m_modalita(modalita), m_velocita(velocita), m_varianti(varianti)
+{
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setTimerType(Qt::PreciseTimer);
+    Timer1->setInterval(intervallo());
+    connect(Timer1, &QTimer::timeout, this, &Scansione::tick);
+
+    const bool manualeGiu = !m_varianti.manualeAlRilascio;
+    connect(PictureScansioneManuale, &KeySink::premuto, this, [this, manualeGiu](int t, bool) {
+        if (manualeGiu)
+            premutoManuale(t);
+    });
+    connect(PictureScansioneManuale, &KeySink::rilasciato, this, [this, manualeGiu](int t) {
+        if (!manualeGiu)
+            premutoManuale(t);
+    });
+
+    const bool frecceGiu = !m_varianti.frecceAlRilascio;
+    connect(PictureFrecce, &KeySink::premuto, this, [this, frecceGiu](int t, bool) {
+        if (frecceGiu)
+            premutoFrecce(t);
+    });
+    connect(PictureFrecce, &KeySink::rilasciato, this, [this, frecceGiu](int t) {
+        if (!frecceGiu)
+            premutoFrecce(t);
+    });
+
+    connect(PictureScansioneAutomatica, &KeySink::premuto, this, [this](int, bool carattere) {
+        if (m_modalita != ModoScansioneAutomatica)
+            return;
+        if (carattere || !m_varianti.fermaSoloSuCarattere)
+            Timer1->stop();
+    });
+    connect(PictureScansioneAutomatica, &KeySink::rilasciato, this, [this](int t) {
+        if (m_modalita != ModoScansioneAutomatica)
+            return;
+        // The next step is counted from the release.
+        Timer1->start();
+        if (t == Qt::Key_Space)
+            selezionaOra();
+    });
+
+    schermo->installEventFilter(this);
+    posizionaSinks();
+}
+
+bool Scansione::tastiera() const
+{
+    return m_modalita == ModoScansioneManuale || m_modalita == ModoScansioneAutomatica ||
+           m_modalita == ModoFrecce;
+}
+
+int Scansione::intervallo() const
+{
+    if (m_modalita == ModoScansioneAutomatica)
+        return std::max<int>(1, m_velocita) * 250;
+    return 100;
+}
+
+void Scansione::avvia()
+{
+    if (!tastiera())
+        return;
+    Timer1->setInterval(intervallo());
+    Timer1->start();
+    if (KeySink *s = sinkDellaModalita())
+        s->setFocus(Qt::OtherFocusReason);
+}
+
+void Scansione::ferma() { Timer1->stop(); }
+
+bool Scansione::attivo() const { return Timer1->isActive(); }
+
+KeySink *Scansione::sinkDellaModalita() const
+{
+    switch (m_modalita) {
+    case ModoScansioneManuale:
+        return PictureScansioneManuale;
+    case ModoScansioneAutomatica:
+        return PictureScansioneAutomatica;
+    case ModoFrecce:
+        return PictureFrecce;
+    default:
+        return nullptr;
+    }
+}
+
+void Scansione::tick()
+{
+    if (m_modalita == ModoScansioneAutomatica) {
+        if (passo)
+            passo();
+        else
+            avantiOra();
+    }
+    // Only a sink that lost the focus is given it back: the idle tick changes nothing.
+    KeySink *s = sinkDellaModalita();
+    if (s && !s->hasFocus())
+        s->setFocus(Qt::OtherFocusReason);
+}
+
+void Scansione::posizionaSinks()
+{
+    const int x = m_schermo->width() + 20;
+    int y = 0;
+    for (KeySink *s : {PictureScansioneManuale, PictureScansioneAutomatica, PictureFrecce}) {
+        s->setGeometry(x, y, 1, 1);
+        y += 4;
+    }
+}
+
+bool Scansione::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_schermo && event->type() == QEvent::Resize)
+        posizionaSinks();
+    return QObject::eventFilter(watched, event);
+}
+
+void Scansione::premutoManuale(int tasto)
+{
+    if (m_modalita != ModoScansioneManuale)
+        return;
+    if (tasto == Qt::Key_Space)
+        avantiOra();
+    else if (tasto == Qt::Key_Return || tasto == Qt::Key_Enter)
+        selezionaOra();
+}
+
+void Scansione::premutoFrecce(int tasto)
+{
+    if (m_modalita != ModoFrecce)
+        return;
+    switch (tasto) {
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        avantiOra();
+        break;
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        if (m_varianti.frecceIndietro)
+            indietroOra();
+        else
+            avantiOra();
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        selezionaOra();
+        break;
+    case Qt::Key_Space:
+        if (m_varianti.spazioSelezionaFrecce)
+            selezionaOra();
+        break;
+    default:
+        break;
+    }
+}
+
+void Scansione::avantiOra()
+{
+    if (avanti)
+        avanti();
+}
+
+void Scansione::indietroOra()
+{
+    if (indietro)
+        indietro();
+    else
+        avantiOra();
+}
+
+void Scansione::selezionaOra()
+{
+    if (seleziona)
+        seleziona();
+}

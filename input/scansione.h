@@ -1,0 +1,71 @@
+#pragma once
+// The keyboard side of a pupil screen. The screen gives its mode, its variants and its next,
+// previous and select actions; this class owns the key sinks and Timer1, keeps the focus on
+// the sink of the mode and makes the automatic step.
+
+#include <QObject>
+#include <functional>
+
+class KeySink;
+class QTimer;
+class QWidget;
+
+struct VariantiScansione {
+    // Manual scanning and arrow keys act on the key going down, or on its release.
+    bool manualeAlRilascio = false;
+    bool frecceAlRilascio = false;
+    // Automatic scanning: only a key that produces a character stops the step (the exercise
+    // screens), or any key going down does (the menu, the word-order screen).
+    bool fermaSoloSuCarattere = true;
+    // Left and Up go back; false where every arrow is Next (screens with two choices).
+    bool frecceIndietro = true;
+    // The menu also selects with Space in arrow mode.
+    bool spazioSelezionaFrecce = false;
+};
+
+class Scansione : public QObject
+{
+    Q_OBJECT
+public:
+    Scansione(QWidget *schermo, qint16 modalita, qint16 velocita, VariantiScansione varianti = {});
+
+    std::function<void()> avanti;    // Next
+    std::function<void()> indietro;  // Previous; Next when empty
+    std::function<void()> seleziona; // Select
+    std::function<void()> passo;     // the automatic step; Next when empty
+
+    qint16 modalita() const { return m_modalita; }
+    bool tastiera() const;
+    int intervallo() const;
+
+    // Starts Timer1 in the keyboard modes (nothing in mouse mode) and gives the focus to the sink.
+    void avvia();
+    void ferma();
+    bool attivo() const;
+    // What Timer1 does at each tick; public so that tests step it without waiting.
+    void tick();
+
+    KeySink *sinkDellaModalita() const;
+    // Places the sinks beyond the right edge of the screen's visible area.
+    void posizionaSinks();
+
+    QTimer *Timer1;
+    KeySink *PictureScansioneManuale;
+    KeySink *PictureScansioneAutomatica;
+    KeySink *PictureFrecce;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void premutoManuale(int tasto);
+    void premutoFrecce(int tasto);
+    void avantiOra();
+    void indietroOra();
+    void selezionaOra();
+
+    QWidget *m_schermo;
+    qint16 m_modalita;
+    qint16 m_velocita;
+    VariantiScansione m_varianti;
+};

@@ -1,0 +1,82 @@
+#include "essresizer.h"
+
+#include <QEvent>
+#include <QWidget>
+#include <algorithm>
+#include <cmath>
+
+EssResizer::EssResizer(QWidget *superficie, QSize progetto)
+    : QObject(superficie), m_superficie(superficie), m_progetto(progetto)
+{
+    superficie->installEventFilter(this);
+}
+
+void EssResizer::avvia()
+{
+    m_voci.clear();
+    const auto children = m_superficie->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    for (QWidget *w : children) {
+        if (w->isWindow())
+            continue;
+        m_voci.insert(w, Voce{w, w->geometry(), w->font().pointSizeF()});
+    }
+    m_avviato = true;
+    ridimensiona();
+}
+
+QRect EssResizer::mappa(const QRect &p) const
+{
+    const double sx = double(m_superficie->width()) / m_progetto.width();
+    const double sy = double(m_superficie->height()) / m_progetto.height();
+    const int left = int(std::lround(p.left() * sx));
+    const int top = int(std::lround(p.top() * sy));
+    const int right = int(std::lround((p.left() + p.width()) * sx));
+    const int bottom = int(std::lround((p.top() + p.height()) * sy));
+    return QRect(left, top, std::max(1, right - left), std::max(1, bottom - top));
+}
+
+double EssResizer::scalaCaratteri() const
+{
+    const double sx = double(m_superficie->width()) / m_progetto.width();
+    const double sy = double(m_superficie->height()) / m_progetto.height();
+    return std::max(0.2, std::min(sx, sy));
+}
+
+void EssResizer::ridimensiona()
+{
+    if (!m_avviato || m_superficie->width() <= 0 || m_superficie->height() <= 0)
+        return;
+    const double scala = scalaCaratteri();
+    for (const Voce &v : std::as_const(m_voci)) {
+        if (!v.widget)
+            continue;
+        v.widget->setGeometry(mappa(v.geometria));
+        if (v.punti > 0) {
+            QFont f = v.widget->font();
+            f.setPointSizeF(v.punti * scala);
+            v.widget->setFont(f);
+        }
+    }
+    Q_EMIT ridimensionato();
+}
+
+void EssResizer::spostaProgetto(QWidget *w, const QRect &progetto)
+{
+    auto it = m_voci.find(w);
+    if (it == m_voci.end())
+        return;
+    it->geometria = progetto;
+    w->setGeometry(mappa(progetto));
+}
+
+QRect EssResizer::progettoDi(QWidget *w) const
+{
+    return m_voci.value(w).geometria;
+}
+
+bool EssResizer::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_superficie && event->type() == QEvent::Resize)
+        ridimensiona();
+    return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,14 @@
+#pragma once
+// The message boxes of the program: failures with the error icon, an OK button and the title
+// "Lessivo"; questions with the question icon and Yes/No.
+
+class QString;
+class QWidget;
+
+namespace Messaggi {
+
+void errore(QWidget *parent, const QString &testo);
+void informazione(QWidget *parent, const QString &testo);
+bool domanda(QWidget *parent, const QString &testo);
+
+} // namespace Messaggi

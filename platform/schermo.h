@@ -1,0 +1,23 @@
+#pragma once
+// Screens fill the display without title bar, also where no window manager would maximise
+// them, and replace one another: the opener shows the next screen and closes itself.
+
+class QWidget;
+
+namespace Schermo {
+
+// Frameless, deleted when closed, given the geometry of the screen it stands on.
+void preparaSchermoIntero(QWidget *w);
+void mostraSchermoIntero(QWidget *w);
+// Shows `nuovo` full screen, then closes `vecchio` (which may be null).
+void sostituisci(QWidget *nuovo, QWidget *vecchio);
+
+} // namespace Schermo
+
+// How a screen goes back to the main menu without knowing it.
+class Navigazione
+{
+public:
+    virtual ~Navigazione() = default;
+    virtual void tornaAlMenu(QWidget *da) = 0;
+};

@@ -1,0 +1,227 @@
+#include "app/core/cartellaimpostazioni.h"
+#include "app/core/impostazioni.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+const QString kProgramma = QStringLiteral("/opt/lessivo");
+
+QByteArray predefinitiAttesi()
+{
+    return "True\r\n"
+           "/opt/lessivo/testivorbel/frasi da ordinare/frasi difficili.txt\r\n"
+           "/opt/lessivo/testivorbel/soggettopredicato/lista.txt\r\n"
+           "/opt/lessivo/testivorbel/predicato/lista.txt\r\n"
+           "/opt/lessivo/testivorbel/soggetto/lista.txt\r\n"
+           "/opt/lessivo/testivorbel/componi/lista.txt\r\n"
+           "/opt/lessivo/testivorbel/espansioni/lista.txt\r\n"
+           "False\r\n"
+           " 0 \r\n"
+           " 4 \r\n"
+           " 255 \r\n";
+}
+
+// A file like the one the program writes, with the lines given in place of the defaults.
+QByteArray fileCon(int riga, const QByteArray &testo)
+{
+    QList<QByteArray> righe = predefinitiAttesi().split('\n');
+    righe.removeLast();
+    righe[riga - 1] = testo + '\r';
+    return righe.join('\n') + '\n';
+}
+} // namespace
+
+class tst_Impostazioni : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void predefinitiScritti();
+    void lettura_data();
+    void lettura();
+    void fileDanneggiato_data();
+    void fileDanneggiato();
+    void valoriFuoriDallaConfigurazione();
+    void andataERitorno();
+    void caricaSenzaFile();
+    void salvaFallito();
+    void leggimi();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void tst_Impostazioni::predefinitiScritti()
+{
+    Impostazioni imp;
+    ImpostazioniPredefinite(imp, kProgramma);
+    QCOMPARE(formatImpostazioni(imp), predefinitiAttesi());
+}
+
+void tst_Impostazioni::lettura_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("suoni");
+    QTest::addColumn<int>("modalita");
+    QTest::addColumn<int>("velocita");
+    QTest::addColumn<double>("colore");
+    QTest::addColumn<QString>("percorso");
+    const QString sp = QStringLiteral("/opt/lessivo/testivorbel/soggettopredicato/lista.txt");
+    QTest::addRow("predefiniti") << predefinitiAttesi() << true << 0 << 4 << 255.0 << sp;
+    QTest::addRow("t-minuscola") << fileCon(1, "true") << false << 0 << 4 << 255.0 << sp;
+    QTest::addRow("T-maiuscola") << fileCon(1, "Tutto") << true << 0 << 4 << 255.0 << sp;
+    QTest::addRow("blank-prima-di-T") << fileCon(1, "   True") << true << 0 << 4 << 255.0 << sp;
+    QTest::addRow("riga-vuota-falso") << fileCon(1, "") << false << 0 << 4 << 255.0 << sp;
+    QTest::addRow("blank-attorno") << fileCon(10, "  6") << true << 0 << 6 << 255.0 << sp;
+    QTest::addRow("negativo") << fileCon(9, "-1 ") << true << -1 << 4 << 255.0 << sp;
+    QTest::addRow("bianco") << fileCon(11, " 16777215 ") << true << 0 << 4 << 16777215.0 << sp;
+    QTest::addRow("percorso-con-virgola")
+        << fileCon(3, "  /scuola/liste/a,b.txt") << true << 0 << 4 << 255.0
+        << QStringLiteral("/scuola/liste/a,b.txt");
+    QTest::addRow("percorso-windows-1252")
+        << fileCon(3, "/scuola/citt\xE0.txt") << true << 0 << 4 << 255.0
+        << QStringLiteral("/scuola/città.txt");
+    QTest::addRow("senza-ultimo-crlf") << predefinitiAttesi().chopped(2) << true << 0 << 4 << 255.0
+                                       << sp;
+    QTest::addRow("righe-in-piu") << predefinitiAttesi() + "altro\r\n" << true << 0 << 4 << 255.0
+                                  << sp;
+}
+
+void tst_Impostazioni::lettura()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, suoni);
+    QFETCH(int, modalita);
+    QFETCH(int, velocita);
+    QFETCH(double, colore);
+    QFETCH(QString, percorso);
+    const std::optional<Impostazioni> imp = parseImpostazioni(bytes);
+    QVERIFY(imp);
+    QCOMPARE(imp->SuoniAttivi, suoni);
+    QCOMPARE(int(imp->ModalitaInput), modalita);
+    QCOMPARE(int(imp->VelocitaScansione), velocita);
+    QCOMPARE(imp->ColoreScansione, colore);
+    QCOMPARE(imp->PercorsoSoggettoPredicato, percorso);
+    QCOMPARE(imp->CursoreDiSistema, false);
+}
+
+void tst_Impostazioni::fileDanneggiato_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QList<QByteArray> righe = predefinitiAttesi().split('\n');
+    QTest::addRow("dieci-righe") << QByteArray(righe.mid(0, 10).join('\n') + '\n');
+    QTest::addRow("vuoto") << QByteArray();
+    QTest::addRow("numero-non-numero") << fileCon(10, "veloce");
+    QTest::addRow("fuori-16-bit") << fileCon(9, " 40000 ");
+    QTest::addRow("colore-vuoto") << fileCon(11, "");
+    QTest::addRow("decimale-a-16-bit") << fileCon(10, " 4.5 ");
+}
+
+void tst_Impostazioni::fileDanneggiato()
+{
+    QFETCH(QByteArray, bytes);
+    QVERIFY(!parseImpostazioni(bytes));
+
+    // Through the loader every field, also those read before the fault, holds its default.
+    QFile f(m_dir.filePath(QLatin1String(kFileImpostazioni)));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    f.close();
+    Impostazioni imp;
+    imp.SuoniAttivi = false;
+    imp.ModalitaInput = 2;
+    CaricaImpostazioni(imp, m_dir.path() + u'/', kProgramma);
+    Impostazioni attese;
+    ImpostazioniPredefinite(attese, kProgramma);
+    QVERIFY(imp == attese);
+    QCOMPARE(formatImpostazioni(imp), predefinitiAttesi());
+}
+
+void tst_Impostazioni::valoriFuoriDallaConfigurazione()
+{
+    const std::optional<Impostazioni> imp = parseImpostazioni(fileCon(9, " 7 "));
+    QVERIFY(imp);
+    QCOMPARE(imp->ModalitaInput, 7);
+    QCOMPARE(parseImpostazioni(fileCon(10, " 100 "))->VelocitaScansione, 100);
+}
+
+void tst_Impostazioni::andataERitorno()
+{
+    Impostazioni imp;
+    ImpostazioniPredefinite(imp, kProgramma);
+    imp.SuoniAttivi = false;
+    imp.CursoreDiSistema = true;
+    imp.ModalitaInput = ModoFrecce;
+    imp.VelocitaScansione = 60;
+    imp.ColoreScansione = 16777215;
+    imp.PercorsoComponi = QStringLiteral("/scuola/liste, classe 2/già.txt");
+    const QString cartella = m_dir.path() + u'/';
+    QVERIFY(SalvaImpostazioni(imp, cartella));
+
+    QFile f(cartella + QLatin1String(kFileImpostazioni));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QList<QByteArray> righe = f.readAll().split('\n');
+    QCOMPARE(righe.size(), 12);
+    QCOMPARE(righe.at(0), QByteArray("False\r"));
+    QCOMPARE(righe.at(5), QByteArray("/scuola/liste, classe 2/gi\xE0.txt\r"));
+    QCOMPARE(righe.at(7), QByteArray("True\r"));
+    QCOMPARE(righe.at(8), QByteArray(" 3 \r"));
+    QCOMPARE(righe.at(9), QByteArray(" 60 \r"));
+    QCOMPARE(righe.at(10), QByteArray(" 16777215 \r"));
+
+    Impostazioni letto;
+    CaricaImpostazioni(letto, cartella, kProgramma);
+    QVERIFY(letto == imp);
+}
+
+void tst_Impostazioni::caricaSenzaFile()
+{
+    QTemporaryDir vuota;
+    Impostazioni imp;
+    imp.VelocitaScansione = 9;
+    CaricaImpostazioni(imp, vuota.path() + u'/', kProgramma);
+    QCOMPARE(imp.VelocitaScansione, 4);
+    QVERIFY(!QFile::exists(vuota.filePath(QLatin1String(kFileImpostazioni))));
+}
+
+void tst_Impostazioni::salvaFallito()
+{
+    Impostazioni imp;
+    ImpostazioniPredefinite(imp, kProgramma);
+    QVERIFY(!SalvaImpostazioni(imp, m_dir.filePath(QStringLiteral("manca/"))));
+
+    // A path that the code page cannot hold is not written as another path.
+    const QString cartella = m_dir.path() + u'/';
+    QVERIFY(SalvaImpostazioni(imp, cartella));
+    imp.PercorsoComponi = QStringLiteral("/liste/☀.txt");
+    QVERIFY(!SalvaImpostazioni(imp, cartella));
+    Impostazioni letto;
+    CaricaImpostazioni(letto, cartella, kProgramma);
+    QCOMPARE(letto.PercorsoComponi, QStringLiteral("/opt/lessivo/testivorbel/componi/lista.txt"));
+}
+
+void tst_Impostazioni::leggimi()
+{
+    QTemporaryDir dir;
+    const QString cartella = dir.filePath(QStringLiteral("ImpostazioniProgrammiMertol/"));
+    QVERIFY(CreaCartellaImpostazioni(cartella));
+    QFile f(cartella + QLatin1String(kFileLeggimi));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    const QList<QByteArray> righe = bytes.split('\n');
+    QCOMPARE(righe.size(), 6);
+    QVERIFY(righe.at(0).startsWith(
+        "Questa cartella contiene i files di impostazione dei programmi presenti nel sito "));
+    QVERIFY(righe.at(0).endsWith(".\r"));
+    QCOMPARE(righe.at(1), QByteArray(" \r"));
+    QCOMPARE(righe.at(2), QByteArray("Se qualche programma presenta problemi di funzionamento pu\xF2 "
+                                     "essere utile cancellare il file *.ini relativo al programma "
+                                     "in quata cartella.\r"));
+    QCOMPARE(righe.at(3), QByteArray(" \r"));
+    QCOMPARE(righe.at(4), QByteArray("Non cancellare questo file.\r"));
+    QVERIFY(bytes.endsWith("file.\r\n"));
+}
+
+QTEST_GUILESS_MAIN(tst_Impostazioni)
+#include "tst_impostazioni.moc"

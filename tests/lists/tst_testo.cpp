@@ -1,0 +1,67 @@
+#include "lists/testo.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+class tst_Testo : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void decodifica_data();
+    void decodifica();
+    void codificaWindows1252();
+    void carattereSenzaPosto();
+    void scritturaAtomica();
+};
+
+void tst_Testo::decodifica_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("testo");
+    // Where Windows-1252 differs from Latin-1.
+    QTest::addRow("cp1252-0x80-0x9f") << QByteArray("\x92\x93\x94\x96\x80\x85")
+                                      << QStringLiteral("’“”–€…");
+    QTest::addRow("cp1252-accenti") << QByteArray("perch\xE9 pi\xF9 \xE8")
+                                    << QStringLiteral("perché più è");
+    QTest::addRow("utf8") << QByteArray("perch\xC3\xA9 \xE2\x82\xAC") << QStringLiteral("perché €");
+    QTest::addRow("utf8-bom") << QByteArray("\xEF\xBB\xBFla citt\xC3\xA0")
+                              << QStringLiteral("la città");
+    QTest::addRow("ascii") << QByteArray("Il cane,abbaia\r\n") << QStringLiteral("Il cane,abbaia\r\n");
+    // Not valid UTF-8: single bytes, read as the code page.
+    QTest::addRow("cp1252-simile-a-utf8") << QByteArray("\xC3\x28") << QStringLiteral("Ã(");
+}
+
+void tst_Testo::decodifica()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, testo);
+    QCOMPARE(Testo::decodeText(bytes), testo);
+}
+
+void tst_Testo::codificaWindows1252()
+{
+    const Testo::Encoded e = Testo::encodeText(QStringLiteral("’“”–€… città"));
+    QVERIFY(e.ok());
+    QCOMPARE(e.bytes, QByteArray("\x92\x93\x94\x96\x80\x85 citt\xE0"));
+}
+
+void tst_Testo::carattereSenzaPosto()
+{
+    const Testo::Encoded e = Testo::encodeText(QStringLiteral("ciao ☺ mondo ☺ ω"));
+    QVERIFY(!e.ok());
+    QCOMPARE(e.unencodable, QStringLiteral("☺ω"));
+}
+
+void tst_Testo::scritturaAtomica()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("a.txt"));
+    QVERIFY(Testo::writeFileAtomically(path, "uno\r\n"));
+    QVERIFY(Testo::writeFileAtomically(path, "due\r\n"));
+    QCOMPARE(*Testo::readFile(path), QByteArray("due\r\n"));
+    // A folder that does not exist: a failure, reported.
+    QVERIFY(!Testo::writeFileAtomically(dir.filePath(QStringLiteral("no/a.txt")), "x"));
+}
+
+QTEST_GUILESS_MAIN(tst_Testo)
+#include "tst_testo.moc"
