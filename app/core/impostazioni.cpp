@@ -3,6 +3,7 @@
 #include "lists/testo.h"
 
 #include <QFileInfo>
+#include <QLocale>
 #include <QStringList>
 #include <cmath>
 #include <limits>
@@ -67,7 +68,7 @@ QString formatNumber(double v)
     if (a == std::floor(a) && a < 1e15)
         digits = QString::number(static_cast<qint64>(a));
     else
-        digits = QString::number(a, 'g', 15);
+        digits = QString::number(a, 'g', QLocale::FloatingPointShortest);
     return sign + digits + u' ';
 }
 

@@ -1,0 +1,26 @@
+// Feeds arbitrary bytes to the settings reader; a record read from ASCII text, written and read
+// again, must come back the same.
+
+#include "app/core/impostazioni.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
+    const std::optional<Impostazioni> imp = parseImpostazioni(bytes);
+    if (!imp)
+        return 0;
+    bool ascii = true;
+    for (char c : bytes)
+        ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+    QString unencodable;
+    const QByteArray scritto = formatImpostazioni(*imp, &unencodable);
+    if (!ascii || !unencodable.isEmpty())
+        return 0;
+    const std::optional<Impostazioni> riletto = parseImpostazioni(scritto);
+    if (!riletto || !(*riletto == *imp))
+        std::abort();
+    return 0;
+}

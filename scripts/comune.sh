@@ -1,0 +1,46 @@
+# Shared by the scripts: the packages Lessivo needs on Debian 12, and the build.
+set -euo pipefail
+RADICE="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+
+PACCHETTI_PROGRAMMA=(
+    cmake ninja-build g++ pkg-config
+    qt6-base-dev qt6-multimedia-dev qt6-svg-dev qt6-translations-l10n
+    qt6-qpa-plugins qt6-image-formats-plugins libqt6svg6 libgl-dev
+    fonts-liberation fonts-dejavu-core fonts-comic-neue
+)
+PACCHETTI_VERIFICA=(clang libclang-rt-14-dev)
+
+come_root() {
+    if [ "$(id -u)" -eq 0 ]; then "$@"; elif command -v sudo >/dev/null; then sudo "$@"; else
+        echo "Servono i permessi di amministratore (root) per installare i pacchetti." >&2
+        exit 1
+    fi
+}
+
+installa() {
+    local mancanti=()
+    for p in "$@"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' ||
+            mancanti+=("$p")
+    done
+    if [ ${#mancanti[@]} -gt 0 ]; then
+        come_root apt-get update -q
+        come_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q \
+            --no-install-recommends "${mancanti[@]}"
+    fi
+}
+
+compila() { # compila <cartella> [opzioni cmake...]
+    local cartella="$1"
+    shift
+    cmake -S "$RADICE" -B "$cartella" -G Ninja "$@"
+    cmake --build "$cartella" --parallel
+}
+
+# The settings folder is shared by every user of the machine.
+prepara_cartella_impostazioni() {
+    local cartella=/var/lib/ImpostazioniProgrammiMertol
+    if [ ! -d "$cartella" ]; then
+        come_root mkdir -p "$cartella" && come_root chmod 0777 "$cartella" || true
+    fi
+}

@@ -1,0 +1,57 @@
+#pragma once
+// Answers the next modal message box or dialog that the code under test opens, so that tests
+// can drive the real prompts without a person in front of the screen.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
+#include <functional>
+
+struct MessaggioVisto {
+    bool visto = false;
+    QString titolo;
+    QString testo;
+    QMessageBox::Icon icona = QMessageBox::NoIcon;
+};
+
+// Polls for the next modal widget; `agisci` receives it and must close it.
+inline void quandoAppareDialogo(std::function<void(QWidget *)> agisci, int tentativi = 200)
+{
+    auto *t = new QTimer(qApp);
+    t->setInterval(10);
+    auto resta = std::make_shared<int>(tentativi);
+    QObject::connect(t, &QTimer::timeout, qApp, [t, agisci, resta] {
+        QWidget *w = QApplication::activeModalWidget();
+        if (w) {
+            t->stop();
+            t->deleteLater();
+            agisci(w);
+        } else if (--*resta <= 0) {
+            t->stop();
+            t->deleteLater();
+        }
+    });
+    t->start();
+}
+
+inline std::shared_ptr<MessaggioVisto> rispondiAlMessaggio(QMessageBox::StandardButton risposta)
+{
+    auto visto = std::make_shared<MessaggioVisto>();
+    quandoAppareDialogo([visto, risposta](QWidget *w) {
+        if (auto *box = qobject_cast<QMessageBox *>(w)) {
+            visto->visto = true;
+            visto->titolo = box->windowTitle();
+            visto->testo = box->text();
+            visto->icona = box->icon();
+            if (QAbstractButton *b = box->button(risposta))
+                b->click();
+            else
+                box->reject();
+        } else {
+            w->close();
+        }
+    });
+    return visto;
+}
