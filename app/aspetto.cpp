@@ -4,7 +4,6 @@
 #include <QFont>
 #include <QIcon>
 #include <QLibraryInfo>
-#include <QLocale>
 #include <QTranslator>
 #include <unistd.h>
 
@@ -23,8 +22,7 @@ void prepara(QApplication &app)
     sostituisciCaratteri();
     QApplication::setApplicationName(QStringLiteral("Lessivo"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/immagini/icona.svg")));
-    // The pupils and teachers speak Italian whatever the machine's locale.
-    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    // The program speaks Italian: the standard dialogs too, whatever the machine's language.
     const QString dir = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     for (const char *nome : {"qtbase_it", "qtmultimedia_it"}) {
         auto *t = new QTranslator(&app);

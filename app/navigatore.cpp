@@ -1,22 +1,63 @@
 #include "navigatore.h"
 
 #include "app/core/statoapplicazione.h"
+#include "exercises/schermiesercizi.h"
+#include "formconfigura.h"
+#include "formmenu.h"
+#include "informazioni.h"
+#include "salvataggio.h"
 
-#include <QWidget>
+#include <QApplication>
 
 Navigatore::Navigatore(StatoApplicazione &stato) : m_stato(stato) {}
 
-QWidget *Navigatore::mostraAvvio()
+QWidget *Navigatore::mostra(QWidget *nuovo, QWidget *da)
 {
-    auto *w = new QWidget;
-    w->setAccessibleName(QStringLiteral("Lessivo"));
-    Schermo::sostituisci(w, nullptr);
-    return w;
+    Schermo::sostituisci(nuovo, da);
+    m_corrente = nuovo;
+    return nuovo;
 }
 
-QWidget *Navigatore::mostraMenu(QWidget *da)
+QWidget *Navigatore::mostraAvvio() { return mostra(new FormAvvio(*this), nullptr); }
+
+QWidget *Navigatore::mostraMenu(QWidget *da) { return mostra(new FormMenu(m_stato, *this), da); }
+
+QWidget *Navigatore::mostraConfigura(QWidget *da)
 {
-    return mostraAvvio() ? da : nullptr;
+    return mostra(new FormConfigura(m_stato, *this), da);
+}
+
+QWidget *Navigatore::mostraInfo(QWidget *da) { return mostra(new FormInfo(*this), da); }
+
+QWidget *Navigatore::mostraEditor(QWidget *)
+{
+    // The list editors come with their own screens; until then the entry does nothing.
+    return nullptr;
+}
+
+void Navigatore::apriDocumentazione(QWidget *da)
+{
+    ApriDocumento(da, m_stato.cartellaProgramma + QStringLiteral("/vorbel.pdf"));
+}
+
+QWidget *Navigatore::AvviaEsercizi(qint16 indice, QWidget *menu)
+{
+    if (indice == 8) {
+        esci();
+        return nullptr;
+    }
+    QWidget *schermo = creaSchermoEsercizio(indice, m_stato, *this);
+    if (!schermo)
+        return nullptr;
+    return mostra(schermo, menu);
 }
 
 void Navigatore::tornaAlMenu(QWidget *da) { mostraMenu(da); }
+
+void Navigatore::esci()
+{
+    salvaImpostazioniConAvviso(m_corrente, m_stato);
+    QApplication::closeAllWindows();
+    Q_EMIT programmaFinito();
+    QCoreApplication::exit(0);
+}

@@ -5,6 +5,7 @@
 #include "platform/schermo.h"
 
 #include <QObject>
+#include <QPointer>
 
 struct StatoApplicazione;
 class QWidget;
@@ -17,8 +18,24 @@ public:
 
     QWidget *mostraAvvio();
     QWidget *mostraMenu(QWidget *da);
+    QWidget *mostraConfigura(QWidget *da);
+    QWidget *mostraInfo(QWidget *da);
+    QWidget *mostraEditor(QWidget *da);
+    void apriDocumentazione(QWidget *da);
+    // Entry 0..7 opens its exercise for the input mode; entry 8 writes the settings and ends.
+    QWidget *AvviaEsercizi(qint16 indice, QWidget *menu);
     void tornaAlMenu(QWidget *da) override;
 
+    // The screen shown last (tests follow the program through it).
+    QWidget *schermoCorrente() const { return m_corrente; }
+
+Q_SIGNALS:
+    void programmaFinito();
+
 private:
+    QWidget *mostra(QWidget *nuovo, QWidget *da);
+    void esci();
+
     StatoApplicazione &m_stato;
+    QPointer<QWidget> m_corrente;
 };

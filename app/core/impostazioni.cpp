@@ -27,6 +27,17 @@ QString &Impostazioni::percorso(TipoLista tipo)
     return PercorsoEspansioni;
 }
 
+qint16 Impostazioni::modalita() const
+{
+    return ModalitaInput >= ModoMouse && ModalitaInput <= ModoFrecce ? ModalitaInput
+                                                                      : qint16(ModoMouse);
+}
+
+qint16 Impostazioni::velocita() const
+{
+    return VelocitaScansione < 4 ? qint16(4) : VelocitaScansione > 60 ? qint16(60) : VelocitaScansione;
+}
+
 const QString &Impostazioni::percorso(TipoLista tipo) const
 {
     return const_cast<Impostazioni *>(this)->percorso(tipo);

@@ -28,6 +28,11 @@ struct Impostazioni {
     qint16 VelocitaScansione = 4;
     double ColoreScansione = 255;
 
+    // What the screens act on: a mode outside 0..3 read from a hand-edited file works as the
+    // mouse mode, and the pace stays within 4..60 quarter seconds.
+    qint16 modalita() const;
+    qint16 velocita() const;
+
     QString &percorso(TipoLista tipo);
     const QString &percorso(TipoLista tipo) const;
     bool operator==(const Impostazioni &o) const;

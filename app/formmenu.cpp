@@ -1,0 +1,191 @@
+#include "formmenu.h"
+
+#include "app/core/statoapplicazione.h"
+#include "input/scansione.h"
+#include "navigatore.h"
+#include "platform/colori.h"
+#include "platform/essresizer.h"
+#include "platform/etichetta.h"
+#include "platform/immagini.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QMenuBar>
+#include <QMouseEvent>
+
+namespace {
+const QColor kSfondo(0xFF, 0xFF, 0xC0);
+const QSize kProgetto(800, 560);
+const char *const kVociTesto[FormMenu::kVoci] = {
+    "L'ordine delle parole",
+    "Componi soggetto/predicato",
+    "Componi predicato/soggetto",
+    "Abbina soggetto/predicato",
+    "Riconosci il soggetto",
+    "Riconosci il predicato",
+    "Componi soggetto/predicato/espansione",
+    "A quale domanda rispondono le espansioni",
+    "Esci",
+};
+// Column and row of each entry; the check box stands in the right column, row 4.
+const int kColonna[FormMenu::kVoci] = {0, 0, 0, 0, 0, 1, 1, 1, 1};
+const int kRiga[FormMenu::kVoci] = {0, 1, 2, 3, 4, 0, 1, 2, 4};
+
+QRect posto(int colonna, int riga)
+{
+    return QRect(70 + colonna * 360, 110 + riga * 75, 320, 40);
+}
+} // namespace
+
+FormMenu::FormMenu(StatoApplicazione &stato, Navigatore &navigatore)
+    : m_stato(stato), m_navigatore(navigatore), m_superficie(new QWidget(this))
+{
+    setObjectName(QStringLiteral("FormMenu"));
+    setWindowTitle(QStringLiteral("Lessivo"));
+    setAccessibleName(QStringLiteral("Menu principale"));
+    setCentralWidget(m_superficie);
+    Colori::sfondo(m_superficie, kSfondo);
+    m_superficie->setMouseTracking(true);
+    m_superficie->installEventFilter(this);
+    m_superficie->resize(kProgetto);
+
+    QFont carattere(QStringLiteral("Verdana"));
+    carattere.setPointSizeF(9.75);
+    for (int i = 0; i < kVoci; ++i) {
+        auto *l = new Etichetta(QString::fromUtf8(kVociTesto[i]), m_superficie);
+        l->setObjectName(QStringLiteral("Label1_%1").arg(i));
+        l->setFont(carattere);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        l->setGeometry(posto(kColonna[i], kRiga[i]));
+        l->setIndent(8);
+        connect(l, &Etichetta::cliccata, this, [this, i] { AvviaEsercizi(qint16(i)); });
+        connect(l, &Etichetta::entrato, this, [this, i] { puntatoreSu(i); });
+        m_label1[size_t(i)] = l;
+    }
+    m_check1 = new QCheckBox(QStringLiteral("Suoni attivati"), m_superficie);
+    m_check1->setObjectName(QStringLiteral("Check1"));
+    m_check1->setAccessibleName(QStringLiteral("Suoni attivati"));
+    m_check1->setFont(carattere);
+    m_check1->setGeometry(posto(1, 3));
+    m_check1->setFocusPolicy(Qt::NoFocus);
+    m_check1->setMouseTracking(true);
+    m_check1->installEventFilter(this);
+    connect(m_check1, &QCheckBox::clicked, this,
+            [this](bool ticked) { m_stato.impostazioni.SuoniAttivi = ticked; });
+
+    const Impostazioni &imp = m_stato.impostazioni;
+    VariantiScansione v;
+    v.fermaSoloSuCarattere = false;
+    v.spazioSelezionaFrecce = true;
+    m_scansione = new Scansione(m_superficie, imp.modalita(), imp.velocita(), v);
+    m_scansione->avanti = [this] { avanti(); };
+    m_scansione->indietro = [this] { indietro(); };
+    m_scansione->seleziona = [this] { AvviaEsercizi(m_indiceScansione); };
+
+    costruisciMenu();
+
+    // Loading: resizer, pointers, the highlight on entry 0 in the keyboard modes, the timer.
+    m_resizer = new EssResizer(m_superficie, kProgetto);
+    m_resizer->avvia();
+    impostaPuntatori();
+    m_indiceScansione = 0;
+    m_check1->setChecked(imp.SuoniAttivi);
+    Colori::sfondo(m_check1, kSfondo);
+    aggiornaColori();
+    m_scansione->avvia();
+}
+
+void FormMenu::costruisciMenu()
+{
+    QMenuBar *bar = menuBar();
+    QAction *modalita = bar->addAction(QStringLiteral("Modalità di input"));
+    connect(modalita, &QAction::triggered, this, [this] { m_navigatore.mostraConfigura(this); });
+    QAction *archivi = bar->addAction(QStringLiteral("Creazione nuovi archivi"));
+    connect(archivi, &QAction::triggered, this, [this] { m_navigatore.mostraEditor(this); });
+    QMenu *info = bar->addMenu(QStringLiteral("Informazioni"));
+    connect(info->addAction(QStringLiteral("documentazione")), &QAction::triggered, this,
+            [this] { m_navigatore.apriDocumentazione(this); });
+    connect(info->addAction(QStringLiteral("about")), &QAction::triggered, this,
+            [this] { m_navigatore.mostraInfo(this); });
+}
+
+void FormMenu::impostaPuntatori()
+{
+    const Impostazioni &imp = m_stato.impostazioni;
+    const bool personalizzati = imp.modalita() == ModoMouse && !imp.CursoreDiSistema;
+    for (Etichetta *l : m_label1) {
+        if (personalizzati)
+            l->setCursor(Immagini::cursore(Immagini::Puntatore::Freccia));
+        else
+            l->unsetCursor();
+    }
+    if (personalizzati)
+        m_check1->setCursor(Immagini::cursore(Immagini::Puntatore::Nota));
+    else
+        m_check1->unsetCursor();
+}
+
+void FormMenu::AvviaEsercizi(qint16 indice)
+{
+    if (indice < 0 || indice >= kVoci)
+        return;
+    m_navigatore.AvviaEsercizi(indice, this);
+}
+
+void FormMenu::avanti()
+{
+    m_indiceScansione = qint16((m_indiceScansione + 1) % kVoci);
+    aggiornaColori();
+}
+
+void FormMenu::indietro()
+{
+    m_indiceScansione = qint16(m_indiceScansione == 0 ? kVoci - 1 : m_indiceScansione - 1);
+    aggiornaColori();
+}
+
+void FormMenu::puntatoreSu(int bersaglio)
+{
+    if (m_stato.impostazioni.modalita() != ModoMouse)
+        return;
+    if (bersaglio == kVoci)
+        m_checkEvidenziato = true;
+    else if (bersaglio >= 0)
+        m_evidenziata = bersaglio;
+    else {
+        m_evidenziata = -1;
+        m_checkEvidenziato = false;
+    }
+    aggiornaColori();
+}
+
+void FormMenu::aggiornaColori()
+{
+    const QColor luce = Colori::daPacked(m_stato.impostazioni.ColoreScansione);
+    const bool tastiera = m_scansione->tastiera();
+    for (int i = 0; i < kVoci; ++i) {
+        const bool acceso = tastiera ? i == m_indiceScansione : i == m_evidenziata;
+        Colori::sfondo(m_label1[size_t(i)], acceso ? luce : kSfondo);
+    }
+    Colori::sfondo(m_check1, !tastiera && m_checkEvidenziato ? luce : kSfondo);
+}
+
+bool FormMenu::eventFilter(QObject *watched, QEvent *event)
+{
+    // Moves over the entries and the check box reach the surface too; where the pointer stands
+    // decides what is lit.
+    if (watched == m_superficie && event->type() == QEvent::MouseMove) {
+        const QPoint pos = static_cast<QMouseEvent *>(event)->position().toPoint();
+        QWidget *sotto = m_superficie->childAt(pos);
+        int bersaglio = -1;
+        if (sotto == m_check1 || (sotto && sotto->parentWidget() == m_check1))
+            bersaglio = kVoci;
+        for (int i = 0; i < kVoci; ++i)
+            if (sotto == m_label1[size_t(i)])
+                bersaglio = i;
+        puntatoreSu(bersaglio);
+    } else if (watched == m_check1 && event->type() == QEvent::Enter) {
+        puntatoreSu(kVoci);
+    }
+    return QMainWindow::eventFilter(watched, event);
+}

@@ -1,0 +1,57 @@
+#pragma once
+// The main menu: the eight exercises and "Esci" as nine entries, the sounds check box and the
+// teacher's menu bar. Driven by the mouse, the arrow keys, or manual or automatic scanning.
+
+#include <QMainWindow>
+#include <array>
+
+class EssResizer;
+class Etichetta;
+class Navigatore;
+class QCheckBox;
+class Scansione;
+struct StatoApplicazione;
+
+class FormMenu : public QMainWindow
+{
+    Q_OBJECT
+public:
+    static constexpr int kVoci = 9;
+
+    FormMenu(StatoApplicazione &stato, Navigatore &navigatore);
+
+    void AvviaEsercizi(qint16 indice);
+
+    qint16 IndiceScansione() const { return m_indiceScansione; }
+    // ModoMouse: the entry under the pointer (-1: none), and whether the check box is lit.
+    int evidenziata() const { return m_evidenziata; }
+    bool checkEvidenziato() const { return m_checkEvidenziato; }
+
+    Etichetta *Label1(int i) const { return m_label1.at(size_t(i)); }
+    QCheckBox *Check1() const { return m_check1; }
+    Scansione *scansione() const { return m_scansione; }
+
+    // The pointer moving over an entry (0..8), the check box (kVoci) or the bare screen (-1).
+    void puntatoreSu(int bersaglio);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void costruisciMenu();
+    void impostaPuntatori();
+    void avanti();
+    void indietro();
+    void aggiornaColori();
+
+    StatoApplicazione &m_stato;
+    Navigatore &m_navigatore;
+    QWidget *m_superficie;
+    std::array<Etichetta *, kVoci> m_label1{};
+    QCheckBox *m_check1 = nullptr;
+    Scansione *m_scansione = nullptr;
+    EssResizer *m_resizer = nullptr;
+    qint16 m_indiceScansione = 0;
+    int m_evidenziata = -1;
+    bool m_checkEvidenziato = false;
+};

@@ -1,0 +1,6 @@
+#include "schermiesercizi.h"
+
+QWidget *creaSchermoEsercizio(int, StatoApplicazione &, Navigazione &)
+{
+    return nullptr;
+}

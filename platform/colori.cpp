@@ -1,0 +1,34 @@
+#include "colori.h"
+
+#include <QWidget>
+#include <cmath>
+
+namespace Colori {
+
+QColor daPacked(double packed)
+{
+    quint32 v = 0;
+    if (std::isfinite(packed) && packed > 0)
+        v = packed > 0xFFFFFF ? 0xFFFFFFu : static_cast<quint32>(packed);
+    return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF));
+}
+
+quint32 inPacked(const QColor &c)
+{
+    return quint32(c.red()) + 256u * quint32(c.green()) + 65536u * quint32(c.blue());
+}
+
+void sfondo(QWidget *w, const QColor &c)
+{
+    if (w->autoFillBackground() && w->palette().color(w->backgroundRole()) == c)
+        return;
+    QPalette p = w->palette();
+    p.setColor(w->backgroundRole(), c);
+    p.setColor(QPalette::Button, c);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+QColor sfondoDi(const QWidget *w) { return w->palette().color(w->backgroundRole()); }
+
+} // namespace Colori

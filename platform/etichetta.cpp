@@ -1,0 +1,22 @@
+#include "etichetta.h"
+
+#include <QMouseEvent>
+
+Etichetta::Etichetta(const QString &testo, QWidget *parent) : QLabel(testo, parent)
+{
+    setAccessibleName(testo);
+    setMouseTracking(true);
+}
+
+void Etichetta::mouseReleaseEvent(QMouseEvent *e)
+{
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
+        Q_EMIT cliccata();
+    QLabel::mouseReleaseEvent(e);
+}
+
+void Etichetta::enterEvent(QEnterEvent *e)
+{
+    Q_EMIT entrato();
+    QLabel::enterEvent(e);
+}
