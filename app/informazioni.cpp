@@ -86,7 +86,8 @@ FormAvvio::FormAvvio(Navigatore &navigatore) : m_navigatore(navigatore)
 
 QColor FormAvvio::coloreGradiente(int y, int h)
 {
-    const int banda = h > 0 ? qBound(0, int(qint64(y) * 256 / h), 255) : 0;
+    // The last of the bands painted over the row y (on a short screen several share a row).
+    const int banda = h > 0 ? qBound(0, int((qint64(y + 1) * 256 - 1) / h), 255) : 0;
     return QColor(255, 255, 255 - banda);
 }
 

@@ -1,0 +1,277 @@
+#include "app/core/statoapplicazione.h"
+#include "app/formconfigura.h"
+#include "app/formmenu.h"
+#include "app/informazioni.h"
+#include "app/navigatore.h"
+#include "input/keysink.h"
+#include "input/scansione.h"
+#include "platform/colori.h"
+#include "platform/etichetta.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QKeyEvent>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+void premi(QWidget *w, int tasto, QEvent::Type tipo)
+{
+    const QString testo = tasto == Qt::Key_Space    ? QStringLiteral(" ")
+                          : tasto == Qt::Key_Return ? QStringLiteral("\r")
+                                                    : QString();
+    QKeyEvent e(tipo, tasto, Qt::NoModifier, testo);
+    QApplication::sendEvent(w, &e);
+}
+void tasto(QWidget *w, int t)
+{
+    premi(w, t, QEvent::KeyPress);
+    premi(w, t, QEvent::KeyRelease);
+}
+} // namespace
+
+class tst_FormMenu : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void voci();
+    void frecceSuEInvioFinisce();
+    void frecceGiro();
+    void manualeSpazio();
+    void automaticaPasso();
+    void automaticaTastoTenuto();
+    void hoverSoloInModoMouse();
+    void suoni();
+    void voceSenzaSchermoNonFaNulla();
+    void configurazioneTornaAlMenu();
+    void infoChiudi();
+
+private:
+    FormMenu *apriMenu(qint16 modo);
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<StatoApplicazione> m_stato;
+    std::unique_ptr<Navigatore> m_nav;
+};
+
+void tst_FormMenu::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_stato = std::make_unique<StatoApplicazione>(m_dir->filePath(QStringLiteral("prog")),
+                                                  m_dir->path() + u'/');
+    m_nav = std::make_unique<Navigatore>(*m_stato);
+}
+
+void tst_FormMenu::cleanup()
+{
+    QApplication::closeAllWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m_nav.reset();
+}
+
+FormMenu *tst_FormMenu::apriMenu(qint16 modo)
+{
+    m_stato->impostazioni.ModalitaInput = modo;
+    auto *m = qobject_cast<FormMenu *>(m_nav->mostraMenu(nullptr));
+    if (!m)
+        qFatal("no menu");
+    return m;
+}
+
+void tst_FormMenu::voci()
+{
+    FormMenu *m = apriMenu(ModoMouse);
+    QCOMPARE(m->Label1(0)->text(), QStringLiteral("L'ordine delle parole"));
+    QCOMPARE(m->Label1(7)->text(), QStringLiteral("A quale domanda rispondono le espansioni"));
+    QCOMPARE(m->Label1(8)->text(), QStringLiteral("Esci"));
+    QCOMPARE(m->Check1()->text(), QStringLiteral("Suoni attivati"));
+    QCOMPARE(m->Label1(8)->accessibleName(), QStringLiteral("Esci"));
+    QVERIFY(!m->scansione()->attivo());
+    // Full screen: the menu takes the whole display.
+    QCOMPARE(m->geometry(), QGuiApplication::primaryScreen()->geometry());
+}
+
+void tst_FormMenu::frecceSuEInvioFinisce()
+{
+    FormMenu *m = apriMenu(ModoFrecce);
+    QCOMPARE(m->IndiceScansione(), 0);
+    QVERIFY(m->scansione()->attivo());
+    QCOMPARE(m->scansione()->Timer1->interval(), 100);
+    const QColor luce = Colori::daPacked(m_stato->impostazioni.ColoreScansione);
+    QCOMPARE(Colori::sfondoDi(m->Label1(0)), luce);
+
+    tasto(m->scansione()->PictureFrecce, Qt::Key_Up);
+    QCOMPARE(m->IndiceScansione(), 8);
+    QCOMPARE(Colori::sfondoDi(m->Label1(8)), luce);
+    QCOMPARE(Colori::sfondoDi(m->Label1(0)), QColor(0xFF, 0xFF, 0xC0));
+
+    QSignalSpy fine(m_nav.get(), &Navigatore::programmaFinito);
+    tasto(m->scansione()->PictureFrecce, Qt::Key_Return);
+    QCOMPARE(fine.count(), 1);
+    QFile f(m_stato->percorsoImpostazioni());
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QList<QByteArray> righe = f.readAll().split('\n');
+    QCOMPARE(righe.size(), 12);
+    QCOMPARE(righe.at(8), QByteArray(" 3 \r"));
+}
+
+void tst_FormMenu::frecceGiro()
+{
+    FormMenu *m = apriMenu(ModoFrecce);
+    KeySink *s = m->scansione()->PictureFrecce;
+    tasto(s, Qt::Key_Up);
+    tasto(s, Qt::Key_Down);
+    QCOMPARE(m->IndiceScansione(), 0);
+    tasto(s, Qt::Key_Right);
+    tasto(s, Qt::Key_Right);
+    tasto(s, Qt::Key_Left);
+    QCOMPARE(m->IndiceScansione(), 1);
+}
+
+void tst_FormMenu::manualeSpazio()
+{
+    FormMenu *m = apriMenu(ModoScansioneManuale);
+    KeySink *s = m->scansione()->PictureScansioneManuale;
+    for (int i = 0; i < 9; ++i)
+        tasto(s, Qt::Key_Space);
+    QCOMPARE(m->IndiceScansione(), 0);
+    // Keys of another mode's sink do nothing.
+    tasto(m->scansione()->PictureFrecce, Qt::Key_Down);
+    QCOMPARE(m->IndiceScansione(), 0);
+    QCOMPARE(m->Label1(0)->cursor().shape(), Qt::ArrowCursor);
+}
+
+void tst_FormMenu::automaticaPasso()
+{
+    m_stato->impostazioni.VelocitaScansione = 4;
+    FormMenu *m = apriMenu(ModoScansioneAutomatica);
+    QCOMPARE(m->scansione()->Timer1->interval(), 1000);
+    for (int i = 0; i < 9; ++i)
+        m->scansione()->tick();
+    QCOMPARE(m->IndiceScansione(), 0);
+    m->scansione()->tick();
+    QCOMPARE(m->IndiceScansione(), 1);
+}
+
+void tst_FormMenu::automaticaTastoTenuto()
+{
+    FormMenu *m = apriMenu(ModoScansioneAutomatica);
+    m->scansione()->tick();
+    m->scansione()->tick();
+    m->scansione()->tick();
+    m->scansione()->tick();
+    m->scansione()->tick();
+    m->scansione()->tick();
+    m->scansione()->tick();
+    m->scansione()->tick();
+    QCOMPARE(m->IndiceScansione(), 8);
+    KeySink *s = m->scansione()->PictureScansioneAutomatica;
+    premi(s, Qt::Key_Left, QEvent::KeyPress); // any key stops the menu's scanning
+    QVERIFY(!m->scansione()->attivo());
+    premi(s, Qt::Key_Left, QEvent::KeyRelease);
+    QVERIFY(m->scansione()->attivo());
+    QSignalSpy fine(m_nav.get(), &Navigatore::programmaFinito);
+    premi(s, Qt::Key_Space, QEvent::KeyPress);
+    QCOMPARE(fine.count(), 0);
+    premi(s, Qt::Key_Space, QEvent::KeyRelease);
+    QCOMPARE(fine.count(), 1);
+}
+
+void tst_FormMenu::hoverSoloInModoMouse()
+{
+    FormMenu *m = apriMenu(ModoMouse);
+    const QColor luce = Colori::daPacked(m_stato->impostazioni.ColoreScansione);
+    const QColor sfondo(0xFF, 0xFF, 0xC0);
+    QCOMPARE(m->Label1(0)->cursor().shape(), Qt::BitmapCursor);
+    QCOMPARE(m->Label1(8)->cursor().shape(), Qt::BitmapCursor);
+    QCOMPARE(m->Check1()->cursor().shape(), Qt::BitmapCursor);
+    m->puntatoreSu(2);
+    QCOMPARE(Colori::sfondoDi(m->Label1(2)), luce);
+    m->puntatoreSu(5);
+    QCOMPARE(Colori::sfondoDi(m->Label1(2)), sfondo);
+    QCOMPARE(Colori::sfondoDi(m->Label1(5)), luce);
+    m->puntatoreSu(FormMenu::kVoci);
+    QCOMPARE(Colori::sfondoDi(m->Check1()), luce);
+    QCOMPARE(Colori::sfondoDi(m->Label1(5)), luce);
+    m->puntatoreSu(-1);
+    QCOMPARE(Colori::sfondoDi(m->Label1(5)), sfondo);
+    QCOMPARE(Colori::sfondoDi(m->Check1()), sfondo);
+
+    // A real move of the pointer over an entry, then over the bare screen.
+    m->show();
+    QTest::mouseMove(m->Label1(3), m->Label1(3)->rect().center());
+    QTRY_COMPARE(m->evidenziata(), 3);
+
+    m->close();
+    m_stato->impostazioni.CursoreDiSistema = true;
+    FormMenu *s = apriMenu(ModoMouse);
+    QCOMPARE(s->Label1(0)->cursor().shape(), Qt::ArrowCursor);
+
+    s->close();
+    FormMenu *f = apriMenu(ModoFrecce);
+    f->puntatoreSu(4);
+    QCOMPARE(Colori::sfondoDi(f->Label1(4)), sfondo);
+    QCOMPARE(Colori::sfondoDi(f->Label1(0)), luce);
+}
+
+void tst_FormMenu::suoni()
+{
+    m_stato->impostazioni.SuoniAttivi = false;
+    FormMenu *m = apriMenu(ModoMouse);
+    QVERIFY(!m->Check1()->isChecked());
+    m->Check1()->click();
+    QVERIFY(m_stato->impostazioni.SuoniAttivi);
+    // The file changes only through "Esci".
+    QVERIFY(!QFile::exists(m_stato->percorsoImpostazioni()));
+    m->AvviaEsercizi(8);
+    QFile f(m_stato->percorsoImpostazioni());
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QVERIFY(f.readAll().startsWith("True\r\n"));
+}
+
+void tst_FormMenu::voceSenzaSchermoNonFaNulla()
+{
+    FormMenu *m = apriMenu(ModoMouse);
+    m->AvviaEsercizi(-1);
+    m->AvviaEsercizi(9);
+    QCOMPARE(m_nav->schermoCorrente(), m);
+}
+
+void tst_FormMenu::configurazioneTornaAlMenu()
+{
+    FormMenu *m = apriMenu(ModoMouse);
+    auto *c = qobject_cast<FormConfigura *>(m_nav->mostraConfigura(m));
+    QVERIFY(c);
+    c->Option4(3)->click();
+    c->esci();
+    auto *nuovo = qobject_cast<FormMenu *>(m_nav->schermoCorrente());
+    QVERIFY(nuovo);
+    QVERIFY(static_cast<QWidget *>(nuovo) != c);
+    QCOMPARE(nuovo->IndiceScansione(), 0);
+    QVERIFY(nuovo->scansione()->attivo());
+    QVERIFY(QFile::exists(m_stato->percorsoImpostazioni()));
+}
+
+void tst_FormMenu::infoChiudi()
+{
+    FormMenu *m = apriMenu(ModoScansioneManuale);
+    QWidget *info = m_nav->mostraInfo(m);
+    QVERIFY(qobject_cast<FormInfo *>(info));
+    QPushButton *chiudi = nullptr;
+    for (QPushButton *b : info->findChildren<QPushButton *>())
+        if (b->text() == QStringLiteral("Chiudi"))
+            chiudi = b;
+    QVERIFY(chiudi);
+    chiudi->click();
+    auto *nuovo = qobject_cast<FormMenu *>(m_nav->schermoCorrente());
+    QVERIFY(nuovo);
+    QCOMPARE(nuovo->IndiceScansione(), 0);
+}
+
+QTEST_MAIN(tst_FormMenu)
+#include "tst_formmenu.moc"

@@ -1,0 +1,243 @@
+#include "app/core/impostazioni.h"
+#include "input/keysink.h"
+#include "input/scansione.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+namespace {
+
+struct Schermo {
+    explicit Schermo(qint16 modo, VariantiScansione v = {}, qint16 velocita = 4)
+    {
+        finestra = std::make_unique<QWidget>();
+        finestra->resize(400, 300);
+        altro = new QLineEdit(finestra.get());
+        altro->setGeometry(10, 10, 100, 30);
+        scansione = new Scansione(finestra.get(), modo, velocita, v);
+        scansione->avanti = [this] { ++avanti; };
+        scansione->indietro = [this] { ++indietro; };
+        scansione->seleziona = [this] { ++seleziona; };
+        finestra->show();
+        scansione->avvia();
+    }
+    std::unique_ptr<QWidget> finestra;
+    QLineEdit *altro = nullptr;
+    Scansione *scansione = nullptr;
+    int avanti = 0;
+    int indietro = 0;
+    int seleziona = 0;
+};
+
+void invia(QWidget *w, QEvent::Type tipo, int tasto, bool ripetuto = false)
+{
+    QString testo;
+    if (tasto == Qt::Key_Space)
+        testo = QStringLiteral(" ");
+    else if (tasto == Qt::Key_Return)
+        testo = QStringLiteral("\r");
+    else if (tasto >= Qt::Key_A && tasto <= Qt::Key_Z)
+        testo = QChar(u'a' + (tasto - Qt::Key_A));
+    QKeyEvent e(tipo, tasto, Qt::NoModifier, testo, ripetuto);
+    QApplication::sendEvent(w, &e);
+}
+
+void premiERilascia(QWidget *w, int tasto)
+{
+    invia(w, QEvent::KeyPress, tasto);
+    invia(w, QEvent::KeyRelease, tasto);
+}
+
+} // namespace
+
+class tst_Scansione : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void tasti_data();
+    void tasti();
+    void alRilascio();
+    void tastoTenutoInAutomatica();
+    void frecceNonFermanoLaScansioneDegliEsercizi();
+    void qualsiasiTastoFermaIlMenu();
+    void intervalli_data();
+    void intervalli();
+    void passoAutomatico();
+    void fuocoRipreso();
+    void mouseSenzaTimer();
+};
+
+void tst_Scansione::tasti_data()
+{
+    QTest::addColumn<int>("modo");
+    QTest::addColumn<int>("sink"); // 0 manual, 1 automatic, 2 arrows
+    QTest::addColumn<int>("tasto");
+    QTest::addColumn<bool>("frecceIndietro");
+    QTest::addColumn<bool>("spazioFrecce");
+    QTest::addColumn<int>("avanti");
+    QTest::addColumn<int>("indietro");
+    QTest::addColumn<int>("seleziona");
+
+    QTest::addRow("manuale-spazio") << 1 << 0 << int(Qt::Key_Space) << true << false << 1 << 0 << 0;
+    QTest::addRow("manuale-invio") << 1 << 0 << int(Qt::Key_Return) << true << false << 0 << 0 << 1;
+    QTest::addRow("manuale-tastierino") << 1 << 0 << int(Qt::Key_Enter) << true << false << 0 << 0 << 1;
+    QTest::addRow("manuale-freccia") << 1 << 0 << int(Qt::Key_Right) << true << false << 0 << 0 << 0;
+    QTest::addRow("manuale-lettera") << 1 << 0 << int(Qt::Key_A) << true << false << 0 << 0 << 0;
+    // A sink reached in another mode does nothing.
+    QTest::addRow("manuale-sink-frecce") << 1 << 2 << int(Qt::Key_Right) << true << false << 0 << 0 << 0;
+    QTest::addRow("automatica-spazio") << 2 << 1 << int(Qt::Key_Space) << true << false << 0 << 0 << 1;
+    QTest::addRow("automatica-invio") << 2 << 1 << int(Qt::Key_Return) << true << false << 0 << 0 << 0;
+    QTest::addRow("automatica-freccia") << 2 << 1 << int(Qt::Key_Down) << true << false << 0 << 0 << 0;
+    QTest::addRow("automatica-sink-manuale") << 2 << 0 << int(Qt::Key_Space) << true << false << 0 << 0 << 0;
+    QTest::addRow("frecce-destra") << 3 << 2 << int(Qt::Key_Right) << true << false << 1 << 0 << 0;
+    QTest::addRow("frecce-giu") << 3 << 2 << int(Qt::Key_Down) << true << false << 1 << 0 << 0;
+    QTest::addRow("frecce-sinistra") << 3 << 2 << int(Qt::Key_Left) << true << false << 0 << 1 << 0;
+    QTest::addRow("frecce-su") << 3 << 2 << int(Qt::Key_Up) << true << false << 0 << 1 << 0;
+    QTest::addRow("frecce-su-due-scelte") << 3 << 2 << int(Qt::Key_Up) << false << false << 1 << 0 << 0;
+    QTest::addRow("frecce-invio") << 3 << 2 << int(Qt::Key_Return) << true << false << 0 << 0 << 1;
+    QTest::addRow("frecce-spazio-esercizio") << 3 << 2 << int(Qt::Key_Space) << true << false << 0 << 0 << 0;
+    QTest::addRow("frecce-spazio-menu") << 3 << 2 << int(Qt::Key_Space) << true << true << 0 << 0 << 1;
+    QTest::addRow("frecce-sink-manuale") << 3 << 0 << int(Qt::Key_Return) << true << false << 0 << 0 << 0;
+}
+
+void tst_Scansione::tasti()
+{
+    QFETCH(int, modo);
+    QFETCH(int, sink);
+    QFETCH(int, tasto);
+    QFETCH(bool, frecceIndietro);
+    QFETCH(bool, spazioFrecce);
+    VariantiScansione v;
+    v.frecceIndietro = frecceIndietro;
+    v.spazioSelezionaFrecce = spazioFrecce;
+    Schermo s(qint16(modo), v);
+    KeySink *sinks[] = {s.scansione->PictureScansioneManuale, s.scansione->PictureScansioneAutomatica,
+                        s.scansione->PictureFrecce};
+    premiERilascia(sinks[sink], tasto);
+    QTEST(s.avanti, "avanti");
+    QTEST(s.indietro, "indietro");
+    QTEST(s.seleziona, "seleziona");
+}
+
+void tst_Scansione::alRilascio()
+{
+    VariantiScansione v;
+    v.manualeAlRilascio = true;
+    Schermo s(ModoScansioneManuale, v);
+    invia(s.scansione->PictureScansioneManuale, QEvent::KeyPress, Qt::Key_Space);
+    QCOMPARE(s.avanti, 0);
+    invia(s.scansione->PictureScansioneManuale, QEvent::KeyRelease, Qt::Key_Space);
+    QCOMPARE(s.avanti, 1);
+}
+
+void tst_Scansione::tastoTenutoInAutomatica()
+{
+    Schermo s(ModoScansioneAutomatica);
+    KeySink *sink = s.scansione->PictureScansioneAutomatica;
+    QVERIFY(s.scansione->attivo());
+    invia(sink, QEvent::KeyPress, Qt::Key_Space);
+    QVERIFY(!s.scansione->attivo());
+    // A held key repeats as release and press pairs flagged as repeats: none of them counts.
+    for (int i = 0; i < 10; ++i) {
+        invia(sink, QEvent::KeyRelease, Qt::Key_Space, true);
+        invia(sink, QEvent::KeyPress, Qt::Key_Space, true);
+    }
+    QVERIFY(!s.scansione->attivo());
+    QCOMPARE(s.seleziona, 0);
+    invia(sink, QEvent::KeyRelease, Qt::Key_Space);
+    QCOMPARE(s.seleziona, 1);
+    QVERIFY(s.scansione->attivo());
+    // The next step is counted from the release.
+    QVERIFY(s.scansione->Timer1->remainingTime() > 900);
+}
+
+void tst_Scansione::frecceNonFermanoLaScansioneDegliEsercizi()
+{
+    Schermo s(ModoScansioneAutomatica);
+    invia(s.scansione->PictureScansioneAutomatica, QEvent::KeyPress, Qt::Key_Left);
+    QVERIFY(s.scansione->attivo());
+    invia(s.scansione->PictureScansioneAutomatica, QEvent::KeyPress, Qt::Key_Return);
+    QVERIFY(!s.scansione->attivo());
+    invia(s.scansione->PictureScansioneAutomatica, QEvent::KeyRelease, Qt::Key_Return);
+    QVERIFY(s.scansione->attivo());
+    QCOMPARE(s.seleziona + s.avanti, 0);
+}
+
+void tst_Scansione::qualsiasiTastoFermaIlMenu()
+{
+    VariantiScansione v;
+    v.fermaSoloSuCarattere = false;
+    Schermo s(ModoScansioneAutomatica, v);
+    invia(s.scansione->PictureScansioneAutomatica, QEvent::KeyPress, Qt::Key_Left);
+    QVERIFY(!s.scansione->attivo());
+}
+
+void tst_Scansione::intervalli_data()
+{
+    QTest::addColumn<int>("modo");
+    QTest::addColumn<int>("velocita");
+    QTest::addColumn<int>("intervallo");
+    QTest::addRow("manuale") << 1 << 4 << 100;
+    QTest::addRow("frecce") << 3 << 60 << 100;
+    QTest::addRow("automatica-4") << 2 << 4 << 1000;
+    QTest::addRow("automatica-60") << 2 << 60 << 15000;
+}
+
+void tst_Scansione::intervalli()
+{
+    QFETCH(int, modo);
+    QFETCH(int, velocita);
+    Schermo s(qint16(modo), {}, qint16(velocita));
+    QVERIFY(s.scansione->attivo());
+    QTEST(s.scansione->Timer1->interval(), "intervallo");
+}
+
+void tst_Scansione::passoAutomatico()
+{
+    Schermo s(ModoScansioneAutomatica);
+    s.scansione->tick();
+    s.scansione->tick();
+    QCOMPARE(s.avanti, 2);
+    int passi = 0;
+    s.scansione->passo = [&passi] { ++passi; };
+    s.scansione->tick();
+    QCOMPARE(passi, 1);
+    QCOMPARE(s.avanti, 2);
+
+    Schermo m(ModoScansioneManuale);
+    m.scansione->tick();
+    QCOMPARE(m.avanti, 0);
+}
+
+void tst_Scansione::fuocoRipreso()
+{
+    for (qint16 modo : {qint16(ModoScansioneManuale), qint16(ModoScansioneAutomatica),
+                        qint16(ModoFrecce)}) {
+        Schermo s(modo);
+        QApplication::setActiveWindow(s.finestra.get());
+        QVERIFY(QTest::qWaitForWindowActive(s.finestra.get()));
+        s.altro->setFocus();
+        QVERIFY(s.altro->hasFocus());
+        s.scansione->tick();
+        QVERIFY(s.scansione->sinkDellaModalita()->hasFocus());
+        // The sinks stand beyond the right edge: never seen.
+        QVERIFY(s.scansione->sinkDellaModalita()->x() >= s.finestra->width());
+    }
+}
+
+void tst_Scansione::mouseSenzaTimer()
+{
+    Schermo s(ModoMouse);
+    QVERIFY(!s.scansione->attivo());
+    premiERilascia(s.scansione->PictureScansioneManuale, Qt::Key_Space);
+    premiERilascia(s.scansione->PictureFrecce, Qt::Key_Return);
+    premiERilascia(s.scansione->PictureScansioneAutomatica, Qt::Key_Space);
+    QCOMPARE(s.avanti + s.seleziona, 0);
+}
+
+QTEST_MAIN(tst_Scansione)
+#include "tst_scansione.moc"
