@@ -6,10 +6,23 @@
 #include "formmenu.h"
 #include "informazioni.h"
 #include "salvataggio.h"
+#include "scoring/contestoesercizio.h"
+#include "scoring/suoni.h"
 
 #include <QApplication>
 
-Navigatore::Navigatore(StatoApplicazione &stato) : m_stato(stato) {}
+Navigatore::Navigatore(StatoApplicazione &stato, RiproduttoreSuoni *riproduttore) : m_stato(stato)
+{
+    if (!riproduttore) {
+        m_riproduttorePredefinito = std::make_unique<RiproduttoreQt>();
+        riproduttore = m_riproduttorePredefinito.get();
+    }
+    m_suoni = std::make_unique<Suoni>(stato.impostazioni, stato.casuale, stato.cartellaProgramma,
+                                      *riproduttore);
+    m_contesto.reset(new ContestoEsercizio{stato, *m_suoni, *this});
+}
+
+Navigatore::~Navigatore() = default;
 
 QWidget *Navigatore::mostra(QWidget *nuovo, QWidget *da)
 {
@@ -46,7 +59,7 @@ QWidget *Navigatore::AvviaEsercizi(qint16 indice, QWidget *menu)
         esci();
         return nullptr;
     }
-    QWidget *schermo = creaSchermoEsercizio(indice, m_stato, *this);
+    QWidget *schermo = creaSchermoEsercizio(indice, *m_contesto);
     if (!schermo)
         return nullptr;
     return mostra(schermo, menu);

@@ -6,15 +6,21 @@
 
 #include <QObject>
 #include <QPointer>
+#include <memory>
 
+struct ContestoEsercizio;
 struct StatoApplicazione;
+class RiproduttoreSuoni;
+class Suoni;
 class QWidget;
 
 class Navigatore : public QObject, public Navigazione
 {
     Q_OBJECT
 public:
-    explicit Navigatore(StatoApplicazione &stato);
+    // `riproduttore` plays the sounds; by default through Qt Multimedia.
+    explicit Navigatore(StatoApplicazione &stato, RiproduttoreSuoni *riproduttore = nullptr);
+    ~Navigatore() override;
 
     QWidget *mostraAvvio();
     QWidget *mostraMenu(QWidget *da);
@@ -37,5 +43,8 @@ private:
     void esci();
 
     StatoApplicazione &m_stato;
+    std::unique_ptr<RiproduttoreSuoni> m_riproduttorePredefinito;
+    std::unique_ptr<Suoni> m_suoni;
+    std::unique_ptr<ContestoEsercizio> m_contesto;
     QPointer<QWidget> m_corrente;
 };

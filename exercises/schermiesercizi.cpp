@@ -1,6 +1,6 @@
 #include "schermiesercizi.h"
 
-QWidget *creaSchermoEsercizio(int, StatoApplicazione &, Navigazione &)
+QWidget *creaSchermoEsercizio(int, ContestoEsercizio &)
 {
     return nullptr;
 }

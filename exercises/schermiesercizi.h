@@ -2,9 +2,8 @@
 // Which screen each entry of the main menu opens: the mouse screen in ModoMouse, the scanning
 // screen in the other modes.
 
-class Navigazione;
 class QWidget;
-struct StatoApplicazione;
+struct ContestoEsercizio;
 
 // Null for an entry whose exercise has no screen.
-QWidget *creaSchermoEsercizio(int voce, StatoApplicazione &stato, Navigazione &navigazione);
+QWidget *creaSchermoEsercizio(int voce, ContestoEsercizio &contesto);

@@ -24,4 +24,10 @@ bool domanda(QWidget *parent, const QString &testo)
                                  QMessageBox::Yes) == QMessageBox::Yes;
 }
 
+bool domandaErrore(QWidget *parent, const QString &testo)
+{
+    return QMessageBox::critical(parent, titolo(), testo, QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::Yes) == QMessageBox::Yes;
+}
+
 } // namespace Messaggi

@@ -10,5 +10,7 @@ namespace Messaggi {
 void errore(QWidget *parent, const QString &testo);
 void informazione(QWidget *parent, const QString &testo);
 bool domanda(QWidget *parent, const QString &testo);
+// A failure that offers a way out: the error icon with Yes and No.
+bool domandaErrore(QWidget *parent, const QString &testo);
 
 } // namespace Messaggi

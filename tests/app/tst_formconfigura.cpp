@@ -51,6 +51,7 @@ void tst_FormConfigura::init()
 
 void tst_FormConfigura::cleanup()
 {
+    annullaRisposte();
     QApplication::closeAllWindows();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

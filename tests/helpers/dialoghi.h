@@ -20,6 +20,7 @@ struct MessaggioVisto {
 inline void quandoAppareDialogo(std::function<void(QWidget *)> agisci, int tentativi = 200)
 {
     auto *t = new QTimer(qApp);
+    t->setObjectName(QStringLiteral("risponditore"));
     t->setInterval(10);
     auto resta = std::make_shared<int>(tentativi);
     QObject::connect(t, &QTimer::timeout, qApp, [t, agisci, resta] {
@@ -54,4 +55,12 @@ inline std::shared_ptr<MessaggioVisto> rispondiAlMessaggio(QMessageBox::Standard
         }
     });
     return visto;
+}
+
+// Drops the answers still waiting for a dialog that never came.
+inline void annullaRisposte()
+{
+    const auto timers = qApp->findChildren<QTimer *>(QStringLiteral("risponditore"));
+    for (QTimer *t : timers)
+        delete t;
 }

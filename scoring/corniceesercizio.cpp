@@ -1,0 +1,265 @@
+#include "corniceesercizio.h"
+
+#include "app/core/statoapplicazione.h"
+#include "contestoesercizio.h"
+#include "input/scansione.h"
+#include "platform/colori.h"
+#include "platform/immagini.h"
+#include "platform/messaggi.h"
+#include "platform/schermo.h"
+#include "stampa.h"
+#include "suoni.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTextEdit>
+
+namespace {
+QFont carattere(const char *famiglia, qreal punti, bool grassetto)
+{
+    QFont f(QString::fromLatin1(famiglia));
+    f.setPointSizeF(punti);
+    f.setBold(grassetto);
+    return f;
+}
+} // namespace
+
+CorniceEsercizio::CorniceEsercizio(QMainWindow *schermo, QWidget *superficie,
+                                   ContestoEsercizio &contesto, ConfigCornice config)
+    : QObject(schermo), m_schermo(schermo), m_contesto(contesto), m_config(std::move(config))
+{
+    if (!m_config.esatti)
+        m_config.esatti = &m_contesto.stato.NumeroEsatti;
+    if (!m_config.errati)
+        m_config.errati = &m_contesto.stato.NumeroErrati;
+
+    // StatusBar1 with its two panels.
+    QStatusBar *bar = schermo->statusBar();
+    bar->setObjectName(QStringLiteral("StatusBar1"));
+    bar->setSizeGripEnabled(false);
+    m_pannello1 = new QLabel(bar);
+    m_pannello2 = new QLabel(bar);
+    for (QLabel *p : {m_pannello1, m_pannello2}) {
+        p->setMinimumWidth(160);
+        p->setFrameShape(QFrame::StyledPanel);
+        p->setFont(carattere("Arial", 12, false));
+        bar->addWidget(p);
+    }
+
+    m_avanti = new QPushButton(QStringLiteral("avanti"), superficie);
+    m_avanti->setObjectName(QStringLiteral("avanti"));
+    m_avanti->setAccessibleName(QStringLiteral("avanti"));
+    m_avanti->setIcon(Immagini::icona(QStringLiteral("avanti")));
+    m_avanti->setIconSize(QSize(40, 40));
+    m_avanti->setFont(carattere("Arial", 14.25, true));
+    m_avanti->setFocusPolicy(Qt::NoFocus);
+    m_avanti->setEnabled(false);
+    connect(m_avanti, &QPushButton::clicked, this, [this] {
+        if (m_config.schermoScansione)
+            return;
+        riprendiTurno();
+        Q_EMIT avantiPremuto();
+    });
+
+    // The report frame: on top of everything, over the whole window, while it is shown.
+    m_frame1 = new QFrame(schermo);
+    m_frame1->setObjectName(QStringLiteral("Frame1"));
+    m_frame1->setAccessibleName(QStringLiteral("Esercizi completati"));
+    m_frame1->setFrameShape(QFrame::Box);
+    m_frame1->setAutoFillBackground(true);
+    m_richTextBox1 = new QTextEdit(m_frame1);
+    m_richTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
+    m_richTextBox1->setAccessibleName(QStringLiteral("Report"));
+    m_richTextBox1->setReadOnly(true);
+    m_richTextBox1->setAcceptRichText(false);
+    m_richTextBox1->setFont(carattere("Arial", 12, false));
+    m_stampa = new QPushButton(QStringLiteral("Stampa"), m_frame1);
+    m_chiudi = new QPushButton(QStringLiteral("Chiudi"), m_frame1);
+    for (QPushButton *b : {m_stampa, m_chiudi}) {
+        b->setAccessibleName(b->text());
+        b->setFont(carattere("Verdana", 12, true));
+    }
+    connect(m_stampa, &QPushButton::clicked, this,
+            [this] { StampaReport(m_richTextBox1, 1440, 1440, 1440, 1440); });
+    connect(m_chiudi, &QPushButton::clicked, this, &CorniceEsercizio::chiudiReport);
+    m_frame1->hide();
+    schermo->installEventFilter(this);
+
+    // The menu bar.
+    QMenuBar *menu = schermo->menuBar();
+    m_azzera = menu->addAction(QStringLiteral("Azzera conteggio"));
+    m_azzera->setObjectName(QStringLiteral("MenuAzzera"));
+    connect(m_azzera, &QAction::triggered, this, &CorniceEsercizio::Azzera);
+    if (m_config.cambiaLista.caricaLista) {
+        m_cambia = menu->addAction(didascaliaCambiaLista(m_config.cambiaLista.schermoEspansioni));
+        connect(m_cambia, &QAction::triggered, this, &CorniceEsercizio::cambiaLista);
+    }
+    m_completati = menu->addAction(QStringLiteral("Esercizi completati"));
+    m_completati->setObjectName(QStringLiteral("mnuEs"));
+    connect(m_completati, &QAction::triggered, this, &CorniceEsercizio::mostraReport);
+    m_esci = menu->addAction(QStringLiteral("Esci"));
+    m_esci->setObjectName(QStringLiteral("mnuEsci"));
+    connect(m_esci, &QAction::triggered, this, &CorniceEsercizio::esci);
+
+    disegnaAvanti();
+    aggiornaPannelli();
+}
+
+void CorniceEsercizio::avvia()
+{
+    Azzera();
+    m_report.scriviTitolo(m_config.titoloReport);
+    riprendiTurno();
+    m_frame1->hide();
+}
+
+void CorniceEsercizio::Azzera()
+{
+    *m_config.esatti = 0;
+    *m_config.errati = 0;
+    aggiornaPannelli();
+}
+
+void CorniceEsercizio::aggiornaPannelli()
+{
+    m_pannello1->setText(QStringLiteral("Esatti ") + QString::number(*m_config.esatti));
+    m_pannello2->setText(QStringLiteral("Errati ") + QString::number(*m_config.errati));
+    m_pannello1->setAccessibleName(m_pannello1->text());
+    m_pannello2->setAccessibleName(m_pannello2->text());
+}
+
+void CorniceEsercizio::contaGiusto()
+{
+    *m_config.esatti = piuUno(*m_config.esatti);
+    aggiornaPannelli();
+}
+
+void CorniceEsercizio::contaErrato()
+{
+    *m_config.errati = piuUno(*m_config.errati);
+    aggiornaPannelli();
+}
+
+void CorniceEsercizio::aggiungiRiga(const QString &riga) { m_report.aggiungi(riga); }
+
+void CorniceEsercizio::suonoGiusto() { m_contesto.suoni.SuonoGiusto(); }
+
+void CorniceEsercizio::suonoSbagliato() { m_contesto.suoni.SuonoSbagliato(); }
+
+void CorniceEsercizio::esito(bool giusto, const QString &riga)
+{
+    if (giusto) {
+        contaGiusto();
+        suonoGiusto();
+    } else {
+        contaErrato();
+        suonoSbagliato();
+    }
+    if (!riga.isNull())
+        aggiungiRiga(riga);
+}
+
+void CorniceEsercizio::completaTurno()
+{
+    m_avantiAcceso = true;
+    disegnaAvanti();
+}
+
+void CorniceEsercizio::riprendiTurno()
+{
+    m_avantiAcceso = false;
+    disegnaAvanti();
+}
+
+bool CorniceEsercizio::avantiAbilitato() const { return m_avanti->isEnabled(); }
+
+void CorniceEsercizio::disegnaAvanti()
+{
+    // Drawn from the state: on the scanning screens lit means the highlight colour, and the
+    // button itself is never enabled there.
+    if (m_config.schermoScansione) {
+        m_avanti->setEnabled(false);
+        Colori::sfondo(m_avanti, m_avantiAcceso
+                                     ? Colori::daPacked(m_contesto.stato.impostazioni.ColoreScansione)
+                                     : m_config.avantiSpento);
+    } else {
+        m_avanti->setEnabled(m_avantiAcceso);
+        Colori::sfondo(m_avanti, m_config.avantiSpento);
+    }
+}
+
+void CorniceEsercizio::mostraReport()
+{
+    fermaTimer();
+    m_richTextBox1->setPlainText(m_report.testo());
+    m_frame1->setGeometry(m_schermo->rect());
+    const int w = m_frame1->width();
+    const int h = m_frame1->height();
+    const int colonna = std::max(160, w / 6);
+    m_richTextBox1->setGeometry(10, 10, w - colonna - 30, h - 20);
+    m_stampa->setGeometry(w - colonna - 10, 20, colonna, 60);
+    m_chiudi->setGeometry(w - colonna - 10, 100, colonna, 60);
+    m_frame1->show();
+    m_frame1->raise();
+}
+
+void CorniceEsercizio::chiudiReport()
+{
+    m_frame1->hide();
+    avviaTimer();
+}
+
+bool CorniceEsercizio::reportVisibile() const { return m_frame1->isVisible(); }
+
+bool CorniceEsercizio::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_schermo && event->type() == QEvent::Resize && m_frame1->isVisible())
+        mostraReport();
+    return QObject::eventFilter(watched, event);
+}
+
+void CorniceEsercizio::esci()
+{
+    if (m_config.chiediUscita) {
+        if (!Messaggi::domanda(m_schermo, m_contesto.stato.DomandaUscita))
+            return;
+        if (m_config.azzeraAllUscita)
+            Azzera();
+    }
+    fermaTimer();
+    m_contesto.navigazione.tornaAlMenu(m_schermo);
+}
+
+void CorniceEsercizio::cambiaLista()
+{
+    ComandoCambiaLista cmd = m_config.cambiaLista;
+    if (m_config.scansione) {
+        cmd.fermaTimer = [this] { fermaTimer(); };
+        cmd.avviaTimer = [this] { avviaTimer(); };
+    }
+    eseguiCambiaLista(m_schermo, m_contesto.stato, cmd);
+}
+
+QAction *CorniceEsercizio::aggiungiVoce(const QString &testo)
+{
+    auto *a = new QAction(testo, m_schermo->menuBar());
+    m_schermo->menuBar()->insertAction(m_completati, a);
+    return a;
+}
+
+void CorniceEsercizio::fermaTimer()
+{
+    if (m_config.scansione)
+        m_config.scansione->ferma();
+}
+
+void CorniceEsercizio::avviaTimer()
+{
+    if (m_config.scansione)
+        m_config.scansione->avvia();
+}

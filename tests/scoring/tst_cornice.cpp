@@ -1,0 +1,364 @@
+#include "app/core/statoapplicazione.h"
+#include "helpers/dialoghi.h"
+#include "helpers/suonifinti.h"
+#include "input/scansione.h"
+#include "platform/colori.h"
+#include "platform/schermo.h"
+#include "scoring/colorecasuale.h"
+#include "scoring/contestoesercizio.h"
+#include "scoring/corniceesercizio.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QSignalSpy>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+
+namespace {
+
+class NavigazioneFinta : public Navigazione
+{
+public:
+    void tornaAlMenu(QWidget *da) override
+    {
+        ++ritorni;
+        da->close();
+    }
+    int ritorni = 0;
+};
+
+// A small exercise screen standing inside the frame.
+struct SchermoProva {
+    SchermoProva(ContestoEsercizio &c, bool scansione, qint16 modo = ModoScansioneAutomatica)
+    {
+        finestra = new QMainWindow;
+        finestra->setAttribute(Qt::WA_DeleteOnClose);
+        auto *superficie = new QWidget(finestra);
+        finestra->setCentralWidget(superficie);
+        ConfigCornice cfg;
+        cfg.titoloReport = QStringLiteral("      PROVA ");
+        cfg.schermoScansione = scansione;
+        cfg.chiediUscita = !scansione;
+        if (scansione) {
+            scan = new Scansione(superficie, modo, 4);
+            cfg.scansione = scan;
+        }
+        cfg.cambiaLista.tipo = TipoLista::SoggettoPredicato;
+        cfg.cambiaLista.caricaLista = [this] { ++caricamenti; };
+        cfg.cambiaLista.nuovoTurno = [this] { ++turni; };
+        cfg.cambiaLista.scegli = [this](QWidget *, const QString &) { return scelta; };
+        cornice = new CorniceEsercizio(finestra, superficie, c, cfg);
+        cornice->avvia();
+        finestra->resize(800, 600);
+        finestra->show();
+        if (scan)
+            scan->avvia();
+    }
+    QPointer<QMainWindow> finestra;
+    Scansione *scan = nullptr;
+    CorniceEsercizio *cornice = nullptr;
+    QString scelta;
+    int caricamenti = 0;
+    int turni = 0;
+};
+
+} // namespace
+
+class tst_Cornice : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void pannelliAllAvvio();
+    void reportEsatto();
+    void azzera();
+    void esciMouse_data();
+    void esciMouse();
+    void esciScansione();
+    void reportCopreLaFinestra_data();
+    void reportCopreLaFinestra();
+    void timerFermoColReport();
+    void avantiMouse();
+    void avantiScansioneNonDipendeDalColore();
+    void contatoreSatura();
+    void suoni();
+    void suoniSpenti();
+    void coloreCasuale();
+    void cambiaListaAnnullato();
+    void cambiaListaScelto();
+    void vociDelMenu();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<StatoApplicazione> m_stato;
+    RiproduttoreFinto m_riproduttore;
+    std::unique_ptr<Suoni> m_suoni;
+    NavigazioneFinta m_nav;
+    std::unique_ptr<ContestoEsercizio> m_contesto;
+};
+
+void tst_Cornice::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_stato = std::make_unique<StatoApplicazione>(m_dir->filePath(QStringLiteral("prog")),
+                                                  m_dir->path() + u'/');
+    m_riproduttore.suonati.clear();
+    m_suoni = std::make_unique<Suoni>(m_stato->impostazioni, m_stato->casuale,
+                                      m_stato->cartellaProgramma, m_riproduttore);
+    m_nav.ritorni = 0;
+    m_contesto.reset(new ContestoEsercizio{*m_stato, *m_suoni, m_nav});
+}
+
+void tst_Cornice::cleanup()
+{
+    annullaRisposte();
+    QApplication::closeAllWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void tst_Cornice::pannelliAllAvvio()
+{
+    m_stato->NumeroEsatti = 4;
+    SchermoProva s(*m_contesto, false);
+    QCOMPARE(s.cornice->pannello(0)->text(), QStringLiteral("Esatti 0"));
+    QCOMPARE(s.cornice->pannello(1)->text(), QStringLiteral("Errati 0"));
+    QCOMPARE(s.cornice->report().testo(), QStringLiteral("      PROVA \r\n"));
+    QVERIFY(!s.cornice->reportVisibile());
+    QVERIFY(!s.cornice->avantiAbilitato());
+}
+
+void tst_Cornice::reportEsatto()
+{
+    SchermoProva s(*m_contesto, false);
+    s.cornice->esito(false, QStringLiteral("    *** Errore "));
+    s.cornice->esito(true, QStringLiteral("Il cane abbaia"));
+    s.cornice->esito(true, QStringLiteral("La mamma cucina"));
+    QCOMPARE(s.cornice->report().testo(),
+             QStringLiteral("      PROVA \r\n\r\n    *** Errore \r\nIl cane abbaia\r\nLa mamma cucina"));
+    QCOMPARE(s.cornice->pannello(0)->text(), QStringLiteral("Esatti 2"));
+    QCOMPARE(s.cornice->pannello(1)->text(), QStringLiteral("Errati 1"));
+    s.cornice->mostraReport();
+    QCOMPARE(s.cornice->RichTextBox1()->toPlainText(),
+             QStringLiteral("      PROVA \n\n    *** Errore \nIl cane abbaia\nLa mamma cucina"));
+}
+
+void tst_Cornice::azzera()
+{
+    SchermoProva s(*m_contesto, false);
+    for (int i = 0; i < 3; ++i)
+        s.cornice->esito(true, QStringLiteral("giusta"));
+    for (int i = 0; i < 2; ++i)
+        s.cornice->esito(false, QStringLiteral("sbagliata"));
+    const QString prima = s.cornice->report().testo();
+    s.cornice->voceAzzera()->trigger();
+    QCOMPARE(m_stato->NumeroEsatti, 0);
+    QCOMPARE(m_stato->NumeroErrati, 0);
+    QCOMPARE(s.cornice->pannello(0)->text(), QStringLiteral("Esatti 0"));
+    QCOMPARE(s.cornice->pannello(1)->text(), QStringLiteral("Errati 0"));
+    QCOMPARE(s.cornice->report().testo(), prima);
+    QCOMPARE(s.cornice->report().righe(), 5);
+}
+
+void tst_Cornice::esciMouse_data()
+{
+    QTest::addColumn<bool>("si");
+    QTest::addRow("no") << false;
+    QTest::addRow("si") << true;
+}
+
+void tst_Cornice::esciMouse()
+{
+    QFETCH(bool, si);
+    SchermoProva s(*m_contesto, false);
+    s.cornice->esito(true, QStringLiteral("frase"));
+    auto visto = rispondiAlMessaggio(si ? QMessageBox::Yes : QMessageBox::No);
+    s.cornice->voceEsci()->trigger();
+    QVERIFY(visto->visto);
+    QCOMPARE(visto->testo, QStringLiteral("Vuoi tornare al menù?"));
+    QCOMPARE(visto->titolo, QStringLiteral("Lessivo"));
+    QCOMPARE(visto->icona, QMessageBox::Question);
+    QCOMPARE(m_nav.ritorni, si ? 1 : 0);
+    QCOMPARE(m_stato->NumeroEsatti, si ? 0 : 1);
+    if (!si)
+        QCOMPARE(s.cornice->report().righe(), 1);
+}
+
+void tst_Cornice::esciScansione()
+{
+    SchermoProva s(*m_contesto, true);
+    s.cornice->esito(true, QStringLiteral("frase"));
+    auto visto = rispondiAlMessaggio(QMessageBox::No);
+    s.cornice->voceEsci()->trigger();
+    QCOMPARE(m_nav.ritorni, 1);
+    QVERIFY(!visto->visto);
+    QCOMPARE(m_stato->NumeroEsatti, 1); // the next screen resets it while it loads
+}
+
+void tst_Cornice::reportCopreLaFinestra_data()
+{
+    QTest::addColumn<QSize>("dimensione");
+    QTest::addRow("1024x768") << QSize(1024, 768);
+    QTest::addRow("1920x1080") << QSize(1920, 1080);
+    QTest::addRow("piccola") << QSize(400, 300);
+}
+
+void tst_Cornice::reportCopreLaFinestra()
+{
+    QFETCH(QSize, dimensione);
+    SchermoProva s(*m_contesto, false);
+    s.finestra->resize(dimensione);
+    s.cornice->voceCompletati()->trigger();
+    QVERIFY(s.cornice->reportVisibile());
+    QCOMPARE(s.cornice->Frame1()->geometry(), s.finestra->rect());
+    // On top: what stands at the centre of the window is the report frame or one of its parts.
+    QWidget *sotto = s.finestra->childAt(s.finestra->rect().center());
+    QVERIFY(sotto == s.cornice->Frame1() || s.cornice->Frame1()->isAncestorOf(sotto));
+    s.finestra->resize(dimensione + QSize(100, 50));
+    QCOMPARE(s.cornice->Frame1()->geometry(), s.finestra->rect());
+    s.cornice->bottoneChiudi()->click();
+    QVERIFY(!s.cornice->reportVisibile());
+}
+
+void tst_Cornice::timerFermoColReport()
+{
+    SchermoProva s(*m_contesto, true);
+    QVERIFY(s.scan->attivo());
+    s.cornice->voceCompletati()->trigger();
+    QVERIFY(!s.scan->attivo());
+    s.cornice->bottoneChiudi()->click();
+    QVERIFY(s.scan->attivo());
+}
+
+void tst_Cornice::avantiMouse()
+{
+    SchermoProva s(*m_contesto, false);
+    QSignalSpy premuto(s.cornice, &CorniceEsercizio::avantiPremuto);
+    QVERIFY(!s.cornice->avanti()->isEnabled());
+    s.cornice->completaTurno();
+    QVERIFY(s.cornice->avanti()->isEnabled());
+    s.cornice->avanti()->click();
+    QCOMPARE(premuto.count(), 1);
+    QVERIFY(!s.cornice->avanti()->isEnabled());
+}
+
+void tst_Cornice::avantiScansioneNonDipendeDalColore()
+{
+    // A highlight colour equal to the unlit colour must not make "avanti" look lit to the logic.
+    m_stato->impostazioni.ColoreScansione = 15724527; // #EFEFEF
+    SchermoProva s(*m_contesto, true);
+    QVERIFY(!s.cornice->avantiAcceso());
+    QCOMPARE(Colori::sfondoDi(s.cornice->avanti()), QColor(0xEF, 0xEF, 0xEF));
+    s.cornice->completaTurno();
+    QVERIFY(s.cornice->avantiAcceso());
+    QVERIFY(!s.cornice->avanti()->isEnabled());
+    s.cornice->riprendiTurno();
+    QVERIFY(!s.cornice->avantiAcceso());
+
+    m_stato->impostazioni.ColoreScansione = 255;
+    SchermoProva r(*m_contesto, true);
+    r.cornice->completaTurno();
+    QCOMPARE(Colori::sfondoDi(r.cornice->avanti()), QColor(255, 0, 0));
+}
+
+void tst_Cornice::contatoreSatura()
+{
+    SchermoProva s(*m_contesto, false);
+    m_stato->NumeroEsatti = 32766;
+    s.cornice->contaGiusto();
+    s.cornice->contaGiusto();
+    QCOMPARE(m_stato->NumeroEsatti, 32767);
+    QCOMPARE(s.cornice->pannello(0)->text(), QStringLiteral("Esatti 32767"));
+}
+
+void tst_Cornice::suoni()
+{
+    SchermoProva s(*m_contesto, false);
+    m_stato->casuale.impostaSequenza({0.0, 0.3, 0.6, 0.99});
+    for (int i = 0; i < 4; ++i)
+        s.cornice->esito(true, QString());
+    s.cornice->esito(false, QString());
+    const QString cartella = m_stato->cartellaProgramma + QStringLiteral("/suoni/");
+    QCOMPARE(m_riproduttore.suonati,
+             QStringList({cartella + "si1.wav", cartella + "si2.wav", cartella + "si3.wav",
+                          cartella + "si4.wav", cartella + "no.wav"}));
+    QCOMPARE(s.cornice->report().righe(), 0);
+}
+
+void tst_Cornice::suoniSpenti()
+{
+    m_stato->impostazioni.SuoniAttivi = false;
+    SchermoProva s(*m_contesto, false);
+    s.cornice->esito(true, QStringLiteral("a"));
+    s.cornice->esito(false, QStringLiteral("b"));
+    QVERIFY(m_riproduttore.suonati.isEmpty());
+    QCOMPARE(m_stato->NumeroEsatti, 1);
+    QCOMPARE(m_stato->NumeroErrati, 1);
+}
+
+void tst_Cornice::coloreCasuale()
+{
+    Casuale c;
+    QVector<double> seq;
+    for (int k = 0; k < 18; ++k)
+        seq << (k + 0.5) / 18.0;
+    c.impostaSequenza(seq);
+    QList<quint32> visti;
+    for (int k = 0; k < 18; ++k)
+        visti << ColoreCasuale(c);
+    QCOMPARE(visti.first(), 12632319u);
+    QCOMPARE(visti.last(), 16711935u);
+    QCOMPARE(visti.count(16761087u), 3); // #FFC0FF three times in eighteen
+    QCOMPARE(visti.count(15724527u), 1); // #EFEFEF once
+    QCOMPARE(Colori::daPacked(visti.at(15)), QColor(0xEF, 0xEF, 0xEF));
+    QCOMPARE(Colori::daPacked(visti.at(4)), QColor(0xFF, 0x80, 0x00));
+}
+
+void tst_Cornice::cambiaListaAnnullato()
+{
+    SchermoProva s(*m_contesto, true);
+    const QString prima = m_stato->impostazioni.PercorsoSoggettoPredicato;
+    auto visto = rispondiAlMessaggio(QMessageBox::Ok);
+    s.cornice->voceCambia()->trigger();
+    QVERIFY(visto->visto);
+    QCOMPARE(visto->testo, QStringLiteral("Non hai scelto nessuna lista!"));
+    QCOMPARE(visto->icona, QMessageBox::Critical);
+    QCOMPARE(m_stato->impostazioni.PercorsoSoggettoPredicato, prima);
+    QCOMPARE(s.caricamenti, 0);
+    QCOMPARE(s.turni, 0);
+    QVERIFY(!s.scan->attivo()); // stays stopped until a key is released
+}
+
+void tst_Cornice::cambiaListaScelto()
+{
+    SchermoProva s(*m_contesto, true);
+    s.cornice->esito(true, QStringLiteral("frase"));
+    s.scelta = QStringLiteral("/scuola/liste/nuova.txt");
+    s.cornice->voceCambia()->trigger();
+    QCOMPARE(m_stato->impostazioni.PercorsoSoggettoPredicato, s.scelta);
+    QCOMPARE(s.caricamenti, 1);
+    QCOMPARE(s.turni, 1);
+    QVERIFY(s.scan->attivo());
+    QCOMPARE(m_stato->NumeroEsatti, 1);
+    QCOMPARE(s.cornice->report().righe(), 1);
+}
+
+void tst_Cornice::vociDelMenu()
+{
+    SchermoProva s(*m_contesto, false);
+    QAction *extra = s.cornice->aggiungiVoce(QStringLiteral("Nuova voce"));
+    const QList<QAction *> voci = s.finestra->menuBar()->actions();
+    QStringList testi;
+    for (QAction *a : voci)
+        testi << a->text();
+    QCOMPARE(testi, QStringList({"Azzera conteggio", "Modifica archivio in uso", "Nuova voce",
+                                 "Esercizi completati", "Esci"}));
+    QVERIFY(extra);
+}
+
+QTEST_MAIN(tst_Cornice)
+#include "tst_cornice.moc"
