@@ -1,6 +1,19 @@
 #include "schermiesercizi.h"
 
-QWidget *creaSchermoEsercizio(int, ContestoEsercizio &)
+#include "app/core/statoapplicazione.h"
+#include "componi/form1.h"
+#include "componi/form2.h"
+#include "scoring/contestoesercizio.h"
+
+QWidget *creaSchermoEsercizio(int voce, ContestoEsercizio &contesto)
 {
-    return nullptr;
+    const bool mouse = contesto.stato.impostazioni.modalita() == ModoMouse;
+    switch (voce) {
+    case 1:
+        return mouse ? static_cast<QWidget *>(new Form1(contesto)) : new Form1s(contesto);
+    case 2:
+        return mouse ? static_cast<QWidget *>(new Form2(contesto)) : new Form2s(contesto);
+    default:
+        return nullptr;
+    }
 }

@@ -1,0 +1,69 @@
+#include "cartecomponi.h"
+
+#include <QApplication>
+#include <QDrag>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+
+CartaComponi::CartaComponi(int indice, QWidget *parent) : Etichetta(QString(), parent), m_indice(indice)
+{
+}
+
+QString CartaComponi::tipoMime() { return QStringLiteral("application/x-lessivo-carta"); }
+
+void CartaComponi::mousePressEvent(QMouseEvent *e)
+{
+    m_premuta = e->button() == Qt::LeftButton;
+    m_inizio = e->position().toPoint();
+    Etichetta::mousePressEvent(e);
+}
+
+void CartaComponi::mouseMoveEvent(QMouseEvent *e)
+{
+    if (!m_trascinabile || !isEnabled() || !m_premuta || !(e->buttons() & Qt::LeftButton) ||
+        (e->position().toPoint() - m_inizio).manhattanLength() < QApplication::startDragDistance())
+        return Etichetta::mouseMoveEvent(e);
+    m_premuta = false;
+    // The outline of the card follows the pointer; the card itself does not move.
+    QPixmap contorno(size());
+    contorno.fill(Qt::transparent);
+    {
+        QPainter p(&contorno);
+        p.setPen(QPen(Qt::black, 2, Qt::DashLine));
+        p.drawRect(contorno.rect().adjusted(1, 1, -2, -2));
+    }
+    auto *mime = new QMimeData;
+    mime->setData(tipoMime(), QByteArray::number(m_indice));
+    auto *drag = new QDrag(this);
+    drag->setMimeData(mime);
+    drag->setPixmap(contorno);
+    drag->setHotSpot(m_inizio);
+    drag->exec(Qt::MoveAction);
+}
+
+BersaglioComponi::BersaglioComponi(int indice, QWidget *parent) : QLabel(parent), m_indice(indice)
+{
+}
+
+void BersaglioComponi::dragEnterEvent(QDragEnterEvent *e)
+{
+    if (e->mimeData()->hasFormat(CartaComponi::tipoMime()))
+        e->acceptProposedAction();
+}
+
+void BersaglioComponi::dragMoveEvent(QDragMoveEvent *e)
+{
+    if (e->mimeData()->hasFormat(CartaComponi::tipoMime()))
+        e->acceptProposedAction();
+}
+
+void BersaglioComponi::dropEvent(QDropEvent *e)
+{
+    bool ok = false;
+    const int carta = e->mimeData()->data(CartaComponi::tipoMime()).toInt(&ok);
+    if (!ok)
+        return;
+    e->acceptProposedAction();
+    Q_EMIT rilasciata(carta);
+}

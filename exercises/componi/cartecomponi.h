@@ -1,0 +1,46 @@
+#pragma once
+// The cards and the targets of the compose screens. A card is dragged with the mouse: an
+// outline follows the pointer while the card stays in place; only a drop on a target counts.
+
+#include "platform/etichetta.h"
+
+class CartaComponi : public Etichetta
+{
+    Q_OBJECT
+public:
+    CartaComponi(int indice, QWidget *parent);
+    int indice() const { return m_indice; }
+    void setTrascinabile(bool t) { m_trascinabile = t; }
+
+    static QString tipoMime();
+
+protected:
+    void mousePressEvent(QMouseEvent *e) override;
+    void mouseMoveEvent(QMouseEvent *e) override;
+
+private:
+    int m_indice;
+    bool m_trascinabile = false;
+    QPoint m_inizio;
+    bool m_premuta = false;
+};
+
+class BersaglioComponi : public QLabel
+{
+    Q_OBJECT
+public:
+    BersaglioComponi(int indice, QWidget *parent);
+    int indice() const { return m_indice; }
+    void setAccetta(bool a) { setAcceptDrops(a); }
+
+Q_SIGNALS:
+    void rilasciata(int carta);
+
+protected:
+    void dragEnterEvent(QDragEnterEvent *e) override;
+    void dragMoveEvent(QDragMoveEvent *e) override;
+    void dropEvent(QDropEvent *e) override;
+
+private:
+    int m_indice;
+};

@@ -1,0 +1,71 @@
+#pragma once
+// The screen of the compose exercises, in its mouse form (drag and drop) and its scanning form
+// (highlight frame, caption bands, key sinks). It renders the turn and forwards events to it.
+
+#include "turnocomponi.h"
+
+#include <QColor>
+#include <QMainWindow>
+#include <array>
+
+class BersaglioComponi;
+class CartaComponi;
+class CorniceEsercizio;
+class CorniceScansione;
+class EssResizer;
+class QLabel;
+class Scansione;
+struct ContestoEsercizio;
+
+struct AspettoComponi {
+    QString nome;             // Form1, Form1s, ...
+    RegoleComponi regole;
+    QColor sfondo;
+    QColor coloreBersaglioSinistro;
+    QColor coloreBersaglioDestro;
+    QString didascaliaSinistra;
+    QString didascaliaDestra;
+    QString istruzione;
+};
+
+class SchermoComponi : public QMainWindow
+{
+    Q_OBJECT
+public:
+    SchermoComponi(ContestoEsercizio &contesto, AspettoComponi aspetto);
+
+    // A drop of card `carta` on target `bersaglio`, as the drag and drop delivers it.
+    void dropSuBersaglio(int carta, int bersaglio);
+
+    TurnoComponi *turno() const { return m_turno; }
+    CorniceEsercizio *cornice() const { return m_cornice; }
+    Scansione *scansione() const { return m_scansione; }
+    CartaComponi *Label3(int i) const { return m_carte.at(size_t(i)); }
+    BersaglioComponi *Label4(int i) const { return m_bersagli.at(size_t(i)); }
+    QLabel *Label6(int lato) const { return m_didascalie.at(size_t(lato)); }
+    QLabel *Label5() const { return m_istruzione; }
+    QLabel *messaggio() const { return m_messaggio; }
+    CorniceScansione *Shape1() const { return m_shape1; }
+
+protected:
+    void showEvent(QShowEvent *e) override;
+
+private:
+    void aggiorna();
+    QRect progettoBersaglio(int lato) const;
+
+    ContestoEsercizio &m_contesto;
+    AspettoComponi m_aspetto;
+    QWidget *m_superficie;
+    TurnoComponi *m_turno;
+    CorniceEsercizio *m_cornice = nullptr;
+    Scansione *m_scansione = nullptr;
+    EssResizer *m_resizer = nullptr;
+    CorniceScansione *m_shape1 = nullptr;
+    std::array<CartaComponi *, 2> m_carte{};
+    std::array<BersaglioComponi *, 2> m_bersagli{};
+    std::array<QLabel *, 2> m_didascalie{}; // by side: 0 left, 1 right
+    QLabel *m_istruzione = nullptr;
+    QLabel *m_messaggio = nullptr;
+    bool m_attivato = false;
+};

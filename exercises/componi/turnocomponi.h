@@ -1,0 +1,86 @@
+#pragma once
+// The rules of the two compose exercises (subject - predicate, and predicate - subject): one
+// record of the subject/predicate list as two cards in random order and two targets; with the
+// mouse a card is dropped on a target, by scanning the highlighted card is selected and the
+// targets are filled in their order. Qt Core only: the screens render this state.
+
+#include "lists/caricalista.h"
+
+#include <QObject>
+#include <QString>
+#include <array>
+
+struct StatoApplicazione;
+
+struct RegoleComponi {
+    QString titoloReport;
+    // The target that stands on the left: 0 where targets 0 and 1 read left to right.
+    int bersaglioSinistro = 0;
+    // Scanning rules: the targets are filled in their order and the highlight picks the card.
+    bool scansione = false;
+    // The list's first field goes to Predicati and the second to Soggetti.
+    bool campiScambiati = false;
+};
+
+class TurnoComponi : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr int kCarte = 2;
+
+    TurnoComponi(StatoApplicazione &stato, RegoleComponi regole, QObject *parent = nullptr);
+
+    EsitoCaricamento CaricaLista();
+    void NuovoTurno();
+    void ScombiccheraPosti();
+
+    // Mouse: the card `carta` dropped on target `bersaglio`. False when nothing happened.
+    bool trascina(int carta, int bersaglio);
+    // Scanning: Select on the highlighted card, or the next turn once this one is complete.
+    void Confermato();
+    // Scanning: Next (Space, an arrow key, or the automatic step).
+    void avanti();
+
+    const RegoleComponi &regole() const { return m_regole; }
+    const QString &carta(int i) const { return m_carte.at(size_t(i)); }
+    const QString &bersaglio(int i) const { return m_bersagli.at(size_t(i)); }
+    // A card placed (mouse: disabled, it can no longer be dragged).
+    bool posta(int i) const { return m_poste.at(size_t(i)); }
+    // 0: left, 1: right.
+    int latoCarta(int i) const { return m_latoCarta.at(size_t(i)); }
+    int latoBersaglio(int i) const { return i == m_regole.bersaglioSinistro ? 0 : 1; }
+    qint16 PartiInserite() const { return m_partiInserite; }
+    qint16 IndiceScansione() const { return m_indiceScansione; }
+    // Scanning: the caption band that marks the target to fill next (-1: none).
+    int bandaAccesa() const;
+    bool cornice() const { return m_cornice; }
+    bool completo() const { return m_completo; }
+    // No record of the list can be drawn: nothing to show.
+    bool nessunaFrase() const { return m_nessunaFrase; }
+    const EsitoCaricamento &ultimoCaricamento() const { return m_caricamento; }
+
+Q_SIGNALS:
+    void cambiato();
+    void turnoIniziato();
+    // A right or wrong answer, with its report line.
+    void esito(bool giusto, const QString &riga);
+    void turnoCompleto();
+
+private:
+    bool estraiFrase();
+    void completa();
+    QString rigaReport() const;
+
+    StatoApplicazione &m_stato;
+    RegoleComponi m_regole;
+    EsitoCaricamento m_caricamento;
+    std::array<QString, kCarte> m_carte;
+    std::array<QString, kCarte> m_bersagli;
+    std::array<bool, kCarte> m_poste{};
+    std::array<int, kCarte> m_latoCarta{{0, 1}};
+    qint16 m_partiInserite = 0;
+    qint16 m_indiceScansione = 0;
+    bool m_cornice = false;
+    bool m_completo = false;
+    bool m_nessunaFrase = true;
+};
