@@ -4,6 +4,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
@@ -17,7 +19,7 @@ struct MessaggioVisto {
 };
 
 // Polls for the next modal widget; `agisci` receives it and must close it.
-inline void quandoAppareDialogo(std::function<void(QWidget *)> agisci, int tentativi = 200)
+inline void quandoAppareDialogo(std::function<void(QWidget *)> agisci, int tentativi = 1000)
 {
     auto *t = new QTimer(qApp);
     t->setObjectName(QStringLiteral("risponditore"));
@@ -63,4 +65,15 @@ inline void annullaRisposte()
     const auto timers = qApp->findChildren<QTimer *>(QStringLiteral("risponditore"));
     for (QTimer *t : timers)
         delete t;
+}
+
+// Types the full path into a file dialog and confirms it, as a teacher would: the dialog's own
+// view of the folder, filled in the background, plays no part.
+inline void scegliNelDialogo(QFileDialog *d, const QString &percorso)
+{
+    if (auto *campo = d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+        campo->setText(percorso);
+    else
+        d->selectFile(percorso);
+    QMetaObject::invokeMethod(d, "accept");
 }

@@ -1,5 +1,6 @@
 #include "app/core/statoapplicazione.h"
 #include "helpers/dialoghi.h"
+#include "helpers/navigazionefinta.h"
 #include "helpers/suonifinti.h"
 #include "input/scansione.h"
 #include "platform/colori.h"
@@ -19,17 +20,6 @@
 #include <QTextEdit>
 
 namespace {
-
-class NavigazioneFinta : public Navigazione
-{
-public:
-    void tornaAlMenu(QWidget *da) override
-    {
-        ++ritorni;
-        da->close();
-    }
-    int ritorni = 0;
-};
 
 // A small exercise screen standing inside the frame.
 struct SchermoProva {

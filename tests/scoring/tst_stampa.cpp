@@ -142,8 +142,7 @@ void tst_Stampa::senzaStampanteSalvaPdf()
         }
         quandoAppareDialogo([file](QWidget *d) {
             if (auto *fd = qobject_cast<QFileDialog *>(d)) {
-                fd->selectFile(file);
-                static_cast<QDialog *>(fd)->accept();
+                scegliNelDialogo(fd, file);
             } else {
                 d->close();
             }

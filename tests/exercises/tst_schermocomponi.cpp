@@ -1,0 +1,384 @@
+#include "app/core/statoapplicazione.h"
+#include "exercises/componi/cartecomponi.h"
+#include "exercises/componi/form1.h"
+#include "exercises/componi/form2.h"
+#include "helpers/dialoghi.h"
+#include "helpers/navigazionefinta.h"
+#include "helpers/suonifinti.h"
+#include "input/cornicescansione.h"
+#include "input/keysink.h"
+#include "input/scansione.h"
+#include "platform/colori.h"
+#include "scoring/contestoesercizio.h"
+#include "scoring/corniceesercizio.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+void invia(QWidget *w, QEvent::Type tipo, int tasto)
+{
+    const QString testo = tasto == Qt::Key_Space    ? QStringLiteral(" ")
+                          : tasto == Qt::Key_Return ? QStringLiteral("\r")
+                                                    : QString();
+    QKeyEvent e(tipo, tasto, Qt::NoModifier, testo);
+    QApplication::sendEvent(w, &e);
+}
+void tasto(QWidget *w, int t)
+{
+    invia(w, QEvent::KeyPress, t);
+    invia(w, QEvent::KeyRelease, t);
+}
+
+// The keys of one keyboard mode: Next and Select, as a pupil presses them.
+struct Pupillo {
+    SchermoComponi *s;
+    qint16 modo;
+    void avanti()
+    {
+        Scansione *sc = s->scansione();
+        if (modo == ModoScansioneManuale)
+            tasto(sc->PictureScansioneManuale, Qt::Key_Space);
+        else if (modo == ModoFrecce)
+            tasto(sc->PictureFrecce, Qt::Key_Right);
+        else
+            sc->tick();
+    }
+    void seleziona()
+    {
+        Scansione *sc = s->scansione();
+        if (modo == ModoScansioneManuale)
+            tasto(sc->PictureScansioneManuale, Qt::Key_Return);
+        else if (modo == ModoFrecce)
+            tasto(sc->PictureFrecce, Qt::Key_Return);
+        else
+            tasto(sc->PictureScansioneAutomatica, Qt::Key_Space);
+    }
+};
+} // namespace
+
+class tst_SchermoComponi : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void form1TurnoConIlMouse();
+    void form2TurnoConIlMouse();
+    void form1sTurnoIntero_data();
+    void form1sTurnoIntero();
+    void form2sTurnoIntero_data();
+    void form2sTurnoIntero();
+    void automaticaFermaSulPredicato();
+    void frecceSpazioNonFaNulla();
+    void avantiSpentoColColoreDelloSchermo();
+    void listaSenzaFrasi();
+    void cambiaListaInScansione();
+    void esciScansioneSenzaDomanda();
+    void dimensioni_data();
+    void dimensioni();
+
+private:
+    template <class T> T *apri(qint16 modo, QVector<double> sequenza, const QByteArray &lista);
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<StatoApplicazione> m_stato;
+    RiproduttoreFinto m_riproduttore;
+    std::unique_ptr<Suoni> m_suoni;
+    NavigazioneFinta m_nav;
+    std::unique_ptr<ContestoEsercizio> m_contesto;
+};
+
+void tst_SchermoComponi::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_stato = std::make_unique<StatoApplicazione>(m_dir->filePath(QStringLiteral("prog")),
+                                                  m_dir->path() + u'/');
+    m_riproduttore.suonati.clear();
+    m_suoni = std::make_unique<Suoni>(m_stato->impostazioni, m_stato->casuale,
+                                      m_stato->cartellaProgramma, m_riproduttore);
+    m_nav.ritorni = 0;
+    m_contesto.reset(new ContestoEsercizio{*m_stato, *m_suoni, m_nav});
+}
+
+void tst_SchermoComponi::cleanup()
+{
+    annullaRisposte();
+    QApplication::closeAllWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+template <class T>
+T *tst_SchermoComponi::apri(qint16 modo, QVector<double> sequenza, const QByteArray &lista)
+{
+    const QString path = m_dir->filePath(QStringLiteral("lista.txt"));
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        qFatal("fixture");
+    f.write(lista);
+    f.close();
+    m_stato->impostazioni.PercorsoSoggettoPredicato = path;
+    m_stato->impostazioni.ModalitaInput = modo;
+    m_stato->casuale.impostaSequenza(std::move(sequenza));
+    m_stato->NumeroEsatti = 7;
+    auto *s = new T(*m_contesto);
+    Schermo::mostraSchermoIntero(s);
+    return s;
+}
+
+void tst_SchermoComponi::form1TurnoConIlMouse()
+{
+    // The right sound of the first turn draws too: 0.0 is its draw.
+    auto *s = apri<Form1>(ModoMouse, {0.0, 0.7, 0.0, 0.6, 0.2}, "Il cane,abbaia\r\nLa mamma,cucina\r\n");
+    CorniceEsercizio *c = s->cornice();
+    QCOMPARE(c->pannello(0)->text(), QStringLiteral("Esatti 0"));
+    QCOMPARE(s->Label3(0)->text(), QStringLiteral("Il cane"));
+    QCOMPARE(s->Label6(1)->text(), QStringLiteral(" predicato"));
+    QVERIFY(s->Label4(0)->acceptDrops());
+    QVERIFY(s->Label3(0)->x() < s->Label3(1)->x());
+
+    s->dropSuBersaglio(1, 0);
+    QCOMPARE(c->pannello(1)->text(), QStringLiteral("Errati 1"));
+    QCOMPARE(s->Label3(1)->text(), QStringLiteral("abbaia"));
+    s->dropSuBersaglio(1, 1);
+    QCOMPARE(s->Label4(1)->text(), QStringLiteral("abbaia"));
+    QVERIFY(!s->Label3(1)->isEnabled());
+    QVERIFY(!c->avanti()->isEnabled());
+    s->dropSuBersaglio(0, 0);
+    QVERIFY(c->avanti()->isEnabled());
+    QCOMPARE(c->pannello(0)->text(), QStringLiteral("Esatti 1"));
+
+    c->avanti()->click();
+    QVERIFY(!c->avanti()->isEnabled());
+    QCOMPARE(s->Label3(0)->text(), QStringLiteral("La mamma"));
+    // The shuffle draw 0.2 puts the subject on the right.
+    QVERIFY(s->Label3(0)->x() > s->Label3(1)->x());
+    QCOMPARE(s->Label4(0)->text(), QString());
+    s->dropSuBersaglio(0, 0);
+    s->dropSuBersaglio(1, 1);
+    QCOMPARE(c->report().testo(), QStringLiteral("      COMPONI SOGGETTO E PREDICATO \r\n\r\n"
+                                                 "    *** Errore \r\nIl cane abbaia\r\nLa mamma cucina"));
+    QCOMPARE(m_riproduttore.suonati.size(), 3);
+}
+
+void tst_SchermoComponi::form2TurnoConIlMouse()
+{
+    auto *s = apri<Form2>(ModoMouse, {0.0, 0.7}, "Il cane,abbaia\r\n");
+    CorniceEsercizio *c = s->cornice();
+    QCOMPARE(c->report().testo(), QStringLiteral("      COMPONI PREDICATO E SOGGETTO  \r\n"));
+    // The predicate's target stands on the left.
+    QVERIFY(s->Label4(1)->x() < s->Label4(0)->x());
+    QCOMPARE(Colori::sfondoDi(s->Label4(1)), QColor(0x00, 0xFF, 0xFF));
+    QCOMPARE(Colori::sfondoDi(s->centralWidget()), QColor(0xC0, 0xC0, 0xFF));
+    s->dropSuBersaglio(0, 1);
+    QCOMPARE(c->pannello(1)->text(), QStringLiteral("Errati 1"));
+    s->dropSuBersaglio(1, 1);
+    s->dropSuBersaglio(0, 0);
+    QCOMPARE(c->report().testo(),
+             QStringLiteral("      COMPONI PREDICATO E SOGGETTO  \r\n\r\n    *** Errore \r\nabbaia Il cane"));
+}
+
+void tst_SchermoComponi::form1sTurnoIntero_data()
+{
+    QTest::addColumn<int>("modo");
+    QTest::addRow("manuale") << int(ModoScansioneManuale);
+    QTest::addRow("automatica") << int(ModoScansioneAutomatica);
+    QTest::addRow("frecce") << int(ModoFrecce);
+}
+
+void tst_SchermoComponi::form1sTurnoIntero()
+{
+    QFETCH(int, modo);
+    // Subject card on the right: the highlight starts on the predicate, at the left.
+    auto *s = apri<Form1s>(qint16(modo), {0.0, 0.2, 0.6, 0.7},
+                           "Il cane,abbaia\r\nLa mamma,cucina\r\n");
+    CorniceEsercizio *c = s->cornice();
+    Pupillo p{s, qint16(modo)};
+    const QColor luce = Colori::daPacked(m_stato->impostazioni.ColoreScansione);
+    const QColor sfondo(0xFF, 0xC0, 0xC0);
+    QVERIFY(s->scansione()->attivo());
+    QVERIFY(s->Shape1()->isVisible());
+    QCOMPARE(s->turno()->IndiceScansione(), 1);
+    QCOMPARE(s->Shape1()->geometry(), s->Label3(1)->geometry().adjusted(-9, -9, 9, 9));
+    QCOMPARE(Colori::sfondoDi(s->Label6(0)), luce);
+    QCOMPARE(Colori::sfondoDi(s->Label6(1)), sfondo);
+
+    p.seleziona();
+    QCOMPARE(c->pannello(1)->text(), QStringLiteral("Errati 1"));
+    p.avanti();
+    QCOMPARE(s->turno()->IndiceScansione(), 0);
+    QCOMPARE(s->Shape1()->geometry(), s->Label3(0)->geometry().adjusted(-9, -9, 9, 9));
+    p.seleziona();
+    QCOMPARE(s->Label4(0)->text(), QStringLiteral("Il cane"));
+    QCOMPARE(Colori::sfondoDi(s->Label6(0)), sfondo);
+    QCOMPARE(Colori::sfondoDi(s->Label6(1)), luce);
+    p.avanti();
+    QCOMPARE(s->turno()->IndiceScansione(), 1);
+    p.seleziona();
+    QVERIFY(c->avantiAcceso());
+    QVERIFY(!c->avanti()->isEnabled());
+    QCOMPARE(Colori::sfondoDi(c->avanti()), luce);
+    QVERIFY(!s->Shape1()->isVisible());
+    QCOMPARE(c->pannello(0)->text(), QStringLiteral("Esatti 1"));
+
+    p.avanti(); // the highlight no longer moves
+    QVERIFY(c->avantiAcceso());
+    p.seleziona();
+    QVERIFY(!c->avantiAcceso());
+    QCOMPARE(Colori::sfondoDi(c->avanti()), sfondo);
+    QCOMPARE(s->Label3(0)->text(), QStringLiteral("La mamma"));
+    QVERIFY(s->Shape1()->isVisible());
+    QCOMPARE(c->report().testo(), QStringLiteral("      COMPONI SOGGETTO E PREDICATO \r\n\r\n"
+                                                 "    *** Errore \r\nIl cane abbaia"));
+}
+
+void tst_SchermoComponi::form2sTurnoIntero_data() { form1sTurnoIntero_data(); }
+
+void tst_SchermoComponi::form2sTurnoIntero()
+{
+    QFETCH(int, modo);
+    auto *s = apri<Form2s>(qint16(modo), {0.0, 0.7}, "Il cane,abbaia\r\n");
+    CorniceEsercizio *c = s->cornice();
+    Pupillo p{s, qint16(modo)};
+    QCOMPARE(s->Label6(0)->text(), QStringLiteral("predicato"));
+    QCOMPARE(s->Label3(0)->text(), QStringLiteral("abbaia"));
+    QCOMPARE(s->turno()->IndiceScansione(), 0);
+    p.avanti();
+    p.seleziona(); // the subject while the predicate is to be placed
+    QCOMPARE(c->pannello(1)->text(), QStringLiteral("Errati 1"));
+    p.avanti();
+    p.seleziona();
+    QCOMPARE(s->Label4(0)->text(), QStringLiteral("abbaia"));
+    QCOMPARE(Colori::sfondoDi(s->Label6(1)), Colori::daPacked(m_stato->impostazioni.ColoreScansione));
+    QCOMPARE(s->turno()->IndiceScansione(), 1);
+    p.seleziona();
+    QVERIFY(c->avantiAcceso());
+    QCOMPARE(c->report().testo(),
+             QStringLiteral("      COMPONI PREDICATO E SOGGETTO  \r\n\r\n    *** Errore \r\nabbaia Il cane"));
+    p.seleziona();
+    QCOMPARE(Colori::sfondoDi(c->avanti()), QColor(0xC0, 0xC0, 0xFF));
+}
+
+void tst_SchermoComponi::automaticaFermaSulPredicato()
+{
+    auto *s = apri<Form1s>(ModoScansioneAutomatica, {0.0, 0.7}, "Il cane,abbaia\r\n");
+    Scansione *sc = s->scansione();
+    QCOMPARE(sc->Timer1->interval(), 1000);
+    invia(sc->PictureScansioneAutomatica, QEvent::KeyPress, Qt::Key_Space);
+    QVERIFY(!sc->attivo());
+    invia(sc->PictureScansioneAutomatica, QEvent::KeyRelease, Qt::Key_Space);
+    QVERIFY(sc->attivo());
+    QCOMPARE(s->Label4(0)->text(), QStringLiteral("Il cane"));
+    sc->tick();
+    sc->tick();
+    QCOMPARE(s->turno()->IndiceScansione(), 1);
+    // Enter neither moves nor selects.
+    tasto(sc->PictureScansioneAutomatica, Qt::Key_Return);
+    QCOMPARE(s->Label4(1)->text(), QString());
+    tasto(sc->PictureScansioneAutomatica, Qt::Key_Space);
+    QVERIFY(s->cornice()->avantiAcceso());
+}
+
+void tst_SchermoComponi::frecceSpazioNonFaNulla()
+{
+    auto *s = apri<Form1s>(ModoFrecce, {0.0, 0.7}, "Il cane,abbaia\r\n");
+    tasto(s->scansione()->PictureFrecce, Qt::Key_Space);
+    QCOMPARE(s->turno()->IndiceScansione(), 0);
+    QCOMPARE(s->Label4(0)->text(), QString());
+    tasto(s->scansione()->PictureFrecce, Qt::Key_Up);
+    QCOMPARE(s->turno()->IndiceScansione(), 1);
+    tasto(s->scansione()->PictureFrecce, Qt::Key_Left);
+    QCOMPARE(s->turno()->IndiceScansione(), 0);
+}
+
+void tst_SchermoComponi::avantiSpentoColColoreDelloSchermo()
+{
+    // A highlight colour equal to the screen's background does not make every Select a new turn.
+    m_stato->impostazioni.ColoreScansione = 12632319; // #FFC0C0
+    auto *s = apri<Form1s>(ModoScansioneManuale, {0.0, 0.7}, "Il cane,abbaia\r\n");
+    tasto(s->scansione()->PictureScansioneManuale, Qt::Key_Return);
+    QCOMPARE(s->Label4(0)->text(), QStringLiteral("Il cane"));
+    QCOMPARE(s->cornice()->pannello(1)->text(), QStringLiteral("Errati 0"));
+}
+
+void tst_SchermoComponi::listaSenzaFrasi()
+{
+    auto *s = apri<Form1s>(ModoScansioneManuale, {0.0}, ",abbaia\r\n");
+    QVERIFY(s->messaggio()->isVisible());
+    QVERIFY(s->messaggio()->text().contains(QStringLiteral("Modifica archivio in uso")));
+    QVERIFY(!s->Label3(0)->isVisible());
+    tasto(s->scansione()->PictureScansioneManuale, Qt::Key_Return);
+    tasto(s->scansione()->PictureScansioneManuale, Qt::Key_Space);
+    QCOMPARE(s->cornice()->pannello(1)->text(), QStringLiteral("Errati 0"));
+
+    auto *m = apri<Form1>(ModoMouse, {0.0}, QByteArray());
+    QVERIFY(m->messaggio()->isVisible());
+    m->dropSuBersaglio(0, 0);
+    QVERIFY(!m->cornice()->avanti()->isEnabled());
+    // "Esci" still leads back to the menu.
+    rispondiAlMessaggio(QMessageBox::Yes);
+    m->cornice()->voceEsci()->trigger();
+    QCOMPARE(m_nav.ritorni, 1);
+}
+
+void tst_SchermoComponi::cambiaListaInScansione()
+{
+    auto *s = apri<Form1s>(ModoScansioneManuale, {0.0, 0.7}, ",abbaia\r\n");
+    QVERIFY(s->messaggio()->isVisible());
+    const QString nuova = m_dir->filePath(QStringLiteral("nuova.txt"));
+    QFile f(nuova);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("Il gatto,dorme\r\n");
+    f.close();
+    quandoAppareDialogo([nuova](QWidget *w) {
+        if (auto *d = qobject_cast<QFileDialog *>(w)) {
+            scegliNelDialogo(d, nuova);
+        } else {
+            w->close();
+        }
+    });
+    s->cornice()->voceCambia()->trigger();
+    QCOMPARE(m_stato->impostazioni.PercorsoSoggettoPredicato, nuova);
+    QVERIFY(!s->messaggio()->isVisible());
+    QCOMPARE(s->Label3(0)->text(), QStringLiteral("Il gatto"));
+    QVERIFY(s->scansione()->attivo());
+}
+
+void tst_SchermoComponi::esciScansioneSenzaDomanda()
+{
+    auto *s = apri<Form2s>(ModoFrecce, {0.0, 0.7}, "Il cane,abbaia\r\n");
+    auto visto = rispondiAlMessaggio(QMessageBox::No);
+    s->cornice()->voceEsci()->trigger();
+    QVERIFY(!visto->visto);
+    QCOMPARE(m_nav.ritorni, 1);
+}
+
+void tst_SchermoComponi::dimensioni_data()
+{
+    QTest::addColumn<QSize>("dimensione");
+    QTest::addRow("1024x768") << QSize(1024, 768);
+    QTest::addRow("1920x1080") << QSize(1920, 1080);
+}
+
+void tst_SchermoComponi::dimensioni()
+{
+    QFETCH(QSize, dimensione);
+    auto *s = apri<Form1s>(ModoScansioneManuale, {0.0, 0.2}, "Il cane,abbaia\r\n");
+    s->showNormal();
+    s->resize(dimensione);
+    QCoreApplication::processEvents();
+    QCOMPARE(s->size(), dimensione);
+    // The frame follows its card at every size; cards keep their proportions.
+    QCOMPARE(s->Shape1()->geometry(), s->Label3(1)->geometry().adjusted(-9, -9, 9, 9));
+    const QWidget *sup = s->centralWidget();
+    QVERIFY(qAbs(double(s->Label3(0)->width()) / sup->width() - 320.0 / 800) < 0.01);
+    QVERIFY(s->Label3(0)->font().pointSizeF() > 18 * 0.9 * sup->height() / 560.0);
+}
+
+QTEST_MAIN(tst_SchermoComponi)
+#include "tst_schermocomponi.moc"
