@@ -14,8 +14,11 @@ QString testoSecondaCopia()
     return QStringLiteral("E' già stata avviata una copia di questo programma!");
 }
 
-std::unique_ptr<Sessione> AvvioProgramma(const OpzioniAvvio &opzioni)
+std::unique_ptr<Sessione> AvvioProgramma(const OpzioniAvvio &richieste)
 {
+    OpzioniAvvio opzioni = richieste;
+    if (!opzioni.cartellaImpostazioni.endsWith(u'/'))
+        opzioni.cartellaImpostazioni += u'/';
     auto sessione = std::make_unique<Sessione>(opzioni);
     // A lock left by a crashed run names a process that no longer exists and is taken over.
     sessione->blocco.setStaleLockTime(0);

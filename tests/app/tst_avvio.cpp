@@ -17,6 +17,7 @@ private Q_SLOTS:
     void secondaCopia();
     void bloccoRimastoDaUnCrash();
     void cartellaNonCreabile();
+    void cartellaSenzaSeparatoreFinale();
     void impostazioniEsistenti();
 
 private:
@@ -90,6 +91,17 @@ void tst_Avvio::cartellaNonCreabile()
     auto s = AvvioProgramma(o);
     QVERIFY(s);
     QCOMPARE(s->stato->impostazioni.VelocitaScansione, 4);
+}
+
+void tst_Avvio::cartellaSenzaSeparatoreFinale()
+{
+    QTemporaryDir dir;
+    OpzioniAvvio o = opzioni(dir);
+    o.cartellaImpostazioni.chop(1);
+    auto s = AvvioProgramma(o);
+    QVERIFY(s);
+    QVERIFY(QFile::exists(o.cartellaImpostazioni + u'/' + QLatin1String(kFileLeggimi)));
+    QCOMPARE(s->stato->percorsoImpostazioni(), o.cartellaImpostazioni + QStringLiteral("/vorbel.ini"));
 }
 
 void tst_Avvio::impostazioniEsistenti()
