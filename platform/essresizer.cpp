@@ -1,6 +1,8 @@
 #include "essresizer.h"
 
+#include <QCheckBox>
 #include <QEvent>
+#include <QRadioButton>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -55,6 +57,12 @@ void EssResizer::ridimensiona()
             QFont f = v.widget->font();
             f.setPointSizeF(v.punti * scala);
             v.widget->setFont(f);
+        }
+        // The box of a check box or an option button grows with its caption.
+        if (qobject_cast<QCheckBox *>(v.widget) || qobject_cast<QRadioButton *>(v.widget)) {
+            const int lato = std::max(13, QFontMetrics(v.widget->font()).height() * 3 / 4);
+            v.widget->setStyleSheet(
+                QStringLiteral("::indicator { width: %1px; height: %1px; }").arg(lato));
         }
     }
     Q_EMIT ridimensionato();

@@ -1,13 +1,62 @@
 #include "schermo.h"
 
+#include <QEvent>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QStatusBar>
 #include <QScreen>
 #include <QWidget>
 
 namespace Schermo {
 
+namespace {
+class ScalaBarre : public QObject
+{
+public:
+    explicit ScalaBarre(QWidget *finestra) : QObject(finestra), m_finestra(finestra) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_finestra && event->type() == QEvent::Resize)
+            applica();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void applica()
+    {
+        const double scala = std::max(1.0, std::min(m_finestra->width() / 800.0,
+                                                    m_finestra->height() / 600.0));
+        for (QWidget *barra : m_finestra->findChildren<QWidget *>()) {
+            if (!qobject_cast<QMenuBar *>(barra) && !qobject_cast<QStatusBar *>(barra))
+                continue;
+            QFont f = barra->font();
+            f.setPointSizeF(9.0 * scala);
+            barra->setFont(f);
+            for (QWidget *figlio : barra->findChildren<QWidget *>())
+                if (qobject_cast<QLabel *>(figlio)) {
+                    figlio->setFont(f);
+                    figlio->setMinimumWidth(int(160 * scala));
+                }
+        }
+    }
+    QWidget *m_finestra;
+};
+} // namespace
+
+void scalaBarre(QWidget *finestra)
+{
+    finestra->installEventFilter(new ScalaBarre(finestra));
+}
+
 void preparaSchermoIntero(QWidget *w)
 {
+    if (!w->property("barreScalate").toBool()) {
+        w->setProperty("barreScalate", true);
+        scalaBarre(w);
+    }
     w->setWindowFlag(Qt::FramelessWindowHint, true);
     w->setAttribute(Qt::WA_DeleteOnClose, true);
     QScreen *s = QGuiApplication::primaryScreen();

@@ -12,6 +12,10 @@ void mostraSchermoIntero(QWidget *w);
 // Shows `nuovo` full screen, then closes `vecchio` (which may be null).
 void sostituisci(QWidget *nuovo, QWidget *vecchio);
 
+// The menu bar and the status bar of a screen keep their fonts in proportion to the window
+// (designed for a window 600 pixels high).
+void scalaBarre(QWidget *finestra);
+
 } // namespace Schermo
 
 // How a screen goes back to the main menu without knowing it.

@@ -184,9 +184,20 @@ void CorniceEsercizio::disegnaAvanti()
     // button itself is never enabled there.
     if (m_config.schermoScansione) {
         m_avanti->setEnabled(false);
-        Colori::sfondo(m_avanti, m_avantiAcceso
-                                     ? Colori::daPacked(m_contesto.stato.impostazioni.ColoreScansione)
-                                     : m_config.avantiSpento);
+        const QColor sfondo = m_avantiAcceso
+                                  ? Colori::daPacked(m_contesto.stato.impostazioni.ColoreScansione)
+                                  : m_config.avantiSpento;
+        Colori::sfondo(m_avanti, sfondo);
+        // A disabled button would be drawn faded: the lit colour must reach the pupil whole.
+        QIcon icona = Immagini::icona(QStringLiteral("avanti"));
+        if (m_avantiAcceso) // drawn whole, not greyed as on a disabled button
+            icona.addPixmap(icona.pixmap(m_avanti->iconSize() * 2), QIcon::Disabled);
+        m_avanti->setIcon(icona);
+        m_avanti->setStyleSheet(
+            QStringLiteral("QPushButton { background-color: %1; color: %2; border: 2px solid "
+                           "#606060; border-radius: 4px; }")
+                .arg(sfondo.name(), m_avantiAcceso ? QStringLiteral("#000000")
+                                                   : QStringLiteral("#707070")));
     } else {
         m_avanti->setEnabled(m_avantiAcceso);
         Colori::sfondo(m_avanti, m_config.avantiSpento);
