@@ -4,6 +4,7 @@
 #include "navigatore.h"
 #include "platform/colori.h"
 #include "platform/essresizer.h"
+#include "platform/schermo.h"
 #include "salvataggio.h"
 
 #include <QButtonGroup>
@@ -20,12 +21,7 @@
 namespace {
 const QSize kProgetto(800, 560);
 
-QFont arial(qreal punti)
-{
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(punti);
-    return f;
-}
+QFont arial(qreal punti) { return Schermo::carattere("Arial", punti); }
 } // namespace
 
 FormConfigura::FormConfigura(StatoApplicazione &stato, Navigatore &navigatore)

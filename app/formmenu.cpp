@@ -7,6 +7,7 @@
 #include "platform/essresizer.h"
 #include "platform/etichetta.h"
 #include "platform/immagini.h"
+#include "platform/schermo.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -49,8 +50,7 @@ FormMenu::FormMenu(StatoApplicazione &stato, Navigatore &navigatore)
     m_superficie->installEventFilter(this);
     m_superficie->resize(kProgetto);
 
-    QFont carattere(QStringLiteral("Verdana"));
-    carattere.setPointSizeF(9.75);
+    const QFont carattere = Schermo::carattere("Verdana", 9.75);
     for (int i = 0; i < kVoci; ++i) {
         auto *l = new Etichetta(QString::fromUtf8(kVociTesto[i]), m_superficie);
         l->setObjectName(QStringLiteral("Label1_%1").arg(i));

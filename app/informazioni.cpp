@@ -4,6 +4,7 @@
 #include "platform/colori.h"
 #include "platform/essresizer.h"
 #include "platform/immagini.h"
+#include "platform/schermo.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>
@@ -26,13 +27,6 @@ const QSize kProgetto(800, 600);
 const QColor kBlu(0x00, 0x00, 0x80);
 const QColor kSfondoInfo(0xFF, 0xFF, 0xC0);
 
-QFont carattere(const char *famiglia, qreal punti, bool grassetto)
-{
-    QFont f(QString::fromLatin1(famiglia));
-    f.setPointSizeF(punti);
-    f.setBold(grassetto);
-    return f;
-}
 
 QLabel *etichetta(const QString &testo, const QFont &font, QWidget *parent)
 {
@@ -50,7 +44,7 @@ FormAvvio::FormAvvio(Navigatore &navigatore) : m_navigatore(navigatore)
     setAccessibleName(QStringLiteral("Lessivo"));
     resize(kProgetto);
 
-    QLabel *titolo = etichetta(QStringLiteral("Lessivo"), carattere("Comic Sans MS", 60, true), this);
+    QLabel *titolo = etichetta(QStringLiteral("Lessivo"), Schermo::carattere("Comic Sans MS", 60, true), this);
     titolo->setAlignment(Qt::AlignCenter);
     QPalette p = titolo->palette();
     p.setColor(QPalette::WindowText, kBlu);
@@ -68,13 +62,13 @@ FormAvvio::FormAvvio(Navigatore &navigatore) : m_navigatore(navigatore)
     avvio->setAccessibleName(QStringLiteral("Avvio"));
     avvio->setIcon(Immagini::icona(QStringLiteral("icona")));
     avvio->setIconSize(QSize(40, 40));
-    avvio->setFont(carattere("Comic Sans MS", 18, true));
+    avvio->setFont(Schermo::carattere("Comic Sans MS", 18, true));
     avvio->setCursor(Immagini::cursore(Immagini::Puntatore::Icona));
     avvio->setGeometry(300, 470, 200, 80);
     avvio->setDefault(true);
     connect(avvio, &QPushButton::clicked, this, [this] { m_navigatore.mostraMenu(this); });
 
-    QLabel *data = etichetta(QStringLiteral("03 gennaio 2006"), carattere("Comic Sans MS", 14.25, true), this);
+    QLabel *data = etichetta(QStringLiteral("03 gennaio 2006"), Schermo::carattere("Comic Sans MS", 14.25, true), this);
     data->setAlignment(Qt::AlignCenter);
     data->setPalette(p);
     data->setGeometry(530, 490, 250, 50);
@@ -111,7 +105,7 @@ FormInfo::FormInfo(Navigatore &navigatore)
     Colori::sfondo(this, kSfondoInfo);
     resize(kProgetto);
     const QString crlf = QStringLiteral("\r\n");
-    const QFont verdana = carattere("Verdana", 12, false);
+    const QFont verdana = Schermo::carattere("Verdana", 12, false);
 
     QLabel *crediti = etichetta(QStringLiteral("Software di") + crlf + u' ' + Autore::nome() +
                                     QStringLiteral(" - ") + Autore::sito() +
@@ -134,7 +128,7 @@ FormInfo::FormInfo(Navigatore &navigatore)
 
     auto *chiudi = new QPushButton(QStringLiteral("Chiudi"), this);
     chiudi->setAccessibleName(QStringLiteral("Chiudi"));
-    chiudi->setFont(carattere("Arial", 14.25, false));
+    chiudi->setFont(Schermo::carattere("Arial", 14.25, false));
     chiudi->setGeometry(600, 470, 160, 60);
     connect(chiudi, &QPushButton::clicked, this, [this, &navigatore] { navigatore.mostraMenu(this); });
 

@@ -46,6 +46,14 @@ private:
 };
 } // namespace
 
+QFont carattere(const char *famiglia, qreal punti, bool grassetto)
+{
+    QFont f(QString::fromLatin1(famiglia));
+    f.setPointSizeF(punti);
+    f.setBold(grassetto);
+    return f;
+}
+
 void scalaBarre(QWidget *finestra)
 {
     finestra->installEventFilter(new ScalaBarre(finestra));

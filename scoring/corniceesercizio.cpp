@@ -19,16 +19,6 @@
 #include <QStatusBar>
 #include <QTextEdit>
 
-namespace {
-QFont carattere(const char *famiglia, qreal punti, bool grassetto)
-{
-    QFont f(QString::fromLatin1(famiglia));
-    f.setPointSizeF(punti);
-    f.setBold(grassetto);
-    return f;
-}
-} // namespace
-
 CorniceEsercizio::CorniceEsercizio(QMainWindow *schermo, QWidget *superficie,
                                    ContestoEsercizio &contesto, ConfigCornice config)
     : QObject(schermo), m_schermo(schermo), m_contesto(contesto), m_config(std::move(config))
@@ -47,7 +37,7 @@ CorniceEsercizio::CorniceEsercizio(QMainWindow *schermo, QWidget *superficie,
     for (QLabel *p : {m_pannello1, m_pannello2}) {
         p->setMinimumWidth(160);
         p->setFrameShape(QFrame::StyledPanel);
-        p->setFont(carattere("Arial", 12, false));
+        p->setFont(Schermo::carattere("Arial", 12, false));
         bar->addWidget(p);
     }
 
@@ -56,7 +46,7 @@ CorniceEsercizio::CorniceEsercizio(QMainWindow *schermo, QWidget *superficie,
     m_avanti->setAccessibleName(QStringLiteral("avanti"));
     m_avanti->setIcon(Immagini::icona(QStringLiteral("avanti")));
     m_avanti->setIconSize(QSize(40, 40));
-    m_avanti->setFont(carattere("Arial", 14.25, true));
+    m_avanti->setFont(Schermo::carattere("Arial", 14.25, true));
     m_avanti->setFocusPolicy(Qt::NoFocus);
     m_avanti->setEnabled(false);
     connect(m_avanti, &QPushButton::clicked, this, [this] {
@@ -77,12 +67,12 @@ CorniceEsercizio::CorniceEsercizio(QMainWindow *schermo, QWidget *superficie,
     m_richTextBox1->setAccessibleName(QStringLiteral("Report"));
     m_richTextBox1->setReadOnly(true);
     m_richTextBox1->setAcceptRichText(false);
-    m_richTextBox1->setFont(carattere("Arial", 12, false));
+    m_richTextBox1->setFont(Schermo::carattere("Arial", 12, false));
     m_stampa = new QPushButton(QStringLiteral("Stampa"), m_frame1);
     m_chiudi = new QPushButton(QStringLiteral("Chiudi"), m_frame1);
     for (QPushButton *b : {m_stampa, m_chiudi}) {
         b->setAccessibleName(b->text());
-        b->setFont(carattere("Verdana", 12, true));
+        b->setFont(Schermo::carattere("Verdana", 12, true));
     }
     connect(m_stampa, &QPushButton::clicked, this,
             [this] { StampaReport(m_richTextBox1, 1440, 1440, 1440, 1440); });

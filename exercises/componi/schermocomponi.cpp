@@ -7,6 +7,7 @@
 #include "platform/colori.h"
 #include "platform/essresizer.h"
 #include "platform/immagini.h"
+#include "platform/schermo.h"
 #include "scoring/contestoesercizio.h"
 #include "scoring/corniceesercizio.h"
 
@@ -17,13 +18,6 @@ namespace {
 const QSize kProgetto(800, 560);
 constexpr int kBordoCornice = 9;
 
-QFont carattere(const char *famiglia, qreal punti, bool grassetto)
-{
-    QFont f(QString::fromLatin1(famiglia));
-    f.setPointSizeF(punti);
-    f.setBold(grassetto);
-    return f;
-}
 
 QRect progettoCarta(int lato) { return QRect(lato == 0 ? 60 : 420, 320, 320, 120); }
 } // namespace
@@ -49,7 +43,7 @@ SchermoComponi::SchermoComponi(ContestoEsercizio &contesto, AspettoComponi aspet
     m_istruzione = new QLabel(m_aspetto.istruzione, m_superficie);
     m_istruzione->setObjectName(QStringLiteral("Label5"));
     m_istruzione->setAccessibleName(m_aspetto.istruzione);
-    m_istruzione->setFont(carattere("Verdana", 9, false));
+    m_istruzione->setFont(Schermo::carattere("Verdana", 9, false));
     m_istruzione->setWordWrap(true);
     m_istruzione->setGeometry(40, 15, 720, 40);
 
@@ -62,20 +56,20 @@ SchermoComponi::SchermoComponi(ContestoEsercizio &contesto, AspettoComponi aspet
         l->setAccessibleName(testi[lato].trimmed());
         const QRect b = progettoBersaglio(lato);
         if (scan) {
-            l->setFont(carattere("Verdana", 12, true));
+            l->setFont(Schermo::carattere("Verdana", 12, true));
             l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
             l->setGeometry(b.adjusted(-18, -45, 18, 18));
             l->setContentsMargins(0, 8, 0, 0);
             Colori::sfondo(l, m_aspetto.sfondo);
         } else {
-            l->setFont(carattere("MS Sans Serif", 12, true));
+            l->setFont(Schermo::carattere("MS Sans Serif", 12, true));
             l->setAlignment(Qt::AlignCenter);
             l->setGeometry(b.left(), b.top() - 40, b.width(), 34);
         }
         m_didascalie[size_t(lato)] = l;
     }
 
-    const QFont grande = carattere("Arial", 18, true);
+    const QFont grande = Schermo::carattere("Arial", 18, true);
     for (int i = 0; i < 2; ++i) {
         auto *b = new BersaglioComponi(i, m_superficie);
         b->setObjectName(QStringLiteral("Label4_%1").arg(i));
@@ -107,7 +101,7 @@ SchermoComponi::SchermoComponi(ContestoEsercizio &contesto, AspettoComponi aspet
 
     m_messaggio = new QLabel(m_superficie);
     m_messaggio->setAccessibleName(QStringLiteral("messaggio"));
-    m_messaggio->setFont(carattere("Arial", 14, true));
+    m_messaggio->setFont(Schermo::carattere("Arial", 14, true));
     m_messaggio->setWordWrap(true);
     m_messaggio->setAlignment(Qt::AlignCenter);
     m_messaggio->setFrameShape(QFrame::Box);

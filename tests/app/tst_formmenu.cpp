@@ -3,6 +3,7 @@
 #include "app/formmenu.h"
 #include "app/informazioni.h"
 #include "app/navigatore.h"
+#include "helpers/tasti.h"
 #include "input/keysink.h"
 #include "input/scansione.h"
 #include "platform/colori.h"
@@ -18,21 +19,6 @@
 #include <QTest>
 #include <QTimer>
 
-namespace {
-void premi(QWidget *w, int tasto, QEvent::Type tipo)
-{
-    const QString testo = tasto == Qt::Key_Space    ? QStringLiteral(" ")
-                          : tasto == Qt::Key_Return ? QStringLiteral("\r")
-                                                    : QString();
-    QKeyEvent e(tipo, tasto, Qt::NoModifier, testo);
-    QApplication::sendEvent(w, &e);
-}
-void tasto(QWidget *w, int t)
-{
-    premi(w, t, QEvent::KeyPress);
-    premi(w, t, QEvent::KeyRelease);
-}
-} // namespace
 
 class tst_FormMenu : public QObject
 {
@@ -171,14 +157,14 @@ void tst_FormMenu::automaticaTastoTenuto()
     m->scansione()->tick();
     QCOMPARE(m->IndiceScansione(), 8);
     KeySink *s = m->scansione()->PictureScansioneAutomatica;
-    premi(s, Qt::Key_Left, QEvent::KeyPress); // any key stops the menu's scanning
+    invia(s, QEvent::KeyPress, Qt::Key_Left); // any key stops the menu's scanning
     QVERIFY(!m->scansione()->attivo());
-    premi(s, Qt::Key_Left, QEvent::KeyRelease);
+    invia(s, QEvent::KeyRelease, Qt::Key_Left);
     QVERIFY(m->scansione()->attivo());
     QSignalSpy fine(m_nav.get(), &Navigatore::programmaFinito);
-    premi(s, Qt::Key_Space, QEvent::KeyPress);
+    invia(s, QEvent::KeyPress, Qt::Key_Space);
     QCOMPARE(fine.count(), 0);
-    premi(s, Qt::Key_Space, QEvent::KeyRelease);
+    invia(s, QEvent::KeyRelease, Qt::Key_Space);
     QCOMPARE(fine.count(), 1);
 }
 

@@ -2,9 +2,9 @@
 #include "exercises/componi/cartecomponi.h"
 #include "exercises/componi/form1.h"
 #include "exercises/componi/form2.h"
+#include "helpers/contestoprova.h"
 #include "helpers/dialoghi.h"
-#include "helpers/navigazionefinta.h"
-#include "helpers/suonifinti.h"
+#include "helpers/tasti.h"
 #include "input/cornicescansione.h"
 #include "input/keysink.h"
 #include "input/scansione.h"
@@ -22,20 +22,6 @@
 #include <QTest>
 
 namespace {
-void invia(QWidget *w, QEvent::Type tipo, int tasto)
-{
-    const QString testo = tasto == Qt::Key_Space    ? QStringLiteral(" ")
-                          : tasto == Qt::Key_Return ? QStringLiteral("\r")
-                                                    : QString();
-    QKeyEvent e(tipo, tasto, Qt::NoModifier, testo);
-    QApplication::sendEvent(w, &e);
-}
-void tasto(QWidget *w, int t)
-{
-    invia(w, QEvent::KeyPress, t);
-    invia(w, QEvent::KeyRelease, t);
-}
-
 // The keys of one keyboard mode: Next and Select, as a pupil presses them.
 struct Pupillo {
     SchermoComponi *s;
@@ -86,24 +72,14 @@ private Q_SLOTS:
 
 private:
     template <class T> T *apri(qint16 modo, QVector<double> sequenza, const QByteArray &lista);
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<StatoApplicazione> m_stato;
-    RiproduttoreFinto m_riproduttore;
-    std::unique_ptr<Suoni> m_suoni;
-    NavigazioneFinta m_nav;
-    std::unique_ptr<ContestoEsercizio> m_contesto;
+    std::unique_ptr<ContestoProva> m_prova;
+    StatoApplicazione *m_stato = nullptr;
 };
 
 void tst_SchermoComponi::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    m_stato = std::make_unique<StatoApplicazione>(m_dir->filePath(QStringLiteral("prog")),
-                                                  m_dir->path() + u'/');
-    m_riproduttore.suonati.clear();
-    m_suoni = std::make_unique<Suoni>(m_stato->impostazioni, m_stato->casuale,
-                                      m_stato->cartellaProgramma, m_riproduttore);
-    m_nav.ritorni = 0;
-    m_contesto.reset(new ContestoEsercizio{*m_stato, *m_suoni, m_nav});
+    m_prova = std::make_unique<ContestoProva>();
+    m_stato = &m_prova->stato;
 }
 
 void tst_SchermoComponi::cleanup()
@@ -116,17 +92,11 @@ void tst_SchermoComponi::cleanup()
 template <class T>
 T *tst_SchermoComponi::apri(qint16 modo, QVector<double> sequenza, const QByteArray &lista)
 {
-    const QString path = m_dir->filePath(QStringLiteral("lista.txt"));
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        qFatal("fixture");
-    f.write(lista);
-    f.close();
-    m_stato->impostazioni.PercorsoSoggettoPredicato = path;
+    m_prova->listaSoggettoPredicato(lista);
     m_stato->impostazioni.ModalitaInput = modo;
     m_stato->casuale.impostaSequenza(std::move(sequenza));
     m_stato->NumeroEsatti = 7;
-    auto *s = new T(*m_contesto);
+    auto *s = new T(m_prova->contesto);
     Schermo::mostraSchermoIntero(s);
     return s;
 }
@@ -163,7 +133,7 @@ void tst_SchermoComponi::form1TurnoConIlMouse()
     s->dropSuBersaglio(1, 1);
     QCOMPARE(c->report().testo(), QStringLiteral("      COMPONI SOGGETTO E PREDICATO \r\n\r\n"
                                                  "    *** Errore \r\nIl cane abbaia\r\nLa mamma cucina"));
-    QCOMPARE(m_riproduttore.suonati.size(), 3);
+    QCOMPARE(m_prova->riproduttore.suonati.size(), 3);
 }
 
 void tst_SchermoComponi::form2TurnoConIlMouse()
@@ -323,14 +293,14 @@ void tst_SchermoComponi::listaSenzaFrasi()
     // "Esci" still leads back to the menu.
     rispondiAlMessaggio(QMessageBox::Yes);
     m->cornice()->voceEsci()->trigger();
-    QCOMPARE(m_nav.ritorni, 1);
+    QCOMPARE(m_prova->navigazione.ritorni, 1);
 }
 
 void tst_SchermoComponi::cambiaListaInScansione()
 {
     auto *s = apri<Form1s>(ModoScansioneManuale, {0.0, 0.7}, ",abbaia\r\n");
     QVERIFY(s->messaggio()->isVisible());
-    const QString nuova = m_dir->filePath(QStringLiteral("nuova.txt"));
+    const QString nuova = m_prova->dir.filePath(QStringLiteral("nuova.txt"));
     QFile f(nuova);
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write("Il gatto,dorme\r\n");
@@ -355,7 +325,7 @@ void tst_SchermoComponi::esciScansioneSenzaDomanda()
     auto visto = rispondiAlMessaggio(QMessageBox::No);
     s->cornice()->voceEsci()->trigger();
     QVERIFY(!visto->visto);
-    QCOMPARE(m_nav.ritorni, 1);
+    QCOMPARE(m_prova->navigazione.ritorni, 1);
 }
 
 void tst_SchermoComponi::dimensioni_data()

@@ -1,6 +1,7 @@
 #include "app/core/impostazioni.h"
 #include "input/keysink.h"
 #include "input/scansione.h"
+#include "helpers/tasti.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -32,19 +33,6 @@ struct Schermo {
     int indietro = 0;
     int seleziona = 0;
 };
-
-void invia(QWidget *w, QEvent::Type tipo, int tasto, bool ripetuto = false)
-{
-    QString testo;
-    if (tasto == Qt::Key_Space)
-        testo = QStringLiteral(" ");
-    else if (tasto == Qt::Key_Return)
-        testo = QStringLiteral("\r");
-    else if (tasto >= Qt::Key_A && tasto <= Qt::Key_Z)
-        testo = QChar(u'a' + (tasto - Qt::Key_A));
-    QKeyEvent e(tipo, tasto, Qt::NoModifier, testo, ripetuto);
-    QApplication::sendEvent(w, &e);
-}
 
 void premiERilascia(QWidget *w, int tasto)
 {

@@ -1,7 +1,6 @@
 #include "app/core/statoapplicazione.h"
+#include "helpers/contestoprova.h"
 #include "helpers/dialoghi.h"
-#include "helpers/navigazionefinta.h"
-#include "helpers/suonifinti.h"
 #include "input/scansione.h"
 #include "platform/colori.h"
 #include "platform/schermo.h"
@@ -84,24 +83,16 @@ private Q_SLOTS:
     void vociDelMenu();
 
 private:
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<StatoApplicazione> m_stato;
-    RiproduttoreFinto m_riproduttore;
-    std::unique_ptr<Suoni> m_suoni;
-    NavigazioneFinta m_nav;
-    std::unique_ptr<ContestoEsercizio> m_contesto;
+    std::unique_ptr<ContestoProva> m_prova;
+    StatoApplicazione *m_stato = nullptr;
+    ContestoEsercizio *m_contesto = nullptr;
 };
 
 void tst_Cornice::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    m_stato = std::make_unique<StatoApplicazione>(m_dir->filePath(QStringLiteral("prog")),
-                                                  m_dir->path() + u'/');
-    m_riproduttore.suonati.clear();
-    m_suoni = std::make_unique<Suoni>(m_stato->impostazioni, m_stato->casuale,
-                                      m_stato->cartellaProgramma, m_riproduttore);
-    m_nav.ritorni = 0;
-    m_contesto.reset(new ContestoEsercizio{*m_stato, *m_suoni, m_nav});
+    m_prova = std::make_unique<ContestoProva>();
+    m_stato = &m_prova->stato;
+    m_contesto = &m_prova->contesto;
 }
 
 void tst_Cornice::cleanup()
@@ -172,7 +163,7 @@ void tst_Cornice::esciMouse()
     QCOMPARE(visto->testo, QStringLiteral("Vuoi tornare al menù?"));
     QCOMPARE(visto->titolo, QStringLiteral("Lessivo"));
     QCOMPARE(visto->icona, QMessageBox::Question);
-    QCOMPARE(m_nav.ritorni, si ? 1 : 0);
+    QCOMPARE(m_prova->navigazione.ritorni, si ? 1 : 0);
     QCOMPARE(m_stato->NumeroEsatti, si ? 0 : 1);
     if (!si)
         QCOMPARE(s.cornice->report().righe(), 1);
@@ -184,7 +175,7 @@ void tst_Cornice::esciScansione()
     s.cornice->esito(true, QStringLiteral("frase"));
     auto visto = rispondiAlMessaggio(QMessageBox::No);
     s.cornice->voceEsci()->trigger();
-    QCOMPARE(m_nav.ritorni, 1);
+    QCOMPARE(m_prova->navigazione.ritorni, 1);
     QVERIFY(!visto->visto);
     QCOMPARE(m_stato->NumeroEsatti, 1); // the next screen resets it while it loads
 }
@@ -273,7 +264,7 @@ void tst_Cornice::suoni()
         s.cornice->esito(true, QString());
     s.cornice->esito(false, QString());
     const QString cartella = m_stato->cartellaProgramma + QStringLiteral("/suoni/");
-    QCOMPARE(m_riproduttore.suonati,
+    QCOMPARE(m_prova->riproduttore.suonati,
              QStringList({cartella + "si1.wav", cartella + "si2.wav", cartella + "si3.wav",
                           cartella + "si4.wav", cartella + "no.wav"}));
     QCOMPARE(s.cornice->report().righe(), 0);
@@ -285,7 +276,7 @@ void tst_Cornice::suoniSpenti()
     SchermoProva s(*m_contesto, false);
     s.cornice->esito(true, QStringLiteral("a"));
     s.cornice->esito(false, QStringLiteral("b"));
-    QVERIFY(m_riproduttore.suonati.isEmpty());
+    QVERIFY(m_prova->riproduttore.suonati.isEmpty());
     QCOMPARE(m_stato->NumeroEsatti, 1);
     QCOMPARE(m_stato->NumeroErrati, 1);
 }
