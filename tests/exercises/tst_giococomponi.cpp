@@ -1,0 +1,122 @@
+// The compose screens with the lists shipped with the program and the settings of a new user:
+// several whole turns in every input mode, driven as a pupil drives them.
+
+#include "exercises/componi/cartecomponi.h"
+#include "exercises/componi/form1.h"
+#include "exercises/componi/form2.h"
+#include "helpers/contestoprova.h"
+#include "helpers/tasti.h"
+#include "input/keysink.h"
+#include "input/scansione.h"
+#include "scoring/corniceesercizio.h"
+
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+const QString kDati = QStringLiteral(LESSIVO_DATI_SORGENTE);
+constexpr int kTurni = 6;
+} // namespace
+
+class tst_GiocoComponi : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void turni_data();
+    void turni();
+
+private:
+    std::unique_ptr<ContestoProva> m_prova;
+};
+
+void tst_GiocoComponi::init()
+{
+    m_prova = std::make_unique<ContestoProva>();
+    m_prova->stato.cartellaProgramma = kDati;
+    ImpostazioniPredefinite(m_prova->stato.impostazioni, kDati);
+}
+
+void tst_GiocoComponi::cleanup()
+{
+    QApplication::closeAllWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void tst_GiocoComponi::turni_data()
+{
+    QTest::addColumn<int>("schermo"); // 1 or 2
+    QTest::addColumn<int>("modo");
+    for (int s : {1, 2})
+        for (int m : {int(ModoMouse), int(ModoScansioneManuale), int(ModoScansioneAutomatica),
+                      int(ModoFrecce)})
+            QTest::addRow("form%d-modo%d", s, m) << s << m;
+}
+
+void tst_GiocoComponi::turni()
+{
+    QFETCH(int, schermo);
+    QFETCH(int, modo);
+    StatoApplicazione &stato = m_prova->stato;
+    stato.impostazioni.ModalitaInput = qint16(modo);
+    SchermoComponi *s = nullptr;
+    const bool mouse = modo == ModoMouse;
+    if (schermo == 1)
+        s = mouse ? static_cast<SchermoComponi *>(new Form1(m_prova->contesto))
+                  : new Form1s(m_prova->contesto);
+    else
+        s = mouse ? static_cast<SchermoComponi *>(new Form2(m_prova->contesto))
+                  : new Form2s(m_prova->contesto);
+    Schermo::mostraSchermoIntero(s);
+    TurnoComponi *t = s->turno();
+    CorniceEsercizio *c = s->cornice();
+    QVERIFY(stato.NumeroFrasi >= 60);
+    QVERIFY(!t->nessunaFrase());
+
+    QStringList frasi;
+    for (int turno = 0; turno < kTurni; ++turno) {
+        const int k = stato.IndiceCorrente;
+        // The sentence in the order of the exercise, as the report must record it.
+        const QString soggetto = stato.Soggetti.at(k), predicato = stato.Predicati.at(k);
+        const QString attesa = schermo == 1 || !mouse ? soggetto + u' ' + predicato
+                                                      : predicato + u' ' + soggetto;
+        if (mouse) {
+            s->dropSuBersaglio(0, 0);
+            s->dropSuBersaglio(1, 1);
+            QVERIFY(c->avanti()->isEnabled());
+        } else {
+            Scansione *sc = s->scansione();
+            for (int passi = 0; !t->completo() && passi < 10; ++passi) {
+                const bool giusta = t->IndiceScansione() == t->PartiInserite();
+                if (modo == ModoScansioneManuale)
+                    tasto(sc->PictureScansioneManuale, giusta ? Qt::Key_Return : Qt::Key_Space);
+                else if (modo == ModoFrecce)
+                    tasto(sc->PictureFrecce, giusta ? Qt::Key_Return : Qt::Key_Down);
+                else if (giusta)
+                    tasto(sc->PictureScansioneAutomatica, Qt::Key_Space);
+                else
+                    sc->tick();
+            }
+            QVERIFY(c->avantiAcceso());
+        }
+        QVERIFY(t->completo());
+        frasi << attesa;
+        if (mouse) {
+            c->avanti()->click();
+        } else if (modo == ModoScansioneManuale) {
+            tasto(s->scansione()->PictureScansioneManuale, Qt::Key_Return);
+        } else if (modo == ModoFrecce) {
+            tasto(s->scansione()->PictureFrecce, Qt::Key_Return);
+        } else {
+            tasto(s->scansione()->PictureScansioneAutomatica, Qt::Key_Space);
+        }
+        QVERIFY(!t->completo());
+    }
+    QCOMPARE(stato.NumeroEsatti, kTurni);
+    QCOMPARE(stato.NumeroErrati, 0);
+    QCOMPARE(c->report().testo().split(QStringLiteral("\r\n")).mid(2), frasi);
+}
+
+QTEST_MAIN(tst_GiocoComponi)
+#include "tst_giococomponi.moc"

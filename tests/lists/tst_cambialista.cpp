@@ -1,0 +1,128 @@
+#include "app/core/statoapplicazione.h"
+#include "helpers/dialoghi.h"
+#include "lists/cambialista.h"
+#include "lists/finestrafile.h"
+
+#include <QFileDialog>
+#include <QTemporaryDir>
+#include <QTest>
+
+class tst_CambiaLista : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void cleanup() { annullaRisposte(); }
+    void dialogoApri();
+    void dialogoSalva();
+    void filtri();
+    void espansioniAnnullato();
+    void ordineDeiPassi();
+};
+
+void tst_CambiaLista::dialogoApri()
+{
+    QTemporaryDir dir;
+    QFileDialog::FileMode modo = QFileDialog::AnyFile;
+    QFileDialog::AcceptMode accetta = QFileDialog::AcceptSave;
+    QString suffisso, titolo, cartella;
+    QStringList filtri;
+    quandoAppareDialogo([&](QWidget *w) {
+        auto *d = qobject_cast<QFileDialog *>(w);
+        if (d) {
+            modo = d->fileMode();
+            accetta = d->acceptMode();
+            suffisso = d->defaultSuffix();
+            titolo = d->windowTitle();
+            filtri = d->nameFilters();
+            cartella = d->directory().absolutePath();
+        }
+        w->close();
+    });
+    const QString scelto = FinestraFile(nullptr, FinestraApri, QStringLiteral("Apri"), QString(),
+                                        filtroFileDiTesto(), dir.path(), QStringLiteral("txt"));
+    QCOMPARE(scelto, QString());
+    QCOMPARE(modo, QFileDialog::ExistingFile);
+    QCOMPARE(accetta, QFileDialog::AcceptOpen);
+    QCOMPARE(suffisso, QStringLiteral("txt"));
+    QCOMPARE(titolo, QStringLiteral("Apri"));
+    QCOMPARE(filtri, QStringList{"File di testo (*.txt)"});
+    QCOMPARE(cartella, QDir(dir.path()).absolutePath());
+}
+
+void tst_CambiaLista::dialogoSalva()
+{
+    QTemporaryDir dir;
+    bool conferma = false;
+    QFileDialog::AcceptMode accetta = QFileDialog::AcceptOpen;
+    quandoAppareDialogo([&](QWidget *w) {
+        if (auto *d = qobject_cast<QFileDialog *>(w)) {
+            accetta = d->acceptMode();
+            conferma = !d->testOption(QFileDialog::DontConfirmOverwrite);
+            scegliNelDialogo(d, dir.filePath(QStringLiteral("nuova")));
+        } else {
+            w->close();
+        }
+    });
+    const QString scelto = FinestraFile(nullptr, FinestraSalva, QStringLiteral("Salva"),
+                                        QStringLiteral("nuova"), filtroFileDiTesto(), dir.path(),
+                                        QStringLiteral("txt"));
+    QCOMPARE(accetta, QFileDialog::AcceptSave);
+    QVERIFY(conferma);
+    // The default extension is added to a name typed without one.
+    QCOMPARE(scelto, dir.filePath(QStringLiteral("nuova.txt")));
+}
+
+void tst_CambiaLista::filtri()
+{
+    const QString due = filtroFileDiTesto() + QStringLiteral("Tutti") + QChar(u'\0') +
+                        QStringLiteral("*") + QChar(u'\0');
+    QCOMPARE(filtriDialogo(due), QStringList({"File di testo (*.txt)", "Tutti (*)"}));
+}
+
+void tst_CambiaLista::espansioniAnnullato()
+{
+    QTemporaryDir dir;
+    StatoApplicazione stato(dir.filePath(QStringLiteral("prog")), dir.path());
+    ComandoCambiaLista cmd;
+    cmd.tipo = TipoLista::Espansioni;
+    cmd.schermoEspansioni = true;
+    int caricate = 0;
+    cmd.caricaLista = [&caricate] { ++caricate; };
+    cmd.scegli = [](QWidget *, const QString &) { return QString(); };
+    auto visto = rispondiAlMessaggio(QMessageBox::Ok);
+    QVERIFY(!eseguiCambiaLista(nullptr, stato, cmd));
+    QVERIFY(visto->visto);
+    QCOMPARE(visto->testo, QStringLiteral("Non hai scelto nessuna lista!"));
+    // On the expansion screens the field is left empty: the next load takes the default list.
+    QCOMPARE(stato.impostazioni.PercorsoEspansioni, QString());
+    QCOMPARE(caricate, 0);
+    stato.carica(TipoLista::Espansioni, {&stato.Soggetti, &stato.Predicati, &stato.Espansioni});
+    QCOMPARE(stato.impostazioni.PercorsoEspansioni,
+             dir.filePath(QStringLiteral("prog/testivorbel/espansioni/lista.txt")));
+    QCOMPARE(didascaliaCambiaLista(true), QStringLiteral("Modifica lista in uso"));
+}
+
+void tst_CambiaLista::ordineDeiPassi()
+{
+    QTemporaryDir dir;
+    StatoApplicazione stato(dir.filePath(QStringLiteral("prog")), dir.path());
+    QStringList passi;
+    QString cartella;
+    ComandoCambiaLista cmd;
+    cmd.tipo = TipoLista::SoggettoPredicato;
+    cmd.fermaTimer = [&] { passi << "ferma"; };
+    cmd.avviaTimer = [&] { passi << "avvia"; };
+    cmd.caricaLista = [&] { passi << "carica:" + stato.impostazioni.PercorsoSoggettoPredicato; };
+    cmd.nuovoTurno = [&] { passi << "turno"; };
+    cmd.scegli = [&](QWidget *, const QString &c) {
+        cartella = c;
+        passi << "scegli";
+        return QStringLiteral("/liste/nuova.txt");
+    };
+    QVERIFY(eseguiCambiaLista(nullptr, stato, cmd));
+    QCOMPARE(passi, QStringList({"ferma", "scegli", "carica:/liste/nuova.txt", "avvia", "turno"}));
+    QCOMPARE(cartella, dir.filePath(QStringLiteral("prog/testivorbel/soggettopredicato/")));
+}
+
+QTEST_MAIN(tst_CambiaLista)
+#include "tst_cambialista.moc"
