@@ -119,10 +119,21 @@ QString FormConfigura::testoVelocita(qint16 velocita)
            QStringLiteral(" secondi");
 }
 
+void FormConfigura::mostraColore()
+{
+    // The teacher sees the highlight colour itself, solid, with a caption that stays readable.
+    const QColor c = Colori::daPacked(m_stato.impostazioni.ColoreScansione);
+    Colori::sfondo(m_command1, c);
+    m_command1->setStyleSheet(
+        QStringLiteral("QPushButton { background-color: %1; color: %2; border: 2px solid #606060; "
+                       "border-radius: 4px; }")
+            .arg(c.name(), c.lightness() < 128 ? QStringLiteral("#ffffff") : QStringLiteral("#000000")));
+}
+
 void FormConfigura::ImpostaConfigurazioni()
 {
     const Impostazioni &imp = m_stato.impostazioni;
-    Colori::sfondo(m_command1, Colori::daPacked(imp.ColoreScansione));
+    mostraColore();
     m_cursore->setChecked(imp.CursoreDiSistema);
     const bool automatica = imp.ModalitaInput == ModoScansioneAutomatica;
     m_hscroll3->setVisible(automatica);
@@ -141,7 +152,7 @@ void FormConfigura::sceltaColore()
     if (ScegliColore(this, m_ricevente))
         m_stato.impostazioni.ColoreScansione =
             Colori::inPacked(m_ricevente->palette().color(QPalette::WindowText));
-    Colori::sfondo(m_command1, Colori::daPacked(m_stato.impostazioni.ColoreScansione));
+    mostraColore();
 }
 
 void FormConfigura::esci()

@@ -34,6 +34,7 @@ protected:
 
 private:
     void sceltaColore();
+    void mostraColore();
 
     StatoApplicazione &m_stato;
     Navigatore &m_navigatore;
