@@ -4,7 +4,6 @@
 #include "aspetto.h"
 
 #include <QApplication>
-#include <QDir>
 
 #ifndef LESSIVO_CARTELLA_IMPOSTAZIONI
 #error "LESSIVO_CARTELLA_IMPOSTAZIONI must name the settings folder"
@@ -18,7 +17,8 @@ int main(int argc, char *argv[])
     OpzioniAvvio opzioni;
     opzioni.cartellaImpostazioni = QStringLiteral(LESSIVO_CARTELLA_IMPOSTAZIONI);
     opzioni.cartellaProgramma = QCoreApplication::applicationDirPath();
-    opzioni.fileBlocco = QDir::tempPath() + QStringLiteral("/lessivo-%1.lock").arg(Aspetto::utente());
+    // One lock per user of the machine; a crashed run's lock names a dead process and is taken over.
+    opzioni.fileBlocco = QStringLiteral("/tmp/lessivo-%1.lock").arg(Aspetto::utente());
     auto sessione = AvvioProgramma(opzioni);
     if (!sessione)
         return 0;

@@ -208,7 +208,8 @@ void tst_Scansione::fuocoRipreso()
         Schermo s(modo);
         QApplication::setActiveWindow(s.finestra.get());
         QVERIFY(QTest::qWaitForWindowActive(s.finestra.get()));
-        s.altro->setFocus();
+        // A click elsewhere takes the focus away from the sink.
+        QTest::mouseClick(s.altro, Qt::LeftButton);
         QVERIFY(s.altro->hasFocus());
         s.scansione->tick();
         QVERIFY(s.scansione->sinkDellaModalita()->hasFocus());
