@@ -10,6 +10,7 @@ private Q_SLOTS:
     void decodifica_data();
     void decodifica();
     void codificaWindows1252();
+    void intervallo80_9F();
     void carattereSenzaPosto();
     void scritturaAtomica();
 };
@@ -43,6 +44,25 @@ void tst_Testo::codificaWindows1252()
     const Testo::Encoded e = Testo::encodeText(QStringLiteral("’“”–€… città"));
     QVERIFY(e.ok());
     QCOMPARE(e.bytes, QByteArray("\x92\x93\x94\x96\x80\x85 citt\xE0"));
+}
+
+void tst_Testo::intervallo80_9F()
+{
+    // Every character Windows-1252 places at 0x80..0x9F, both ways.
+    const char16_t attesi[32] = {
+        0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+        0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+    for (int i = 0; i < 32; ++i) {
+        if (!attesi[i])
+            continue;
+        const QByteArray byte(1, char(0x80 + i));
+        const QString carattere(QChar(attesi[i]));
+        QCOMPARE(Testo::decodeText("a" + byte), QStringLiteral("a") + carattere);
+        const Testo::Encoded e = Testo::encodeText(carattere);
+        QVERIFY(e.ok());
+        QCOMPARE(e.bytes, byte);
+    }
 }
 
 void tst_Testo::carattereSenzaPosto()
