@@ -7,7 +7,8 @@
 #include <QTranslator>
 #include <unistd.h>
 
-namespace Aspetto {
+namespace Aspetto
+{
 
 void sostituisciCaratteri()
 {
@@ -33,6 +34,9 @@ void prepara(QApplication &app)
     }
 }
 
-QString utente() { return QString::number(getuid()); }
+QString utente()
+{
+    return QString::number(getuid());
+}
 
 } // namespace Aspetto

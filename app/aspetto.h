@@ -5,7 +5,8 @@
 class QApplication;
 class QString;
 
-namespace Aspetto {
+namespace Aspetto
+{
 
 void prepara(QApplication &app);
 void sostituisciCaratteri();

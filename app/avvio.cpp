@@ -31,8 +31,8 @@ std::unique_ptr<Sessione> AvvioProgramma(const OpzioniAvvio &richieste)
     if (!FileEsiste(opzioni.cartellaImpostazioni + QLatin1String(kFileLeggimi)))
         CreaCartellaImpostazioni(opzioni.cartellaImpostazioni); // start-up goes on regardless
 
-    sessione->stato =
-        std::make_unique<StatoApplicazione>(opzioni.cartellaProgramma, opzioni.cartellaImpostazioni);
+    sessione->stato = std::make_unique<StatoApplicazione>(opzioni.cartellaProgramma,
+                                                          opzioni.cartellaImpostazioni);
     StatoApplicazione &stato = *sessione->stato;
     stato.DomandaUscita = QStringLiteral("Vuoi tornare al menù?");
     CaricaImpostazioni(stato.impostazioni, stato.cartellaImpostazioni, stato.cartellaProgramma);

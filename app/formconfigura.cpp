@@ -18,10 +18,14 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
-namespace {
+namespace
+{
 const QSize kProgetto(800, 560);
 
-QFont arial(qreal punti) { return Schermo::carattere("Arial", punti); }
+QFont arial(qreal punti)
+{
+    return Schermo::carattere("Arial", punti);
+}
 } // namespace
 
 FormConfigura::FormConfigura(StatoApplicazione &stato, Navigatore &navigatore)
@@ -127,7 +131,8 @@ void FormConfigura::mostraColore()
     m_command1->setStyleSheet(
         QStringLiteral("QPushButton { background-color: %1; color: %2; border: 2px solid #606060; "
                        "border-radius: 4px; }")
-            .arg(c.name(), c.lightness() < 128 ? QStringLiteral("#ffffff") : QStringLiteral("#000000")));
+            .arg(c.name(),
+                 c.lightness() < 128 ? QStringLiteral("#ffffff") : QStringLiteral("#000000")));
 }
 
 void FormConfigura::ImpostaConfigurazioni()

@@ -16,7 +16,7 @@ struct StatoApplicazione;
 class FormConfigura : public QMainWindow
 {
     Q_OBJECT
-public:
+  public:
     FormConfigura(StatoApplicazione &stato, Navigatore &navigatore);
 
     void ImpostaConfigurazioni();
@@ -29,10 +29,10 @@ public:
     QScrollBar *HScroll3() const { return m_hscroll3; }
     QPushButton *Command1() const { return m_command1; }
 
-protected:
+  protected:
     void showEvent(QShowEvent *e) override;
 
-private:
+  private:
     void sceltaColore();
     void mostraColore();
 

@@ -14,7 +14,8 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 
-namespace {
+namespace
+{
 const QColor kSfondo(0xFF, 0xFF, 0xC0);
 const QSize kProgetto(800, 560);
 const char *const kVociTesto[FormMenu::kVoci] = {

@@ -15,7 +15,7 @@ struct StatoApplicazione;
 class FormMenu : public QMainWindow
 {
     Q_OBJECT
-public:
+  public:
     static constexpr int kVoci = 9;
 
     FormMenu(StatoApplicazione &stato, Navigatore &navigatore);
@@ -34,10 +34,10 @@ public:
     // The pointer moving over an entry (0..8), the check box (kVoci) or the bare screen (-1).
     void puntatoreSu(int bersaglio);
 
-protected:
+  protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
-private:
+  private:
     void costruisciMenu();
     void impostaPuntatori();
     void avanti();

@@ -16,17 +16,27 @@
 #include <QScreen>
 #include <QUrl>
 
-namespace Autore {
-QString nome() { return QStringLiteral("Gruppo Lessivo"); }
-QString sito() { return QStringLiteral("www.lessivo.it"); }
-QString posta() { return QStringLiteral("info@lessivo.it"); }
+namespace Autore
+{
+QString nome()
+{
+    return QStringLiteral("Gruppo Lessivo");
+}
+QString sito()
+{
+    return QStringLiteral("www.lessivo.it");
+}
+QString posta()
+{
+    return QStringLiteral("info@lessivo.it");
+}
 } // namespace Autore
 
-namespace {
+namespace
+{
 const QSize kProgetto(800, 600);
 const QColor kBlu(0x00, 0x00, 0x80);
 const QColor kSfondoInfo(0xFF, 0xFF, 0xC0);
-
 
 QLabel *etichetta(const QString &testo, const QFont &font, QWidget *parent)
 {
@@ -44,7 +54,8 @@ FormAvvio::FormAvvio(Navigatore &navigatore) : m_navigatore(navigatore)
     setAccessibleName(QStringLiteral("Lessivo"));
     resize(kProgetto);
 
-    QLabel *titolo = etichetta(QStringLiteral("Lessivo"), Schermo::carattere("Comic Sans MS", 60, true), this);
+    QLabel *titolo =
+        etichetta(QStringLiteral("Lessivo"), Schermo::carattere("Comic Sans MS", 60, true), this);
     titolo->setAlignment(Qt::AlignCenter);
     QPalette p = titolo->palette();
     p.setColor(QPalette::WindowText, kBlu);
@@ -68,7 +79,8 @@ FormAvvio::FormAvvio(Navigatore &navigatore) : m_navigatore(navigatore)
     avvio->setDefault(true);
     connect(avvio, &QPushButton::clicked, this, [this] { m_navigatore.mostraMenu(this); });
 
-    QLabel *data = etichetta(QStringLiteral("03 gennaio 2006"), Schermo::carattere("Comic Sans MS", 14.25, true), this);
+    QLabel *data = etichetta(QStringLiteral("03 gennaio 2006"),
+                             Schermo::carattere("Comic Sans MS", 14.25, true), this);
     data->setAlignment(Qt::AlignCenter);
     data->setPalette(p);
     data->setGeometry(530, 490, 250, 50);
@@ -108,8 +120,8 @@ FormInfo::FormInfo(Navigatore &navigatore)
     const QFont verdana = Schermo::carattere("Verdana", 12, false);
 
     QLabel *crediti = etichetta(QStringLiteral("Software di") + crlf + u' ' + Autore::nome() +
-                                    QStringLiteral(" - ") + Autore::sito() +
-                                    QStringLiteral(" - ") + Autore::posta() + crlf,
+                                    QStringLiteral(" - ") + Autore::sito() + QStringLiteral(" - ") +
+                                    Autore::posta() + crlf,
                                 verdana, this);
     crediti->setGeometry(30, 30, 520, 120);
     crediti->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -130,7 +142,8 @@ FormInfo::FormInfo(Navigatore &navigatore)
     chiudi->setAccessibleName(QStringLiteral("Chiudi"));
     chiudi->setFont(Schermo::carattere("Arial", 14.25, false));
     chiudi->setGeometry(600, 470, 160, 60);
-    connect(chiudi, &QPushButton::clicked, this, [this, &navigatore] { navigatore.mostraMenu(this); });
+    connect(chiudi, &QPushButton::clicked, this,
+            [this, &navigatore] { navigatore.mostraMenu(this); });
 
     auto *resizer = new EssResizer(this, kProgetto);
     resizer->avvia();
@@ -146,8 +159,9 @@ void FormInfo::showEvent(QShowEvent *e)
 QString testoAbout()
 {
     const QString crlf = QStringLiteral("\r\n");
-    return Autore::nome() + QStringLiteral("  ") + crlf + QStringLiteral(" ----------------------- ") +
-           crlf + Autore::sito() + crlf + QStringLiteral("mail: ") + Autore::posta();
+    return Autore::nome() + QStringLiteral("  ") + crlf +
+           QStringLiteral(" ----------------------- ") + crlf + Autore::sito() + crlf +
+           QStringLiteral("mail: ") + Autore::posta();
 }
 
 void mostraAbout(QWidget *parent)

@@ -7,7 +7,8 @@
 class Navigatore;
 
 // Who made the program, as the about screen and the about box show it.
-namespace Autore {
+namespace Autore
+{
 QString nome();
 QString sito();
 QString posta();
@@ -16,26 +17,26 @@ QString posta();
 class FormAvvio : public QWidget
 {
     Q_OBJECT
-public:
+  public:
     explicit FormAvvio(Navigatore &navigatore);
 
     // The colour of the gradient at the height y of a screen of height h.
     static QColor coloreGradiente(int y, int h);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent *) override;
 
-private:
+  private:
     Navigatore &m_navigatore;
 };
 
 class FormInfo : public QWidget
 {
     Q_OBJECT
-public:
+  public:
     explicit FormInfo(Navigatore &navigatore);
 
-protected:
+  protected:
     void showEvent(QShowEvent *e) override;
 };
 

@@ -1,7 +1,7 @@
 // Lessivo: exercises on the structure of the Italian sentence.
 
-#include "avvio.h"
 #include "aspetto.h"
+#include "avvio.h"
 
 #include <QApplication>
 
@@ -17,7 +17,8 @@ int main(int argc, char *argv[])
     OpzioniAvvio opzioni;
     opzioni.cartellaImpostazioni = QStringLiteral(LESSIVO_CARTELLA_IMPOSTAZIONI);
     opzioni.cartellaProgramma = QCoreApplication::applicationDirPath();
-    // One lock per user of the machine; a crashed run's lock names a dead process and is taken over.
+    // One lock per user of the machine; a crashed run's lock names a dead process and is taken
+    // over.
     opzioni.fileBlocco = QStringLiteral("/tmp/lessivo-%1.lock").arg(Aspetto::utente());
     auto sessione = AvvioProgramma(opzioni);
     if (!sessione)

@@ -31,16 +31,25 @@ QWidget *Navigatore::mostra(QWidget *nuovo, QWidget *da)
     return nuovo;
 }
 
-QWidget *Navigatore::mostraAvvio() { return mostra(new FormAvvio(*this), nullptr); }
+QWidget *Navigatore::mostraAvvio()
+{
+    return mostra(new FormAvvio(*this), nullptr);
+}
 
-QWidget *Navigatore::mostraMenu(QWidget *da) { return mostra(new FormMenu(m_stato, *this), da); }
+QWidget *Navigatore::mostraMenu(QWidget *da)
+{
+    return mostra(new FormMenu(m_stato, *this), da);
+}
 
 QWidget *Navigatore::mostraConfigura(QWidget *da)
 {
     return mostra(new FormConfigura(m_stato, *this), da);
 }
 
-QWidget *Navigatore::mostraInfo(QWidget *da) { return mostra(new FormInfo(*this), da); }
+QWidget *Navigatore::mostraInfo(QWidget *da)
+{
+    return mostra(new FormInfo(*this), da);
+}
 
 QWidget *Navigatore::mostraEditor(QWidget *)
 {
@@ -65,7 +74,10 @@ QWidget *Navigatore::AvviaEsercizi(qint16 indice, QWidget *menu)
     return mostra(schermo, menu);
 }
 
-void Navigatore::tornaAlMenu(QWidget *da) { mostraMenu(da); }
+void Navigatore::tornaAlMenu(QWidget *da)
+{
+    mostraMenu(da);
+}
 
 void Navigatore::esci()
 {

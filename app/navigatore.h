@@ -17,7 +17,7 @@ class QWidget;
 class Navigatore : public QObject, public Navigazione
 {
     Q_OBJECT
-public:
+  public:
     // `riproduttore` plays the sounds; by default through Qt Multimedia.
     explicit Navigatore(StatoApplicazione &stato, RiproduttoreSuoni *riproduttore = nullptr);
     ~Navigatore() override;
@@ -35,10 +35,10 @@ public:
     // The screen shown last (tests follow the program through it).
     QWidget *schermoCorrente() const { return m_corrente; }
 
-Q_SIGNALS:
+  Q_SIGNALS:
     void programmaFinito();
 
-private:
+  private:
     QWidget *mostra(QWidget *nuovo, QWidget *da);
     void esci();
 

@@ -5,8 +5,8 @@
 //     process uses under 1 % of one core over 30 s.
 // Usage: bench_shell [seconds of idle measurement, 30 by default]
 
-#include "app/avvio.h"
 #include "app/aspetto.h"
+#include "app/avvio.h"
 #include "app/core/statoapplicazione.h"
 #include "app/formmenu.h"
 #include "app/navigatore.h"
@@ -24,7 +24,8 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-namespace {
+namespace
+{
 std::atomic<long> g_allocazioni{0};
 
 // Milliseconds since this process started, from the kernel's own record.
@@ -51,11 +52,11 @@ double cpuSecondi()
 
 class ContaDisegni : public QObject
 {
-public:
+  public:
     using QObject::QObject;
     long disegni = 0;
 
-protected:
+  protected:
     bool eventFilter(QObject *o, QEvent *e) override
     {
         if (e->type() == QEvent::Paint)
@@ -78,8 +79,14 @@ void *operator new(std::size_t n)
         return p;
     throw std::bad_alloc();
 }
-void operator delete(void *p) noexcept { std::free(p); }
-void operator delete(void *p, std::size_t) noexcept { std::free(p); }
+void operator delete(void *p) noexcept
+{
+    std::free(p);
+}
+void operator delete(void *p, std::size_t) noexcept
+{
+    std::free(p);
+}
 
 int main(int argc, char *argv[])
 {
@@ -120,7 +127,8 @@ int main(int argc, char *argv[])
         const qint64 passo = istanti.at(i) - (i ? istanti.at(i - 1) : 0);
         peggiore = std::max(peggiore, std::abs(passo - 1000));
     }
-    const qint64 deriva = istanti.isEmpty() ? 99999 : std::abs(istanti.last() - 1000 * istanti.size());
+    const qint64 deriva =
+        istanti.isEmpty() ? 99999 : std::abs(istanti.last() - 1000 * istanti.size());
     std::printf("passi: %lld, scarto peggiore %lld ms, deriva su %lld passi %lld ms\n",
                 qlonglong(istanti.size()), qlonglong(peggiore), qlonglong(istanti.size()),
                 qlonglong(deriva));
@@ -149,7 +157,8 @@ int main(int argc, char *argv[])
     QTimer::singleShot(secondiAttesa * 1000, &attesa, &QEventLoop::quit);
     attesa.exec();
     const double cpu = (cpuSecondi() - cpu0) / (double(tempo.elapsed()) / 1000.0) * 100.0;
-    std::printf("in attesa per %d s: %ld disegni, CPU %.2f %%\n", secondiAttesa, conta->disegni, cpu);
+    std::printf("in attesa per %d s: %ld disegni, CPU %.2f %%\n", secondiAttesa, conta->disegni,
+                cpu);
     tuttoOk &= esito(conta->disegni == 0, "il tick di attesa non ridisegna");
     tuttoOk &= esito(cpu < 1.0, "CPU in attesa sotto l'1 %");
     return tuttoOk ? 0 : 1;

@@ -13,7 +13,8 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QTemporaryDir dir;
-    const QString file = argc > 1 ? QString::fromLocal8Bit(argv[1]) : dir.filePath(QStringLiteral("report.pdf"));
+    const QString file =
+        argc > 1 ? QString::fromLocal8Bit(argv[1]) : dir.filePath(QStringLiteral("report.pdf"));
     QString testo = QStringLiteral("      COMPONI SOGGETTO E PREDICATO \r\n");
     for (int i = 1; i <= 5000; ++i)
         testo += i % 7 ? QStringLiteral("\r\nLa mamma di Sofia stira le camicie del papà %1").arg(i)

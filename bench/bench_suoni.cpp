@@ -12,7 +12,8 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    const QString cartella = QCoreApplication::applicationDirPath() + QStringLiteral("/../lessivo/suoni/");
+    const QString cartella =
+        QCoreApplication::applicationDirPath() + QStringLiteral("/../lessivo/suoni/");
     RiproduttoreQt riproduttore;
     qint64 peggiore = 0;
     for (const char *nome : {"si1.wav", "si2.wav", "no.wav", "si1.wav", "manca.wav", "si3.wav"}) {
@@ -24,7 +25,8 @@ int main(int argc, char *argv[])
         std::printf("%-10s %lld ms\n", nome, qlonglong(ms));
         QCoreApplication::processEvents();
     }
-    std::printf("attesa peggiore %lld ms: %s\n", qlonglong(peggiore), peggiore < 20 ? "OK" : "FUORI OBIETTIVO");
+    std::printf("attesa peggiore %lld ms: %s\n", qlonglong(peggiore),
+                peggiore < 20 ? "OK" : "FUORI OBIETTIVO");
     QTimer::singleShot(1000, &app, &QCoreApplication::quit);
     app.exec();
     return peggiore < 20 ? 0 : 1;

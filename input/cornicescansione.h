@@ -8,7 +8,7 @@
 class CorniceScansione : public QWidget
 {
     Q_OBJECT
-public:
+  public:
     CorniceScansione(const QString &nome, int bordo, QWidget *parent);
 
     void setColore(const QColor &c);
@@ -16,10 +16,10 @@ public:
     // Puts the frame around `scelta`: its edges one border width outside the control's.
     void SistemaShape(const QWidget *scelta);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent *) override;
 
-private:
+  private:
     int m_bordo;
     QColor m_colore = Qt::red;
 };

@@ -7,15 +7,15 @@
 class KeySink : public QWidget
 {
     Q_OBJECT
-public:
+  public:
     explicit KeySink(const QString &nome, QWidget *parent);
 
-Q_SIGNALS:
+  Q_SIGNALS:
     // `carattere`: the key produces a character (Space, Enter, letters, digits).
     void premuto(int tasto, bool carattere);
     void rilasciato(int tasto);
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent *e) override;
     void keyReleaseEvent(QKeyEvent *e) override;
     bool focusNextPrevChild(bool next) override;

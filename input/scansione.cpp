@@ -4,12 +4,11 @@
 #include "keysink.h"
 
 #include <QEvent>
-#include <algorithm>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 
-Scansione::Scansione(QWidget *schermo, qint16 modalita, qint16 velocita,
-                     VariantiScansione varianti)
+Scansione::Scansione(QWidget *schermo, qint16 modalita, qint16 velocita, VariantiScansione varianti)
     : QObject(schermo), Timer1(new QTimer(this)),
       PictureScansioneManuale(new KeySink(QStringLiteral("PictureScansioneManuale"), schermo)),
       PictureScansioneAutomatica(
@@ -84,9 +83,15 @@ void Scansione::avvia()
         s->setFocus(Qt::OtherFocusReason);
 }
 
-void Scansione::ferma() { Timer1->stop(); }
+void Scansione::ferma()
+{
+    Timer1->stop();
+}
 
-bool Scansione::attivo() const { return Timer1->isActive(); }
+bool Scansione::attivo() const
+{
+    return Timer1->isActive();
+}
 
 KeySink *Scansione::sinkDellaModalita() const
 {

@@ -26,7 +26,7 @@ struct VariantiScansione {
 class Scansione : public QObject
 {
     Q_OBJECT
-public:
+  public:
     Scansione(QWidget *schermo, qint16 modalita, qint16 velocita, VariantiScansione varianti = {});
 
     std::function<void()> avanti;    // Next
@@ -54,10 +54,10 @@ public:
     KeySink *PictureScansioneAutomatica;
     KeySink *PictureFrecce;
 
-protected:
+  protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
-private:
+  private:
     void premutoManuale(int tasto);
     void premutoFrecce(int tasto);
     void avantiOra();

@@ -7,14 +7,14 @@
 
 class FieldReader
 {
-public:
+  public:
     explicit FieldReader(QString text);
 
     bool atEnd() const { return m_pos >= m_text.size(); }
     // The next field, consuming its separator. At the end it gives an empty field.
     QString next();
 
-private:
+  private:
     QString m_text;
     qsizetype m_pos = 0;
 };

@@ -5,7 +5,8 @@
 
 class QWidget;
 
-namespace Colori {
+namespace Colori
+{
 
 QColor daPacked(double packed);
 quint32 inPacked(const QColor &c);

@@ -13,7 +13,7 @@ class QWidget;
 class EssResizer : public QObject
 {
     Q_OBJECT
-public:
+  public:
     // `superficie` is the widget whose direct children are scaled; `progetto` its design size.
     EssResizer(QWidget *superficie, QSize progetto);
 
@@ -30,13 +30,13 @@ public:
     QRect mappa(const QRect &progetto) const;
     double scalaCaratteri() const;
 
-Q_SIGNALS:
+  Q_SIGNALS:
     void ridimensionato();
 
-protected:
+  protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
-private:
+  private:
     struct Voce {
         QPointer<QWidget> widget;
         QRect geometria;

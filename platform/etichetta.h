@@ -6,14 +6,14 @@
 class Etichetta : public QLabel
 {
     Q_OBJECT
-public:
+  public:
     explicit Etichetta(const QString &testo, QWidget *parent);
 
-Q_SIGNALS:
+  Q_SIGNALS:
     void cliccata();
     void entrato();
 
-protected:
+  protected:
     void mouseReleaseEvent(QMouseEvent *e) override;
     void enterEvent(QEnterEvent *e) override;
 };

@@ -3,7 +3,8 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
-namespace Immagini {
+namespace Immagini
+{
 
 QPixmap immagine(const QString &nome, const QSize &dimensione)
 {

@@ -5,7 +5,8 @@
 #include <QIcon>
 #include <QPixmap>
 
-namespace Immagini {
+namespace Immagini
+{
 
 enum class Puntatore { Freccia, Nota, Mano, FrecciaAvanti, Icona };
 

@@ -2,10 +2,15 @@
 
 #include <QMessageBox>
 
-namespace Messaggi {
+namespace Messaggi
+{
 
-namespace {
-const QString titolo() { return QStringLiteral("Lessivo"); }
+namespace
+{
+const QString titolo()
+{
+    return QStringLiteral("Lessivo");
+}
 } // namespace
 
 void errore(QWidget *parent, const QString &testo)

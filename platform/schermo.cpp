@@ -4,19 +4,21 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
-#include <QStatusBar>
 #include <QScreen>
+#include <QStatusBar>
 #include <QWidget>
 
-namespace Schermo {
+namespace Schermo
+{
 
-namespace {
+namespace
+{
 class ScalaBarre : public QObject
 {
-public:
+  public:
     explicit ScalaBarre(QWidget *finestra) : QObject(finestra), m_finestra(finestra) {}
 
-protected:
+  protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (watched == m_finestra && event->type() == QEvent::Resize)
@@ -24,11 +26,11 @@ protected:
         return QObject::eventFilter(watched, event);
     }
 
-private:
+  private:
     void applica()
     {
-        const double scala = std::max(1.0, std::min(m_finestra->width() / 800.0,
-                                                    m_finestra->height() / 600.0));
+        const double scala =
+            std::max(1.0, std::min(m_finestra->width() / 800.0, m_finestra->height() / 600.0));
         for (QWidget *barra : m_finestra->findChildren<QWidget *>()) {
             if (!qobject_cast<QMenuBar *>(barra) && !qobject_cast<QStatusBar *>(barra))
                 continue;

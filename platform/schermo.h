@@ -6,7 +6,8 @@
 
 class QWidget;
 
-namespace Schermo {
+namespace Schermo
+{
 
 // A font as the screens are designed with it ("Arial", 14.25, bold).
 QFont carattere(const char *famiglia, qreal punti, bool grassetto = false);
@@ -26,7 +27,7 @@ void scalaBarre(QWidget *finestra);
 // How a screen goes back to the main menu without knowing it.
 class Navigazione
 {
-public:
+  public:
     virtual ~Navigazione() = default;
     virtual void tornaAlMenu(QWidget *da) = 0;
 };

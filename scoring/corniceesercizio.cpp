@@ -135,11 +135,20 @@ void CorniceEsercizio::contaErrato()
     aggiornaPannelli();
 }
 
-void CorniceEsercizio::aggiungiRiga(const QString &riga) { m_report.aggiungi(riga); }
+void CorniceEsercizio::aggiungiRiga(const QString &riga)
+{
+    m_report.aggiungi(riga);
+}
 
-void CorniceEsercizio::suonoGiusto() { m_contesto.suoni.SuonoGiusto(); }
+void CorniceEsercizio::suonoGiusto()
+{
+    m_contesto.suoni.SuonoGiusto();
+}
 
-void CorniceEsercizio::suonoSbagliato() { m_contesto.suoni.SuonoSbagliato(); }
+void CorniceEsercizio::suonoSbagliato()
+{
+    m_contesto.suoni.SuonoSbagliato();
+}
 
 void CorniceEsercizio::esito(bool giusto, const QString &riga)
 {
@@ -166,7 +175,10 @@ void CorniceEsercizio::riprendiTurno()
     disegnaAvanti();
 }
 
-bool CorniceEsercizio::avantiAbilitato() const { return m_avanti->isEnabled(); }
+bool CorniceEsercizio::avantiAbilitato() const
+{
+    return m_avanti->isEnabled();
+}
 
 void CorniceEsercizio::disegnaAvanti()
 {
@@ -186,8 +198,8 @@ void CorniceEsercizio::disegnaAvanti()
         m_avanti->setStyleSheet(
             QStringLiteral("QPushButton { background-color: %1; color: %2; border: 2px solid "
                            "#606060; border-radius: 4px; }")
-                .arg(sfondo.name(), m_avantiAcceso ? QStringLiteral("#000000")
-                                                   : QStringLiteral("#707070")));
+                .arg(sfondo.name(),
+                     m_avantiAcceso ? QStringLiteral("#000000") : QStringLiteral("#707070")));
     } else {
         m_avanti->setEnabled(m_avantiAcceso);
         Colori::sfondo(m_avanti, m_config.avantiSpento);
@@ -215,7 +227,10 @@ void CorniceEsercizio::chiudiReport()
     avviaTimer();
 }
 
-bool CorniceEsercizio::reportVisibile() const { return m_frame1->isVisible(); }
+bool CorniceEsercizio::reportVisibile() const
+{
+    return m_frame1->isVisible();
+}
 
 bool CorniceEsercizio::eventFilter(QObject *watched, QEvent *event)
 {

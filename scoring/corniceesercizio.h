@@ -40,7 +40,7 @@ struct ConfigCornice {
 class CorniceEsercizio : public QObject
 {
     Q_OBJECT
-public:
+  public:
     // `superficie` is the screen's central widget, where "avanti" stands.
     CorniceEsercizio(QMainWindow *schermo, QWidget *superficie, ContestoEsercizio &contesto,
                      ConfigCornice config);
@@ -86,14 +86,14 @@ public:
     QAction *voceCompletati() const { return m_completati; }
     QAction *voceEsci() const { return m_esci; }
 
-Q_SIGNALS:
+  Q_SIGNALS:
     // "avanti" clicked on a mouse screen: the screen starts its next turn.
     void avantiPremuto();
 
-protected:
+  protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
-private:
+  private:
     void aggiornaPannelli();
     void disegnaAvanti();
     void fermaTimer();

@@ -6,14 +6,14 @@
 
 class RegistroReport
 {
-public:
+  public:
     // The report becomes the title line followed by CR LF.
     void scriviTitolo(const QString &titolo);
     void aggiungi(const QString &riga);
     const QString &testo() const { return m_testo; }
     int righe() const { return m_righe; }
 
-private:
+  private:
     QString m_testo;
     int m_righe = 0;
 };

@@ -13,8 +13,12 @@
 #include <QTextLayout>
 #include <cmath>
 
-namespace {
-double pollici(int twip) { return twip / 1440.0; }
+namespace
+{
+double pollici(int twip)
+{
+    return twip / 1440.0;
+}
 } // namespace
 
 QRectF rettangoloTesto(const QPrinter &printer, int sinistro, int alto, int destro, int basso)
@@ -29,8 +33,8 @@ QRectF rettangoloTesto(const QPrinter &printer, int sinistro, int alto, int dest
     return QRectF(QPointF(l, t), QPointF(r, b));
 }
 
-bool stampaTesto(QPrinter &printer, const QString &testo, const QFont &font, int sinistro,
-                 int alto, int destro, int basso, QList<QStringList> *pagine)
+bool stampaTesto(QPrinter &printer, const QString &testo, const QFont &font, int sinistro, int alto,
+                 int destro, int basso, QList<QStringList> *pagine)
 {
     printer.setFullPage(true);
     const QRectF area = rettangoloTesto(printer, sinistro, alto, destro, basso);
@@ -102,9 +106,9 @@ bool StampaReport(QTextEdit *report, int sinistro, int alto, int destro, int bas
     if (!Messaggi::domandaErrore(finestra, motivo + QStringLiteral("\r\nVuoi salvare il report "
                                                                    "come file PDF?")))
         return false;
-    const QString file = QFileDialog::getSaveFileName(
-        finestra, QStringLiteral("Salva il report"), QStringLiteral("report.pdf"),
-        QStringLiteral("Documento PDF (*.pdf)"));
+    const QString file = QFileDialog::getSaveFileName(finestra, QStringLiteral("Salva il report"),
+                                                      QStringLiteral("report.pdf"),
+                                                      QStringLiteral("Documento PDF (*.pdf)"));
     if (file.isEmpty())
         return false;
     QPrinter pdf(QPrinter::HighResolution);
@@ -114,6 +118,7 @@ bool StampaReport(QTextEdit *report, int sinistro, int alto, int destro, int bas
                               : file + QStringLiteral(".pdf"));
     if (stampaTesto(pdf, testo, font, sinistro, alto, destro, basso))
         return true;
-    Messaggi::errore(finestra, QStringLiteral("Non è stato possibile salvare il file %1.").arg(file));
+    Messaggi::errore(finestra,
+                     QStringLiteral("Non è stato possibile salvare il file %1.").arg(file));
     return false;
 }

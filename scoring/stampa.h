@@ -16,8 +16,8 @@ QRectF rettangoloTesto(const QPrinter &printer, int sinistro, int alto, int dest
 
 // Lays the text out on the printer's pages and prints it. `pagine`, when given, receives the
 // lines printed on each page. False when the printer could not be opened.
-bool stampaTesto(QPrinter &printer, const QString &testo, const QFont &font, int sinistro,
-                 int alto, int destro, int basso, QList<QStringList> *pagine = nullptr);
+bool stampaTesto(QPrinter &printer, const QString &testo, const QFont &font, int sinistro, int alto,
+                 int destro, int basso, QList<QStringList> *pagine = nullptr);
 
 // Prints the report box's text on the default printer. Without a printer, or when the job
 // fails, the user is told and may save the report as a PDF file instead. The report is never

@@ -14,7 +14,7 @@ struct Impostazioni;
 // Where the sounds go: tests watch the calls through their own player.
 class RiproduttoreSuoni
 {
-public:
+  public:
     virtual ~RiproduttoreSuoni() = default;
     virtual void riproduci(const QString &percorso) = 0;
 };
@@ -24,24 +24,24 @@ public:
 class RiproduttoreQt : public QObject, public RiproduttoreSuoni
 {
     Q_OBJECT
-public:
+  public:
     explicit RiproduttoreQt(QObject *parent = nullptr);
     void riproduci(const QString &percorso) override;
 
-private:
+  private:
     QHash<QString, QSoundEffect *> m_effetti;
 };
 
 class Suoni
 {
-public:
+  public:
     Suoni(const Impostazioni &impostazioni, Casuale &casuale, const QString &cartellaProgramma,
           RiproduttoreSuoni &riproduttore);
 
     void SuonoGiusto();
     void SuonoSbagliato();
 
-private:
+  private:
     const Impostazioni &m_impostazioni;
     Casuale &m_casuale;
     QString m_cartella;

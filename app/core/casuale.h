@@ -7,7 +7,7 @@
 
 class Casuale
 {
-public:
+  public:
     Casuale();
 
     void seminaDalOrologio();
@@ -18,7 +18,7 @@ public:
     // Integer part of (value × n): 0..n-1.
     int intero(int n);
 
-private:
+  private:
     std::mt19937_64 m_motore;
     QVector<double> m_sequenza;
     int m_prossimo = 0;

@@ -30,12 +30,14 @@ QString &Impostazioni::percorso(TipoLista tipo)
 qint16 Impostazioni::modalita() const
 {
     return ModalitaInput >= ModoMouse && ModalitaInput <= ModoFrecce ? ModalitaInput
-                                                                      : qint16(ModoMouse);
+                                                                     : qint16(ModoMouse);
 }
 
 qint16 Impostazioni::velocita() const
 {
-    return VelocitaScansione < 4 ? qint16(4) : VelocitaScansione > 60 ? qint16(60) : VelocitaScansione;
+    return VelocitaScansione < 4    ? qint16(4)
+           : VelocitaScansione > 60 ? qint16(60)
+                                    : VelocitaScansione;
 }
 
 const QString &Impostazioni::percorso(TipoLista tipo) const
@@ -56,19 +58,23 @@ bool Impostazioni::operator==(const Impostazioni &o) const
 void ImpostazioniPredefinite(Impostazioni &imp, const QString &cartellaProgramma)
 {
     imp = Impostazioni{};
-    for (TipoLista t : {TipoLista::FrasiDaOrdinare, TipoLista::SoggettoPredicato,
-                        TipoLista::Predicato, TipoLista::Soggetto, TipoLista::Componi,
-                        TipoLista::Espansioni})
+    for (TipoLista t :
+         {TipoLista::FrasiDaOrdinare, TipoLista::SoggettoPredicato, TipoLista::Predicato,
+          TipoLista::Soggetto, TipoLista::Componi, TipoLista::Espansioni})
         imp.percorso(t) = percorsoPredefinito(cartellaProgramma, t);
 }
 
-namespace {
+namespace
+{
 
 const TipoLista kOrdinePercorsi[] = {TipoLista::FrasiDaOrdinare, TipoLista::SoggettoPredicato,
                                      TipoLista::Predicato,       TipoLista::Soggetto,
                                      TipoLista::Componi,         TipoLista::Espansioni};
 
-QString formatBool(bool b) { return b ? QStringLiteral("True") : QStringLiteral("False"); }
+QString formatBool(bool b)
+{
+    return b ? QStringLiteral("True") : QStringLiteral("False");
+}
 
 // A sign position (blank or minus), the digits, one trailing blank: " 4 ", "-1 ".
 QString formatNumber(double v)
@@ -174,7 +180,10 @@ std::optional<Impostazioni> parseImpostazioni(const QByteArray &bytes)
     return imp;
 }
 
-bool FileEsiste(const QString &percorso) { return QFileInfo(percorso).isFile(); }
+bool FileEsiste(const QString &percorso)
+{
+    return QFileInfo(percorso).isFile();
+}
 
 void CaricaImpostazioni(Impostazioni &imp, const QString &cartellaImpostazioni,
                         const QString &cartellaProgramma)

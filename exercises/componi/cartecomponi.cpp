@@ -6,11 +6,15 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-CartaComponi::CartaComponi(int indice, QWidget *parent) : Etichetta(QString(), parent), m_indice(indice)
+CartaComponi::CartaComponi(int indice, QWidget *parent)
+    : Etichetta(QString(), parent), m_indice(indice)
 {
 }
 
-QString CartaComponi::tipoMime() { return QStringLiteral("application/x-lessivo-carta"); }
+QString CartaComponi::tipoMime()
+{
+    return QStringLiteral("application/x-lessivo-carta");
+}
 
 void CartaComponi::mousePressEvent(QMouseEvent *e)
 {

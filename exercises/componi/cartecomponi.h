@@ -7,18 +7,18 @@
 class CartaComponi : public Etichetta
 {
     Q_OBJECT
-public:
+  public:
     CartaComponi(int indice, QWidget *parent);
     int indice() const { return m_indice; }
     void setTrascinabile(bool t) { m_trascinabile = t; }
 
     static QString tipoMime();
 
-protected:
+  protected:
     void mousePressEvent(QMouseEvent *e) override;
     void mouseMoveEvent(QMouseEvent *e) override;
 
-private:
+  private:
     int m_indice;
     bool m_trascinabile = false;
     QPoint m_inizio;
@@ -28,19 +28,19 @@ private:
 class BersaglioComponi : public QLabel
 {
     Q_OBJECT
-public:
+  public:
     BersaglioComponi(int indice, QWidget *parent);
     int indice() const { return m_indice; }
     void setAccetta(bool a) { setAcceptDrops(a); }
 
-Q_SIGNALS:
+  Q_SIGNALS:
     void rilasciata(int carta);
 
-protected:
+  protected:
     void dragEnterEvent(QDragEnterEvent *e) override;
     void dragMoveEvent(QDragMoveEvent *e) override;
     void dropEvent(QDropEvent *e) override;
 
-private:
+  private:
     int m_indice;
 };

@@ -9,13 +9,13 @@ AspettoComponi aspettoForm1s();
 class Form1 : public SchermoComponi
 {
     Q_OBJECT
-public:
+  public:
     explicit Form1(ContestoEsercizio &contesto) : SchermoComponi(contesto, aspettoForm1()) {}
 };
 
 class Form1s : public SchermoComponi
 {
     Q_OBJECT
-public:
+  public:
     explicit Form1s(ContestoEsercizio &contesto) : SchermoComponi(contesto, aspettoForm1s()) {}
 };

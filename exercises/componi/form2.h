@@ -9,13 +9,13 @@ AspettoComponi aspettoForm2s();
 class Form2 : public SchermoComponi
 {
     Q_OBJECT
-public:
+  public:
     explicit Form2(ContestoEsercizio &contesto) : SchermoComponi(contesto, aspettoForm2()) {}
 };
 
 class Form2s : public SchermoComponi
 {
     Q_OBJECT
-public:
+  public:
     explicit Form2s(ContestoEsercizio &contesto) : SchermoComponi(contesto, aspettoForm2s()) {}
 };

@@ -14,12 +14,15 @@
 #include <QLabel>
 #include <QPushButton>
 
-namespace {
+namespace
+{
 const QSize kProgetto(800, 560);
 constexpr int kBordoCornice = 9;
 
-
-QRect progettoCarta(int lato) { return QRect(lato == 0 ? 60 : 420, 320, 320, 120); }
+QRect progettoCarta(int lato)
+{
+    return QRect(lato == 0 ? 60 : 420, 320, 320, 120);
+}
 } // namespace
 
 QRect SchermoComponi::progettoBersaglio(int lato) const
@@ -79,7 +82,7 @@ SchermoComponi::SchermoComponi(ContestoEsercizio &contesto, AspettoComponi aspet
         b->setFrameShape(QFrame::Box);
         b->setGeometry(progettoBersaglio(m_turno->latoBersaglio(i)));
         Colori::sfondo(b, m_turno->latoBersaglio(i) == 0 ? m_aspetto.coloreBersaglioSinistro
-                                                        : m_aspetto.coloreBersaglioDestro);
+                                                         : m_aspetto.coloreBersaglioDestro);
         b->setAccetta(!scan);
         connect(b, &BersaglioComponi::rilasciata, this,
                 [this, i](int carta) { dropSuBersaglio(carta, i); });
@@ -179,7 +182,7 @@ void SchermoComponi::aggiorna()
         CartaComponi *c = m_carte[size_t(i)];
         c->setText(m_turno->carta(i));
         c->setAccessibleName(m_turno->carta(i).isEmpty() ? QStringLiteral("carta vuota")
-                                                          : m_turno->carta(i));
+                                                         : m_turno->carta(i));
         if (!scan)
             c->setEnabled(!m_turno->posta(i));
         c->setVisible(!vuota);
@@ -198,7 +201,8 @@ void SchermoComponi::aggiorna()
             // Bands are numbered by target; on these screens target 0 stands on the left.
             const int bersaglio = lato == 0 ? m_aspetto.regole.bersaglioSinistro
                                             : 1 - m_aspetto.regole.bersaglioSinistro;
-            Colori::sfondo(m_didascalie[size_t(lato)], banda == bersaglio ? luce : m_aspetto.sfondo);
+            Colori::sfondo(m_didascalie[size_t(lato)],
+                           banda == bersaglio ? luce : m_aspetto.sfondo);
         }
         m_shape1->setVisible(m_turno->cornice());
         if (m_turno->cornice())

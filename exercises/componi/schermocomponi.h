@@ -18,7 +18,7 @@ class Scansione;
 struct ContestoEsercizio;
 
 struct AspettoComponi {
-    QString nome;             // Form1, Form1s, ...
+    QString nome; // Form1, Form1s, ...
     RegoleComponi regole;
     QColor sfondo;
     QColor coloreBersaglioSinistro;
@@ -31,7 +31,7 @@ struct AspettoComponi {
 class SchermoComponi : public QMainWindow
 {
     Q_OBJECT
-public:
+  public:
     SchermoComponi(ContestoEsercizio &contesto, AspettoComponi aspetto);
 
     // A drop of card `carta` on target `bersaglio`, as the drag and drop delivers it.
@@ -47,10 +47,10 @@ public:
     QLabel *messaggio() const { return m_messaggio; }
     CorniceScansione *Shape1() const { return m_shape1; }
 
-protected:
+  protected:
     void showEvent(QShowEvent *e) override;
 
-private:
+  private:
     void aggiorna();
     QRect progettoBersaglio(int lato) const;
 

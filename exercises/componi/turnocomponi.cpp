@@ -4,7 +4,8 @@
 
 #include <utility>
 
-namespace {
+namespace
+{
 const QString kErrore = QStringLiteral("    *** Errore ");
 // After this many draws on empty records the next usable one is taken, so that a list with few
 // usable records can never hold the turn in the draw.

@@ -25,7 +25,7 @@ struct RegoleComponi {
 class TurnoComponi : public QObject
 {
     Q_OBJECT
-public:
+  public:
     static constexpr int kCarte = 2;
 
     TurnoComponi(StatoApplicazione &stato, RegoleComponi regole, QObject *parent = nullptr);
@@ -59,14 +59,14 @@ public:
     bool nessunaFrase() const { return m_nessunaFrase; }
     const EsitoCaricamento &ultimoCaricamento() const { return m_caricamento; }
 
-Q_SIGNALS:
+  Q_SIGNALS:
     void cambiato();
     void turnoIniziato();
     // A right or wrong answer, with its report line.
     void esito(bool giusto, const QString &riga);
     void turnoCompleto();
 
-private:
+  private:
     bool estraiFrase();
     void completa();
     QString rigaReport() const;

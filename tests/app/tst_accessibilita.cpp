@@ -16,7 +16,7 @@
 class tst_Accessibilita : public QObject
 {
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void schermi_data();
     void schermi();
 };
@@ -69,7 +69,8 @@ void tst_Accessibilita::schermi()
             continue;
         QVERIFY2(!c->accessibleName().isEmpty() ||
                      (qobject_cast<QLabel *>(c) && !qobject_cast<QLabel *>(c)->text().isEmpty()),
-                 qPrintable(QStringLiteral("%1 (%2) has no name").arg(c->objectName(), c->metaObject()->className())));
+                 qPrintable(QStringLiteral("%1 (%2) has no name")
+                                .arg(c->objectName(), c->metaObject()->className())));
     }
     QApplication::closeAllWindows();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

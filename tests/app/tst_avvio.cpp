@@ -12,7 +12,7 @@
 class tst_Avvio : public QObject
 {
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void primoAvvio();
     void secondaCopia();
     void bloccoRimastoDaUnCrash();
@@ -20,7 +20,7 @@ private Q_SLOTS:
     void cartellaSenzaSeparatoreFinale();
     void impostazioniEsistenti();
 
-private:
+  private:
     OpzioniAvvio opzioni(const QTemporaryDir &dir) const
     {
         OpzioniAvvio o;
@@ -101,7 +101,8 @@ void tst_Avvio::cartellaSenzaSeparatoreFinale()
     auto s = AvvioProgramma(o);
     QVERIFY(s);
     QVERIFY(QFile::exists(o.cartellaImpostazioni + u'/' + QLatin1String(kFileLeggimi)));
-    QCOMPARE(s->stato->percorsoImpostazioni(), o.cartellaImpostazioni + QStringLiteral("/vorbel.ini"));
+    QCOMPARE(s->stato->percorsoImpostazioni(),
+             o.cartellaImpostazioni + QStringLiteral("/vorbel.ini"));
 }
 
 void tst_Avvio::impostazioniEsistenti()

@@ -19,7 +19,7 @@
 class tst_FormConfigura : public QObject
 {
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void init();
     void cleanup();
     void velocita_data();
@@ -34,7 +34,7 @@ private Q_SLOTS:
     void about();
     void documentoMancante();
 
-private:
+  private:
     FormConfigura *apri();
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<StatoApplicazione> m_stato;
@@ -75,9 +75,9 @@ void tst_FormConfigura::velocita()
 {
     QFETCH(int, valore);
     QFETCH(double, secondi);
-    QCOMPARE(FormConfigura::testoVelocita(qint16(valore)),
-             QStringLiteral("Velocità scansione: ") + QLocale().toString(secondi, 'f', 2) +
-                 QStringLiteral(" secondi"));
+    QCOMPARE(FormConfigura::testoVelocita(qint16(valore)), QStringLiteral("Velocità scansione: ") +
+                                                               QLocale().toString(secondi, 'f', 2) +
+                                                               QStringLiteral(" secondi"));
     QVERIFY(FormConfigura::testoVelocita(qint16(valore)).contains(QLocale().decimalPoint()));
 }
 
@@ -157,7 +157,8 @@ void tst_FormConfigura::coloreBlu()
         }
         personalizzatiNeri = true;
         for (int i = 0; i < QColorDialog::customCount(); ++i)
-            personalizzatiNeri = personalizzatiNeri && QColorDialog::customColor(i) == QColor(Qt::black);
+            personalizzatiNeri =
+                personalizzatiNeri && QColorDialog::customColor(i) == QColor(Qt::black);
         d->setCurrentColor(Qt::blue);
         d->accept();
     });
@@ -207,7 +208,8 @@ void tst_FormConfigura::about()
 {
     QCOMPARE(testoAbout().split(QStringLiteral("\r\n")).size(), 4);
     QVERIFY(testoAbout().split(QStringLiteral("\r\n")).at(0).endsWith(QStringLiteral("  ")));
-    QCOMPARE(testoAbout().split(QStringLiteral("\r\n")).at(1), QStringLiteral(" ----------------------- "));
+    QCOMPARE(testoAbout().split(QStringLiteral("\r\n")).at(1),
+             QStringLiteral(" ----------------------- "));
     QVERIFY(testoAbout().split(QStringLiteral("\r\n")).at(3).startsWith(QStringLiteral("mail: ")));
     auto visto = rispondiAlMessaggio(QMessageBox::Ok);
     mostraAbout(nullptr);

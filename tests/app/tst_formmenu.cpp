@@ -11,19 +11,18 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QKeyEvent>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
-
 class tst_FormMenu : public QObject
 {
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void init();
     void cleanup();
     void voci();
@@ -38,7 +37,7 @@ private Q_SLOTS:
     void configurazioneTornaAlMenu();
     void infoChiudi();
 
-private:
+  private:
     FormMenu *apriMenu(qint16 modo);
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<StatoApplicazione> m_stato;

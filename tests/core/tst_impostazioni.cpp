@@ -5,7 +5,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-namespace {
+namespace
+{
 const QString kProgramma = QStringLiteral("/opt/lessivo");
 
 QByteArray predefinitiAttesi()
@@ -36,7 +37,7 @@ QByteArray fileCon(int riga, const QByteArray &testo)
 class tst_Impostazioni : public QObject
 {
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void predefinitiScritti();
     void lettura_data();
     void lettura();
@@ -48,7 +49,7 @@ private Q_SLOTS:
     void salvaFallito();
     void leggimi();
 
-private:
+  private:
     QTemporaryDir m_dir;
 };
 
@@ -76,16 +77,14 @@ void tst_Impostazioni::lettura_data()
     QTest::addRow("blank-attorno") << fileCon(10, "  6") << true << 0 << 6 << 255.0 << sp;
     QTest::addRow("negativo") << fileCon(9, "-1 ") << true << -1 << 4 << 255.0 << sp;
     QTest::addRow("bianco") << fileCon(11, " 16777215 ") << true << 0 << 4 << 16777215.0 << sp;
-    QTest::addRow("percorso-con-virgola")
-        << fileCon(3, "  /scuola/liste/a,b.txt") << true << 0 << 4 << 255.0
-        << QStringLiteral("/scuola/liste/a,b.txt");
-    QTest::addRow("percorso-windows-1252")
-        << fileCon(3, "/scuola/citt\xE0.txt") << true << 0 << 4 << 255.0
-        << QStringLiteral("/scuola/città.txt");
-    QTest::addRow("senza-ultimo-crlf") << predefinitiAttesi().chopped(2) << true << 0 << 4 << 255.0
-                                       << sp;
-    QTest::addRow("righe-in-piu") << predefinitiAttesi() + "altro\r\n" << true << 0 << 4 << 255.0
-                                  << sp;
+    QTest::addRow("percorso-con-virgola") << fileCon(3, "  /scuola/liste/a,b.txt") << true << 0 << 4
+                                          << 255.0 << QStringLiteral("/scuola/liste/a,b.txt");
+    QTest::addRow("percorso-windows-1252") << fileCon(3, "/scuola/citt\xE0.txt") << true << 0 << 4
+                                           << 255.0 << QStringLiteral("/scuola/città.txt");
+    QTest::addRow("senza-ultimo-crlf")
+        << predefinitiAttesi().chopped(2) << true << 0 << 4 << 255.0 << sp;
+    QTest::addRow("righe-in-piu") << predefinitiAttesi() + "altro\r\n"
+                                  << true << 0 << 4 << 255.0 << sp;
 }
 
 void tst_Impostazioni::lettura()
@@ -215,9 +214,10 @@ void tst_Impostazioni::leggimi()
         "Questa cartella contiene i files di impostazione dei programmi presenti nel sito "));
     QVERIFY(righe.at(0).endsWith(".\r"));
     QCOMPARE(righe.at(1), QByteArray(" \r"));
-    QCOMPARE(righe.at(2), QByteArray("Se qualche programma presenta problemi di funzionamento pu\xF2 "
-                                     "essere utile cancellare il file *.ini relativo al programma "
-                                     "in quata cartella.\r"));
+    QCOMPARE(righe.at(2),
+             QByteArray("Se qualche programma presenta problemi di funzionamento pu\xF2 "
+                        "essere utile cancellare il file *.ini relativo al programma "
+                        "in quata cartella.\r"));
     QCOMPARE(righe.at(3), QByteArray(" \r"));
     QCOMPARE(righe.at(4), QByteArray("Non cancellare questo file.\r"));
     QVERIFY(bytes.endsWith("file.\r\n"));

@@ -13,7 +13,8 @@
 #include <QPushButton>
 #include <QTest>
 
-namespace {
+namespace
+{
 const QString kDati = QStringLiteral(LESSIVO_DATI_SORGENTE);
 constexpr int kTurni = 6;
 } // namespace
@@ -21,13 +22,13 @@ constexpr int kTurni = 6;
 class tst_GiocoComponi : public QObject
 {
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void init();
     void cleanup();
     void turni_data();
     void turni();
 
-private:
+  private:
     std::unique_ptr<ContestoProva> m_prova;
 };
 
@@ -79,8 +80,8 @@ void tst_GiocoComponi::turni()
         const int k = stato.IndiceCorrente;
         // The sentence in the order of the exercise, as the report must record it.
         const QString soggetto = stato.Soggetti.at(k), predicato = stato.Predicati.at(k);
-        const QString attesa = schermo == 1 || !mouse ? soggetto + u' ' + predicato
-                                                      : predicato + u' ' + soggetto;
+        const QString attesa =
+            schermo == 1 || !mouse ? soggetto + u' ' + predicato : predicato + u' ' + soggetto;
         if (mouse) {
             s->dropSuBersaglio(0, 0);
             s->dropSuBersaglio(1, 1);

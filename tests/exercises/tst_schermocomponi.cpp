@@ -21,7 +21,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-namespace {
+namespace
+{
 // The keys of one keyboard mode: Next and Select, as a pupil presses them.
 struct Pupillo {
     SchermoComponi *s;
@@ -52,7 +53,7 @@ struct Pupillo {
 class tst_SchermoComponi : public QObject
 {
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void init();
     void cleanup();
     void form1TurnoConIlMouse();
@@ -70,7 +71,7 @@ private Q_SLOTS:
     void dimensioni_data();
     void dimensioni();
 
-private:
+  private:
     template <class T> T *apri(qint16 modo, QVector<double> sequenza, const QByteArray &lista);
     std::unique_ptr<ContestoProva> m_prova;
     StatoApplicazione *m_stato = nullptr;
@@ -104,7 +105,8 @@ T *tst_SchermoComponi::apri(qint16 modo, QVector<double> sequenza, const QByteAr
 void tst_SchermoComponi::form1TurnoConIlMouse()
 {
     // The right sound of the first turn draws too: 0.0 is its draw.
-    auto *s = apri<Form1>(ModoMouse, {0.0, 0.7, 0.0, 0.6, 0.2}, "Il cane,abbaia\r\nLa mamma,cucina\r\n");
+    auto *s =
+        apri<Form1>(ModoMouse, {0.0, 0.7, 0.0, 0.6, 0.2}, "Il cane,abbaia\r\nLa mamma,cucina\r\n");
     CorniceEsercizio *c = s->cornice();
     QCOMPARE(c->pannello(0)->text(), QStringLiteral("Esatti 0"));
     QCOMPARE(s->Label3(0)->text(), QStringLiteral("Il cane"));
@@ -131,8 +133,9 @@ void tst_SchermoComponi::form1TurnoConIlMouse()
     QCOMPARE(s->Label4(0)->text(), QString());
     s->dropSuBersaglio(0, 0);
     s->dropSuBersaglio(1, 1);
-    QCOMPARE(c->report().testo(), QStringLiteral("      COMPONI SOGGETTO E PREDICATO \r\n\r\n"
-                                                 "    *** Errore \r\nIl cane abbaia\r\nLa mamma cucina"));
+    QCOMPARE(c->report().testo(),
+             QStringLiteral("      COMPONI SOGGETTO E PREDICATO \r\n\r\n"
+                            "    *** Errore \r\nIl cane abbaia\r\nLa mamma cucina"));
     QCOMPARE(m_prova->riproduttore.suonati.size(), 3);
 }
 
@@ -150,7 +153,8 @@ void tst_SchermoComponi::form2TurnoConIlMouse()
     s->dropSuBersaglio(1, 1);
     s->dropSuBersaglio(0, 0);
     QCOMPARE(c->report().testo(),
-             QStringLiteral("      COMPONI PREDICATO E SOGGETTO  \r\n\r\n    *** Errore \r\nabbaia Il cane"));
+             QStringLiteral(
+                 "      COMPONI PREDICATO E SOGGETTO  \r\n\r\n    *** Errore \r\nabbaia Il cane"));
 }
 
 void tst_SchermoComponi::form1sTurnoIntero_data()
@@ -165,8 +169,8 @@ void tst_SchermoComponi::form1sTurnoIntero()
 {
     QFETCH(int, modo);
     // Subject card on the right: the highlight starts on the predicate, at the left.
-    auto *s = apri<Form1s>(qint16(modo), {0.0, 0.2, 0.6, 0.7},
-                           "Il cane,abbaia\r\nLa mamma,cucina\r\n");
+    auto *s =
+        apri<Form1s>(qint16(modo), {0.0, 0.2, 0.6, 0.7}, "Il cane,abbaia\r\nLa mamma,cucina\r\n");
     CorniceEsercizio *c = s->cornice();
     Pupillo p{s, qint16(modo)};
     const QColor luce = Colori::daPacked(m_stato->impostazioni.ColoreScansione);
@@ -207,7 +211,10 @@ void tst_SchermoComponi::form1sTurnoIntero()
                                                  "    *** Errore \r\nIl cane abbaia"));
 }
 
-void tst_SchermoComponi::form2sTurnoIntero_data() { form1sTurnoIntero_data(); }
+void tst_SchermoComponi::form2sTurnoIntero_data()
+{
+    form1sTurnoIntero_data();
+}
 
 void tst_SchermoComponi::form2sTurnoIntero()
 {
@@ -224,12 +231,14 @@ void tst_SchermoComponi::form2sTurnoIntero()
     p.avanti();
     p.seleziona();
     QCOMPARE(s->Label4(0)->text(), QStringLiteral("abbaia"));
-    QCOMPARE(Colori::sfondoDi(s->Label6(1)), Colori::daPacked(m_stato->impostazioni.ColoreScansione));
+    QCOMPARE(Colori::sfondoDi(s->Label6(1)),
+             Colori::daPacked(m_stato->impostazioni.ColoreScansione));
     QCOMPARE(s->turno()->IndiceScansione(), 1);
     p.seleziona();
     QVERIFY(c->avantiAcceso());
     QCOMPARE(c->report().testo(),
-             QStringLiteral("      COMPONI PREDICATO E SOGGETTO  \r\n\r\n    *** Errore \r\nabbaia Il cane"));
+             QStringLiteral(
+                 "      COMPONI PREDICATO E SOGGETTO  \r\n\r\n    *** Errore \r\nabbaia Il cane"));
     p.seleziona();
     QCOMPARE(Colori::sfondoDi(c->avanti()), QColor(0xC0, 0xC0, 0xFF));
 }

@@ -7,7 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-namespace {
+namespace
+{
 struct Esiti {
     QList<bool> giusti;
     QStringList righe;
@@ -27,7 +28,7 @@ RegoleComponi regole(bool scansione, int sinistro, bool scambiati, const char *t
 class tst_TurnoComponi : public QObject
 {
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void init();
     void mouseErroreEPoiGiuste();
     void ordineIndifferenteConIlMouse();
@@ -45,7 +46,7 @@ private Q_SLOTS:
     void posti_data();
     void posti();
 
-private:
+  private:
     std::unique_ptr<TurnoComponi> crea(const QByteArray &lista, RegoleComponi r,
                                        QVector<double> sequenza);
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -276,15 +277,17 @@ void tst_TurnoComponi::reportDopoUnErroreEDueTurni()
                   {0.0, 0.7, 0.6, 0.7});
     RegistroReport r;
     r.scriviTitolo(QStringLiteral("      COMPONI SOGGETTO E PREDICATO "));
-    connect(t.get(), &TurnoComponi::esito, this, [&r](bool, const QString &riga) { r.aggiungi(riga); });
+    connect(t.get(), &TurnoComponi::esito, this,
+            [&r](bool, const QString &riga) { r.aggiungi(riga); });
     t->trascina(1, 0);
     t->trascina(0, 0);
     t->trascina(1, 1);
     t->NuovoTurno();
     t->trascina(0, 0);
     t->trascina(1, 1);
-    QCOMPARE(r.testo(), QStringLiteral("      COMPONI SOGGETTO E PREDICATO \r\n\r\n    *** Errore \r\n"
-                                       "Il cane abbaia\r\nLa mamma cucina"));
+    QCOMPARE(r.testo(),
+             QStringLiteral("      COMPONI SOGGETTO E PREDICATO \r\n\r\n    *** Errore \r\n"
+                            "Il cane abbaia\r\nLa mamma cucina"));
 }
 
 void tst_TurnoComponi::posti_data()

@@ -7,7 +7,7 @@
 
 class NavigazioneFinta : public Navigazione
 {
-public:
+  public:
     void tornaAlMenu(QWidget *da) override
     {
         ++ritorni;

@@ -7,7 +7,7 @@
 
 class RiproduttoreFinto : public RiproduttoreSuoni
 {
-public:
+  public:
     void riproduci(const QString &percorso) override { suonati << percorso; }
     QStringList suonati;
 };

@@ -1,7 +1,7 @@
 #include "app/core/impostazioni.h"
+#include "helpers/tasti.h"
 #include "input/keysink.h"
 #include "input/scansione.h"
-#include "helpers/tasti.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -10,7 +10,8 @@
 #include <QTimer>
 #include <memory>
 
-namespace {
+namespace
+{
 
 struct Schermo {
     explicit Schermo(qint16 modo, VariantiScansione v = {}, qint16 velocita = 4)
@@ -45,7 +46,7 @@ void premiERilascia(QWidget *w, int tasto)
 class tst_Scansione : public QObject
 {
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void tasti_data();
     void tasti();
     void alRilascio();
@@ -72,24 +73,35 @@ void tst_Scansione::tasti_data()
 
     QTest::addRow("manuale-spazio") << 1 << 0 << int(Qt::Key_Space) << true << false << 1 << 0 << 0;
     QTest::addRow("manuale-invio") << 1 << 0 << int(Qt::Key_Return) << true << false << 0 << 0 << 1;
-    QTest::addRow("manuale-tastierino") << 1 << 0 << int(Qt::Key_Enter) << true << false << 0 << 0 << 1;
-    QTest::addRow("manuale-freccia") << 1 << 0 << int(Qt::Key_Right) << true << false << 0 << 0 << 0;
+    QTest::addRow("manuale-tastierino")
+        << 1 << 0 << int(Qt::Key_Enter) << true << false << 0 << 0 << 1;
+    QTest::addRow("manuale-freccia")
+        << 1 << 0 << int(Qt::Key_Right) << true << false << 0 << 0 << 0;
     QTest::addRow("manuale-lettera") << 1 << 0 << int(Qt::Key_A) << true << false << 0 << 0 << 0;
     // A sink reached in another mode does nothing.
-    QTest::addRow("manuale-sink-frecce") << 1 << 2 << int(Qt::Key_Right) << true << false << 0 << 0 << 0;
-    QTest::addRow("automatica-spazio") << 2 << 1 << int(Qt::Key_Space) << true << false << 0 << 0 << 1;
-    QTest::addRow("automatica-invio") << 2 << 1 << int(Qt::Key_Return) << true << false << 0 << 0 << 0;
-    QTest::addRow("automatica-freccia") << 2 << 1 << int(Qt::Key_Down) << true << false << 0 << 0 << 0;
-    QTest::addRow("automatica-sink-manuale") << 2 << 0 << int(Qt::Key_Space) << true << false << 0 << 0 << 0;
+    QTest::addRow("manuale-sink-frecce")
+        << 1 << 2 << int(Qt::Key_Right) << true << false << 0 << 0 << 0;
+    QTest::addRow("automatica-spazio")
+        << 2 << 1 << int(Qt::Key_Space) << true << false << 0 << 0 << 1;
+    QTest::addRow("automatica-invio")
+        << 2 << 1 << int(Qt::Key_Return) << true << false << 0 << 0 << 0;
+    QTest::addRow("automatica-freccia")
+        << 2 << 1 << int(Qt::Key_Down) << true << false << 0 << 0 << 0;
+    QTest::addRow("automatica-sink-manuale")
+        << 2 << 0 << int(Qt::Key_Space) << true << false << 0 << 0 << 0;
     QTest::addRow("frecce-destra") << 3 << 2 << int(Qt::Key_Right) << true << false << 1 << 0 << 0;
     QTest::addRow("frecce-giu") << 3 << 2 << int(Qt::Key_Down) << true << false << 1 << 0 << 0;
     QTest::addRow("frecce-sinistra") << 3 << 2 << int(Qt::Key_Left) << true << false << 0 << 1 << 0;
     QTest::addRow("frecce-su") << 3 << 2 << int(Qt::Key_Up) << true << false << 0 << 1 << 0;
-    QTest::addRow("frecce-su-due-scelte") << 3 << 2 << int(Qt::Key_Up) << false << false << 1 << 0 << 0;
+    QTest::addRow("frecce-su-due-scelte")
+        << 3 << 2 << int(Qt::Key_Up) << false << false << 1 << 0 << 0;
     QTest::addRow("frecce-invio") << 3 << 2 << int(Qt::Key_Return) << true << false << 0 << 0 << 1;
-    QTest::addRow("frecce-spazio-esercizio") << 3 << 2 << int(Qt::Key_Space) << true << false << 0 << 0 << 0;
-    QTest::addRow("frecce-spazio-menu") << 3 << 2 << int(Qt::Key_Space) << true << true << 0 << 0 << 1;
-    QTest::addRow("frecce-sink-manuale") << 3 << 0 << int(Qt::Key_Return) << true << false << 0 << 0 << 0;
+    QTest::addRow("frecce-spazio-esercizio")
+        << 3 << 2 << int(Qt::Key_Space) << true << false << 0 << 0 << 0;
+    QTest::addRow("frecce-spazio-menu")
+        << 3 << 2 << int(Qt::Key_Space) << true << true << 0 << 0 << 1;
+    QTest::addRow("frecce-sink-manuale")
+        << 3 << 0 << int(Qt::Key_Return) << true << false << 0 << 0 << 0;
 }
 
 void tst_Scansione::tasti()
@@ -103,8 +115,8 @@ void tst_Scansione::tasti()
     v.frecceIndietro = frecceIndietro;
     v.spazioSelezionaFrecce = spazioFrecce;
     Schermo s(qint16(modo), v);
-    KeySink *sinks[] = {s.scansione->PictureScansioneManuale, s.scansione->PictureScansioneAutomatica,
-                        s.scansione->PictureFrecce};
+    KeySink *sinks[] = {s.scansione->PictureScansioneManuale,
+                        s.scansione->PictureScansioneAutomatica, s.scansione->PictureFrecce};
     premiERilascia(sinks[sink], tasto);
     QTEST(s.avanti, "avanti");
     QTEST(s.indietro, "indietro");
@@ -203,8 +215,8 @@ void tst_Scansione::passoAutomatico()
 
 void tst_Scansione::fuocoRipreso()
 {
-    for (qint16 modo : {qint16(ModoScansioneManuale), qint16(ModoScansioneAutomatica),
-                        qint16(ModoFrecce)}) {
+    for (qint16 modo :
+         {qint16(ModoScansioneManuale), qint16(ModoScansioneAutomatica), qint16(ModoFrecce)}) {
         Schermo s(modo);
         QApplication::setActiveWindow(s.finestra.get());
         QVERIFY(QTest::qWaitForWindowActive(s.finestra.get()));

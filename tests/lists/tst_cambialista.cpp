@@ -10,7 +10,7 @@
 class tst_CambiaLista : public QObject
 {
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void cleanup() { annullaRisposte(); }
     void dialogoApri();
     void dialogoSalva();
@@ -63,9 +63,9 @@ void tst_CambiaLista::dialogoSalva()
             w->close();
         }
     });
-    const QString scelto = FinestraFile(nullptr, FinestraSalva, QStringLiteral("Salva"),
-                                        QStringLiteral("nuova"), filtroFileDiTesto(), dir.path(),
-                                        QStringLiteral("txt"));
+    const QString scelto =
+        FinestraFile(nullptr, FinestraSalva, QStringLiteral("Salva"), QStringLiteral("nuova"),
+                     filtroFileDiTesto(), dir.path(), QStringLiteral("txt"));
     QCOMPARE(accetta, QFileDialog::AcceptSave);
     QVERIFY(conferma);
     // The default extension is added to a name typed without one.

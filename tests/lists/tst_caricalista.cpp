@@ -10,7 +10,7 @@
 class tst_CaricaLista : public QObject
 {
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void init();
     void dueRecord();
     void campiScambiati();
@@ -28,7 +28,7 @@ private Q_SLOTS:
     void scrittoreRifiutaCaratteri();
     void percorsiDeiTipi();
 
-private:
+  private:
     QString scrivi(const QString &nome, const QByteArray &bytes);
     QTemporaryDir m_dir;
     Tabella m_a, m_b, m_c;
@@ -180,8 +180,8 @@ void tst_CaricaLista::utf8()
 
 void tst_CaricaLista::scrittore()
 {
-    const QByteArray bytes = formatRecords(
-        {{QStringLiteral(" Il cane "), QStringLiteral("abbaia")}, {QStringLiteral("Però"), QStringLiteral("c’è")}});
+    const QByteArray bytes = formatRecords({{QStringLiteral(" Il cane "), QStringLiteral("abbaia")},
+                                            {QStringLiteral("Però"), QStringLiteral("c’è")}});
     QCOMPARE(bytes, QByteArray("Il cane,abbaia\r\nPer\xF2,c\x92\xE8\r\n"));
     const QString path = m_dir.filePath(QStringLiteral("scritta.txt"));
     QVERIFY(scriviLista(path, {{QStringLiteral("a"), QStringLiteral("b")}}).scritto);
@@ -191,7 +191,8 @@ void tst_CaricaLista::scrittore()
 void tst_CaricaLista::scrittoreRifiutaCaratteri()
 {
     const QString path = m_dir.filePath(QStringLiteral("rifiutata.txt"));
-    const EsitoScrittura e = scriviLista(path, {{QStringLiteral("Il sole ☀"), QStringLiteral("splende")}});
+    const EsitoScrittura e =
+        scriviLista(path, {{QStringLiteral("Il sole ☀"), QStringLiteral("splende")}});
     QVERIFY(!e.scritto);
     QCOMPARE(e.nonRappresentabili, QStringLiteral("☀"));
     QVERIFY(!QFile::exists(path));

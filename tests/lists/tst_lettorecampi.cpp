@@ -5,7 +5,7 @@
 class tst_LettoreCampi : public QObject
 {
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void campi_data();
     void campi();
 };
@@ -20,19 +20,19 @@ void tst_LettoreCampi::campi_data()
                                        << QStringList{"Il cane", "abbaia", "La mamma", "cucina"};
     QTest::addRow("virgolette") << QStringLiteral("\"Luca, Marco\",giocano\r\n")
                                 << QStringList{"Luca, Marco", "giocano"};
-    QTest::addRow("virgola-nel-campo") << QStringLiteral("Luca, Marco,giocano\r\n")
-                                       << QStringList{"Luca", "Marco", "giocano"};
-    QTest::addRow("un-campo-per-riga") << QStringLiteral("Il cane\r\nabbaia\r\n")
-                                       << QStringList{"Il cane", "abbaia"};
+    QTest::addRow("virgola-nel-campo")
+        << QStringLiteral("Luca, Marco,giocano\r\n") << QStringList{"Luca", "Marco", "giocano"};
+    QTest::addRow("un-campo-per-riga")
+        << QStringLiteral("Il cane\r\nabbaia\r\n") << QStringList{"Il cane", "abbaia"};
     QTest::addRow("riga-vuota") << QStringLiteral("uno\r\n\r\ndue\r\n")
                                 << QStringList{"uno", "", "due"};
-    QTest::addRow("blank-iniziali") << QStringLiteral("   Il cane,  abbaia\r\n")
-                                    << QStringList{"Il cane", "abbaia"};
+    QTest::addRow("blank-iniziali")
+        << QStringLiteral("   Il cane,  abbaia\r\n") << QStringList{"Il cane", "abbaia"};
     QTest::addRow("solo-lf") << QStringLiteral("a,b\nc,d\n") << QStringList{"a", "b", "c", "d"};
     QTest::addRow("solo-cr") << QStringLiteral("a,b\rc,d\r") << QStringList{"a", "b", "c", "d"};
     QTest::addRow("virgola-finale") << QStringLiteral("a,\r\nb\r\n") << QStringList{"a", "", "b"};
-    QTest::addRow("virgoletta-non-chiusa") << QStringLiteral("\"a,b\r\nc")
-                                           << QStringList{"a,b\r\nc"};
+    QTest::addRow("virgoletta-non-chiusa")
+        << QStringLiteral("\"a,b\r\nc") << QStringList{"a,b\r\nc"};
     QTest::addRow("dopo-virgolette") << QStringLiteral("\"a\"xyz,b\r\n") << QStringList{"a", "b"};
     QTest::addRow("vuoto") << QString() << QStringList{};
 }

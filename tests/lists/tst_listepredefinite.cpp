@@ -10,17 +10,18 @@
 class tst_ListePredefinite : public QObject
 {
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void lista_data();
     void lista();
     void ogniDomandaPiuVolte();
 };
 
-namespace {
+namespace
+{
 const QString kDati = QStringLiteral(LESSIVO_DATI_SORGENTE);
-const QStringList kDomande = {"come",     "dove",        "quando",  "chi",      "che cosa",
-                              "con chi",  "con cosa",    "di chi",  "di che cosa",
-                              "per chi",  "per cosa",    "a chi",   "da chi"};
+const QStringList kDomande = {"come",     "dove",     "quando", "chi",         "che cosa",
+                              "con chi",  "con cosa", "di chi", "di che cosa", "per chi",
+                              "per cosa", "a chi",    "da chi"};
 
 QList<QStringList> records(const QString &path, int campi)
 {
@@ -84,7 +85,8 @@ void tst_ListePredefinite::lista()
             const int parole = int(r.at(0).split(u' ').size());
             QVERIFY2(parole >= minParole && parole <= maxParole, qPrintable(r.at(0)));
         } else if (file.startsWith(u"soggetto/") || file.startsWith(u"predicato/")) {
-            QVERIFY2(!r.at(1).isEmpty() && !(r.at(0) + r.at(2)).isEmpty(), qPrintable(r.join(u',')));
+            QVERIFY2(!r.at(1).isEmpty() && !(r.at(0) + r.at(2)).isEmpty(),
+                     qPrintable(r.join(u',')));
         } else {
             for (const QString &f : r)
                 QVERIFY2(!f.isEmpty(), qPrintable(r.join(u',')));

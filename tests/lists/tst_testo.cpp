@@ -6,7 +6,7 @@
 class tst_Testo : public QObject
 {
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void decodifica_data();
     void decodifica();
     void codificaWindows1252();
@@ -20,14 +20,15 @@ void tst_Testo::decodifica_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("testo");
     // Where Windows-1252 differs from Latin-1.
-    QTest::addRow("cp1252-0x80-0x9f") << QByteArray("\x92\x93\x94\x96\x80\x85")
-                                      << QStringLiteral("’“”–€…");
-    QTest::addRow("cp1252-accenti") << QByteArray("perch\xE9 pi\xF9 \xE8")
-                                    << QStringLiteral("perché più è");
+    QTest::addRow("cp1252-0x80-0x9f")
+        << QByteArray("\x92\x93\x94\x96\x80\x85") << QStringLiteral("’“”–€…");
+    QTest::addRow("cp1252-accenti")
+        << QByteArray("perch\xE9 pi\xF9 \xE8") << QStringLiteral("perché più è");
     QTest::addRow("utf8") << QByteArray("perch\xC3\xA9 \xE2\x82\xAC") << QStringLiteral("perché €");
     QTest::addRow("utf8-bom") << QByteArray("\xEF\xBB\xBFla citt\xC3\xA0")
                               << QStringLiteral("la città");
-    QTest::addRow("ascii") << QByteArray("Il cane,abbaia\r\n") << QStringLiteral("Il cane,abbaia\r\n");
+    QTest::addRow("ascii") << QByteArray("Il cane,abbaia\r\n")
+                           << QStringLiteral("Il cane,abbaia\r\n");
     // Not valid UTF-8: single bytes, read as the code page.
     QTest::addRow("cp1252-simile-a-utf8") << QByteArray("\xC3\x28") << QStringLiteral("Ã(");
 }
@@ -49,10 +50,10 @@ void tst_Testo::codificaWindows1252()
 void tst_Testo::intervallo80_9F()
 {
     // Every character Windows-1252 places at 0x80..0x9F, both ways.
-    const char16_t attesi[32] = {
-        0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-        0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+    const char16_t attesi[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+                                 0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
     for (int i = 0; i < 32; ++i) {
         if (!attesi[i])
             continue;

@@ -12,13 +12,14 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
-#include <QSignalSpy>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 
-namespace {
+namespace
+{
 
 // A small exercise screen standing inside the frame.
 struct SchermoProva {
@@ -60,7 +61,7 @@ struct SchermoProva {
 class tst_Cornice : public QObject
 {
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void init();
     void cleanup();
     void pannelliAllAvvio();
@@ -82,7 +83,7 @@ private Q_SLOTS:
     void cambiaListaScelto();
     void vociDelMenu();
 
-private:
+  private:
     std::unique_ptr<ContestoProva> m_prova;
     StatoApplicazione *m_stato = nullptr;
     ContestoEsercizio *m_contesto = nullptr;
@@ -119,8 +120,9 @@ void tst_Cornice::reportEsatto()
     s.cornice->esito(false, QStringLiteral("    *** Errore "));
     s.cornice->esito(true, QStringLiteral("Il cane abbaia"));
     s.cornice->esito(true, QStringLiteral("La mamma cucina"));
-    QCOMPARE(s.cornice->report().testo(),
-             QStringLiteral("      PROVA \r\n\r\n    *** Errore \r\nIl cane abbaia\r\nLa mamma cucina"));
+    QCOMPARE(
+        s.cornice->report().testo(),
+        QStringLiteral("      PROVA \r\n\r\n    *** Errore \r\nIl cane abbaia\r\nLa mamma cucina"));
     QCOMPARE(s.cornice->pannello(0)->text(), QStringLiteral("Esatti 2"));
     QCOMPARE(s.cornice->pannello(1)->text(), QStringLiteral("Errati 1"));
     s.cornice->mostraReport();

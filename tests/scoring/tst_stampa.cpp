@@ -9,7 +9,8 @@
 #include <QTest>
 #include <QTextEdit>
 
-namespace {
+namespace
+{
 int pagineNelPdf(const QString &file)
 {
     QFile f(file);
@@ -38,7 +39,7 @@ QFont carattere()
 class tst_Stampa : public QObject
 {
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void cleanup() { annullaRisposte(); }
     void margini();
     void unaPagina();
@@ -47,7 +48,7 @@ private Q_SLOTS:
     void senzaStampanteNo();
     void senzaStampanteSalvaPdf();
 
-private:
+  private:
     QTemporaryDir m_dir;
 };
 
