@@ -58,7 +58,7 @@ void tst_Testo::intervallo80_9F()
         if (!attesi[i])
             continue;
         const QByteArray byte(1, char(0x80 + i));
-        const QString carattere(QChar(attesi[i]));
+        const QString carattere = QString(QChar(attesi[i]));
         QCOMPARE(Testo::decodeText("a" + byte), QStringLiteral("a") + carattere);
         const Testo::Encoded e = Testo::encodeText(carattere);
         QVERIFY(e.ok());
