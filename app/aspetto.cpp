@@ -7,8 +7,7 @@
 #include <QTranslator>
 #include <unistd.h>
 
-namespace Aspetto
-{
+namespace Aspetto {
 
 void sostituisciCaratteri()
 {
@@ -34,9 +33,6 @@ void prepara(QApplication &app)
     }
 }
 
-QString utente()
-{
-    return QString::number(getuid());
-}
+QString utente() { return QString::number(getuid()); }
 
 } // namespace Aspetto

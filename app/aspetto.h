@@ -5,8 +5,7 @@
 class QApplication;
 class QString;
 
-namespace Aspetto
-{
+namespace Aspetto {
 
 void prepara(QApplication &app);
 void sostituisciCaratteri();

@@ -18,14 +18,10 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
-namespace
-{
+namespace {
 const QSize kProgetto(800, 560);
 
-QFont arial(qreal punti)
-{
-    return Schermo::carattere("Arial", punti);
-}
+QFont arial(qreal punti) { return Schermo::carattere("Arial", punti); }
 } // namespace
 
 FormConfigura::FormConfigura(StatoApplicazione &stato, Navigatore &navigatore)

@@ -14,8 +14,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 
-namespace
-{
+namespace {
 const QColor kSfondo(0xFF, 0xFF, 0xC0);
 const QSize kProgetto(800, 560);
 const char *const kVociTesto[FormMenu::kVoci] = {
@@ -33,10 +32,7 @@ const char *const kVociTesto[FormMenu::kVoci] = {
 const int kColonna[FormMenu::kVoci] = {0, 0, 0, 0, 0, 1, 1, 1, 1};
 const int kRiga[FormMenu::kVoci] = {0, 1, 2, 3, 4, 0, 1, 2, 4};
 
-QRect posto(int colonna, int riga)
-{
-    return QRect(70 + colonna * 360, 110 + riga * 75, 320, 40);
-}
+QRect posto(int colonna, int riga) { return QRect(70 + colonna * 360, 110 + riga * 75, 320, 40); }
 } // namespace
 
 FormMenu::FormMenu(StatoApplicazione &stato, Navigatore &navigatore)

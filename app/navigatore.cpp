@@ -1,10 +1,12 @@
 #include "navigatore.h"
 
 #include "app/core/statoapplicazione.h"
+#include "apridocumento.h"
 #include "exercises/schermiesercizi.h"
+#include "formavvio.h"
 #include "formconfigura.h"
+#include "forminfo.h"
 #include "formmenu.h"
-#include "informazioni.h"
 #include "salvataggio.h"
 #include "scoring/contestoesercizio.h"
 #include "scoring/suoni.h"
@@ -31,25 +33,16 @@ QWidget *Navigatore::mostra(QWidget *nuovo, QWidget *da)
     return nuovo;
 }
 
-QWidget *Navigatore::mostraAvvio()
-{
-    return mostra(new FormAvvio(*this), nullptr);
-}
+QWidget *Navigatore::mostraAvvio() { return mostra(new FormAvvio(*this), nullptr); }
 
-QWidget *Navigatore::mostraMenu(QWidget *da)
-{
-    return mostra(new FormMenu(m_stato, *this), da);
-}
+QWidget *Navigatore::mostraMenu(QWidget *da) { return mostra(new FormMenu(m_stato, *this), da); }
 
 QWidget *Navigatore::mostraConfigura(QWidget *da)
 {
     return mostra(new FormConfigura(m_stato, *this), da);
 }
 
-QWidget *Navigatore::mostraInfo(QWidget *da)
-{
-    return mostra(new FormInfo(*this), da);
-}
+QWidget *Navigatore::mostraInfo(QWidget *da) { return mostra(new FormInfo(*this), da); }
 
 QWidget *Navigatore::mostraEditor(QWidget *)
 {
@@ -74,10 +67,7 @@ QWidget *Navigatore::AvviaEsercizi(qint16 indice, QWidget *menu)
     return mostra(schermo, menu);
 }
 
-void Navigatore::tornaAlMenu(QWidget *da)
-{
-    mostraMenu(da);
-}
+void Navigatore::tornaAlMenu(QWidget *da) { mostraMenu(da); }
 
 void Navigatore::esci()
 {

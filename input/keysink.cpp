@@ -28,7 +28,4 @@ void KeySink::keyReleaseEvent(QKeyEvent *e)
 }
 
 // Tab reaches the sink like any other key instead of moving the focus away from it.
-bool KeySink::focusNextPrevChild(bool)
-{
-    return false;
-}
+bool KeySink::focusNextPrevChild(bool) { return false; }

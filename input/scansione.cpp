@@ -83,15 +83,9 @@ void Scansione::avvia()
         s->setFocus(Qt::OtherFocusReason);
 }
 
-void Scansione::ferma()
-{
-    Timer1->stop();
-}
+void Scansione::ferma() { Timer1->stop(); }
 
-bool Scansione::attivo() const
-{
-    return Timer1->isActive();
-}
+bool Scansione::attivo() const { return Timer1->isActive(); }
 
 KeySink *Scansione::sinkDellaModalita() const
 {

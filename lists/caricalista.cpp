@@ -5,10 +5,7 @@
 
 #include <QFileInfo>
 
-Tabella nuovaTabella()
-{
-    return Tabella(kMassimoFrasi + 1);
-}
+Tabella nuovaTabella() { return Tabella(kMassimoFrasi + 1); }
 
 EsitoCaricamento CaricaLista(QString &percorso, const QString &predefinito,
                              const QList<Tabella *> &destinazioni)

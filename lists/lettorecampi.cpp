@@ -4,16 +4,9 @@
 
 FieldReader::FieldReader(QString text) : m_text(std::move(text)) {}
 
-namespace
-{
-bool isLineEnd(QChar c)
-{
-    return c == u'\r' || c == u'\n';
-}
-bool isSeparator(QChar c)
-{
-    return c == u',' || isLineEnd(c);
-}
+namespace {
+bool isLineEnd(QChar c) { return c == u'\r' || c == u'\n'; }
+bool isSeparator(QChar c) { return c == u',' || isLineEnd(c); }
 } // namespace
 
 QString FieldReader::next()

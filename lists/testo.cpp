@@ -5,11 +5,9 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
-namespace Testo
-{
+namespace Testo {
 
-namespace
-{
+namespace {
 const char *const kCodePage = "windows-1252";
 
 bool hasNonAscii(const QByteArray &bytes)

@@ -6,8 +6,7 @@
 #include <QString>
 #include <optional>
 
-namespace Testo
-{
+namespace Testo {
 
 // Decodes file bytes: valid UTF-8 holding non-ASCII bytes (or a UTF-8 byte-order mark) is read
 // as UTF-8, anything else as Windows-1252.
@@ -27,9 +26,6 @@ std::optional<QByteArray> readFile(const QString &path);
 // write never leaves a truncated file.
 bool writeFileAtomically(const QString &path, const QByteArray &bytes);
 
-inline const char *crlf()
-{
-    return "\r\n";
-}
+inline const char *crlf() { return "\r\n"; }
 
 } // namespace Testo

@@ -2,8 +2,7 @@
 
 #include <array>
 
-namespace
-{
+namespace {
 const std::array<DescrizioneLista, 6> kTipi = {{
     {TipoLista::FrasiDaOrdinare, "frasi da ordinare", "frasi difficili.txt", 1},
     {TipoLista::SoggettoPredicato, "soggettopredicato", "lista.txt", 2},

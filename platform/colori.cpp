@@ -3,8 +3,7 @@
 #include <QWidget>
 #include <cmath>
 
-namespace Colori
-{
+namespace Colori {
 
 QColor daPacked(double packed)
 {
@@ -30,9 +29,6 @@ void sfondo(QWidget *w, const QColor &c)
     w->setAutoFillBackground(true);
 }
 
-QColor sfondoDi(const QWidget *w)
-{
-    return w->palette().color(w->backgroundRole());
-}
+QColor sfondoDi(const QWidget *w) { return w->palette().color(w->backgroundRole()); }
 
 } // namespace Colori

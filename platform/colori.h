@@ -5,8 +5,7 @@
 
 class QWidget;
 
-namespace Colori
-{
+namespace Colori {
 
 QColor daPacked(double packed);
 quint32 inPacked(const QColor &c);

@@ -77,10 +77,7 @@ void EssResizer::spostaProgetto(QWidget *w, const QRect &progetto)
     w->setGeometry(mappa(progetto));
 }
 
-QRect EssResizer::progettoDi(QWidget *w) const
-{
-    return m_voci.value(w).geometria;
-}
+QRect EssResizer::progettoDi(QWidget *w) const { return m_voci.value(w).geometria; }
 
 bool EssResizer::eventFilter(QObject *watched, QEvent *event)
 {

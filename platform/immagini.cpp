@@ -3,8 +3,7 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
-namespace Immagini
-{
+namespace Immagini {
 
 QPixmap immagine(const QString &nome, const QSize &dimensione)
 {
@@ -33,9 +32,6 @@ QCursor cursore(Puntatore p)
     return QCursor(immagine(QStringLiteral("icona"), {40, 40}), 4, 4);
 }
 
-QIcon icona(const QString &nome)
-{
-    return QIcon(QStringLiteral(":/immagini/%1.svg").arg(nome));
-}
+QIcon icona(const QString &nome) { return QIcon(QStringLiteral(":/immagini/%1.svg").arg(nome)); }
 
 } // namespace Immagini

@@ -5,8 +5,7 @@
 #include <QIcon>
 #include <QPixmap>
 
-namespace Immagini
-{
+namespace Immagini {
 
 enum class Puntatore { Freccia, Nota, Mano, FrecciaAvanti, Icona };
 

@@ -2,15 +2,10 @@
 
 #include <QMessageBox>
 
-namespace Messaggi
-{
+namespace Messaggi {
 
-namespace
-{
-const QString titolo()
-{
-    return QStringLiteral("Lessivo");
-}
+namespace {
+const QString titolo() { return QStringLiteral("Lessivo"); }
 } // namespace
 
 void errore(QWidget *parent, const QString &testo)

@@ -5,8 +5,7 @@
 class QString;
 class QWidget;
 
-namespace Messaggi
-{
+namespace Messaggi {
 
 void errore(QWidget *parent, const QString &testo);
 void informazione(QWidget *parent, const QString &testo);

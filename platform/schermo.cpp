@@ -8,11 +8,9 @@
 #include <QStatusBar>
 #include <QWidget>
 
-namespace Schermo
-{
+namespace Schermo {
 
-namespace
-{
+namespace {
 class ScalaBarre : public QObject
 {
   public:
@@ -56,10 +54,7 @@ QFont carattere(const char *famiglia, qreal punti, bool grassetto)
     return f;
 }
 
-void scalaBarre(QWidget *finestra)
-{
-    finestra->installEventFilter(new ScalaBarre(finestra));
-}
+void scalaBarre(QWidget *finestra) { finestra->installEventFilter(new ScalaBarre(finestra)); }
 
 void preparaSchermoIntero(QWidget *w)
 {

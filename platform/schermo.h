@@ -6,8 +6,7 @@
 
 class QWidget;
 
-namespace Schermo
-{
+namespace Schermo {
 
 // A font as the screens are designed with it ("Arial", 14.25, bold).
 QFont carattere(const char *famiglia, qreal punti, bool grassetto = false);

@@ -135,20 +135,11 @@ void CorniceEsercizio::contaErrato()
     aggiornaPannelli();
 }
 
-void CorniceEsercizio::aggiungiRiga(const QString &riga)
-{
-    m_report.aggiungi(riga);
-}
+void CorniceEsercizio::aggiungiRiga(const QString &riga) { m_report.aggiungi(riga); }
 
-void CorniceEsercizio::suonoGiusto()
-{
-    m_contesto.suoni.SuonoGiusto();
-}
+void CorniceEsercizio::suonoGiusto() { m_contesto.suoni.SuonoGiusto(); }
 
-void CorniceEsercizio::suonoSbagliato()
-{
-    m_contesto.suoni.SuonoSbagliato();
-}
+void CorniceEsercizio::suonoSbagliato() { m_contesto.suoni.SuonoSbagliato(); }
 
 void CorniceEsercizio::esito(bool giusto, const QString &riga)
 {
@@ -175,10 +166,7 @@ void CorniceEsercizio::riprendiTurno()
     disegnaAvanti();
 }
 
-bool CorniceEsercizio::avantiAbilitato() const
-{
-    return m_avanti->isEnabled();
-}
+bool CorniceEsercizio::avantiAbilitato() const { return m_avanti->isEnabled(); }
 
 void CorniceEsercizio::disegnaAvanti()
 {
@@ -227,10 +215,7 @@ void CorniceEsercizio::chiudiReport()
     avviaTimer();
 }
 
-bool CorniceEsercizio::reportVisibile() const
-{
-    return m_frame1->isVisible();
-}
+bool CorniceEsercizio::reportVisibile() const { return m_frame1->isVisible(); }
 
 bool CorniceEsercizio::eventFilter(QObject *watched, QEvent *event)
 {

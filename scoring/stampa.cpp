@@ -13,12 +13,8 @@
 #include <QTextLayout>
 #include <cmath>
 
-namespace
-{
-double pollici(int twip)
-{
-    return twip / 1440.0;
-}
+namespace {
+double pollici(int twip) { return twip / 1440.0; }
 } // namespace
 
 QRectF rettangoloTesto(const QPrinter &printer, int sinistro, int alto, int destro, int basso)

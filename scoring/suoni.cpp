@@ -33,8 +33,7 @@ Suoni::Suoni(const Impostazioni &impostazioni, Casuale &casuale, const QString &
              RiproduttoreSuoni &riproduttore)
     : m_impostazioni(impostazioni), m_casuale(casuale), m_cartella(cartellaProgramma),
       m_riproduttore(riproduttore)
-{
-}
+{}
 
 void Suoni::SuonoGiusto()
 {

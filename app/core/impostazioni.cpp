@@ -64,17 +64,13 @@ void ImpostazioniPredefinite(Impostazioni &imp, const QString &cartellaProgramma
         imp.percorso(t) = percorsoPredefinito(cartellaProgramma, t);
 }
 
-namespace
-{
+namespace {
 
 const TipoLista kOrdinePercorsi[] = {TipoLista::FrasiDaOrdinare, TipoLista::SoggettoPredicato,
                                      TipoLista::Predicato,       TipoLista::Soggetto,
                                      TipoLista::Componi,         TipoLista::Espansioni};
 
-QString formatBool(bool b)
-{
-    return b ? QStringLiteral("True") : QStringLiteral("False");
-}
+QString formatBool(bool b) { return b ? QStringLiteral("True") : QStringLiteral("False"); }
 
 // A sign position (blank or minus), the digits, one trailing blank: " 4 ", "-1 ".
 QString formatNumber(double v)
@@ -180,10 +176,7 @@ std::optional<Impostazioni> parseImpostazioni(const QByteArray &bytes)
     return imp;
 }
 
-bool FileEsiste(const QString &percorso)
-{
-    return QFileInfo(percorso).isFile();
-}
+bool FileEsiste(const QString &percorso) { return QFileInfo(percorso).isFile(); }
 
 void CaricaImpostazioni(Impostazioni &imp, const QString &cartellaImpostazioni,
                         const QString &cartellaProgramma)

@@ -9,10 +9,7 @@
 #include <QString>
 
 // A 16-bit counter that stays at its top instead of wrapping round.
-inline qint16 piuUno(qint16 v)
-{
-    return v < 32767 ? static_cast<qint16>(v + 1) : v;
-}
+inline qint16 piuUno(qint16 v) { return v < 32767 ? static_cast<qint16>(v + 1) : v; }
 
 struct StatoApplicazione {
     StatoApplicazione(QString cartellaProgramma, QString cartellaImpostazioni);

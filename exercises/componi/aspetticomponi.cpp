@@ -3,8 +3,7 @@
 #include "form1.h"
 #include "form2.h"
 
-namespace
-{
+namespace {
 const QColor kVerde(0x80, 0xFF, 0x80);
 const QColor kAzzurro(0x00, 0xFF, 0xFF);
 } // namespace

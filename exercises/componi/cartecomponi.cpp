@@ -8,13 +8,9 @@
 
 CartaComponi::CartaComponi(int indice, QWidget *parent)
     : Etichetta(QString(), parent), m_indice(indice)
-{
-}
+{}
 
-QString CartaComponi::tipoMime()
-{
-    return QStringLiteral("application/x-lessivo-carta");
-}
+QString CartaComponi::tipoMime() { return QStringLiteral("application/x-lessivo-carta"); }
 
 void CartaComponi::mousePressEvent(QMouseEvent *e)
 {
@@ -47,8 +43,7 @@ void CartaComponi::mouseMoveEvent(QMouseEvent *e)
 }
 
 BersaglioComponi::BersaglioComponi(int indice, QWidget *parent) : QLabel(parent), m_indice(indice)
-{
-}
+{}
 
 void BersaglioComponi::dragEnterEvent(QDragEnterEvent *e)
 {

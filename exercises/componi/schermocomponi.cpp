@@ -14,15 +14,11 @@
 #include <QLabel>
 #include <QPushButton>
 
-namespace
-{
+namespace {
 const QSize kProgetto(800, 560);
 constexpr int kBordoCornice = 9;
 
-QRect progettoCarta(int lato)
-{
-    return QRect(lato == 0 ? 60 : 420, 320, 320, 120);
-}
+QRect progettoCarta(int lato) { return QRect(lato == 0 ? 60 : 420, 320, 320, 120); }
 } // namespace
 
 QRect SchermoComponi::progettoBersaglio(int lato) const

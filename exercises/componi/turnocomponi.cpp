@@ -4,8 +4,7 @@
 
 #include <utility>
 
-namespace
-{
+namespace {
 const QString kErrore = QStringLiteral("    *** Errore ");
 // After this many draws on empty records the next usable one is taken, so that a list with few
 // usable records can never hold the turn in the draw.
@@ -14,8 +13,7 @@ constexpr int kMassimoEstrazioni = 1000;
 
 TurnoComponi::TurnoComponi(StatoApplicazione &stato, RegoleComponi regole, QObject *parent)
     : QObject(parent), m_stato(stato), m_regole(std::move(regole))
-{
-}
+{}
 
 EsitoCaricamento TurnoComponi::CaricaLista()
 {

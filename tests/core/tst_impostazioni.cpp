@@ -5,8 +5,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-namespace
-{
+namespace {
 const QString kProgramma = QStringLiteral("/opt/lessivo");
 
 QByteArray predefinitiAttesi()

@@ -13,8 +13,7 @@
 #include <QPushButton>
 #include <QTest>
 
-namespace
-{
+namespace {
 const QString kDati = QStringLiteral(LESSIVO_DATI_SORGENTE);
 constexpr int kTurni = 6;
 } // namespace

@@ -21,8 +21,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-namespace
-{
+namespace {
 // The keys of one keyboard mode: Next and Select, as a pupil presses them.
 struct Pupillo {
     SchermoComponi *s;
@@ -211,10 +210,7 @@ void tst_SchermoComponi::form1sTurnoIntero()
                                                  "    *** Errore \r\nIl cane abbaia"));
 }
 
-void tst_SchermoComponi::form2sTurnoIntero_data()
-{
-    form1sTurnoIntero_data();
-}
+void tst_SchermoComponi::form2sTurnoIntero_data() { form1sTurnoIntero_data(); }
 
 void tst_SchermoComponi::form2sTurnoIntero()
 {

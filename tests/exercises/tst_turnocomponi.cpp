@@ -7,8 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-namespace
-{
+namespace {
 struct Esiti {
     QList<bool> giusti;
     QStringList righe;

@@ -16,8 +16,7 @@ struct ContestoProva {
         : stato(dir.filePath(QStringLiteral("prog")), dir.path() + u'/'),
           suoni(stato.impostazioni, stato.casuale, stato.cartellaProgramma, riproduttore),
           contesto{stato, suoni, navigazione}
-    {
-    }
+    {}
 
     // Writes a list fixture and makes it the subject/predicate list in use.
     QString listaSoggettoPredicato(const QByteArray &bytes)

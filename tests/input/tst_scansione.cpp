@@ -10,8 +10,7 @@
 #include <QTimer>
 #include <memory>
 
-namespace
-{
+namespace {
 
 struct Schermo {
     explicit Schermo(qint16 modo, VariantiScansione v = {}, qint16 velocita = 4)

@@ -16,8 +16,7 @@ class tst_ListePredefinite : public QObject
     void ogniDomandaPiuVolte();
 };
 
-namespace
-{
+namespace {
 const QString kDati = QStringLiteral(LESSIVO_DATI_SORGENTE);
 const QStringList kDomande = {"come",     "dove",     "quando", "chi",         "che cosa",
                               "con chi",  "con cosa", "di chi", "di che cosa", "per chi",

@@ -18,8 +18,7 @@
 #include <QTest>
 #include <QTextEdit>
 
-namespace
-{
+namespace {
 
 // A small exercise screen standing inside the frame.
 struct SchermoProva {

@@ -9,8 +9,7 @@
 #include <QTest>
 #include <QTextEdit>
 
-namespace
-{
+namespace {
 int pagineNelPdf(const QString &file)
 {
     QFile f(file);
