@@ -1,5 +1,6 @@
 #include "forminfo.h"
 
+#include "app/core/autore.h"
 #include "etichettatesto.h"
 #include "navigatore.h"
 #include "platform/colori.h"
@@ -10,12 +11,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
-
-namespace Autore {
-QString nome() { return QStringLiteral("Gruppo Lessivo"); }
-QString sito() { return QStringLiteral("www.lessivo.it"); }
-QString posta() { return QStringLiteral("info@lessivo.it"); }
-} // namespace Autore
 
 namespace {
 const QSize kProgetto(800, 600);

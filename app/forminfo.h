@@ -1,15 +1,9 @@
 #pragma once
-// The about screen, the about message box and who made the program.
+// The about screen and the about message box.
 
 #include <QWidget>
 
 class Navigatore;
-
-namespace Autore {
-QString nome();
-QString sito();
-QString posta();
-} // namespace Autore
 
 class FormInfo : public QWidget
 {

@@ -1,5 +1,6 @@
 #include "cartellaimpostazioni.h"
 
+#include "autore.h"
 #include "lists/testo.h"
 
 #include <QDir>
@@ -9,7 +10,8 @@ QByteArray testoLeggimi()
 {
     const QStringList lines = {
         QStringLiteral("Questa cartella contiene i files di impostazione dei programmi presenti "
-                       "nel sito www.lessivo.it."),
+                       "nel sito ") +
+            Autore::sito() + u'.',
         QStringLiteral(" "),
         QStringLiteral("Se qualche programma presenta problemi di funzionamento può essere utile "
                        "cancellare il file *.ini relativo al programma in quata cartella."),
