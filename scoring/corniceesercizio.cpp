@@ -207,6 +207,8 @@ void CorniceEsercizio::mostraReport()
     m_chiudi->setGeometry(w - colonna - 10, 100, colonna, 60);
     m_frame1->show();
     m_frame1->raise();
+    // The keys leave the sinks while the report is shown: the exercise underneath stays as it is.
+    m_richTextBox1->setFocus(Qt::OtherFocusReason);
 }
 
 void CorniceEsercizio::chiudiReport()
@@ -243,7 +245,12 @@ void CorniceEsercizio::cambiaLista()
         cmd.fermaTimer = [this] { fermaTimer(); };
         cmd.avviaTimer = [this] { avviaTimer(); };
     }
-    eseguiCambiaLista(m_schermo, m_contesto.stato, cmd);
+    const bool scelta = eseguiCambiaLista(m_schermo, m_contesto.stato, cmd);
+    // A cancelled dialog leaves the automatic step stopped until the pupil's next release; in
+    // manual scanning and with the arrow keys Timer1 only keeps the keys on their sink, and
+    // leaving it stopped would let a stray click take them away for good.
+    if (!scelta && m_config.scansione && m_config.scansione->modalita() != ModoScansioneAutomatica)
+        avviaTimer();
 }
 
 QAction *CorniceEsercizio::aggiungiVoce(const QString &testo)

@@ -1,6 +1,7 @@
 #include "app/core/statoapplicazione.h"
 #include "helpers/contestoprova.h"
 #include "helpers/dialoghi.h"
+#include "input/keysink.h"
 #include "input/scansione.h"
 #include "platform/colori.h"
 #include "platform/schermo.h"
@@ -209,11 +210,18 @@ void tst_Cornice::reportCopreLaFinestra()
 void tst_Cornice::timerFermoColReport()
 {
     SchermoProva s(*m_contesto, true);
+    QApplication::setActiveWindow(s.finestra);
+    QVERIFY(QTest::qWaitForWindowActive(s.finestra));
+    s.scan->tick();
+    QVERIFY(s.scan->PictureScansioneAutomatica->hasFocus());
     QVERIFY(s.scan->attivo());
     s.cornice->voceCompletati()->trigger();
     QVERIFY(!s.scan->attivo());
+    // No key reaches the exercise under the report.
+    QVERIFY(!s.scan->PictureScansioneAutomatica->hasFocus());
     s.cornice->bottoneChiudi()->click();
     QVERIFY(s.scan->attivo());
+    QVERIFY(s.scan->PictureScansioneAutomatica->hasFocus());
 }
 
 void tst_Cornice::avantiMouse()
@@ -313,6 +321,13 @@ void tst_Cornice::cambiaListaAnnullato()
     QCOMPARE(s.caricamenti, 0);
     QCOMPARE(s.turni, 0);
     QVERIFY(!s.scan->attivo()); // stays stopped until a key is released
+
+    // In manual scanning Timer1 only keeps the focus: it runs again at once.
+    SchermoProva m(*m_contesto, true, ModoScansioneManuale);
+    rispondiAlMessaggio(QMessageBox::Ok);
+    m.cornice->voceCambia()->trigger();
+    QVERIFY(m.scan->attivo());
+    QCOMPARE(m.caricamenti, 0);
 }
 
 void tst_Cornice::cambiaListaScelto()
