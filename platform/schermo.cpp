@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
@@ -30,7 +31,8 @@ class ScalaBarre : public QObject
         const double scala =
             std::max(1.0, std::min(m_finestra->width() / 800.0, m_finestra->height() / 600.0));
         for (QWidget *barra : m_finestra->findChildren<QWidget *>()) {
-            if (!qobject_cast<QMenuBar *>(barra) && !qobject_cast<QStatusBar *>(barra))
+            if (!qobject_cast<QMenuBar *>(barra) && !qobject_cast<QStatusBar *>(barra) &&
+                !qobject_cast<QMenu *>(barra))
                 continue;
             QFont f = barra->font();
             f.setPointSizeF(9.0 * scala);
