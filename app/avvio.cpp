@@ -34,7 +34,6 @@ std::unique_ptr<Sessione> AvvioProgramma(const OpzioniAvvio &richieste)
     sessione->stato = std::make_unique<StatoApplicazione>(opzioni.cartellaProgramma,
                                                           opzioni.cartellaImpostazioni);
     StatoApplicazione &stato = *sessione->stato;
-    stato.DomandaUscita = QStringLiteral("Vuoi tornare al menù?");
     CaricaImpostazioni(stato.impostazioni, stato.cartellaImpostazioni, stato.cartellaProgramma);
     stato.casuale.seminaDalOrologio();
 

@@ -123,12 +123,7 @@ void FormConfigura::mostraColore()
 {
     // The teacher sees the highlight colour itself, solid, with a caption that stays readable.
     const QColor c = Colori::daPacked(m_stato.impostazioni.ColoreScansione);
-    Colori::sfondo(m_command1, c);
-    m_command1->setStyleSheet(
-        QStringLiteral("QPushButton { background-color: %1; color: %2; border: 2px solid #606060; "
-                       "border-radius: 4px; }")
-            .arg(c.name(),
-                 c.lightness() < 128 ? QStringLiteral("#ffffff") : QStringLiteral("#000000")));
+    Colori::pulsantePieno(m_command1, c, c.lightness() < 128 ? Qt::white : Qt::black);
 }
 
 void FormConfigura::ImpostaConfigurazioni()

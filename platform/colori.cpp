@@ -31,4 +31,13 @@ void sfondo(QWidget *w, const QColor &c)
 
 QColor sfondoDi(const QWidget *w) { return w->palette().color(w->backgroundRole()); }
 
+void pulsantePieno(QWidget *pulsante, const QColor &c, const QColor &testo)
+{
+    sfondo(pulsante, c);
+    pulsante->setStyleSheet(
+        QStringLiteral("QPushButton { background-color: %1; color: %2; border: 2px solid #606060; "
+                       "border-radius: 4px; }")
+            .arg(c.name(), testo.name()));
+}
+
 } // namespace Colori

@@ -177,17 +177,13 @@ void CorniceEsercizio::disegnaAvanti()
         const QColor sfondo = m_avantiAcceso
                                   ? Colori::daPacked(m_contesto.stato.impostazioni.ColoreScansione)
                                   : m_config.avantiSpento;
-        Colori::sfondo(m_avanti, sfondo);
-        // A disabled button would be drawn faded: the lit colour must reach the pupil whole.
+        // The lit colour must reach the pupil whole, not faded as on a disabled button.
+        Colori::pulsantePieno(m_avanti, sfondo,
+                              m_avantiAcceso ? QColor(Qt::black) : QColor(0x70, 0x70, 0x70));
         QIcon icona = Immagini::icona(QStringLiteral("avanti"));
         if (m_avantiAcceso) // drawn whole, not greyed as on a disabled button
             icona.addPixmap(icona.pixmap(m_avanti->iconSize() * 2), QIcon::Disabled);
         m_avanti->setIcon(icona);
-        m_avanti->setStyleSheet(
-            QStringLiteral("QPushButton { background-color: %1; color: %2; border: 2px solid "
-                           "#606060; border-radius: 4px; }")
-                .arg(sfondo.name(),
-                     m_avantiAcceso ? QStringLiteral("#000000") : QStringLiteral("#707070")));
     } else {
         m_avanti->setEnabled(m_avantiAcceso);
         Colori::sfondo(m_avanti, m_config.avantiSpento);

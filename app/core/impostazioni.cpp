@@ -203,12 +203,3 @@ bool SalvaImpostazioni(const Impostazioni &imp, const QString &cartellaImpostazi
     return Testo::writeFileAtomically(cartellaImpostazioni + QLatin1String(kFileImpostazioni),
                                       bytes);
 }
-
-quint32 colorePacked(double valore)
-{
-    if (!std::isfinite(valore) || valore < 0)
-        return 0;
-    if (valore > 0xFFFFFF)
-        return 0xFFFFFF;
-    return static_cast<quint32>(valore);
-}

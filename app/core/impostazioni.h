@@ -54,6 +54,3 @@ void CaricaImpostazioni(Impostazioni &imp, const QString &cartellaImpostazioni,
                         const QString &cartellaProgramma);
 // False when the file could not be written; the old file is then left whole.
 bool SalvaImpostazioni(const Impostazioni &imp, const QString &cartellaImpostazioni);
-
-// The packed colour R + 256·G + 65536·B as a 24-bit value.
-quint32 colorePacked(double valore);

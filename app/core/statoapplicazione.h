@@ -17,7 +17,7 @@ struct StatoApplicazione {
     QString cartellaProgramma;    // the folder of the executable, without a trailing separator
     QString cartellaImpostazioni; // with its trailing separator
     Impostazioni impostazioni;
-    QString DomandaUscita;
+    QString DomandaUscita; // the leave prompt, set once here for the whole run
 
     Tabella Soggetti;
     Tabella Predicati;

@@ -18,13 +18,21 @@ namespace {
 const QSize kProgetto(800, 560);
 constexpr int kBordoCornice = 9;
 
+// Cards and targets look alike: large bold text, centred, wrapped, a single border.
+void stileCasella(QLabel *l, const QString &nome, const QRect &progetto)
+{
+    l->setObjectName(nome);
+    l->setFont(Schermo::carattere("Arial", 18, true));
+    l->setAlignment(Qt::AlignCenter);
+    l->setWordWrap(true);
+    l->setFrameShape(QFrame::Box);
+    l->setGeometry(progetto);
+}
+
+// Design places by side: targets above, cards below.
+QRect progettoBersaglio(int lato) { return QRect(lato == 0 ? 60 : 420, 110, 320, 120); }
 QRect progettoCarta(int lato) { return QRect(lato == 0 ? 60 : 420, 320, 320, 120); }
 } // namespace
-
-QRect SchermoComponi::progettoBersaglio(int lato) const
-{
-    return QRect(lato == 0 ? 60 : 420, 110, 320, 120);
-}
 
 SchermoComponi::SchermoComponi(ContestoEsercizio &contesto, AspettoComponi aspetto)
     : m_contesto(contesto), m_aspetto(std::move(aspetto)), m_superficie(new QWidget(this)),
@@ -68,15 +76,10 @@ SchermoComponi::SchermoComponi(ContestoEsercizio &contesto, AspettoComponi aspet
         m_didascalie[size_t(lato)] = l;
     }
 
-    const QFont grande = Schermo::carattere("Arial", 18, true);
     for (int i = 0; i < 2; ++i) {
         auto *b = new BersaglioComponi(i, m_superficie);
-        b->setObjectName(QStringLiteral("Label4_%1").arg(i));
-        b->setFont(grande);
-        b->setAlignment(Qt::AlignCenter);
-        b->setWordWrap(true);
-        b->setFrameShape(QFrame::Box);
-        b->setGeometry(progettoBersaglio(m_turno->latoBersaglio(i)));
+        stileCasella(b, QStringLiteral("Label4_%1").arg(i),
+                     progettoBersaglio(m_turno->latoBersaglio(i)));
         Colori::sfondo(b, m_turno->latoBersaglio(i) == 0 ? m_aspetto.coloreBersaglioSinistro
                                                          : m_aspetto.coloreBersaglioDestro);
         b->setAccetta(!scan);
@@ -85,12 +88,7 @@ SchermoComponi::SchermoComponi(ContestoEsercizio &contesto, AspettoComponi aspet
         m_bersagli[size_t(i)] = b;
 
         auto *c = new CartaComponi(i, m_superficie);
-        c->setObjectName(QStringLiteral("Label3_%1").arg(i));
-        c->setFont(grande);
-        c->setAlignment(Qt::AlignCenter);
-        c->setWordWrap(true);
-        c->setFrameShape(QFrame::Box);
-        c->setGeometry(progettoCarta(i));
+        stileCasella(c, QStringLiteral("Label3_%1").arg(i), progettoCarta(i));
         Colori::sfondo(c, Qt::white);
         c->setTrascinabile(!scan);
         if (!scan && !imp.CursoreDiSistema)

@@ -52,7 +52,6 @@ class SchermoComponi : public QMainWindow
 
   private:
     void aggiorna();
-    QRect progettoBersaglio(int lato) const;
 
     ContestoEsercizio &m_contesto;
     AspettoComponi m_aspetto;
