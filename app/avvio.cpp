@@ -1,7 +1,7 @@
 #include "avvio.h"
 
-#include "app/core/cartellaimpostazioni.h"
-#include "app/core/statoapplicazione.h"
+#include "core/cartellaimpostazioni.h"
+#include "core/statoapplicazione.h"
 #include "navigatore.h"
 
 #include <QMessageBox>

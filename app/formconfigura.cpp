@@ -1,6 +1,6 @@
 #include "formconfigura.h"
 
-#include "app/core/statoapplicazione.h"
+#include "core/statoapplicazione.h"
 #include "navigatore.h"
 #include "platform/colori.h"
 #include "platform/essresizer.h"

@@ -1,6 +1,6 @@
 #include "forminfo.h"
 
-#include "app/core/autore.h"
+#include "core/autore.h"
 #include "etichettatesto.h"
 #include "navigatore.h"
 #include "platform/colori.h"

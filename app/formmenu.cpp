@@ -1,6 +1,6 @@
 #include "formmenu.h"
 
-#include "app/core/statoapplicazione.h"
+#include "core/statoapplicazione.h"
 #include "input/scansione.h"
 #include "navigatore.h"
 #include "platform/colori.h"

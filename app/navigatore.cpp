@@ -1,6 +1,6 @@
 #include "navigatore.h"
 
-#include "app/core/statoapplicazione.h"
+#include "core/statoapplicazione.h"
 #include "apridocumento.h"
 #include "exercises/schermiesercizi.h"
 #include "formavvio.h"

@@ -1,6 +1,6 @@
 #include "salvataggio.h"
 
-#include "app/core/statoapplicazione.h"
+#include "core/statoapplicazione.h"
 #include "platform/messaggi.h"
 
 bool salvaImpostazioniConAvviso(QWidget *parent, const StatoApplicazione &stato)

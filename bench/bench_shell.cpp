@@ -7,7 +7,7 @@
 
 #include "app/aspetto.h"
 #include "app/avvio.h"
-#include "app/core/statoapplicazione.h"
+#include "core/statoapplicazione.h"
 #include "app/formmenu.h"
 #include "app/navigatore.h"
 #include "input/scansione.h"

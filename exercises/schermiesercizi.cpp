@@ -1,8 +1,8 @@
 #include "schermiesercizi.h"
 
-#include "app/core/statoapplicazione.h"
-#include "componi/form1.h"
-#include "componi/form2.h"
+#include "core/statoapplicazione.h"
+#include "componisoggettopredicato/form1.h"
+#include "componisoggettopredicato/form2.h"
 #include "scoring/contestoesercizio.h"
 
 QWidget *creaSchermoEsercizio(int voce, ContestoEsercizio &contesto)

@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the settings reader; a record read from ASCII text, written and read
 // again, must come back the same.
 
-#include "app/core/impostazioni.h"
+#include "core/impostazioni.h"
 
 #include <cstdint>
 #include <cstdlib>

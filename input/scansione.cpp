@@ -1,6 +1,6 @@
 #include "scansione.h"
 
-#include "app/core/impostazioni.h"
+#include "core/impostazioni.h"
 #include "keysink.h"
 
 #include <QEvent>

@@ -1,6 +1,6 @@
 #include "corniceesercizio.h"
 
-#include "app/core/statoapplicazione.h"
+#include "core/statoapplicazione.h"
 #include "contestoesercizio.h"
 #include "input/scansione.h"
 #include "platform/colori.h"

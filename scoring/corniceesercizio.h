@@ -3,7 +3,7 @@
 // view and printing, "avanti", the menu bar ("Azzera conteggio", the change of list, "Esercizi
 // completati", "Esci") and the way back to the main menu. A screen configures it.
 
-#include "lists/cambialista.h"
+#include "scoring/cambialista.h"
 #include "registroreport.h"
 
 #include <QColor>

@@ -1,7 +1,7 @@
 #include "suoni.h"
 
-#include "app/core/casuale.h"
-#include "app/core/impostazioni.h"
+#include "core/casuale.h"
+#include "core/impostazioni.h"
 
 #include <QApplication>
 #include <QFileInfo>

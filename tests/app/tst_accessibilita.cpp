@@ -1,6 +1,6 @@
 // Every screen fills the display and every control on it carries a name a screen reader reads.
 
-#include "app/core/statoapplicazione.h"
+#include "core/statoapplicazione.h"
 #include "app/navigatore.h"
 #include "helpers/suonifinti.h"
 

@@ -1,6 +1,6 @@
 #include "app/avvio.h"
-#include "app/core/cartellaimpostazioni.h"
-#include "app/core/statoapplicazione.h"
+#include "core/cartellaimpostazioni.h"
+#include "core/statoapplicazione.h"
 #include "helpers/dialoghi.h"
 
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "app/core/statoapplicazione.h"
+#include "core/statoapplicazione.h"
 #include "app/formavvio.h"
 #include "app/formconfigura.h"
 #include "app/forminfo.h"

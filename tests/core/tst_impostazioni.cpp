@@ -1,5 +1,5 @@
-#include "app/core/cartellaimpostazioni.h"
-#include "app/core/impostazioni.h"
+#include "core/cartellaimpostazioni.h"
+#include "core/impostazioni.h"
 
 #include <QFile>
 #include <QTemporaryDir>

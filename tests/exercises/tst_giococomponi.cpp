@@ -1,9 +1,9 @@
 // The compose screens with the lists shipped with the program and the settings of a new user:
 // several whole turns in every input mode, driven as a pupil drives them.
 
-#include "exercises/componi/cartecomponi.h"
-#include "exercises/componi/form1.h"
-#include "exercises/componi/form2.h"
+#include "exercises/comune/cartatrascinabile.h"
+#include "exercises/componisoggettopredicato/form1.h"
+#include "exercises/componisoggettopredicato/form2.h"
 #include "helpers/contestoprova.h"
 #include "helpers/tasti.h"
 #include "input/keysink.h"

@@ -1,5 +1,5 @@
-#include "app/core/statoapplicazione.h"
-#include "exercises/componi/turnocomponi.h"
+#include "core/statoapplicazione.h"
+#include "exercises/componisoggettopredicato/turnocomponi.h"
 #include "scoring/registroreport.h"
 
 #include <QFile>

@@ -2,7 +2,7 @@
 // The context an exercise screen is given, for tests: a fresh state in a temporary folder,
 // sounds that are only recorded, and a way back to the menu that only counts.
 
-#include "app/core/statoapplicazione.h"
+#include "core/statoapplicazione.h"
 #include "helpers/navigazionefinta.h"
 #include "helpers/suonifinti.h"
 #include "scoring/contestoesercizio.h"

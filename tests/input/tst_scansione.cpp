@@ -1,4 +1,4 @@
-#include "app/core/impostazioni.h"
+#include "core/impostazioni.h"
 #include "helpers/tasti.h"
 #include "input/keysink.h"
 #include "input/scansione.h"

@@ -1,4 +1,4 @@
-#include "app/core/statoapplicazione.h"
+#include "core/statoapplicazione.h"
 #include "helpers/contestoprova.h"
 #include "helpers/dialoghi.h"
 #include "input/keysink.h"

@@ -2,8 +2,8 @@
 // The module-wide state of the program, created once at start and handed to every screen.
 // Tests create their own.
 
-#include "app/core/casuale.h"
-#include "app/core/impostazioni.h"
+#include "core/casuale.h"
+#include "core/impostazioni.h"
 #include "lists/caricalista.h"
 
 #include <QString>

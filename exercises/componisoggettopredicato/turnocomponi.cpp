@@ -1,6 +1,6 @@
 #include "turnocomponi.h"
 
-#include "app/core/statoapplicazione.h"
+#include "core/statoapplicazione.h"
 
 #include <utility>
 

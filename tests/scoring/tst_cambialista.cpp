@@ -1,7 +1,7 @@
-#include "app/core/statoapplicazione.h"
+#include "core/statoapplicazione.h"
 #include "helpers/dialoghi.h"
-#include "lists/cambialista.h"
-#include "lists/finestrafile.h"
+#include "scoring/cambialista.h"
+#include "platform/finestrafile.h"
 
 #include <QFileDialog>
 #include <QTemporaryDir>

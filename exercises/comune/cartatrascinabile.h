@@ -4,11 +4,11 @@
 
 #include "platform/etichetta.h"
 
-class CartaComponi : public Etichetta
+class CartaTrascinabile : public Etichetta
 {
     Q_OBJECT
   public:
-    CartaComponi(int indice, QWidget *parent);
+    CartaTrascinabile(int indice, QWidget *parent);
     int indice() const { return m_indice; }
     void setTrascinabile(bool t) { m_trascinabile = t; }
 
@@ -25,11 +25,11 @@ class CartaComponi : public Etichetta
     bool m_premuta = false;
 };
 
-class BersaglioComponi : public QLabel
+class BersaglioRilascio : public QLabel
 {
     Q_OBJECT
   public:
-    BersaglioComponi(int indice, QWidget *parent);
+    BersaglioRilascio(int indice, QWidget *parent);
     int indice() const { return m_indice; }
     void setAccetta(bool a) { setAcceptDrops(a); }
 

@@ -1,4 +1,4 @@
-#include "cartecomponi.h"
+#include "exercises/comune/cartatrascinabile.h"
 
 #include <QApplication>
 #include <QDrag>
@@ -6,20 +6,20 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-CartaComponi::CartaComponi(int indice, QWidget *parent)
+CartaTrascinabile::CartaTrascinabile(int indice, QWidget *parent)
     : Etichetta(QString(), parent), m_indice(indice)
 {}
 
-QString CartaComponi::tipoMime() { return QStringLiteral("application/x-lessivo-carta"); }
+QString CartaTrascinabile::tipoMime() { return QStringLiteral("application/x-lessivo-carta"); }
 
-void CartaComponi::mousePressEvent(QMouseEvent *e)
+void CartaTrascinabile::mousePressEvent(QMouseEvent *e)
 {
     m_premuta = e->button() == Qt::LeftButton;
     m_inizio = e->position().toPoint();
     Etichetta::mousePressEvent(e);
 }
 
-void CartaComponi::mouseMoveEvent(QMouseEvent *e)
+void CartaTrascinabile::mouseMoveEvent(QMouseEvent *e)
 {
     if (!m_trascinabile || !isEnabled() || !m_premuta || !(e->buttons() & Qt::LeftButton) ||
         (e->position().toPoint() - m_inizio).manhattanLength() < QApplication::startDragDistance())
@@ -42,25 +42,25 @@ void CartaComponi::mouseMoveEvent(QMouseEvent *e)
     drag->exec(Qt::MoveAction);
 }
 
-BersaglioComponi::BersaglioComponi(int indice, QWidget *parent) : QLabel(parent), m_indice(indice)
+BersaglioRilascio::BersaglioRilascio(int indice, QWidget *parent) : QLabel(parent), m_indice(indice)
 {}
 
-void BersaglioComponi::dragEnterEvent(QDragEnterEvent *e)
+void BersaglioRilascio::dragEnterEvent(QDragEnterEvent *e)
 {
-    if (e->mimeData()->hasFormat(CartaComponi::tipoMime()))
+    if (e->mimeData()->hasFormat(CartaTrascinabile::tipoMime()))
         e->acceptProposedAction();
 }
 
-void BersaglioComponi::dragMoveEvent(QDragMoveEvent *e)
+void BersaglioRilascio::dragMoveEvent(QDragMoveEvent *e)
 {
-    if (e->mimeData()->hasFormat(CartaComponi::tipoMime()))
+    if (e->mimeData()->hasFormat(CartaTrascinabile::tipoMime()))
         e->acceptProposedAction();
 }
 
-void BersaglioComponi::dropEvent(QDropEvent *e)
+void BersaglioRilascio::dropEvent(QDropEvent *e)
 {
     bool ok = false;
-    const int carta = e->mimeData()->data(CartaComponi::tipoMime()).toInt(&ok);
+    const int carta = e->mimeData()->data(CartaTrascinabile::tipoMime()).toInt(&ok);
     if (!ok)
         return;
     e->acceptProposedAction();

@@ -1,7 +1,7 @@
 #include "schermocomponi.h"
 
-#include "app/core/statoapplicazione.h"
-#include "cartecomponi.h"
+#include "core/statoapplicazione.h"
+#include "exercises/comune/cartatrascinabile.h"
 #include "input/cornicescansione.h"
 #include "input/scansione.h"
 #include "platform/colori.h"
@@ -77,17 +77,17 @@ SchermoComponi::SchermoComponi(ContestoEsercizio &contesto, AspettoComponi aspet
     }
 
     for (int i = 0; i < 2; ++i) {
-        auto *b = new BersaglioComponi(i, m_superficie);
+        auto *b = new BersaglioRilascio(i, m_superficie);
         stileCasella(b, QStringLiteral("Label4_%1").arg(i),
                      progettoBersaglio(m_turno->latoBersaglio(i)));
         Colori::sfondo(b, m_turno->latoBersaglio(i) == 0 ? m_aspetto.coloreBersaglioSinistro
                                                          : m_aspetto.coloreBersaglioDestro);
         b->setAccetta(!scan);
-        connect(b, &BersaglioComponi::rilasciata, this,
+        connect(b, &BersaglioRilascio::rilasciata, this,
                 [this, i](int carta) { dropSuBersaglio(carta, i); });
         m_bersagli[size_t(i)] = b;
 
-        auto *c = new CartaComponi(i, m_superficie);
+        auto *c = new CartaTrascinabile(i, m_superficie);
         stileCasella(c, QStringLiteral("Label3_%1").arg(i), progettoCarta(i));
         Colori::sfondo(c, Qt::white);
         c->setTrascinabile(!scan);
@@ -173,7 +173,7 @@ void SchermoComponi::aggiorna()
     const bool scan = m_aspetto.regole.scansione;
     const bool vuota = m_turno->nessunaFrase();
     for (int i = 0; i < 2; ++i) {
-        CartaComponi *c = m_carte[size_t(i)];
+        CartaTrascinabile *c = m_carte[size_t(i)];
         c->setText(m_turno->carta(i));
         c->setAccessibleName(m_turno->carta(i).isEmpty() ? QStringLiteral("carta vuota")
                                                          : m_turno->carta(i));
@@ -181,7 +181,7 @@ void SchermoComponi::aggiorna()
             c->setEnabled(!m_turno->posta(i));
         c->setVisible(!vuota);
         m_resizer->spostaProgetto(c, progettoCarta(m_turno->latoCarta(i)));
-        BersaglioComponi *b = m_bersagli[size_t(i)];
+        BersaglioRilascio *b = m_bersagli[size_t(i)];
         b->setText(m_turno->bersaglio(i));
         b->setAccessibleName((i == m_aspetto.regole.bersaglioSinistro ? m_aspetto.didascaliaSinistra
                                                                       : m_aspetto.didascaliaDestra)

@@ -1,7 +1,7 @@
 #include "cambialista.h"
 
-#include "app/core/statoapplicazione.h"
-#include "finestrafile.h"
+#include "core/statoapplicazione.h"
+#include "platform/finestrafile.h"
 
 #include "platform/messaggi.h"
 

@@ -8,8 +8,8 @@
 #include <QMainWindow>
 #include <array>
 
-class BersaglioComponi;
-class CartaComponi;
+class BersaglioRilascio;
+class CartaTrascinabile;
 class CorniceEsercizio;
 class CorniceScansione;
 class EssResizer;
@@ -40,8 +40,8 @@ class SchermoComponi : public QMainWindow
     TurnoComponi *turno() const { return m_turno; }
     CorniceEsercizio *cornice() const { return m_cornice; }
     Scansione *scansione() const { return m_scansione; }
-    CartaComponi *Label3(int i) const { return m_carte.at(size_t(i)); }
-    BersaglioComponi *Label4(int i) const { return m_bersagli.at(size_t(i)); }
+    CartaTrascinabile *Label3(int i) const { return m_carte.at(size_t(i)); }
+    BersaglioRilascio *Label4(int i) const { return m_bersagli.at(size_t(i)); }
     QLabel *Label6(int lato) const { return m_didascalie.at(size_t(lato)); }
     QLabel *Label5() const { return m_istruzione; }
     QLabel *messaggio() const { return m_messaggio; }
@@ -61,8 +61,8 @@ class SchermoComponi : public QMainWindow
     Scansione *m_scansione = nullptr;
     EssResizer *m_resizer = nullptr;
     CorniceScansione *m_shape1 = nullptr;
-    std::array<CartaComponi *, 2> m_carte{};
-    std::array<BersaglioComponi *, 2> m_bersagli{};
+    std::array<CartaTrascinabile *, 2> m_carte{};
+    std::array<BersaglioRilascio *, 2> m_bersagli{};
     std::array<QLabel *, 2> m_didascalie{}; // by side: 0 left, 1 right
     QLabel *m_istruzione = nullptr;
     QLabel *m_messaggio = nullptr;
