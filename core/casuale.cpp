@@ -11,26 +11,34 @@ void Casuale::seminaDalOrologio()
         std::chrono::system_clock::now().time_since_epoch().count()));
 }
 
-void Casuale::impostaSequenza(QVector<double> valori)
+void Casuale::impostaSequenza(QVector<double> valori) { m_comune = {std::move(valori), 0}; }
+
+void Casuale::impostaSequenza(Uso uso, QVector<double> valori)
 {
-    m_sequenza = std::move(valori);
-    m_prossimo = 0;
+    m_perUso.insert(uso, {std::move(valori), 0});
 }
 
-double Casuale::valore()
+double Casuale::Sequenza::estrai()
 {
-    if (!m_sequenza.isEmpty()) {
-        const double v = m_sequenza.at(m_prossimo);
-        m_prossimo = (m_prossimo + 1) % m_sequenza.size();
-        return v;
-    }
+    const double v = valori.at(prossimo);
+    prossimo = (prossimo + 1) % int(valori.size());
+    return v;
+}
+
+double Casuale::valore(Uso uso)
+{
+    auto propria = m_perUso.find(uso);
+    if (propria != m_perUso.end() && !propria->valori.isEmpty())
+        return propria->estrai();
+    if (!m_comune.valori.isEmpty())
+        return m_comune.estrai();
     return std::uniform_real_distribution<double>(0.0, 1.0)(m_motore);
 }
 
-int Casuale::intero(int n)
+int Casuale::intero(int n, Uso uso)
 {
     if (n <= 0)
         return 0;
-    const int k = static_cast<int>(valore() * n);
+    const int k = static_cast<int>(valore(uso) * n);
     return k < n ? k : n - 1;
 }

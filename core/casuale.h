@@ -1,9 +1,18 @@
 #pragma once
 // The one random generator of the program: uniform values in [0, 1), seeded once from the
-// clock. Tests replace it with a fixed sequence.
+// clock. Every draw names its use, so that tests can give each use a fixed sequence of its own
+// and a draw of one kind (a feedback sound, say) never shifts the sequence of another.
 
+#include <QHash>
 #include <QVector>
 #include <random>
+
+enum class Uso : quint8 {
+    Frase,  // which record of the list a turn shows
+    Posti,  // where the cards, words or rows of a turn go
+    Suono,  // which of the right-answer sounds plays
+    Colore, // the random background colour
+};
 
 class Casuale
 {
@@ -11,15 +20,24 @@ class Casuale
     Casuale();
 
     void seminaDalOrologio();
-    // From now on `valore` returns these values in order, over and over.
+    // From now on every use without a sequence of its own draws these values in order, over
+    // and over.
     void impostaSequenza(QVector<double> valori);
+    // From now on the draws of `uso` take these values in order, over and over.
+    void impostaSequenza(Uso uso, QVector<double> valori);
 
-    double valore();
+    double valore(Uso uso);
     // Integer part of (value × n): 0..n-1.
-    int intero(int n);
+    int intero(int n, Uso uso);
 
   private:
+    struct Sequenza {
+        QVector<double> valori;
+        int prossimo = 0;
+        double estrai();
+    };
+
     std::mt19937_64 m_motore;
-    QVector<double> m_sequenza;
-    int m_prossimo = 0;
+    Sequenza m_comune;
+    QHash<Uso, Sequenza> m_perUso;
 };

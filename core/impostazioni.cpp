@@ -27,10 +27,10 @@ QString &Impostazioni::percorso(TipoLista tipo)
     return PercorsoEspansioni;
 }
 
-qint16 Impostazioni::modalita() const
+ModoInput Impostazioni::modalita() const
 {
-    return ModalitaInput >= ModoMouse && ModalitaInput <= ModoFrecce ? ModalitaInput
-                                                                     : qint16(ModoMouse);
+    return ModalitaInput >= ModoMouse && ModalitaInput <= ModoFrecce ? ModoInput(ModalitaInput)
+                                                                     : ModoMouse;
 }
 
 qint16 Impostazioni::velocita() const

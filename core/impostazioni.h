@@ -2,18 +2,12 @@
 // The settings record and the settings file "vorbel.ini": eleven lines, one value per line,
 // single-byte text with CR LF.
 
+#include "core/modoinput.h"
 #include "lists/tipilista.h"
 
 #include <QByteArray>
 #include <QString>
 #include <optional>
-
-enum ModalitaInput : qint16 {
-    ModoMouse = 0,
-    ModoScansioneManuale = 1,
-    ModoScansioneAutomatica = 2,
-    ModoFrecce = 3,
-};
 
 struct Impostazioni {
     bool SuoniAttivi = true;
@@ -30,7 +24,7 @@ struct Impostazioni {
 
     // What the screens act on: a mode outside 0..3 read from a hand-edited file works as the
     // mouse mode, and the pace stays within 4..60 quarter seconds.
-    qint16 modalita() const;
+    ModoInput modalita() const;
     qint16 velocita() const;
 
     QString &percorso(TipoLista tipo);

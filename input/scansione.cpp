@@ -1,6 +1,5 @@
 #include "scansione.h"
 
-#include "core/impostazioni.h"
 #include "keysink.h"
 
 #include <QEvent>
@@ -8,7 +7,7 @@
 #include <QWidget>
 #include <algorithm>
 
-Scansione::Scansione(QWidget *schermo, qint16 modalita, qint16 velocita, VariantiScansione varianti)
+Scansione::Scansione(QWidget *schermo, ModoInput modalita, qint16 velocita, VariantiScansione varianti)
     : QObject(schermo), Timer1(new QTimer(this)),
       PictureScansioneManuale(new KeySink(QStringLiteral("PictureScansioneManuale"), schermo)),
       PictureScansioneAutomatica(

@@ -3,6 +3,8 @@
 // previous and select actions; this class owns the key sinks and Timer1, keeps the focus on
 // the sink of the mode and makes the automatic step.
 
+#include "core/modoinput.h"
+
 #include <QObject>
 #include <functional>
 
@@ -27,14 +29,14 @@ class Scansione : public QObject
 {
     Q_OBJECT
   public:
-    Scansione(QWidget *schermo, qint16 modalita, qint16 velocita, VariantiScansione varianti = {});
+    Scansione(QWidget *schermo, ModoInput modalita, qint16 velocita, VariantiScansione varianti = {});
 
     std::function<void()> avanti;    // Next
     std::function<void()> indietro;  // Previous; Next when empty
     std::function<void()> seleziona; // Select
     std::function<void()> passo;     // the automatic step; Next when empty
 
-    qint16 modalita() const { return m_modalita; }
+    ModoInput modalita() const { return m_modalita; }
     bool tastiera() const;
     int intervallo() const;
 
@@ -65,7 +67,7 @@ class Scansione : public QObject
     void selezionaOra();
 
     QWidget *m_schermo;
-    qint16 m_modalita;
+    ModoInput m_modalita;
     qint16 m_velocita;
     VariantiScansione m_varianti;
 };

@@ -9,6 +9,6 @@ const std::array<quint32, 18> kTabellaColori = {
 
 quint32 ColoreCasuale(Casuale &casuale)
 {
-    const int k = casuale.intero(18) + 1;
+    const int k = casuale.intero(18, Uso::Colore) + 1;
     return kTabellaColori.at(size_t(k - 1));
 }

@@ -39,7 +39,7 @@ void Suoni::SuonoGiusto()
 {
     if (!m_impostazioni.SuoniAttivi)
         return;
-    const int n = m_casuale.intero(4) + 1;
+    const int n = m_casuale.intero(4, Uso::Suono) + 1;
     m_riproduttore.riproduci(m_cartella + QStringLiteral("/suoni/si%1.wav").arg(n));
 }
 

@@ -33,7 +33,7 @@ bool TurnoComponi::estraiFrase()
     if (!qualcuna)
         return false;
     for (int tentativi = 0;; ++tentativi) {
-        int k = m_stato.casuale.intero(n) + 1;
+        int k = m_stato.casuale.intero(n, Uso::Frase) + 1;
         if (tentativi >= kMassimoEstrazioni)
             while (m_stato.Soggetti.at(k).isEmpty())
                 k = k % n + 1;
@@ -76,7 +76,7 @@ void TurnoComponi::NuovoTurno()
 void TurnoComponi::ScombiccheraPosti()
 {
     // 1: each card under its own target; 0: each under the other one.
-    const bool proprio = m_stato.casuale.intero(2) == 1;
+    const bool proprio = m_stato.casuale.intero(2, Uso::Posti) == 1;
     for (int i = 0; i < kCarte; ++i)
         m_latoCarta[size_t(i)] = proprio ? latoBersaglio(i) : 1 - latoBersaglio(i);
     m_indiceScansione = qint16(m_latoCarta[0] == 0 ? 0 : 1);

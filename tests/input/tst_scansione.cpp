@@ -13,7 +13,7 @@
 namespace {
 
 struct Schermo {
-    explicit Schermo(qint16 modo, VariantiScansione v = {}, qint16 velocita = 4)
+    explicit Schermo(ModoInput modo, VariantiScansione v = {}, qint16 velocita = 4)
     {
         finestra = std::make_unique<QWidget>();
         finestra->resize(400, 300);
@@ -113,7 +113,7 @@ void tst_Scansione::tasti()
     VariantiScansione v;
     v.frecceIndietro = frecceIndietro;
     v.spazioSelezionaFrecce = spazioFrecce;
-    Schermo s(qint16(modo), v);
+    Schermo s(ModoInput(modo), v);
     KeySink *sinks[] = {s.scansione->PictureScansioneManuale,
                         s.scansione->PictureScansioneAutomatica, s.scansione->PictureFrecce};
     premiERilascia(sinks[sink], tasto);
@@ -190,7 +190,7 @@ void tst_Scansione::intervalli()
 {
     QFETCH(int, modo);
     QFETCH(int, velocita);
-    Schermo s(qint16(modo), {}, qint16(velocita));
+    Schermo s(ModoInput(modo), {}, qint16(velocita));
     QVERIFY(s.scansione->attivo());
     QTEST(s.scansione->Timer1->interval(), "intervallo");
 }
@@ -214,8 +214,7 @@ void tst_Scansione::passoAutomatico()
 
 void tst_Scansione::fuocoRipreso()
 {
-    for (qint16 modo :
-         {qint16(ModoScansioneManuale), qint16(ModoScansioneAutomatica), qint16(ModoFrecce)}) {
+    for (ModoInput modo : {ModoScansioneManuale, ModoScansioneAutomatica, ModoFrecce}) {
         Schermo s(modo);
         QApplication::setActiveWindow(s.finestra.get());
         QVERIFY(QTest::qWaitForWindowActive(s.finestra.get()));

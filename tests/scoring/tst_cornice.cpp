@@ -23,7 +23,7 @@ namespace {
 
 // A small exercise screen standing inside the frame.
 struct SchermoProva {
-    SchermoProva(ContestoEsercizio &c, bool scansione, qint16 modo = ModoScansioneAutomatica)
+    SchermoProva(ContestoEsercizio &c, bool scansione, ModoInput modo = ModoScansioneAutomatica)
     {
         finestra = new QMainWindow;
         finestra->setAttribute(Qt::WA_DeleteOnClose);
