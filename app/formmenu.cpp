@@ -75,8 +75,8 @@ FormMenu::FormMenu(StatoApplicazione &stato, Navigatore &navigatore)
     v.fermaSoloSuCarattere = false;
     v.spazioSelezionaFrecce = true;
     m_scansione = new Scansione(m_superficie, imp.modalita(), imp.velocita(), v);
-    m_scansione->avanti = [this] { avanti(); };
-    m_scansione->indietro = [this] { indietro(); };
+    m_scansione->successivo = [this] { successivo(); };
+    m_scansione->precedente = [this] { precedente(); };
     m_scansione->seleziona = [this] { AvviaEsercizi(m_indiceScansione); };
 
     costruisciMenu();
@@ -129,13 +129,13 @@ void FormMenu::AvviaEsercizi(qint16 indice)
     m_navigatore.AvviaEsercizi(indice, this);
 }
 
-void FormMenu::avanti()
+void FormMenu::successivo()
 {
     m_indiceScansione = qint16((m_indiceScansione + 1) % kVoci);
     aggiornaColori();
 }
 
-void FormMenu::indietro()
+void FormMenu::precedente()
 {
     m_indiceScansione = qint16(m_indiceScansione == 0 ? kVoci - 1 : m_indiceScansione - 1);
     aggiornaColori();

@@ -40,8 +40,8 @@ class FormMenu : public QMainWindow
   private:
     void costruisciMenu();
     void impostaPuntatori();
-    void avanti();
-    void indietro();
+    void successivo();
+    void precedente();
     void aggiornaColori();
 
     StatoApplicazione &m_stato;

@@ -78,7 +78,7 @@ void Scansione::avvia()
         return;
     Timer1->setInterval(intervallo());
     Timer1->start();
-    if (KeySink *s = sinkDellaModalita())
+    if (KeySink *s = ricevitoreAttivo())
         s->setFocus(Qt::OtherFocusReason);
 }
 
@@ -86,7 +86,7 @@ void Scansione::ferma() { Timer1->stop(); }
 
 bool Scansione::attivo() const { return Timer1->isActive(); }
 
-KeySink *Scansione::sinkDellaModalita() const
+KeySink *Scansione::ricevitoreAttivo() const
 {
     switch (m_modalita) {
     case ModoScansioneManuale:
@@ -106,10 +106,10 @@ void Scansione::tick()
         if (passo)
             passo();
         else
-            avantiOra();
+            successivoOra();
     }
     // Only a sink that lost the focus is given it back: the idle tick changes nothing.
-    KeySink *s = sinkDellaModalita();
+    KeySink *s = ricevitoreAttivo();
     if (s && !s->hasFocus())
         s->setFocus(Qt::OtherFocusReason);
 }
@@ -136,7 +136,7 @@ void Scansione::premutoManuale(int tasto)
     if (m_modalita != ModoScansioneManuale)
         return;
     if (tasto == Qt::Key_Space)
-        avantiOra();
+        successivoOra();
     else if (tasto == Qt::Key_Return || tasto == Qt::Key_Enter)
         selezionaOra();
 }
@@ -148,14 +148,14 @@ void Scansione::premutoFrecce(int tasto)
     switch (tasto) {
     case Qt::Key_Right:
     case Qt::Key_Down:
-        avantiOra();
+        successivoOra();
         break;
     case Qt::Key_Left:
     case Qt::Key_Up:
         if (m_varianti.frecceIndietro)
-            indietroOra();
+            precedenteOra();
         else
-            avantiOra();
+            successivoOra();
         break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -170,18 +170,18 @@ void Scansione::premutoFrecce(int tasto)
     }
 }
 
-void Scansione::avantiOra()
+void Scansione::successivoOra()
 {
-    if (avanti)
-        avanti();
+    if (successivo)
+        successivo();
 }
 
-void Scansione::indietroOra()
+void Scansione::precedenteOra()
 {
-    if (indietro)
-        indietro();
+    if (precedente)
+        precedente();
     else
-        avantiOra();
+        successivoOra();
 }
 
 void Scansione::selezionaOra()

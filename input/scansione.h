@@ -31,8 +31,8 @@ class Scansione : public QObject
   public:
     Scansione(QWidget *schermo, ModoInput modalita, qint16 velocita, VariantiScansione varianti = {});
 
-    std::function<void()> avanti;    // Next
-    std::function<void()> indietro;  // Previous; Next when empty
+    std::function<void()> successivo;   // Next
+    std::function<void()> precedente; // Previous; Next when empty
     std::function<void()> seleziona; // Select
     std::function<void()> passo;     // the automatic step; Next when empty
 
@@ -47,7 +47,7 @@ class Scansione : public QObject
     // What Timer1 does at each tick; public so that tests step it without waiting.
     void tick();
 
-    KeySink *sinkDellaModalita() const;
+    KeySink *ricevitoreAttivo() const;
     // Places the sinks beyond the right edge of the screen's visible area.
     void posizionaSinks();
 
@@ -62,8 +62,8 @@ class Scansione : public QObject
   private:
     void premutoManuale(int tasto);
     void premutoFrecce(int tasto);
-    void avantiOra();
-    void indietroOra();
+    void successivoOra();
+    void precedenteOra();
     void selezionaOra();
 
     QWidget *m_schermo;

@@ -40,4 +40,33 @@ void pulsantePieno(QWidget *pulsante, const QColor &c, const QColor &testo)
             .arg(c.name(), testo.name()));
 }
 
+namespace {
+double lineare(int canale)
+{
+    const double c = canale / 255.0;
+    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+} // namespace
+
+QColor contrasto(const QColor &sfondo)
+{
+    const double l = 0.2126 * lineare(sfondo.red()) + 0.7152 * lineare(sfondo.green()) +
+                     0.0722 * lineare(sfondo.blue());
+    // Contrast ratios against black (l + 0.05) / 0.05 and against white 1.05 / (l + 0.05).
+    return (l + 0.05) * (l + 0.05) >= 1.05 * 0.05 ? QColor(Qt::black) : QColor(Qt::white);
+}
+
+void testo(QWidget *w, const QColor &testo)
+{
+    QPalette p = w->palette();
+    if (p.color(QPalette::WindowText) == testo && p.color(QPalette::ButtonText) == testo)
+        return;
+    for (auto gruppo : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        p.setColor(gruppo, QPalette::WindowText, testo);
+        p.setColor(gruppo, QPalette::ButtonText, testo);
+        p.setColor(gruppo, QPalette::Text, testo);
+    }
+    w->setPalette(p);
+}
+
 } // namespace Colori

@@ -16,4 +16,11 @@ QColor sfondoDi(const QWidget *w);
 // its caption in `testo`.
 void pulsantePieno(QWidget *pulsante, const QColor &c, const QColor &testo);
 
+// Black or white, whichever stands out more on `sfondo` (by relative luminance): the text on a
+// highlighted control and the outline that makes a highlight visible whatever the teacher's
+// colour.
+QColor contrasto(const QColor &sfondo);
+// Sets the text colour of a label or button to `testo`, leaving its background alone.
+void testo(QWidget *w, const QColor &testo);
+
 } // namespace Colori

@@ -115,7 +115,7 @@ SchermoComponi::SchermoComponi(ContestoEsercizio &contesto, AspettoComponi aspet
         VariantiScansione v;
         v.frecceIndietro = false; // two cards: every arrow goes to the other one
         m_scansione = new Scansione(m_superficie, imp.modalita(), imp.velocita(), v);
-        m_scansione->avanti = [this] { m_turno->avanti(); };
+        m_scansione->successivo = [this] { m_turno->successivo(); };
         m_scansione->seleziona = [this] { m_turno->Confermato(); };
         cfg.scansione = m_scansione;
         m_shape1 = new CorniceScansione(QStringLiteral("Shape1"), kBordoCornice, m_superficie);

@@ -126,7 +126,7 @@ void TurnoComponi::Confermato()
     Q_EMIT cambiato();
 }
 
-void TurnoComponi::avanti()
+void TurnoComponi::successivo()
 {
     if (m_nessunaFrase || m_completo || m_partiInserite != 0)
         return;

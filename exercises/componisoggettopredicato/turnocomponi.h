@@ -39,7 +39,7 @@ class TurnoComponi : public QObject
     // Scanning: Select on the highlighted card, or the next turn once this one is complete.
     void Confermato();
     // Scanning: Next (Space, an arrow key, or the automatic step).
-    void avanti();
+    void successivo();
 
     const RegoleComponi &regole() const { return m_regole; }
     const QString &carta(int i) const { return m_carte.at(size_t(i)); }

@@ -26,7 +26,7 @@ namespace {
 struct Pupillo {
     SchermoComponi *s;
     qint16 modo;
-    void avanti()
+    void successivo()
     {
         Scansione *sc = s->scansione();
         if (modo == ModoScansioneManuale)
@@ -183,14 +183,14 @@ void tst_SchermoComponi::form1sTurnoIntero()
 
     p.seleziona();
     QCOMPARE(c->pannello(1)->text(), QStringLiteral("Errati 1"));
-    p.avanti();
+    p.successivo();
     QCOMPARE(s->turno()->IndiceScansione(), 0);
     QCOMPARE(s->Shape1()->geometry(), s->Label3(0)->geometry().adjusted(-9, -9, 9, 9));
     p.seleziona();
     QCOMPARE(s->Label4(0)->text(), QStringLiteral("Il cane"));
     QCOMPARE(Colori::sfondoDi(s->Label6(0)), sfondo);
     QCOMPARE(Colori::sfondoDi(s->Label6(1)), luce);
-    p.avanti();
+    p.successivo();
     QCOMPARE(s->turno()->IndiceScansione(), 1);
     p.seleziona();
     QVERIFY(c->avantiAcceso());
@@ -199,7 +199,7 @@ void tst_SchermoComponi::form1sTurnoIntero()
     QVERIFY(!s->Shape1()->isVisible());
     QCOMPARE(c->pannello(0)->text(), QStringLiteral("Esatti 1"));
 
-    p.avanti(); // the highlight no longer moves
+    p.successivo(); // the highlight no longer moves
     QVERIFY(c->avantiAcceso());
     p.seleziona();
     QVERIFY(!c->avantiAcceso());
@@ -221,10 +221,10 @@ void tst_SchermoComponi::form2sTurnoIntero()
     QCOMPARE(s->Label6(0)->text(), QStringLiteral("predicato"));
     QCOMPARE(s->Label3(0)->text(), QStringLiteral("abbaia"));
     QCOMPARE(s->turno()->IndiceScansione(), 0);
-    p.avanti();
+    p.successivo();
     p.seleziona(); // the subject while the predicate is to be placed
     QCOMPARE(c->pannello(1)->text(), QStringLiteral("Errati 1"));
-    p.avanti();
+    p.successivo();
     p.seleziona();
     QCOMPARE(s->Label4(0)->text(), QStringLiteral("abbaia"));
     QCOMPARE(Colori::sfondoDi(s->Label6(1)),

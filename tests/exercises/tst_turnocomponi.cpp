@@ -136,7 +136,7 @@ void tst_TurnoComponi::scansioneManuale()
     QCOMPARE(m_esiti.righe, QStringList{"    *** Errore "});
     QCOMPARE(t->PartiInserite(), 0);
 
-    t->avanti();
+    t->successivo();
     QCOMPARE(t->IndiceScansione(), 0);
     t->Confermato();
     QCOMPARE(t->bersaglio(0), QStringLiteral("Il cane"));
@@ -144,7 +144,7 @@ void tst_TurnoComponi::scansioneManuale()
     QCOMPARE(t->bandaAccesa(), 1);
     QCOMPARE(t->IndiceScansione(), 1);
 
-    t->avanti(); // nothing once a card is placed
+    t->successivo(); // nothing once a card is placed
     QCOMPARE(t->IndiceScansione(), 1);
     t->Confermato();
     QVERIFY(t->completo());
@@ -165,7 +165,7 @@ void tst_TurnoComponi::scansioneAvantiSaltaCarteVuote()
     // The predicate is empty: Next has nowhere to go from the subject.
     auto t = crea("Il cane,\r\n", regole(true, 0, false), {0.0, 0.7});
     QCOMPARE(t->IndiceScansione(), 0);
-    t->avanti();
+    t->successivo();
     QCOMPARE(t->IndiceScansione(), 0);
 }
 
@@ -210,10 +210,10 @@ void tst_TurnoComponi::form2sCampiScambiati()
     QCOMPARE(m_stato->Soggetti.at(1), QStringLiteral("abbaia"));
     QCOMPARE(t->carta(0), QStringLiteral("abbaia"));
     QCOMPARE(t->IndiceScansione(), 0);
-    t->avanti();
+    t->successivo();
     t->Confermato(); // the subject while the predicate is to be placed
     QCOMPARE(m_esiti.righe, QStringList{"    *** Errore "});
-    t->avanti();
+    t->successivo();
     t->Confermato();
     QCOMPARE(t->bersaglio(0), QStringLiteral("abbaia"));
     QCOMPARE(t->bandaAccesa(), 1);
@@ -256,7 +256,7 @@ void tst_TurnoComponi::nessunaFrase()
     QCOMPARE(t->carta(0), QString());
     QVERIFY(!t->cornice());
     t->Confermato();
-    t->avanti();
+    t->successivo();
     QVERIFY(m_esiti.giusti.isEmpty());
     auto m = crea(lista, regole(false, 0, scambiati), {0.0});
     QVERIFY(!m->trascina(0, 0));

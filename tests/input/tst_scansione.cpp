@@ -20,8 +20,8 @@ struct Schermo {
         altro = new QLineEdit(finestra.get());
         altro->setGeometry(10, 10, 100, 30);
         scansione = new Scansione(finestra.get(), modo, velocita, v);
-        scansione->avanti = [this] { ++avanti; };
-        scansione->indietro = [this] { ++indietro; };
+        scansione->successivo = [this] { ++avanti; };
+        scansione->precedente = [this] { ++indietro; };
         scansione->seleziona = [this] { ++seleziona; };
         finestra->show();
         scansione->avvia();
@@ -222,9 +222,9 @@ void tst_Scansione::fuocoRipreso()
         QTest::mouseClick(s.altro, Qt::LeftButton);
         QVERIFY(s.altro->hasFocus());
         s.scansione->tick();
-        QVERIFY(s.scansione->sinkDellaModalita()->hasFocus());
+        QVERIFY(s.scansione->ricevitoreAttivo()->hasFocus());
         // The sinks stand beyond the right edge: never seen.
-        QVERIFY(s.scansione->sinkDellaModalita()->x() >= s.finestra->width());
+        QVERIFY(s.scansione->ricevitoreAttivo()->x() >= s.finestra->width());
     }
 }
 
