@@ -8,7 +8,7 @@
 
 QByteArray testoLeggimi()
 {
-    const QStringList lines = {
+    const QStringList righe = {
         QStringLiteral("Questa cartella contiene i files di impostazione dei programmi presenti "
                        "nel sito ") +
             Autore::sito() + u'.',
@@ -18,13 +18,13 @@ QByteArray testoLeggimi()
         QStringLiteral(" "),
         QStringLiteral("Non cancellare questo file."),
     };
-    const QString crlf = QLatin1String(Testo::crlf());
-    return Testo::encodeText(lines.join(crlf) + crlf).bytes;
+    const QString fine = QLatin1String(Testo::fineRiga());
+    return Testo::codifica(righe.join(fine) + fine).byte;
 }
 
 bool CreaCartellaImpostazioni(const QString &cartella)
 {
     if (!QDir().mkpath(cartella))
         return false;
-    return Testo::writeFileAtomically(cartella + QLatin1String(kFileLeggimi), testoLeggimi());
+    return Testo::scriviFileAtomico(cartella + QLatin1String(kFileLeggimi), testoLeggimi());
 }

@@ -70,47 +70,47 @@ const TipoLista kOrdinePercorsi[] = {TipoLista::FrasiDaOrdinare, TipoLista::Sogg
                                      TipoLista::Predicato,       TipoLista::Soggetto,
                                      TipoLista::Componi,         TipoLista::Espansioni};
 
-QString formatBool(bool b) { return b ? QStringLiteral("True") : QStringLiteral("False"); }
+QString testoBooleano(bool b) { return b ? QStringLiteral("True") : QStringLiteral("False"); }
 
 // A sign position (blank or minus), the digits, one trailing blank: " 4 ", "-1 ".
-QString formatNumber(double v)
+QString testoNumero(double v)
 {
-    const QString sign = v < 0 ? QStringLiteral("-") : QStringLiteral(" ");
-    const double a = std::fabs(v);
-    QString digits;
-    if (a == std::floor(a) && a < 1e15)
-        digits = QString::number(static_cast<qint64>(a));
+    const QString segno = v < 0 ? QStringLiteral("-") : QStringLiteral(" ");
+    const double assoluto = std::fabs(v);
+    QString cifre;
+    if (assoluto == std::floor(assoluto) && assoluto < 1e15)
+        cifre = QString::number(static_cast<qint64>(assoluto));
     else
-        digits = QString::number(a, 'g', QLocale::FloatingPointShortest);
-    return sign + digits + u' ';
+        cifre = QString::number(assoluto, 'g', QLocale::FloatingPointShortest);
+    return segno + cifre + u' ';
 }
 
-QString skipLeadingBlanks(const QString &line)
+QString senzaSpaziIniziali(const QString &riga)
 {
     qsizetype i = 0;
-    while (i < line.size() && (line.at(i) == u' ' || line.at(i) == u'\t'))
+    while (i < riga.size() && (riga.at(i) == u' ' || riga.at(i) == u'\t'))
         ++i;
-    return line.mid(i);
+    return riga.mid(i);
 }
 
-bool parseBool(const QString &line)
+bool leggiBooleano(const QString &riga)
 {
-    const QString s = skipLeadingBlanks(line);
+    const QString s = senzaSpaziIniziali(riga);
     return !s.isEmpty() && s.at(0) == u'T';
 }
 
-std::optional<double> parseNumber(const QString &line)
+std::optional<double> leggiNumero(const QString &riga)
 {
     bool ok = false;
-    const double v = line.trimmed().toDouble(&ok);
+    const double v = riga.trimmed().toDouble(&ok);
     if (!ok || !std::isfinite(v))
         return std::nullopt;
     return v;
 }
 
-std::optional<qint16> parseInt16(const QString &line)
+std::optional<qint16> leggiIntero16(const QString &riga)
 {
-    const std::optional<double> v = parseNumber(line);
+    const std::optional<double> v = leggiNumero(riga);
     if (!v || *v != std::floor(*v) || *v < std::numeric_limits<qint16>::min() ||
         *v > std::numeric_limits<qint16>::max())
         return std::nullopt;
@@ -118,56 +118,57 @@ std::optional<qint16> parseInt16(const QString &line)
 }
 
 // Lines ended by CR LF (a lone CR or LF is taken too); the last line may lack its end.
-QStringList splitLines(const QString &text)
+QStringList dividiRighe(const QString &testo)
 {
-    QStringList lines;
-    qsizetype start = 0;
-    const qsizetype n = text.size();
+    QStringList righe;
+    qsizetype inizio = 0;
+    const qsizetype n = testo.size();
     for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = text.at(i);
+        const QChar c = testo.at(i);
         if (c == u'\r' || c == u'\n') {
-            lines.append(text.mid(start, i - start));
-            if (c == u'\r' && i + 1 < n && text.at(i + 1) == u'\n')
+            righe.append(testo.mid(inizio, i - inizio));
+            if (c == u'\r' && i + 1 < n && testo.at(i + 1) == u'\n')
                 ++i;
-            start = i + 1;
+            inizio = i + 1;
         }
     }
-    if (start < n)
-        lines.append(text.mid(start));
-    return lines;
+    if (inizio < n)
+        righe.append(testo.mid(inizio));
+    return righe;
 }
 
 } // namespace
 
-QByteArray formatImpostazioni(const Impostazioni &imp, QString *unencodable)
+QByteArray testoImpostazioni(const Impostazioni &imp, QString *nonCodificabili)
 {
-    QStringList lines;
-    lines << formatBool(imp.SuoniAttivi);
+    QStringList righe;
+    righe << testoBooleano(imp.SuoniAttivi);
     for (TipoLista t : kOrdinePercorsi)
-        lines << imp.percorso(t);
-    lines << formatBool(imp.CursoreDiSistema) << formatNumber(imp.ModalitaInput)
-          << formatNumber(imp.VelocitaScansione) << formatNumber(imp.ColoreScansione);
-    const QString text = lines.join(QLatin1String(Testo::crlf())) + QLatin1String(Testo::crlf());
-    Testo::Encoded enc = Testo::encodeText(text);
-    if (unencodable)
-        *unencodable = enc.unencodable;
-    return enc.bytes;
+        righe << imp.percorso(t);
+    righe << testoBooleano(imp.CursoreDiSistema) << testoNumero(imp.ModalitaInput)
+          << testoNumero(imp.VelocitaScansione) << testoNumero(imp.ColoreScansione);
+    const QString testo =
+        righe.join(QLatin1String(Testo::fineRiga())) + QLatin1String(Testo::fineRiga());
+    const Testo::Codificato codificato = Testo::codifica(testo);
+    if (nonCodificabili)
+        *nonCodificabili = codificato.nonCodificabili;
+    return codificato.byte;
 }
 
-std::optional<Impostazioni> parseImpostazioni(const QByteArray &bytes)
+std::optional<Impostazioni> leggiImpostazioni(const QByteArray &byte)
 {
-    const QStringList lines = splitLines(Testo::decodeText(bytes));
-    if (lines.size() < 11)
+    const QStringList righe = dividiRighe(Testo::decodifica(byte));
+    if (righe.size() < 11)
         return std::nullopt;
     Impostazioni imp;
-    imp.SuoniAttivi = parseBool(lines.at(0));
+    imp.SuoniAttivi = leggiBooleano(righe.at(0));
     int i = 1;
     for (TipoLista t : kOrdinePercorsi)
-        imp.percorso(t) = skipLeadingBlanks(lines.at(i++));
-    imp.CursoreDiSistema = parseBool(lines.at(7));
-    const std::optional<qint16> modo = parseInt16(lines.at(8));
-    const std::optional<qint16> velocita = parseInt16(lines.at(9));
-    const std::optional<double> colore = parseNumber(lines.at(10));
+        imp.percorso(t) = senzaSpaziIniziali(righe.at(i++));
+    imp.CursoreDiSistema = leggiBooleano(righe.at(7));
+    const std::optional<qint16> modo = leggiIntero16(righe.at(8));
+    const std::optional<qint16> velocita = leggiIntero16(righe.at(9));
+    const std::optional<double> colore = leggiNumero(righe.at(10));
     if (!modo || !velocita || !colore)
         return std::nullopt;
     imp.ModalitaInput = *modo;
@@ -184,8 +185,8 @@ void CaricaImpostazioni(Impostazioni &imp, const QString &cartellaImpostazioni,
     const QString file = cartellaImpostazioni + QLatin1String(kFileImpostazioni);
     std::optional<Impostazioni> letto;
     if (FileEsiste(file))
-        if (const std::optional<QByteArray> bytes = Testo::readFile(file))
-            letto = parseImpostazioni(*bytes);
+        if (const std::optional<QByteArray> byte = Testo::leggiFile(file))
+            letto = leggiImpostazioni(*byte);
     if (letto)
         imp = *letto;
     else
@@ -196,10 +197,9 @@ bool SalvaImpostazioni(const Impostazioni &imp, const QString &cartellaImpostazi
 {
     // A path with a character the code page cannot hold would come back as another path: the
     // file is not written and the caller reports it.
-    QString unencodable;
-    const QByteArray bytes = formatImpostazioni(imp, &unencodable);
-    if (!unencodable.isEmpty())
+    QString nonCodificabili;
+    const QByteArray byte = testoImpostazioni(imp, &nonCodificabili);
+    if (!nonCodificabili.isEmpty())
         return false;
-    return Testo::writeFileAtomically(cartellaImpostazioni + QLatin1String(kFileImpostazioni),
-                                      bytes);
+    return Testo::scriviFileAtomico(cartellaImpostazioni + QLatin1String(kFileImpostazioni), byte);
 }

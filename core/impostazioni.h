@@ -36,11 +36,11 @@ constexpr const char *kFileImpostazioni = "vorbel.ini";
 
 void ImpostazioniPredefinite(Impostazioni &imp, const QString &cartellaProgramma);
 
-// The file's content as the record holds it, byte for byte. `unencodable` receives the
+// The file's content as the record holds it, byte for byte. `nonCodificabili` receives the
 // characters of a path that the code page cannot hold.
-QByteArray formatImpostazioni(const Impostazioni &imp, QString *unencodable = nullptr);
+QByteArray testoImpostazioni(const Impostazioni &imp, QString *nonCodificabili = nullptr);
 // The eleven lines, read leniently; nothing when a line is missing or a number is not one.
-std::optional<Impostazioni> parseImpostazioni(const QByteArray &bytes);
+std::optional<Impostazioni> leggiImpostazioni(const QByteArray &byte);
 
 bool FileEsiste(const QString &percorso);
 // Fills the record from the file, or with the defaults when it cannot be read; silently.

@@ -8,18 +8,18 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const QByteArray bytes(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
-    const std::optional<Impostazioni> imp = parseImpostazioni(bytes);
+    const QByteArray byte(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
+    const std::optional<Impostazioni> imp = leggiImpostazioni(byte);
     if (!imp)
         return 0;
     bool ascii = true;
-    for (char c : bytes)
+    for (char c : byte)
         ascii = ascii && static_cast<unsigned char>(c) < 0x80;
-    QString unencodable;
-    const QByteArray scritto = formatImpostazioni(*imp, &unencodable);
-    if (!ascii || !unencodable.isEmpty())
+    QString nonCodificabili;
+    const QByteArray scritto = testoImpostazioni(*imp, &nonCodificabili);
+    if (!ascii || !nonCodificabili.isEmpty())
         return 0;
-    const std::optional<Impostazioni> riletto = parseImpostazioni(scritto);
+    const std::optional<Impostazioni> riletto = leggiImpostazioni(scritto);
     if (!riletto || !(*riletto == *imp))
         std::abort();
     return 0;

@@ -8,18 +8,18 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const QByteArray bytes(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
-    const QString text = Testo::decodeText(bytes);
-    FieldReader reader(text);
-    qsizetype fields = 0;
-    qsizetype chars = 0;
-    while (!reader.atEnd()) {
-        chars += reader.next().size();
+    const QByteArray byte(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
+    const QString testo = Testo::decodifica(byte);
+    LettoreCampi lettore(testo);
+    qsizetype campi = 0;
+    qsizetype caratteri = 0;
+    while (!lettore.finito()) {
+        caratteri += lettore.prossimo().size();
         // Every field consumes at least one character: the reader always reaches the end.
-        if (++fields > text.size())
+        if (++campi > testo.size())
             std::abort();
     }
-    if (chars > text.size())
+    if (caratteri > testo.size())
         std::abort();
     return 0;
 }

@@ -15,23 +15,23 @@ EsitoCaricamento CaricaLista(QString &percorso, const QString &predefinito,
         percorso = predefinito;
         esito.predefinita = true;
     }
-    const std::optional<QByteArray> bytes = Testo::readFile(percorso);
-    if (!bytes) {
+    const std::optional<QByteArray> byte = Testo::leggiFile(percorso);
+    if (!byte) {
         esito.illeggibile = true;
         return esito;
     }
 
-    FieldReader reader(Testo::decodeText(*bytes));
-    while (!reader.atEnd()) {
+    LettoreCampi lettore(Testo::decodifica(*byte));
+    while (!lettore.finito()) {
         if (esito.NumeroFrasi == kMassimoFrasi) {
             esito.troncata = true;
             break;
         }
         const int n = ++esito.NumeroFrasi;
         for (int campo = 0; campo < destinazioni.size(); ++campo) {
-            if (campo > 0 && reader.atEnd())
+            if (campo > 0 && lettore.finito())
                 esito.incompleta = true;
-            const QString valore = reader.next();
+            const QString valore = lettore.prossimo();
             Tabella *t = destinazioni.at(campo);
             if (t) {
                 if (t->size() <= n)

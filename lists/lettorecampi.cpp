@@ -2,45 +2,45 @@
 
 #include <utility>
 
-FieldReader::FieldReader(QString text) : m_text(std::move(text)) {}
+LettoreCampi::LettoreCampi(QString testo) : m_testo(std::move(testo)) {}
 
 namespace {
-bool isLineEnd(QChar c) { return c == u'\r' || c == u'\n'; }
-bool isSeparator(QChar c) { return c == u',' || isLineEnd(c); }
+bool eFineRiga(QChar c) { return c == u'\r' || c == u'\n'; }
+bool eSeparatore(QChar c) { return c == u',' || eFineRiga(c); }
 } // namespace
 
-QString FieldReader::next()
+QString LettoreCampi::prossimo()
 {
-    const qsizetype n = m_text.size();
-    while (m_pos < n && (m_text.at(m_pos) == u' ' || m_text.at(m_pos) == u'\t'))
+    const qsizetype n = m_testo.size();
+    while (m_pos < n && (m_testo.at(m_pos) == u' ' || m_testo.at(m_pos) == u'\t'))
         ++m_pos;
     if (m_pos >= n)
         return {};
 
-    QString field;
-    if (m_text.at(m_pos) == u'"') {
-        const qsizetype close = m_text.indexOf(u'"', m_pos + 1);
-        if (close < 0) {
-            field = m_text.mid(m_pos + 1);
+    QString campo;
+    if (m_testo.at(m_pos) == u'"') {
+        const qsizetype chiusa = m_testo.indexOf(u'"', m_pos + 1);
+        if (chiusa < 0) {
+            campo = m_testo.mid(m_pos + 1);
             m_pos = n;
-            return field;
+            return campo;
         }
-        field = m_text.mid(m_pos + 1, close - m_pos - 1);
-        m_pos = close + 1;
+        campo = m_testo.mid(m_pos + 1, chiusa - m_pos - 1);
+        m_pos = chiusa + 1;
         // What stands between the closing quote and the separator is not part of any field.
-        while (m_pos < n && !isSeparator(m_text.at(m_pos)))
+        while (m_pos < n && !eSeparatore(m_testo.at(m_pos)))
             ++m_pos;
     } else {
-        const qsizetype start = m_pos;
-        while (m_pos < n && !isSeparator(m_text.at(m_pos)))
+        const qsizetype inizio = m_pos;
+        while (m_pos < n && !eSeparatore(m_testo.at(m_pos)))
             ++m_pos;
-        field = m_text.mid(start, m_pos - start);
+        campo = m_testo.mid(inizio, m_pos - inizio);
     }
 
     if (m_pos < n) {
-        const QChar sep = m_text.at(m_pos++);
-        if (sep == u'\r' && m_pos < n && m_text.at(m_pos) == u'\n')
+        const QChar separatore = m_testo.at(m_pos++);
+        if (separatore == u'\r' && m_pos < n && m_testo.at(m_pos) == u'\n')
             ++m_pos;
     }
-    return field;
+    return campo;
 }

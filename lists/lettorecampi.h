@@ -5,16 +5,16 @@
 
 #include <QString>
 
-class FieldReader
+class LettoreCampi
 {
   public:
-    explicit FieldReader(QString text);
+    explicit LettoreCampi(QString testo);
 
-    bool atEnd() const { return m_pos >= m_text.size(); }
+    bool finito() const { return m_pos >= m_testo.size(); }
     // The next field, consuming its separator. At the end it gives an empty field.
-    QString next();
+    QString prossimo();
 
   private:
-    QString m_text;
+    QString m_testo;
     qsizetype m_pos = 0;
 };

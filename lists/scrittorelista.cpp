@@ -2,28 +2,28 @@
 
 #include "testo.h"
 
-QByteArray formatRecords(const QList<QStringList> &records, QString *unencodable)
+QByteArray codificaLista(const QList<QStringList> &righe, QString *nonCodificabili)
 {
-    QString text;
-    for (const QStringList &record : records) {
-        QStringList fields;
-        for (const QString &f : record)
-            fields.append(f.trimmed());
-        text += fields.join(u',');
-        text += QLatin1String(Testo::crlf());
+    QString testo;
+    for (const QStringList &riga : righe) {
+        QStringList campi;
+        for (const QString &c : riga)
+            campi.append(c.trimmed());
+        testo += campi.join(u',');
+        testo += QLatin1String(Testo::fineRiga());
     }
-    Testo::Encoded enc = Testo::encodeText(text);
-    if (unencodable)
-        *unencodable = enc.unencodable;
-    return enc.bytes;
+    const Testo::Codificato codificato = Testo::codifica(testo);
+    if (nonCodificabili)
+        *nonCodificabili = codificato.nonCodificabili;
+    return codificato.byte;
 }
 
-EsitoScrittura scriviLista(const QString &path, const QList<QStringList> &records)
+EsitoScrittura scriviLista(const QString &percorso, const QList<QStringList> &righe)
 {
     EsitoScrittura esito;
-    const QByteArray bytes = formatRecords(records, &esito.nonRappresentabili);
+    const QByteArray byte = codificaLista(righe, &esito.nonRappresentabili);
     if (!esito.nonRappresentabili.isEmpty())
         return esito;
-    esito.scritto = Testo::writeFileAtomically(path, bytes);
+    esito.scritto = Testo::scriviFileAtomico(percorso, byte);
     return esito;
 }

@@ -11,7 +11,7 @@ struct EsitoScrittura {
     QString nonRappresentabili; // characters that the list's code page cannot hold
 };
 
-QByteArray formatRecords(const QList<QStringList> &records, QString *unencodable = nullptr);
+QByteArray codificaLista(const QList<QStringList> &righe, QString *nonCodificabili = nullptr);
 
 // Nothing is written when a character cannot be stored: the caller must tell the teacher.
-EsitoScrittura scriviLista(const QString &path, const QList<QStringList> &records);
+EsitoScrittura scriviLista(const QString &percorso, const QList<QStringList> &righe);

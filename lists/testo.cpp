@@ -8,66 +8,66 @@
 namespace Testo {
 
 namespace {
-const char *const kCodePage = "windows-1252";
+const char *const kCodifica = "windows-1252";
 
-bool hasNonAscii(const QByteArray &bytes)
+bool oltreAscii(const QByteArray &byte)
 {
-    for (char c : bytes)
+    for (char c : byte)
         if (static_cast<unsigned char>(c) >= 0x80)
             return true;
     return false;
 }
 } // namespace
 
-QString decodeText(const QByteArray &bytes)
+QString decodifica(const QByteArray &byte)
 {
-    const bool bom = bytes.startsWith("\xEF\xBB\xBF");
-    if (bom || hasNonAscii(bytes)) {
+    const bool bom = byte.startsWith("\xEF\xBB\xBF");
+    if (bom || oltreAscii(byte)) {
         QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        QString text = utf8.decode(bom ? bytes.mid(3) : bytes);
+        QString testo = utf8.decode(bom ? byte.mid(3) : byte);
         if (!utf8.hasError())
-            return text;
+            return testo;
     }
-    QStringDecoder cp(kCodePage, QStringDecoder::Flag::Stateless);
-    return cp.decode(bytes);
+    QStringDecoder cp(kCodifica, QStringDecoder::Flag::Stateless);
+    return cp.decode(byte);
 }
 
-Encoded encodeText(const QString &text)
+Codificato codifica(const QString &testo)
 {
-    Encoded out;
-    QStringEncoder cp(kCodePage, QStringEncoder::Flag::Stateless);
-    out.bytes = cp.encode(text);
+    Codificato esito;
+    QStringEncoder cp(kCodifica, QStringEncoder::Flag::Stateless);
+    esito.byte = cp.encode(testo);
     // A round trip finds what the encoder replaced; each character is then tried on its own.
-    QStringDecoder back(kCodePage, QStringDecoder::Flag::Stateless);
-    if (!cp.hasError() && QString(back.decode(out.bytes)) == text)
-        return out;
-    for (QChar c : text) {
-        QStringEncoder one(kCodePage, QStringEncoder::Flag::Stateless);
-        QStringDecoder oneBack(kCodePage, QStringDecoder::Flag::Stateless);
-        const QByteArray b = one.encode(QString(c));
-        if ((one.hasError() || QString(oneBack.decode(b)) != QString(c)) &&
-            !out.unencodable.contains(c))
-            out.unencodable.append(c);
+    QStringDecoder ritorno(kCodifica, QStringDecoder::Flag::Stateless);
+    if (!cp.hasError() && QString(ritorno.decode(esito.byte)) == testo)
+        return esito;
+    for (QChar c : testo) {
+        QStringEncoder uno(kCodifica, QStringEncoder::Flag::Stateless);
+        QStringDecoder unoRitorno(kCodifica, QStringDecoder::Flag::Stateless);
+        const QByteArray b = uno.encode(QString(c));
+        if ((uno.hasError() || QString(unoRitorno.decode(b)) != QString(c)) &&
+            !esito.nonCodificabili.contains(c))
+            esito.nonCodificabili.append(c);
     }
-    if (out.unencodable.isEmpty()) // the text as a whole failed but no character alone did
-        out.unencodable = QStringLiteral("?");
-    return out;
+    if (esito.nonCodificabili.isEmpty()) // the text as a whole failed but no character alone did
+        esito.nonCodificabili = QStringLiteral("?");
+    return esito;
 }
 
-std::optional<QByteArray> readFile(const QString &path)
+std::optional<QByteArray> leggiFile(const QString &percorso)
 {
-    QFile f(path);
+    QFile f(percorso);
     if (!f.open(QIODevice::ReadOnly))
         return std::nullopt;
     return f.readAll();
 }
 
-bool writeFileAtomically(const QString &path, const QByteArray &bytes)
+bool scriviFileAtomico(const QString &percorso, const QByteArray &byte)
 {
-    QSaveFile f(path);
+    QSaveFile f(percorso);
     if (!f.open(QIODevice::WriteOnly))
         return false;
-    if (f.write(bytes) != bytes.size()) {
+    if (f.write(byte) != byte.size()) {
         f.cancelWriting();
         return false;
     }

@@ -10,22 +10,22 @@ namespace Testo {
 
 // Decodes file bytes: valid UTF-8 holding non-ASCII bytes (or a UTF-8 byte-order mark) is read
 // as UTF-8, anything else as Windows-1252.
-QString decodeText(const QByteArray &bytes);
+QString decodifica(const QByteArray &byte);
 
-struct Encoded {
-    QByteArray bytes;
-    QString unencodable; // characters that Windows-1252 cannot hold, each listed once
-    bool ok() const { return unencodable.isEmpty(); }
+struct Codificato {
+    QByteArray byte;
+    QString nonCodificabili; // characters that Windows-1252 cannot hold, each listed once
+    bool ok() const { return nonCodificabili.isEmpty(); }
 };
 // Encodes as Windows-1252. A character without a place is reported, never dropped silently.
-Encoded encodeText(const QString &text);
+Codificato codifica(const QString &testo);
 
-std::optional<QByteArray> readFile(const QString &path);
+std::optional<QByteArray> leggiFile(const QString &percorso);
 
 // Writes a new file beside the old one and renames it over it, so that a failed or interrupted
 // write never leaves a truncated file.
-bool writeFileAtomically(const QString &path, const QByteArray &bytes);
+bool scriviFileAtomico(const QString &percorso, const QByteArray &byte);
 
-inline const char *crlf() { return "\r\n"; }
+inline const char *fineRiga() { return "\r\n"; }
 
 } // namespace Testo

@@ -56,7 +56,7 @@ void tst_Impostazioni::predefinitiScritti()
 {
     Impostazioni imp;
     ImpostazioniPredefinite(imp, kProgramma);
-    QCOMPARE(formatImpostazioni(imp), predefinitiAttesi());
+    QCOMPARE(testoImpostazioni(imp), predefinitiAttesi());
 }
 
 void tst_Impostazioni::lettura_data()
@@ -94,7 +94,7 @@ void tst_Impostazioni::lettura()
     QFETCH(int, velocita);
     QFETCH(double, colore);
     QFETCH(QString, percorso);
-    const std::optional<Impostazioni> imp = parseImpostazioni(bytes);
+    const std::optional<Impostazioni> imp = leggiImpostazioni(bytes);
     QVERIFY(imp);
     QCOMPARE(imp->SuoniAttivi, suoni);
     QCOMPARE(int(imp->ModalitaInput), modalita);
@@ -119,7 +119,7 @@ void tst_Impostazioni::fileDanneggiato_data()
 void tst_Impostazioni::fileDanneggiato()
 {
     QFETCH(QByteArray, bytes);
-    QVERIFY(!parseImpostazioni(bytes));
+    QVERIFY(!leggiImpostazioni(bytes));
 
     // Through the loader every field, also those read before the fault, holds its default.
     QFile f(m_dir.filePath(QLatin1String(kFileImpostazioni)));
@@ -133,15 +133,15 @@ void tst_Impostazioni::fileDanneggiato()
     Impostazioni attese;
     ImpostazioniPredefinite(attese, kProgramma);
     QVERIFY(imp == attese);
-    QCOMPARE(formatImpostazioni(imp), predefinitiAttesi());
+    QCOMPARE(testoImpostazioni(imp), predefinitiAttesi());
 }
 
 void tst_Impostazioni::valoriFuoriDallaConfigurazione()
 {
-    const std::optional<Impostazioni> imp = parseImpostazioni(fileCon(9, " 7 "));
+    const std::optional<Impostazioni> imp = leggiImpostazioni(fileCon(9, " 7 "));
     QVERIFY(imp);
     QCOMPARE(imp->ModalitaInput, 7);
-    QCOMPARE(parseImpostazioni(fileCon(10, " 100 "))->VelocitaScansione, 100);
+    QCOMPARE(leggiImpostazioni(fileCon(10, " 100 "))->VelocitaScansione, 100);
 }
 
 void tst_Impostazioni::andataERitorno()

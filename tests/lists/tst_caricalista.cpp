@@ -180,12 +180,12 @@ void tst_CaricaLista::utf8()
 
 void tst_CaricaLista::scrittore()
 {
-    const QByteArray bytes = formatRecords({{QStringLiteral(" Il cane "), QStringLiteral("abbaia")},
+    const QByteArray bytes = codificaLista({{QStringLiteral(" Il cane "), QStringLiteral("abbaia")},
                                             {QStringLiteral("Però"), QStringLiteral("c’è")}});
     QCOMPARE(bytes, QByteArray("Il cane,abbaia\r\nPer\xF2,c\x92\xE8\r\n"));
     const QString path = m_dir.filePath(QStringLiteral("scritta.txt"));
     QVERIFY(scriviLista(path, {{QStringLiteral("a"), QStringLiteral("b")}}).scritto);
-    QCOMPARE(*Testo::readFile(path), QByteArray("a,b\r\n"));
+    QCOMPARE(*Testo::leggiFile(path), QByteArray("a,b\r\n"));
 }
 
 void tst_CaricaLista::scrittoreRifiutaCaratteri()

@@ -41,10 +41,10 @@ void tst_LettoreCampi::campi()
 {
     QFETCH(QString, testo);
     QFETCH(QStringList, campi);
-    FieldReader reader(testo);
+    LettoreCampi lettore(testo);
     QStringList letti;
-    while (!reader.atEnd())
-        letti << reader.next();
+    while (!lettore.finito())
+        letti << lettore.prossimo();
     QCOMPARE(letti, campi);
 }
 

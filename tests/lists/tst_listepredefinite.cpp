@@ -65,14 +65,14 @@ void tst_ListePredefinite::lista()
     QFETCH(int, minParole);
     QFETCH(int, maxParole);
     const QString path = kDati + QStringLiteral("/testivorbel/") + file;
-    const std::optional<QByteArray> bytes = Testo::readFile(path);
+    const std::optional<QByteArray> bytes = Testo::leggiFile(path);
     QVERIFY(bytes);
     // Written as the program writes lists: Windows-1252, every line ended by CR LF.
     QVERIFY(bytes->endsWith("\r\n"));
     QCOMPARE(bytes->count('\n'), bytes->count("\r\n"));
     QCOMPARE(bytes->count('\r'), bytes->count("\r\n"));
     QVERIFY(!bytes->startsWith("\xEF\xBB\xBF"));
-    QCOMPARE(Testo::encodeText(Testo::decodeText(*bytes)).bytes, *bytes);
+    QCOMPARE(Testo::codifica(Testo::decodifica(*bytes)).byte, *bytes);
 
     const QList<QStringList> rr = records(path, campi);
     QVERIFY(rr.size() >= 60);

@@ -37,14 +37,14 @@ void tst_Testo::decodifica()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, testo);
-    QCOMPARE(Testo::decodeText(bytes), testo);
+    QCOMPARE(Testo::decodifica(bytes), testo);
 }
 
 void tst_Testo::codificaWindows1252()
 {
-    const Testo::Encoded e = Testo::encodeText(QStringLiteral("’“”–€… città"));
+    const Testo::Codificato e = Testo::codifica(QStringLiteral("’“”–€… città"));
     QVERIFY(e.ok());
-    QCOMPARE(e.bytes, QByteArray("\x92\x93\x94\x96\x80\x85 citt\xE0"));
+    QCOMPARE(e.byte, QByteArray("\x92\x93\x94\x96\x80\x85 citt\xE0"));
 }
 
 void tst_Testo::intervallo80_9F()
@@ -59,29 +59,29 @@ void tst_Testo::intervallo80_9F()
             continue;
         const QByteArray byte(1, char(0x80 + i));
         const QString carattere = QString(QChar(attesi[i]));
-        QCOMPARE(Testo::decodeText("a" + byte), QStringLiteral("a") + carattere);
-        const Testo::Encoded e = Testo::encodeText(carattere);
+        QCOMPARE(Testo::decodifica("a" + byte), QStringLiteral("a") + carattere);
+        const Testo::Codificato e = Testo::codifica(carattere);
         QVERIFY(e.ok());
-        QCOMPARE(e.bytes, byte);
+        QCOMPARE(e.byte, byte);
     }
 }
 
 void tst_Testo::carattereSenzaPosto()
 {
-    const Testo::Encoded e = Testo::encodeText(QStringLiteral("ciao ☺ mondo ☺ ω"));
+    const Testo::Codificato e = Testo::codifica(QStringLiteral("ciao ☺ mondo ☺ ω"));
     QVERIFY(!e.ok());
-    QCOMPARE(e.unencodable, QStringLiteral("☺ω"));
+    QCOMPARE(e.nonCodificabili, QStringLiteral("☺ω"));
 }
 
 void tst_Testo::scritturaAtomica()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("a.txt"));
-    QVERIFY(Testo::writeFileAtomically(path, "uno\r\n"));
-    QVERIFY(Testo::writeFileAtomically(path, "due\r\n"));
-    QCOMPARE(*Testo::readFile(path), QByteArray("due\r\n"));
+    QVERIFY(Testo::scriviFileAtomico(path, "uno\r\n"));
+    QVERIFY(Testo::scriviFileAtomico(path, "due\r\n"));
+    QCOMPARE(*Testo::leggiFile(path), QByteArray("due\r\n"));
     // A folder that does not exist: a failure, reported.
-    QVERIFY(!Testo::writeFileAtomically(dir.filePath(QStringLiteral("no/a.txt")), "x"));
+    QVERIFY(!Testo::scriviFileAtomico(dir.filePath(QStringLiteral("no/a.txt")), "x"));
 }
 
 QTEST_GUILESS_MAIN(tst_Testo)
