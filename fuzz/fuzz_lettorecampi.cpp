@@ -14,7 +14,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     qsizetype campi = 0;
     qsizetype caratteri = 0;
     while (!lettore.finito()) {
-        caratteri += lettore.prossimo().size();
+        const QString campo = lettore.prossimo();
+        // A field never holds a line break: it ends with its line, quoted or not.
+        if (campo.contains(u'\r') || campo.contains(u'\n'))
+            std::abort();
+        caratteri += campo.size();
         // Every field consumes at least one character: the reader always reaches the end.
         if (++campi > testo.size())
             std::abort();

@@ -19,17 +19,19 @@ QString LettoreCampi::prossimo()
 
     QString campo;
     if (m_testo.at(m_pos) == u'"') {
-        const qsizetype chiusa = m_testo.indexOf(u'"', m_pos + 1);
-        if (chiusa < 0) {
-            campo = m_testo.mid(m_pos + 1);
-            m_pos = n;
-            return campo;
-        }
-        campo = m_testo.mid(m_pos + 1, chiusa - m_pos - 1);
-        m_pos = chiusa + 1;
-        // What stands between the closing quote and the separator is not part of any field.
-        while (m_pos < n && !eSeparatore(m_testo.at(m_pos)))
+        // A field cannot hold a line break: a quote left open ends with its line, so that one
+        // stray quote does not swallow the rest of the list.
+        qsizetype fine = m_pos + 1;
+        while (fine < n && m_testo.at(fine) != u'"' && !eFineRiga(m_testo.at(fine)))
+            ++fine;
+        campo = m_testo.mid(m_pos + 1, fine - m_pos - 1);
+        m_pos = fine;
+        if (m_pos < n && m_testo.at(m_pos) == u'"') {
             ++m_pos;
+            // What stands between the closing quote and the separator is not part of any field.
+            while (m_pos < n && !eSeparatore(m_testo.at(m_pos)))
+                ++m_pos;
+        }
     } else {
         const qsizetype inizio = m_pos;
         while (m_pos < n && !eSeparatore(m_testo.at(m_pos)))

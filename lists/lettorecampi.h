@@ -1,7 +1,8 @@
 #pragma once
 // The lenient reader of list files: a stream of fields, not of lines.
 // A field ends at a comma or a line end (CR, LF or CR LF); blanks in front of a field are
-// skipped; a field that begins with a double quote runs to the next double quote.
+// skipped; a field that begins with a double quote runs to the next double quote, or to the end
+// of its line when no quote closes it there.
 
 #include <QString>
 

@@ -22,6 +22,7 @@ class tst_CaricaLista : public QObject
     void predefinitoMancante();
     void oltre500Record();
     void recordIncompleto();
+    void virgolettaSenzaChiusura();
     void rigaVuotaDelleFrasiDaOrdinare();
     void utf8();
     void scrittore();
@@ -159,6 +160,23 @@ void tst_CaricaLista::recordIncompleto()
     QCOMPARE(m_a.at(2), QStringLiteral("La mamma"));
     QCOMPARE(m_b.at(2), QString());
     QCOMPARE(m_c.at(2), QString());
+}
+
+void tst_CaricaLista::virgolettaSenzaChiusura()
+{
+    // A stray quote opens field 2 of the first record and the next quote stands two lines
+    // further on: each field still ends with its line, so every record keeps its place.
+    QString p = scrivi("virgoletta.txt", "Il cane,\"abbaia\r\n"
+                                         "La mamma,cucina\r\n"
+                                         "Il gatto,\"dorme\"\r\n"
+                                         "Luca,gioca\r\n");
+    const EsitoCaricamento e = CaricaLista(p, QString(), {&m_a, &m_b});
+    QCOMPARE(e.NumeroFrasi, 4);
+    QVERIFY(!e.incompleta);
+    const QStringList soggetti{m_a.at(1), m_a.at(2), m_a.at(3), m_a.at(4)};
+    const QStringList predicati{m_b.at(1), m_b.at(2), m_b.at(3), m_b.at(4)};
+    QCOMPARE(soggetti, QStringList({"Il cane", "La mamma", "Il gatto", "Luca"}));
+    QCOMPARE(predicati, QStringList({"abbaia", "cucina", "dorme", "gioca"}));
 }
 
 void tst_CaricaLista::rigaVuotaDelleFrasiDaOrdinare()

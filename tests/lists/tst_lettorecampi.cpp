@@ -31,8 +31,15 @@ void tst_LettoreCampi::campi_data()
     QTest::addRow("solo-lf") << QStringLiteral("a,b\nc,d\n") << QStringList{"a", "b", "c", "d"};
     QTest::addRow("solo-cr") << QStringLiteral("a,b\rc,d\r") << QStringList{"a", "b", "c", "d"};
     QTest::addRow("virgola-finale") << QStringLiteral("a,\r\nb\r\n") << QStringList{"a", "", "b"};
+    // A field cannot hold a line break: a quote left open ends with its line.
     QTest::addRow("virgoletta-non-chiusa")
-        << QStringLiteral("\"a,b\r\nc") << QStringList{"a,b\r\nc"};
+        << QStringLiteral("\"a,b\r\nc") << QStringList{"a,b", "c"};
+    QTest::addRow("virgoletta-chiusa-su-altra-riga")
+        << QStringLiteral("\"a,b\r\nc\",d\r\n") << QStringList{"a,b", "c\"", "d"};
+    QTest::addRow("virgoletta-aperta-prima-di-cr")
+        << QStringLiteral("\"a\rb,c\r") << QStringList{"a", "b", "c"};
+    QTest::addRow("virgoletta-aperta-prima-di-lf")
+        << QStringLiteral("x,\"a\nb\n") << QStringList{"x", "a", "b"};
     QTest::addRow("dopo-virgolette") << QStringLiteral("\"a\"xyz,b\r\n") << QStringList{"a", "b"};
     QTest::addRow("vuoto") << QString() << QStringList{};
 }
