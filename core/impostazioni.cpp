@@ -147,12 +147,17 @@ QByteArray testoImpostazioni(const Impostazioni &imp, QString *nonCodificabili)
         righe << imp.percorso(t);
     righe << testoBooleano(imp.CursoreDiSistema) << testoNumero(imp.ModalitaInput)
           << testoNumero(imp.VelocitaScansione) << testoNumero(imp.ColoreScansione);
-    const QString testo =
-        righe.join(QLatin1String(Testo::fineRiga())) + QLatin1String(Testo::fineRiga());
+    const QString fine = QLatin1String(Testo::fineRiga());
+    const QString testo = righe.join(fine) + fine;
     const Testo::Codificato codificato = Testo::codifica(testo);
     if (nonCodificabili)
         *nonCodificabili = codificato.nonCodificabili;
-    return codificato.byte;
+    // One path that the code page cannot hold must not cost the other ten settings, nor come
+    // back as another path: the whole file is then UTF-8, which the reader takes as such. The
+    // same when the code page's bytes would happen to read back as UTF-8.
+    if (codificato.ok() && Testo::decodifica(codificato.byte) == testo)
+        return codificato.byte;
+    return testo.toUtf8();
 }
 
 std::optional<Impostazioni> leggiImpostazioni(const QByteArray &byte)
@@ -195,11 +200,6 @@ void CaricaImpostazioni(Impostazioni &imp, const QString &cartellaImpostazioni,
 
 bool SalvaImpostazioni(const Impostazioni &imp, const QString &cartellaImpostazioni)
 {
-    // A path with a character the code page cannot hold would come back as another path: the
-    // file is not written and the caller reports it.
-    QString nonCodificabili;
-    const QByteArray byte = testoImpostazioni(imp, &nonCodificabili);
-    if (!nonCodificabili.isEmpty())
-        return false;
-    return Testo::scriviFileAtomico(cartellaImpostazioni + QLatin1String(kFileImpostazioni), byte);
+    return Testo::scriviFileAtomico(cartellaImpostazioni + QLatin1String(kFileImpostazioni),
+                                    testoImpostazioni(imp));
 }

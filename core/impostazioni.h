@@ -36,8 +36,9 @@ constexpr const char *kFileImpostazioni = "vorbel.ini";
 
 void ImpostazioniPredefinite(Impostazioni &imp, const QString &cartellaProgramma);
 
-// The file's content as the record holds it, byte for byte. `nonCodificabili` receives the
-// characters of a path that the code page cannot hold.
+// The file's content as the record holds it, byte for byte: Windows-1252, or UTF-8 as a whole
+// when a path holds a character that the code page cannot hold (`nonCodificabili` receives
+// those characters).
 QByteArray testoImpostazioni(const Impostazioni &imp, QString *nonCodificabili = nullptr);
 // The eleven lines, read leniently; nothing when a line is missing or a number is not one.
 std::optional<Impostazioni> leggiImpostazioni(const QByteArray &byte);

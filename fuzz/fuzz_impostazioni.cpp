@@ -1,5 +1,5 @@
-// Feeds arbitrary bytes to the settings reader; a record read from ASCII text, written and read
-// again, must come back the same.
+// Feeds arbitrary bytes to the settings reader; any record read, written and read again, must
+// come back the same (the writer falls back to UTF-8 for paths the code page cannot hold).
 
 #include "core/impostazioni.h"
 
@@ -12,14 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const std::optional<Impostazioni> imp = leggiImpostazioni(byte);
     if (!imp)
         return 0;
-    bool ascii = true;
-    for (char c : byte)
-        ascii = ascii && static_cast<unsigned char>(c) < 0x80;
-    QString nonCodificabili;
-    const QByteArray scritto = testoImpostazioni(*imp, &nonCodificabili);
-    if (!ascii || !nonCodificabili.isEmpty())
-        return 0;
-    const std::optional<Impostazioni> riletto = leggiImpostazioni(scritto);
+    const std::optional<Impostazioni> riletto = leggiImpostazioni(testoImpostazioni(*imp));
     if (!riletto || !(*riletto == *imp))
         std::abort();
     return 0;

@@ -46,6 +46,9 @@ class tst_Impostazioni : public QObject
     void andataERitorno();
     void caricaSenzaFile();
     void salvaFallito();
+    void percorsoFuoriDaWindows1252_data();
+    void percorsoFuoriDaWindows1252();
+    void fileUtf8();
     void leggimi();
 
   private:
@@ -188,15 +191,107 @@ void tst_Impostazioni::salvaFallito()
     Impostazioni imp;
     ImpostazioniPredefinite(imp, kProgramma);
     QVERIFY(!SalvaImpostazioni(imp, m_dir.filePath(QStringLiteral("manca/"))));
+}
 
-    // A path that the code page cannot hold is not written as another path.
-    const QString cartella = m_dir.path() + u'/';
+void tst_Impostazioni::percorsoFuoriDaWindows1252_data()
+{
+    QTest::addColumn<QString>("soggetto");
+    QTest::addColumn<QByteArray>("riga5");
+    QTest::addColumn<QString>("componi");
+    QTest::addColumn<QByteArray>("riga6");
+    const QString citta = QStringLiteral("/scuola/città/lista.txt");
+    QTest::addRow("windows-1252") << citta << QByteArray("/scuola/citt\xE0/lista.txt")
+                                  << QStringLiteral("/scuola/già.txt")
+                                  << QByteArray("/scuola/gi\xE0.txt");
+    // A character without a place in the code page: the whole file is written in UTF-8, so
+    // that the other ten settings are saved all the same and every path comes back as it was.
+    QTest::addRow("s-virgola") << citta << QByteArray("/scuola/citt\xC3\xA0/lista.txt")
+                               << QStringLiteral("/home/ana/Brașov/lista.txt")
+                               << QByteArray("/home/ana/Bra\xC8\x99ov/lista.txt");
+    QTest::addRow("l-barrata") << citta << QByteArray("/scuola/citt\xC3\xA0/lista.txt")
+                               << QStringLiteral("/home/łucja/liste/a.txt")
+                               << QByteArray("/home/\xC5\x82ucja/liste/a.txt");
+    QTest::addRow("simbolo") << citta << QByteArray("/scuola/citt\xC3\xA0/lista.txt")
+                             << QStringLiteral("/liste/☀.txt")
+                             << QByteArray("/liste/\xE2\x98\x80.txt");
+    // "Ã©" is C3 A9 in Windows-1252, which alone in a file reads as the UTF-8 of "é".
+    const QString simile = QStringLiteral("/liste/Ã©/a.txt");
+    QTest::addRow("simile-a-utf8-da-solo")
+        << QStringLiteral("/liste/s/lista.txt") << QByteArray("/liste/s/lista.txt") << simile
+        << QByteArray("/liste/\xC3\x83\xC2\xA9/a.txt");
+    QTest::addRow("simile-a-utf8-con-altri-accenti")
+        << citta << QByteArray("/scuola/citt\xE0/lista.txt") << simile
+        << QByteArray("/liste/\xC3\xA9/a.txt");
+}
+
+void tst_Impostazioni::percorsoFuoriDaWindows1252()
+{
+    QFETCH(QString, soggetto);
+    QFETCH(QByteArray, riga5);
+    QFETCH(QString, componi);
+    QFETCH(QByteArray, riga6);
+    QTemporaryDir dir;
+    const QString cartella = dir.path() + u'/';
+    Impostazioni imp;
+    ImpostazioniPredefinite(imp, kProgramma);
+    imp.SuoniAttivi = false;
+    imp.CursoreDiSistema = true;
+    imp.ModalitaInput = ModoScansioneAutomatica;
+    imp.VelocitaScansione = 12;
+    imp.ColoreScansione = 65280;
+    imp.PercorsoSoggetto = soggetto;
+    imp.PercorsoComponi = componi;
     QVERIFY(SalvaImpostazioni(imp, cartella));
-    imp.PercorsoComponi = QStringLiteral("/liste/☀.txt");
-    QVERIFY(!SalvaImpostazioni(imp, cartella));
+
+    QFile f(cartella + QLatin1String(kFileImpostazioni));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QList<QByteArray> righe = f.readAll().split('\n');
+    QCOMPARE(righe.size(), 12);
+    QCOMPARE(righe.at(0), QByteArray("False\r"));
+    QCOMPARE(righe.at(4), riga5 + '\r');
+    QCOMPARE(righe.at(5), riga6 + '\r');
+    QCOMPARE(righe.at(7), QByteArray("True\r"));
+    QCOMPARE(righe.at(8), QByteArray(" 2 \r"));
+    QCOMPARE(righe.at(9), QByteArray(" 12 \r"));
+    QCOMPARE(righe.at(10), QByteArray(" 65280 \r"));
+    QCOMPARE(righe.at(11), QByteArray());
+
     Impostazioni letto;
     CaricaImpostazioni(letto, cartella, kProgramma);
-    QCOMPARE(letto.PercorsoComponi, QStringLiteral("/opt/lessivo/testivorbel/componi/lista.txt"));
+    QCOMPARE(letto.PercorsoSoggetto, soggetto);
+    QCOMPARE(letto.PercorsoComponi, componi);
+    QVERIFY(letto == imp);
+}
+
+void tst_Impostazioni::fileUtf8()
+{
+    // A settings file in UTF-8, as the program writes it when a path leaves the code page.
+    const QByteArray bytes = "False\r\n"
+                             "/opt/lessivo/testivorbel/frasi da ordinare/frasi difficili.txt\r\n"
+                             "/home/ana/Bra\xC8\x99ov/lista.txt\r\n"
+                             "/opt/lessivo/testivorbel/predicato/lista.txt\r\n"
+                             "/scuola/citt\xC3\xA0/lista.txt\r\n"
+                             "/opt/lessivo/testivorbel/componi/lista.txt\r\n"
+                             "/opt/lessivo/testivorbel/espansioni/lista.txt\r\n"
+                             "True\r\n"
+                             " 3 \r\n"
+                             " 8 \r\n"
+                             " 16711680 \r\n";
+    QTemporaryDir dir;
+    QFile f(dir.filePath(QLatin1String(kFileImpostazioni)));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    f.close();
+    Impostazioni imp;
+    CaricaImpostazioni(imp, dir.path() + u'/', kProgramma);
+    QCOMPARE(imp.SuoniAttivi, false);
+    QCOMPARE(imp.PercorsoSoggettoPredicato, QStringLiteral("/home/ana/Brașov/lista.txt"));
+    QCOMPARE(imp.PercorsoSoggetto, QStringLiteral("/scuola/città/lista.txt"));
+    QCOMPARE(imp.PercorsoComponi, QStringLiteral("/opt/lessivo/testivorbel/componi/lista.txt"));
+    QCOMPARE(imp.CursoreDiSistema, true);
+    QCOMPARE(imp.ModalitaInput, qint16(3));
+    QCOMPARE(imp.VelocitaScansione, qint16(8));
+    QCOMPARE(imp.ColoreScansione, 16711680.0);
 }
 
 void tst_Impostazioni::leggimi()
