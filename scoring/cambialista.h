@@ -28,5 +28,7 @@ struct ComandoCambiaLista {
 // The menu caption of the command on each kind of screen.
 QString didascaliaCambiaLista(bool schermoEspansioni);
 
-// Runs the command; true when a new list was chosen and loaded.
+// Runs the command; true when a new list was chosen and loaded. False when the dialog was
+// cancelled or the chosen path holds characters that the code page cannot hold (told to the
+// teacher; the list in use stays as it was).
 bool eseguiCambiaLista(QWidget *owner, StatoApplicazione &stato, const ComandoCambiaLista &cmd);

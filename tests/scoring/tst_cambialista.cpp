@@ -1,7 +1,7 @@
 #include "core/statoapplicazione.h"
 #include "helpers/dialoghi.h"
-#include "scoring/cambialista.h"
 #include "platform/finestrafile.h"
+#include "scoring/cambialista.h"
 
 #include <QFileDialog>
 #include <QTemporaryDir>
@@ -17,6 +17,8 @@ class tst_CambiaLista : public QObject
     void filtri();
     void espansioniAnnullato();
     void ordineDeiPassi();
+    void percorsoFuoriDaWindows1252_data();
+    void percorsoFuoriDaWindows1252();
 };
 
 void tst_CambiaLista::dialogoApri()
@@ -122,6 +124,51 @@ void tst_CambiaLista::ordineDeiPassi()
     QVERIFY(eseguiCambiaLista(nullptr, stato, cmd));
     QCOMPARE(passi, QStringList({"ferma", "scegli", "carica:/liste/nuova.txt", "avvia", "turno"}));
     QCOMPARE(cartella, dir.filePath(QStringLiteral("prog/testivorbel/soggettopredicato/")));
+}
+
+void tst_CambiaLista::percorsoFuoriDaWindows1252_data()
+{
+    QTest::addColumn<bool>("schermoEspansioni");
+    QTest::addColumn<QString>("cartella");
+    QTest::addColumn<QString>("caratteri");
+    QTest::addRow("soggetto-predicato") << false << QStringLiteral("Brașov") << QStringLiteral("ș");
+    QTest::addRow("espansioni") << true << QStringLiteral("Brașov") << QStringLiteral("ș");
+    QTest::addRow("due-caratteri") << false << QStringLiteral("Łódź ș") << QStringLiteral("Ł ź ș");
+}
+
+void tst_CambiaLista::percorsoFuoriDaWindows1252()
+{
+    QFETCH(bool, schermoEspansioni);
+    QFETCH(QString, cartella);
+    QFETCH(QString, caratteri);
+    QTemporaryDir dir;
+    StatoApplicazione stato(dir.filePath(QStringLiteral("prog")), dir.path());
+    ComandoCambiaLista cmd;
+    cmd.tipo = schermoEspansioni ? TipoLista::Espansioni : TipoLista::SoggettoPredicato;
+    cmd.schermoEspansioni = schermoEspansioni;
+    QStringList passi;
+    cmd.fermaTimer = [&] { passi << "ferma"; };
+    cmd.avviaTimer = [&] { passi << "avvia"; };
+    cmd.caricaLista = [&] { passi << "carica"; };
+    cmd.nuovoTurno = [&] { passi << "turno"; };
+    cmd.scegli = [&](QWidget *, const QString &) {
+        return dir.filePath(cartella + QStringLiteral("/lista.txt"));
+    };
+    const QString prima = stato.impostazioni.percorso(cmd.tipo);
+    auto visto = rispondiAlMessaggio(QMessageBox::Ok);
+    // Refused as a cancel is: the caller starts its timer again.
+    QVERIFY(!eseguiCambiaLista(nullptr, stato, cmd));
+    QVERIFY(visto->visto);
+    QCOMPARE(visto->titolo, QStringLiteral("Lessivo"));
+    QCOMPARE(visto->icona, QMessageBox::Critical);
+    QCOMPARE(visto->testo,
+             QStringLiteral("Il nome della lista scelta o di una sua cartella contiene caratteri "
+                            "che il programma non può usare: %1\r\nScegli un'altra lista, oppure "
+                            "rinomina il file o la cartella.")
+                 .arg(caratteri));
+    // The list in use stays as it was, on the expansion screens too.
+    QCOMPARE(stato.impostazioni.percorso(cmd.tipo), prima);
+    QCOMPARE(passi, QStringList{"ferma"});
 }
 
 QTEST_MAIN(tst_CambiaLista)
