@@ -1,6 +1,19 @@
 #include "cornicescansione.h"
 
+#include "platform/colori.h"
+
 #include <QPainter>
+
+namespace {
+// Fills the ring between `r` and `r` shrunk by `spessore` on every side.
+void anello(QPainter &p, const QRect &r, int spessore, const QColor &c)
+{
+    p.fillRect(QRect(r.left(), r.top(), r.width(), spessore), c);
+    p.fillRect(QRect(r.left(), r.bottom() - spessore + 1, r.width(), spessore), c);
+    p.fillRect(QRect(r.left(), r.top(), spessore, r.height()), c);
+    p.fillRect(QRect(r.right() - spessore + 1, r.top(), spessore, r.height()), c);
+}
+} // namespace
 
 CorniceScansione::CorniceScansione(const QString &nome, int bordo, QWidget *parent)
     : QWidget(parent), m_bordo(bordo)
@@ -29,12 +42,23 @@ void CorniceScansione::SistemaShape(const QWidget *scelta)
     raise();
 }
 
+int CorniceScansione::contorno() const
+{
+    // Two pixels on each edge where the border is wide enough to keep a band of colour between
+    // them; one on a thin border; none on a border too thin to hold both.
+    if (m_bordo >= 6)
+        return 2;
+    return m_bordo >= 3 ? 1 : 0;
+}
+
 void CorniceScansione::paintEvent(QPaintEvent *)
 {
+    // The teacher's colour alone vanishes on a background like it (white on a pale screen, black
+    // on a dark one): a thin edge in the contrasting colour outside and inside keeps the band
+    // visible whatever the colour.
     QPainter p(this);
     const QRect r = rect();
-    p.fillRect(QRect(r.left(), r.top(), r.width(), m_bordo), m_colore);
-    p.fillRect(QRect(r.left(), r.bottom() - m_bordo + 1, r.width(), m_bordo), m_colore);
-    p.fillRect(QRect(r.left(), r.top(), m_bordo, r.height()), m_colore);
-    p.fillRect(QRect(r.right() - m_bordo + 1, r.top(), m_bordo, r.height()), m_colore);
+    const int linea = contorno();
+    anello(p, r, m_bordo, Colori::contrasto(m_colore));
+    anello(p, r.adjusted(linea, linea, -linea, -linea), m_bordo - 2 * linea, m_colore);
 }
