@@ -4,7 +4,11 @@
 #include "lists/testo.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QStringList>
+
+#include <sys/stat.h>
 
 QByteArray testoLeggimi()
 {
@@ -24,7 +28,17 @@ QByteArray testoLeggimi()
 
 bool CreaCartellaImpostazioni(const QString &cartella)
 {
+    const bool esisteva = QFileInfo(cartella).isDir();
     if (!QDir().mkpath(cartella))
         return false;
-    return Testo::scriviFileAtomico(cartella + QLatin1String(kFileLeggimi), testoLeggimi());
+    // Every user of the machine keeps the settings here: all may write, and the sticky bit
+    // keeps each from removing another's files. Set explicitly, so that no umask narrows it.
+    // A folder that was already there is left as its owner made it.
+    if (!esisteva)
+        ::chmod(QFile::encodeName(cartella).constData(), 01777);
+    const QString leggimi = cartella + QLatin1String(kFileLeggimi);
+    if (!Testo::scriviFileAtomico(leggimi, testoLeggimi()))
+        return false;
+    Testo::apriATutti(leggimi);
+    return true;
 }

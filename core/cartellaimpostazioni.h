@@ -8,5 +8,6 @@
 constexpr const char *kFileLeggimi = "leggimi.txt";
 
 QByteArray testoLeggimi();
-// Creates the folder and writes the read-me; false when either failed (start-up goes on).
+// Creates the folder, open to every user of the machine (mode 1777, like /tmp), and writes the
+// read-me (mode 0666); false when either failed (start-up goes on).
 bool CreaCartellaImpostazioni(const QString &cartella);

@@ -47,5 +47,6 @@ bool FileEsiste(const QString &percorso);
 // Fills the record from the file, or with the defaults when it cannot be read; silently.
 void CaricaImpostazioni(Impostazioni &imp, const QString &cartellaImpostazioni,
                         const QString &cartellaProgramma);
-// False when the file could not be written; the old file is then left whole.
+// False when the file could not be written. The file is replaced whole (mode 0666) or, when it
+// belongs to another user of the shared folder, rewritten in place.
 bool SalvaImpostazioni(const Impostazioni &imp, const QString &cartellaImpostazioni);

@@ -74,4 +74,21 @@ bool scriviFileAtomico(const QString &percorso, const QByteArray &byte)
     return f.commit();
 }
 
+bool riscriviSulPosto(const QString &percorso, const QByteArray &byte)
+{
+    QFile f(percorso);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::ExistingOnly))
+        return false;
+    const bool scritto = f.write(byte) == byte.size() && f.flush();
+    f.close();
+    return scritto && f.error() == QFileDevice::NoError;
+}
+
+bool apriATutti(const QString &percorso)
+{
+    return QFile::setPermissions(percorso, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                               QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                               QFileDevice::ReadOther | QFileDevice::WriteOther);
+}
+
 } // namespace Testo

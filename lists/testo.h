@@ -25,6 +25,11 @@ std::optional<QByteArray> leggiFile(const QString &percorso);
 // Writes a new file beside the old one and renames it over it, so that a failed or interrupted
 // write never leaves a truncated file.
 bool scriviFileAtomico(const QString &percorso, const QByteArray &byte);
+// Rewrites an existing file in place, keeping its owner and mode; for a file that cannot be
+// replaced by rename (another user's file in a shared folder). Never creates the file.
+bool riscriviSulPosto(const QString &percorso, const QByteArray &byte);
+// Makes a file readable and writable by every user, whatever the umask.
+bool apriATutti(const QString &percorso);
 
 inline const char *fineRiga() { return "\r\n"; }
 

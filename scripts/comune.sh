@@ -37,10 +37,14 @@ compila() { # compila <cartella> [opzioni cmake...]
     cmake --build "$cartella" --parallel
 }
 
-# The settings folder is shared by every user of the machine.
+# The settings folder is shared by every user of the machine: all may write in it, and the
+# sticky bit (as on /tmp) keeps each from removing or replacing another's files.
 prepara_cartella_impostazioni() {
     local cartella=/var/lib/ImpostazioniProgrammiMertol
     if [ ! -d "$cartella" ]; then
-        come_root mkdir -p "$cartella" && come_root chmod 0777 "$cartella" || true
+        come_root mkdir -p "$cartella" && come_root chmod 1777 "$cartella" || true
+    elif [ "$(stat -c '%a %u' "$cartella")" = "777 0" ]; then
+        # Made 0777 by an earlier version of this function: add the sticky bit.
+        come_root chmod 1777 "$cartella" || true
     fi
 }

@@ -1,9 +1,16 @@
 #include "core/cartellaimpostazioni.h"
 #include "core/impostazioni.h"
+#include "lists/testo.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <csignal>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 const QString kProgramma = QStringLiteral("/opt/lessivo");
@@ -31,6 +38,25 @@ QByteArray fileCon(int riga, const QByteArray &testo)
     righe[riga - 1] = testo + '\r';
     return righe.join('\n') + '\n';
 }
+// The permission bits of an entry, sticky bit included.
+int modo(const QString &percorso)
+{
+    struct stat st;
+    if (::stat(QFile::encodeName(percorso).constData(), &st) != 0)
+        return -1;
+    return int(st.st_mode & 07777);
+}
+
+// Sets the process umask for the life of the object.
+class Umask
+{
+  public:
+    explicit Umask(mode_t m) : m_prima(::umask(m)) {}
+    ~Umask() { ::umask(m_prima); }
+
+  private:
+    mode_t m_prima;
+};
 } // namespace
 
 class tst_Impostazioni : public QObject
@@ -50,6 +76,9 @@ class tst_Impostazioni : public QObject
     void percorsoFuoriDaWindows1252();
     void fileUtf8();
     void leggimi();
+    void cartellaCondivisa();
+    void salvaSulFileDiUnAltroUtente();
+    void salvaInCartellaSenzaScrittura();
 
   private:
     QTemporaryDir m_dir;
@@ -315,6 +344,110 @@ void tst_Impostazioni::leggimi()
     QCOMPARE(righe.at(3), QByteArray(" \r"));
     QCOMPARE(righe.at(4), QByteArray("Non cancellare questo file.\r"));
     QVERIFY(bytes.endsWith("file.\r\n"));
+}
+
+void tst_Impostazioni::cartellaCondivisa()
+{
+    // The folder is shared by every user of the machine: each can write the settings, none can
+    // remove another's files. A strict umask must not change that.
+    const Umask umask(077);
+    QTemporaryDir dir;
+    const QString cartella = dir.filePath(QStringLiteral("ImpostazioniProgrammiMertol/"));
+    QVERIFY(CreaCartellaImpostazioni(cartella));
+    QCOMPARE(modo(cartella), 01777);
+    QCOMPARE(modo(cartella + QLatin1String(kFileLeggimi)), 0666);
+    const QFileDevice::Permissions tutti = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                           QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                           QFileDevice::ReadOther | QFileDevice::WriteOther;
+    QCOMPARE(QFileInfo(cartella + QLatin1String(kFileLeggimi)).permissions() &
+                 ~QFileDevice::Permissions(QFileDevice::ReadUser | QFileDevice::WriteUser),
+             tutti);
+
+    Impostazioni imp;
+    ImpostazioniPredefinite(imp, kProgramma);
+    QVERIFY(SalvaImpostazioni(imp, cartella));
+    QCOMPARE(modo(cartella + QLatin1String(kFileImpostazioni)), 0666);
+    // Saved again (now through the replace of an existing file), the mode stays.
+    imp.ModalitaInput = ModoFrecce;
+    QVERIFY(SalvaImpostazioni(imp, cartella));
+    QCOMPARE(modo(cartella + QLatin1String(kFileImpostazioni)), 0666);
+}
+
+void tst_Impostazioni::salvaSulFileDiUnAltroUtente()
+{
+    // One user wrote the settings file; in the sticky folder a second user cannot rename over
+    // it, but can still rewrite it. As root the test plays both users: the first itself, the
+    // second a child process that takes an unprivileged identity.
+    if (::geteuid() != 0)
+        QSKIP("needs root to act as a second user; salvaInCartellaSenzaScrittura covers the "
+              "rewrite in place without it");
+    QTemporaryDir dir;
+    QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                  QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                                  QFileDevice::ExeOther));
+    const QString cartella = dir.filePath(QStringLiteral("ImpostazioniProgrammiMertol/"));
+    QVERIFY(CreaCartellaImpostazioni(cartella));
+    Impostazioni primo;
+    ImpostazioniPredefinite(primo, kProgramma);
+    QVERIFY(SalvaImpostazioni(primo, cartella));
+
+    Impostazioni secondo = primo;
+    secondo.ModalitaInput = ModoScansioneManuale;
+    secondo.SuoniAttivi = false;
+    const QString file = cartella + QLatin1String(kFileImpostazioni);
+    const pid_t figlio = ::fork();
+    QVERIFY(figlio >= 0);
+    if (figlio == 0) {
+        const uid_t nessuno = 65534;
+        if (::setgid(nessuno) != 0 || ::setuid(nessuno) != 0)
+            ::_exit(10);
+        // The replace by rename is refused here, so the save below takes the other way.
+        if (Testo::scriviFileAtomico(file, "x"))
+            ::_exit(11);
+        ::_exit(SalvaImpostazioni(secondo, cartella) ? 0 : 12);
+    }
+    int stato = 0;
+    pid_t finito = 0;
+    for (int i = 0; i < 1000 && finito == 0; ++i) { // ten seconds at most
+        finito = ::waitpid(figlio, &stato, WNOHANG);
+        if (finito == 0)
+            QTest::qSleep(10);
+    }
+    if (finito == 0) {
+        ::kill(figlio, SIGKILL);
+        ::waitpid(figlio, &stato, 0);
+    }
+    QCOMPARE(finito, figlio);
+    QVERIFY(WIFEXITED(stato));
+    QCOMPARE(WEXITSTATUS(stato), 0);
+    Impostazioni letto;
+    CaricaImpostazioni(letto, cartella, kProgramma);
+    QVERIFY(letto == secondo);
+    QCOMPARE(modo(file), 0666);
+}
+
+void tst_Impostazioni::salvaInCartellaSenzaScrittura()
+{
+    // A folder in which no new file can be made (so nothing can be renamed over the settings
+    // file) while the file itself stays writable: the file is rewritten in place.
+    if (::geteuid() == 0)
+        QSKIP("root bypasses the folder's permission bits; salvaSulFileDiUnAltroUtente covers "
+              "the rewrite in place as a second user");
+    QTemporaryDir dir;
+    const QString cartella = dir.path() + u'/';
+    Impostazioni imp;
+    ImpostazioniPredefinite(imp, kProgramma);
+    QVERIFY(SalvaImpostazioni(imp, cartella));
+    const QString file = cartella + QLatin1String(kFileImpostazioni);
+    QVERIFY(::chmod(QFile::encodeName(file).constData(), 0666) == 0);
+    QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), 0555) == 0);
+    imp.VelocitaScansione = 20;
+    const bool salvato = SalvaImpostazioni(imp, cartella);
+    ::chmod(QFile::encodeName(dir.path()).constData(), 0755);
+    QVERIFY(salvato);
+    Impostazioni letto;
+    CaricaImpostazioni(letto, cartella, kProgramma);
+    QCOMPARE(letto.VelocitaScansione, qint16(20));
 }
 
 QTEST_GUILESS_MAIN(tst_Impostazioni)

@@ -13,6 +13,7 @@ class tst_Testo : public QObject
     void intervallo80_9F();
     void carattereSenzaPosto();
     void scritturaAtomica();
+    void riscritturaSulPosto();
 };
 
 void tst_Testo::decodifica_data()
@@ -82,6 +83,19 @@ void tst_Testo::scritturaAtomica()
     QCOMPARE(*Testo::leggiFile(path), QByteArray("due\r\n"));
     // A folder that does not exist: a failure, reported.
     QVERIFY(!Testo::scriviFileAtomico(dir.filePath(QStringLiteral("no/a.txt")), "x"));
+}
+
+void tst_Testo::riscritturaSulPosto()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("a.txt"));
+    QVERIFY(Testo::scriviFileAtomico(path, "una riga lunga\r\n"));
+    QVERIFY(Testo::riscriviSulPosto(path, "corta\r\n"));
+    QCOMPARE(*Testo::leggiFile(path), QByteArray("corta\r\n"));
+    // Only an existing file is rewritten: nothing is created.
+    const QString manca = dir.filePath(QStringLiteral("manca.txt"));
+    QVERIFY(!Testo::riscriviSulPosto(manca, "x"));
+    QVERIFY(!QFile::exists(manca));
 }
 
 QTEST_GUILESS_MAIN(tst_Testo)
