@@ -4,6 +4,7 @@
 #include "testo.h"
 
 #include <QFileInfo>
+#include <algorithm>
 
 Tabella nuovaTabella() { return Tabella(kMassimoFrasi + 1); }
 
@@ -25,9 +26,17 @@ EsitoCaricamento CaricaLista(QString &percorso, const QString &predefinito,
     while (!lettore.finito()) {
         if (esito.NumeroFrasi == kMassimoFrasi) {
             esito.troncata = true;
+            // The rest is only counted, so that the teacher can be told how many were kept.
+            const qsizetype campi = std::max<qsizetype>(1, destinazioni.size());
+            while (!lettore.finito()) {
+                ++esito.frasiNelFile;
+                for (qsizetype campo = 0; campo < campi; ++campo)
+                    lettore.prossimo();
+            }
             break;
         }
         const int n = ++esito.NumeroFrasi;
+        esito.frasiNelFile = n;
         for (int campo = 0; campo < destinazioni.size(); ++campo) {
             if (campo > 0 && lettore.finito())
                 esito.incompleta = true;

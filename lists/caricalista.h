@@ -13,6 +13,7 @@ Tabella nuovaTabella();
 
 struct EsitoCaricamento {
     int NumeroFrasi = 0;      // records read into entries 1..NumeroFrasi
+    int frasiNelFile = 0;     // records in the file, also those past the 500 kept
     bool troncata = false;    // the file held more than 500 records: the first 500 are kept
     bool incompleta = false;  // the file ended inside its last record: its missing fields are empty
     bool illeggibile = false; // neither the list in use nor the default could be read

@@ -57,6 +57,7 @@ void tst_CaricaLista::dueRecord()
     QString p = scrivi("sp.txt", "Il cane,abbaia\r\nLa mamma,prepara la cena\r\n");
     const EsitoCaricamento e = CaricaLista(p, QString(), {&m_a, &m_b});
     QCOMPARE(e.NumeroFrasi, 2);
+    QCOMPARE(e.frasiNelFile, 2);
     QVERIFY(!e.troncata && !e.incompleta && !e.illeggibile && !e.predefinita);
     QCOMPARE(m_a.at(1), QStringLiteral("Il cane"));
     QCOMPARE(m_a.at(2), QStringLiteral("La mamma"));
@@ -141,12 +142,27 @@ void tst_CaricaLista::oltre500Record()
     const EsitoCaricamento e = CaricaLista(p, QString(), {&m_a});
     QCOMPARE(e.NumeroFrasi, 500);
     QVERIFY(e.troncata);
+    QCOMPARE(e.frasiNelFile, 501);
     QCOMPARE(m_a.at(500), QStringLiteral("frase 500"));
     QCOMPARE(m_a.size(), kMassimoFrasi + 1);
 
     bytes.chop(QByteArray("frase 501\r\n").size());
     p = scrivi("giusta.txt", bytes);
-    QVERIFY(!CaricaLista(p, QString(), {&m_a}).troncata);
+    const EsitoCaricamento giusta = CaricaLista(p, QString(), {&m_a});
+    QVERIFY(!giusta.troncata);
+    QCOMPARE(giusta.frasiNelFile, 500);
+
+    // Two fields a record: 703 records in the file, the last one incomplete.
+    QByteArray coppie;
+    for (int i = 1; i <= 702; ++i)
+        coppie += "soggetto " + QByteArray::number(i) + ",predicato\r\n";
+    coppie += "ultimo\r\n";
+    p = scrivi("coppie.txt", coppie);
+    const EsitoCaricamento e2 = CaricaLista(p, QString(), {&m_a, &m_b});
+    QCOMPARE(e2.NumeroFrasi, 500);
+    QVERIFY(e2.troncata);
+    QCOMPARE(e2.frasiNelFile, 703);
+    QCOMPARE(m_a.at(500), QStringLiteral("soggetto 500"));
 }
 
 void tst_CaricaLista::recordIncompleto()
