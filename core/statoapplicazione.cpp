@@ -2,8 +2,9 @@
 
 #include <utility>
 
-StatoApplicazione::StatoApplicazione(QString programma, QString impostazioniDir)
-    : cartellaProgramma(std::move(programma)), cartellaImpostazioni(std::move(impostazioniDir)),
+StatoApplicazione::StatoApplicazione(QString programma, QString cartellaDelleImpostazioni)
+    : cartellaProgramma(std::move(programma)),
+      cartellaImpostazioni(std::move(cartellaDelleImpostazioni)),
       DomandaUscita(QStringLiteral("Vuoi tornare al menù?")), Soggetti(nuovaTabella()),
       Predicati(nuovaTabella()), Espansioni(nuovaTabella())
 {
