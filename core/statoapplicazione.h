@@ -11,6 +11,16 @@
 // A 16-bit counter that stays at its top instead of wrapping round.
 inline qint16 piuUno(qint16 v) { return v < 32767 ? static_cast<qint16>(v + 1) : v; }
 
+// The shared list arrays as a turn uses them: the records of the last load and the number of
+// the record in play. Turns take this, not the whole state.
+struct TabelleCondivise {
+    const Tabella &Soggetti;
+    const Tabella &Predicati;
+    const Tabella &Espansioni;
+    const qint16 &NumeroFrasi;
+    qint16 &IndiceCorrente;
+};
+
 struct StatoApplicazione {
     StatoApplicazione(QString cartellaProgramma, QString cartellaImpostazioni);
 
@@ -29,6 +39,11 @@ struct StatoApplicazione {
     qint16 NumeroErrati = 0;
 
     Casuale casuale;
+
+    TabelleCondivise tabelle()
+    {
+        return {Soggetti, Predicati, Espansioni, NumeroFrasi, IndiceCorrente};
+    }
 
     QString percorsoImpostazioni() const;
     QString percorsoPredefinito(TipoLista tipo) const;

@@ -1,8 +1,9 @@
 #include "corniceesercizio.h"
 
-#include "core/statoapplicazione.h"
 #include "contestoesercizio.h"
+#include "core/statoapplicazione.h"
 #include "input/scansione.h"
+#include "pannellocoprente.h"
 #include "platform/colori.h"
 #include "platform/immagini.h"
 #include "platform/messaggi.h"
@@ -10,8 +11,6 @@
 #include "stampa.h"
 #include "suoni.h"
 
-#include <QEvent>
-#include <QFrame>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -56,29 +55,33 @@ CorniceEsercizio::CorniceEsercizio(QMainWindow *schermo, QWidget *superficie,
         Q_EMIT avantiPremuto();
     });
 
-    // The report frame: on top of everything, over the whole window, while it is shown.
-    m_frame1 = new QFrame(schermo);
-    m_frame1->setObjectName(QStringLiteral("Frame1"));
-    m_frame1->setAccessibleName(QStringLiteral("Esercizi completati"));
-    m_frame1->setFrameShape(QFrame::Box);
-    m_frame1->setAutoFillBackground(true);
-    m_richTextBox1 = new QTextEdit(m_frame1);
-    m_richTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
-    m_richTextBox1->setAccessibleName(QStringLiteral("Report"));
-    m_richTextBox1->setReadOnly(true);
-    m_richTextBox1->setAcceptRichText(false);
-    m_richTextBox1->setFont(Schermo::carattere("Arial", 12, false));
-    m_stampa = new QPushButton(QStringLiteral("Stampa"), m_frame1);
-    m_chiudi = new QPushButton(QStringLiteral("Chiudi"), m_frame1);
+    // The report view: on top of everything, over the whole window, while it is shown.
+    m_pannelloReport = new PannelloCoprente(QStringLiteral("Frame1"), schermo);
+    m_pannelloReport->setAccessibleName(QStringLiteral("Esercizi completati"));
+    m_testoReport = new QTextEdit(m_pannelloReport);
+    m_testoReport->setObjectName(QStringLiteral("RichTextBox1"));
+    m_testoReport->setAccessibleName(QStringLiteral("Report"));
+    m_testoReport->setReadOnly(true);
+    m_testoReport->setAcceptRichText(false);
+    m_testoReport->setFont(Schermo::carattere("Arial", 12, false));
+    m_stampa = new QPushButton(QStringLiteral("Stampa"), m_pannelloReport);
+    m_chiudi = new QPushButton(QStringLiteral("Chiudi"), m_pannelloReport);
     for (QPushButton *b : {m_stampa, m_chiudi}) {
         b->setAccessibleName(b->text());
         b->setFont(Schermo::carattere("Verdana", 12, true));
     }
+    m_pannelloReport->disponi = [this](const QSize &dim) {
+        const int w = dim.width();
+        const int h = dim.height();
+        const int colonna = std::max(160, w / 6);
+        m_testoReport->setGeometry(10, 10, w - colonna - 30, h - 20);
+        m_stampa->setGeometry(w - colonna - 10, 20, colonna, 60);
+        m_chiudi->setGeometry(w - colonna - 10, 100, colonna, 60);
+    };
     connect(m_stampa, &QPushButton::clicked, this,
-            [this] { StampaReport(m_richTextBox1, 1440, 1440, 1440, 1440); });
+            [this] { StampaReport(m_testoReport, 1440, 1440, 1440, 1440); });
     connect(m_chiudi, &QPushButton::clicked, this, &CorniceEsercizio::chiudiReport);
-    m_frame1->hide();
-    schermo->installEventFilter(this);
+    connect(m_pannelloReport, &PannelloCoprente::chiuso, this, &CorniceEsercizio::avviaTimer);
 
     // The menu bar.
     QMenuBar *menu = schermo->menuBar();
@@ -105,7 +108,7 @@ void CorniceEsercizio::avvia()
     Azzera();
     m_report.scriviTitolo(m_config.titoloReport);
     riprendiTurno();
-    m_frame1->hide();
+    m_pannelloReport->hide();
 }
 
 void CorniceEsercizio::Azzera()
@@ -154,15 +157,9 @@ void CorniceEsercizio::esito(bool giusto, const QString &riga)
         aggiungiRiga(riga);
 }
 
-void CorniceEsercizio::completaTurno()
+void CorniceEsercizio::mostraAvanti(bool acceso)
 {
-    m_avantiAcceso = true;
-    disegnaAvanti();
-}
-
-void CorniceEsercizio::riprendiTurno()
-{
-    m_avantiAcceso = false;
+    m_avantiAcceso = acceso;
     disegnaAvanti();
 }
 
@@ -193,34 +190,15 @@ void CorniceEsercizio::disegnaAvanti()
 void CorniceEsercizio::mostraReport()
 {
     fermaTimer();
-    m_richTextBox1->setPlainText(m_report.testo());
-    m_frame1->setGeometry(m_schermo->rect());
-    const int w = m_frame1->width();
-    const int h = m_frame1->height();
-    const int colonna = std::max(160, w / 6);
-    m_richTextBox1->setGeometry(10, 10, w - colonna - 30, h - 20);
-    m_stampa->setGeometry(w - colonna - 10, 20, colonna, 60);
-    m_chiudi->setGeometry(w - colonna - 10, 100, colonna, 60);
-    m_frame1->show();
-    m_frame1->raise();
+    m_testoReport->setPlainText(m_report.testo());
+    m_pannelloReport->apri();
     // The keys leave the sinks while the report is shown: the exercise underneath stays as it is.
-    m_richTextBox1->setFocus(Qt::OtherFocusReason);
+    m_testoReport->setFocus(Qt::OtherFocusReason);
 }
 
-void CorniceEsercizio::chiudiReport()
-{
-    m_frame1->hide();
-    avviaTimer();
-}
+void CorniceEsercizio::chiudiReport() { m_pannelloReport->chiudi(); }
 
-bool CorniceEsercizio::reportVisibile() const { return m_frame1->isVisible(); }
-
-bool CorniceEsercizio::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_schermo && event->type() == QEvent::Resize && m_frame1->isVisible())
-        mostraReport();
-    return QObject::eventFilter(watched, event);
-}
+bool CorniceEsercizio::reportVisibile() const { return m_pannelloReport->isVisible(); }
 
 void CorniceEsercizio::esci()
 {
@@ -242,17 +220,35 @@ void CorniceEsercizio::cambiaLista()
         cmd.avviaTimer = [this] { avviaTimer(); };
     }
     const bool scelta = eseguiCambiaLista(m_schermo, m_contesto.stato, cmd);
-    // A cancelled dialog leaves the automatic step stopped until the pupil's next release; in
-    // manual scanning and with the arrow keys Timer1 only keeps the keys on their sink, and
-    // leaving it stopped would let a stray click take them away for good.
-    if (!scelta && m_config.scansione && m_config.scansione->modalita() != ModoScansioneAutomatica)
+    // A cancelled dialog starts the scanning again in every mode: left stopped, the automatic
+    // step would stand frozen until the pupil's next press, which would then both restart it and
+    // select.
+    if (!scelta)
         avviaTimer();
 }
 
-QAction *CorniceEsercizio::aggiungiVoce(const QString &testo)
+QAction *CorniceEsercizio::voce(Voce v) const
 {
+    switch (v) {
+    case Voce::Azzera:
+        return m_azzera;
+    case Voce::CambiaLista:
+        return m_cambia;
+    case Voce::Completati:
+        return m_completati;
+    case Voce::Esci:
+        break;
+    }
+    return m_esci;
+}
+
+QAction *CorniceEsercizio::aggiungiVoce(const QString &testo, Voce prima)
+{
+    QAction *davanti = voce(prima);
+    if (!davanti)
+        davanti = m_completati;
     auto *a = new QAction(testo, m_schermo->menuBar());
-    m_schermo->menuBar()->insertAction(m_completati, a);
+    m_schermo->menuBar()->insertAction(davanti, a);
     return a;
 }
 

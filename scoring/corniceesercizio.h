@@ -3,15 +3,15 @@
 // view and printing, "avanti", the menu bar ("Azzera conteggio", the change of list, "Esercizi
 // completati", "Esci") and the way back to the main menu. A screen configures it.
 
-#include "scoring/cambialista.h"
 #include "registroreport.h"
+#include "scoring/cambialista.h"
 
 #include <QColor>
 #include <QObject>
 #include <functional>
 
+class PannelloCoprente;
 class QAction;
-class QFrame;
 class QLabel;
 class QMainWindow;
 class QMenu;
@@ -41,6 +41,9 @@ class CorniceEsercizio : public QObject
 {
     Q_OBJECT
   public:
+    // The entries of the menu bar that every exercise has, in their order.
+    enum class Voce { Azzera, CambiaLista, Completati, Esci };
+
     // `superficie` is the screen's central widget, where "avanti" stands.
     CorniceEsercizio(QMainWindow *schermo, QWidget *superficie, ContestoEsercizio &contesto,
                      ConfigCornice config);
@@ -58,12 +61,15 @@ class CorniceEsercizio : public QObject
     // A right or wrong answer: count, sound and, when given, the report line.
     void esito(bool giusto, const QString &riga);
 
-    // Mouse screens enable "avanti"; scanning screens light it.
-    void completaTurno();
-    // "avanti" back to disabled and unlit.
-    void riprendiTurno();
+    // Draws "avanti" for the turn's state: a complete turn enables it (mouse screens) or lights
+    // it (scanning screens); otherwise it is disabled and unlit.
+    void mostraAvanti(bool acceso);
+    void completaTurno() { mostraAvanti(true); }
+    void riprendiTurno() { mostraAvanti(false); }
     bool avantiAcceso() const { return m_avantiAcceso; }
     bool avantiAbilitato() const;
+    // Draws "avanti" again in the highlight colour of the settings.
+    void ridisegnaAvanti() { disegnaAvanti(); }
 
     void mostraReport();
     void chiudiReport();
@@ -71,33 +77,31 @@ class CorniceEsercizio : public QObject
     void esci();
     void cambiaLista();
 
-    // An entry of the exercise's own, placed before "Esercizi completati".
-    QAction *aggiungiVoce(const QString &testo);
+    // An entry of the exercise's own, placed before the entry `prima` (before "Esercizi
+    // completati" when the screen has no change of list and `prima` is that one).
+    QAction *aggiungiVoce(const QString &testo, Voce prima = Voce::Completati);
+    // Null for "Modifica archivio in uso" on a screen without a change of list.
+    QAction *voce(Voce v) const;
 
     const RegistroReport &report() const { return m_report; }
-    QLabel *pannello(int i) const { return i == 0 ? m_pannello1 : m_pannello2; }
-    QPushButton *avanti() const { return m_avanti; }
-    QFrame *Frame1() const { return m_frame1; }
-    QTextEdit *RichTextBox1() const { return m_richTextBox1; }
-    QPushButton *bottoneStampa() const { return m_stampa; }
-    QPushButton *bottoneChiudi() const { return m_chiudi; }
-    QAction *voceAzzera() const { return m_azzera; }
-    QAction *voceCambia() const { return m_cambia; }
-    QAction *voceCompletati() const { return m_completati; }
-    QAction *voceEsci() const { return m_esci; }
+    QLabel *pannelloPunteggio(int i) const { return i == 0 ? m_pannello1 : m_pannello2; }
+    QPushButton *pulsanteAvanti() const { return m_avanti; }
+    PannelloCoprente *pannelloReport() const { return m_pannelloReport; }
+    QTextEdit *testoReport() const { return m_testoReport; }
+    QPushButton *pulsanteStampa() const { return m_stampa; }
+    QPushButton *pulsanteChiudi() const { return m_chiudi; }
+    // Stops the screen's scanning while a panel or dialog of the screen's own is open, and
+    // starts it again after.
+    void fermaTimer();
+    void avviaTimer();
 
   Q_SIGNALS:
     // "avanti" clicked on a mouse screen: the screen starts its next turn.
     void avantiPremuto();
 
-  protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
   private:
     void aggiornaPannelli();
     void disegnaAvanti();
-    void fermaTimer();
-    void avviaTimer();
 
     QMainWindow *m_schermo;
     ContestoEsercizio &m_contesto;
@@ -108,8 +112,8 @@ class CorniceEsercizio : public QObject
     QLabel *m_pannello1 = nullptr;
     QLabel *m_pannello2 = nullptr;
     QPushButton *m_avanti = nullptr;
-    QFrame *m_frame1 = nullptr;
-    QTextEdit *m_richTextBox1 = nullptr;
+    PannelloCoprente *m_pannelloReport = nullptr;
+    QTextEdit *m_testoReport = nullptr;
     QPushButton *m_stampa = nullptr;
     QPushButton *m_chiudi = nullptr;
     QAction *m_azzera = nullptr;

@@ -1,21 +1,17 @@
 #pragma once
 // The screen of the compose exercises, in its mouse form (drag and drop) and its scanning form
-// (highlight frame, caption bands, key sinks). It renders the turn and forwards events to it.
+// (highlight frame, caption bands, key sinks). It renders the turn and forwards drops to it.
 
+#include "exercises/comune/schermoesercizio.h"
 #include "turnocomponi.h"
 
 #include <QColor>
-#include <QMainWindow>
 #include <array>
 
 class BersaglioRilascio;
 class CartaTrascinabile;
-class CorniceEsercizio;
 class CorniceScansione;
-class EssResizer;
 class QLabel;
-class Scansione;
-struct ContestoEsercizio;
 
 struct AspettoComponi {
     QString nome; // Form1, Form1s, ...
@@ -28,7 +24,7 @@ struct AspettoComponi {
     QString istruzione;
 };
 
-class SchermoComponi : public QMainWindow
+class SchermoComponi : public SchermoEsercizio
 {
     Q_OBJECT
   public:
@@ -38,33 +34,21 @@ class SchermoComponi : public QMainWindow
     void dropSuBersaglio(int carta, int bersaglio);
 
     TurnoComponi *turno() const { return m_turno; }
-    CorniceEsercizio *cornice() const { return m_cornice; }
-    Scansione *scansione() const { return m_scansione; }
     CartaTrascinabile *Label3(int i) const { return m_carte.at(size_t(i)); }
     BersaglioRilascio *Label4(int i) const { return m_bersagli.at(size_t(i)); }
     QLabel *Label6(int lato) const { return m_didascalie.at(size_t(lato)); }
     QLabel *Label5() const { return m_istruzione; }
-    QLabel *messaggio() const { return m_messaggio; }
     CorniceScansione *Shape1() const { return m_shape1; }
 
   protected:
-    void showEvent(QShowEvent *e) override;
+    void aggiorna() override;
 
   private:
-    void aggiorna();
-
-    ContestoEsercizio &m_contesto;
     AspettoComponi m_aspetto;
-    QWidget *m_superficie;
     TurnoComponi *m_turno;
-    CorniceEsercizio *m_cornice = nullptr;
-    Scansione *m_scansione = nullptr;
-    EssResizer *m_resizer = nullptr;
     CorniceScansione *m_shape1 = nullptr;
     std::array<CartaTrascinabile *, 2> m_carte{};
     std::array<BersaglioRilascio *, 2> m_bersagli{};
     std::array<QLabel *, 2> m_didascalie{}; // by side: 0 left, 1 right
     QLabel *m_istruzione = nullptr;
-    QLabel *m_messaggio = nullptr;
-    bool m_attivato = false;
 };

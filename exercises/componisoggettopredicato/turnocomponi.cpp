@@ -1,66 +1,32 @@
 #include "turnocomponi.h"
 
-#include "core/statoapplicazione.h"
+#include "core/casuale.h"
 
 #include <utility>
 
-namespace {
-const QString kErrore = QStringLiteral("    *** Errore ");
-// After this many draws on empty records the next usable one is taken, so that a list with few
-// usable records can never hold the turn in the draw.
-constexpr int kMassimoEstrazioni = 1000;
-} // namespace
-
-TurnoComponi::TurnoComponi(StatoApplicazione &stato, RegoleComponi regole, QObject *parent)
-    : QObject(parent), m_stato(stato), m_regole(std::move(regole))
+TurnoComponi::TurnoComponi(TabelleCondivise tabelle, Casuale &casuale, RegoleComponi regole,
+                           QObject *parent)
+    : TurnoBase(casuale, parent), m_tabelle(tabelle), m_regole(std::move(regole))
 {}
-
-EsitoCaricamento TurnoComponi::CaricaLista()
-{
-    QList<Tabella *> campi = {&m_stato.Soggetti, &m_stato.Predicati};
-    if (m_regole.campiScambiati)
-        std::swap(campi[0], campi[1]);
-    m_caricamento = m_stato.carica(TipoLista::SoggettoPredicato, campi);
-    return m_caricamento;
-}
-
-bool TurnoComponi::estraiFrase()
-{
-    const int n = m_stato.NumeroFrasi;
-    bool qualcuna = false;
-    for (int i = 1; i <= n && !qualcuna; ++i)
-        qualcuna = !m_stato.Soggetti.at(i).isEmpty();
-    if (!qualcuna)
-        return false;
-    for (int tentativi = 0;; ++tentativi) {
-        int k = m_stato.casuale.intero(n, Uso::Frase) + 1;
-        if (tentativi >= kMassimoEstrazioni)
-            while (m_stato.Soggetti.at(k).isEmpty())
-                k = k % n + 1;
-        if (!m_stato.Soggetti.at(k).isEmpty()) {
-            m_stato.IndiceCorrente = qint16(k);
-            return true;
-        }
-    }
-}
 
 void TurnoComponi::NuovoTurno()
 {
     m_partiInserite = 0;
-    m_completo = false;
-    m_nessunaFrase = !estraiFrase();
     m_bersagli = {};
-    if (m_nessunaFrase) {
+    const Tabella &soggetti = m_tabelle.Soggetti;
+    const int k = estraiFrase(m_tabelle.NumeroFrasi,
+                              [&soggetti](int i) { return !soggetti.at(i).isEmpty(); });
+    if (k == 0) {
         m_carte = {};
         m_poste = {true, true};
         m_cornice = false;
-        Q_EMIT turnoIniziato();
+        iniziaTurno(true);
         Q_EMIT cambiato();
         return;
     }
+    m_tabelle.IndiceCorrente = qint16(k);
     ScombiccheraPosti();
-    const int k = m_stato.IndiceCorrente;
-    m_carte = {m_stato.Soggetti.at(k), m_stato.Predicati.at(k)};
+    m_carte = {m_tabelle.Soggetti.at(k), m_tabelle.Predicati.at(k)};
     m_poste = {false, false};
     if (!m_regole.scansione) {
         // An empty part counts as already placed: the pupil completes the turn with the other
@@ -69,14 +35,14 @@ void TurnoComponi::NuovoTurno()
             m_poste[size_t(i)] = m_carte[size_t(i)].isEmpty();
     }
     m_cornice = m_regole.scansione;
-    Q_EMIT turnoIniziato();
+    iniziaTurno(false);
     Q_EMIT cambiato();
 }
 
 void TurnoComponi::ScombiccheraPosti()
 {
     // 1: each card under its own target; 0: each under the other one.
-    const bool proprio = m_stato.casuale.intero(2, Uso::Posti) == 1;
+    const bool proprio = casuale().intero(2, Uso::Posti) == 1;
     for (int i = 0; i < kCarte; ++i)
         m_latoCarta[size_t(i)] = proprio ? latoBersaglio(i) : 1 - latoBersaglio(i);
     m_indiceScansione = qint16(m_latoCarta[0] == 0 ? 0 : 1);
@@ -84,11 +50,11 @@ void TurnoComponi::ScombiccheraPosti()
 
 bool TurnoComponi::trascina(int carta, int bersaglio)
 {
-    if (m_nessunaFrase || m_completo || carta < 0 || carta >= kCarte || bersaglio < 0 ||
+    if (nessunaFrase() || completo() || carta < 0 || carta >= kCarte || bersaglio < 0 ||
         bersaglio >= kCarte || m_poste[size_t(carta)])
         return false;
     if (carta != bersaglio) {
-        Q_EMIT esito(false, kErrore);
+        Q_EMIT esito(false, rigaErrore());
         Q_EMIT cambiato();
         return true;
     }
@@ -103,15 +69,15 @@ bool TurnoComponi::trascina(int carta, int bersaglio)
 
 void TurnoComponi::Confermato()
 {
-    if (m_nessunaFrase)
+    if (nessunaFrase())
         return;
-    if (m_completo) {
+    if (completo()) {
         NuovoTurno();
         return;
     }
     const int c = m_indiceScansione;
     if (c != m_partiInserite) {
-        Q_EMIT esito(false, kErrore);
+        Q_EMIT esito(false, rigaErrore());
         Q_EMIT cambiato();
         return;
     }
@@ -128,7 +94,7 @@ void TurnoComponi::Confermato()
 
 void TurnoComponi::successivo()
 {
-    if (m_nessunaFrase || m_completo || m_partiInserite != 0)
+    if (nessunaFrase() || completo() || m_partiInserite != 0)
         return;
     const int altra = (m_indiceScansione + 1) % kCarte;
     if (m_carte[size_t(altra)].isEmpty())
@@ -139,17 +105,15 @@ void TurnoComponi::successivo()
 
 int TurnoComponi::bandaAccesa() const
 {
-    if (!m_regole.scansione || m_nessunaFrase || m_completo)
+    if (!m_regole.scansione || nessunaFrase() || completo())
         return -1;
     return m_partiInserite;
 }
 
 void TurnoComponi::completa()
 {
-    m_completo = true;
     m_cornice = false;
-    Q_EMIT esito(true, rigaReport());
-    Q_EMIT turnoCompleto();
+    completaTurno(rigaReport());
 }
 
 QString TurnoComponi::rigaReport() const

@@ -4,13 +4,11 @@
 // mouse a card is dropped on a target, by scanning the highlighted card is selected and the
 // targets are filled in their order. Qt Core only: the screens render this state.
 
-#include "lists/caricalista.h"
+#include "core/statoapplicazione.h"
+#include "exercises/comune/turnobase.h"
 
-#include <QObject>
 #include <QString>
 #include <array>
-
-struct StatoApplicazione;
 
 struct RegoleComponi {
     QString titoloReport;
@@ -18,28 +16,28 @@ struct RegoleComponi {
     int bersaglioSinistro = 0;
     // Scanning rules: the targets are filled in their order and the highlight picks the card.
     bool scansione = false;
-    // The list's first field goes to Predicati and the second to Soggetti.
+    // The list's first field is loaded into Predicati and the second into Soggetti.
     bool campiScambiati = false;
 };
 
-class TurnoComponi : public QObject
+class TurnoComponi : public TurnoBase
 {
     Q_OBJECT
   public:
     static constexpr int kCarte = 2;
 
-    TurnoComponi(StatoApplicazione &stato, RegoleComponi regole, QObject *parent = nullptr);
+    TurnoComponi(TabelleCondivise tabelle, Casuale &casuale, RegoleComponi regole,
+                 QObject *parent = nullptr);
 
-    EsitoCaricamento CaricaLista();
-    void NuovoTurno();
+    void NuovoTurno() override;
     void ScombiccheraPosti();
 
     // Mouse: the card `carta` dropped on target `bersaglio`. False when nothing happened.
     bool trascina(int carta, int bersaglio);
     // Scanning: Select on the highlighted card, or the next turn once this one is complete.
-    void Confermato();
+    void Confermato() override;
     // Scanning: Next (Space, an arrow key, or the automatic step).
-    void successivo();
+    void successivo() override;
 
     const RegoleComponi &regole() const { return m_regole; }
     const QString &carta(int i) const { return m_carte.at(size_t(i)); }
@@ -54,26 +52,14 @@ class TurnoComponi : public QObject
     // Scanning: the caption band that marks the target to fill next (-1: none).
     int bandaAccesa() const;
     bool cornice() const { return m_cornice; }
-    bool completo() const { return m_completo; }
-    // No record of the list can be drawn: nothing to show.
-    bool nessunaFrase() const { return m_nessunaFrase; }
-    const EsitoCaricamento &ultimoCaricamento() const { return m_caricamento; }
-
-  Q_SIGNALS:
-    void cambiato();
-    void turnoIniziato();
-    // A right or wrong answer, with its report line.
-    void esito(bool giusto, const QString &riga);
-    void turnoCompleto();
+    bool completo() const { return avantiAcceso(); }
 
   private:
-    bool estraiFrase();
     void completa();
     QString rigaReport() const;
 
-    StatoApplicazione &m_stato;
+    TabelleCondivise m_tabelle;
     RegoleComponi m_regole;
-    EsitoCaricamento m_caricamento;
     std::array<QString, kCarte> m_carte;
     std::array<QString, kCarte> m_bersagli;
     std::array<bool, kCarte> m_poste{};
@@ -81,6 +67,4 @@ class TurnoComponi : public QObject
     qint16 m_partiInserite = 0;
     qint16 m_indiceScansione = 0;
     bool m_cornice = false;
-    bool m_completo = false;
-    bool m_nessunaFrase = true;
 };

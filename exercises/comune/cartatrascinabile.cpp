@@ -6,9 +6,24 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "platform/schermo.h"
+
+namespace {
+// Cards and targets look alike: large bold text, centred, wrapped, a single border.
+void stileCasella(QLabel *l)
+{
+    l->setFont(Schermo::carattere("Arial", 18, true));
+    l->setAlignment(Qt::AlignCenter);
+    l->setWordWrap(true);
+    l->setFrameShape(QFrame::Box);
+}
+} // namespace
+
 CartaTrascinabile::CartaTrascinabile(int indice, QWidget *parent)
-    : Etichetta(QString(), parent), m_indice(indice)
-{}
+    : EtichettaAdattata(parent), m_indice(indice)
+{
+    stileCasella(this);
+}
 
 QString CartaTrascinabile::tipoMime() { return QStringLiteral("application/x-lessivo-carta"); }
 
@@ -16,14 +31,14 @@ void CartaTrascinabile::mousePressEvent(QMouseEvent *e)
 {
     m_premuta = e->button() == Qt::LeftButton;
     m_inizio = e->position().toPoint();
-    Etichetta::mousePressEvent(e);
+    EtichettaAdattata::mousePressEvent(e);
 }
 
 void CartaTrascinabile::mouseMoveEvent(QMouseEvent *e)
 {
     if (!m_trascinabile || !isEnabled() || !m_premuta || !(e->buttons() & Qt::LeftButton) ||
         (e->position().toPoint() - m_inizio).manhattanLength() < QApplication::startDragDistance())
-        return Etichetta::mouseMoveEvent(e);
+        return EtichettaAdattata::mouseMoveEvent(e);
     m_premuta = false;
     // The outline of the card follows the pointer; the card itself does not move.
     QPixmap contorno(size());
@@ -42,8 +57,11 @@ void CartaTrascinabile::mouseMoveEvent(QMouseEvent *e)
     drag->exec(Qt::MoveAction);
 }
 
-BersaglioRilascio::BersaglioRilascio(int indice, QWidget *parent) : QLabel(parent), m_indice(indice)
-{}
+BersaglioRilascio::BersaglioRilascio(int indice, QWidget *parent)
+    : EtichettaAdattata(parent), m_indice(indice)
+{
+    stileCasella(this);
+}
 
 void BersaglioRilascio::dragEnterEvent(QDragEnterEvent *e)
 {

@@ -1,10 +1,11 @@
 #pragma once
-// The cards and the targets of the compose screens. A card is dragged with the mouse: an
-// outline follows the pointer while the card stays in place; only a drop on a target counts.
+// The cards and the targets of the screens where the pupil drags parts of sentences. A card is
+// dragged with the mouse: an outline follows the pointer while the card stays in place; only a
+// drop on a target counts. Cards and targets share one look.
 
-#include "platform/etichetta.h"
+#include "platform/etichettaadattata.h"
 
-class CartaTrascinabile : public Etichetta
+class CartaTrascinabile : public EtichettaAdattata
 {
     Q_OBJECT
   public:
@@ -25,7 +26,7 @@ class CartaTrascinabile : public Etichetta
     bool m_premuta = false;
 };
 
-class BersaglioRilascio : public QLabel
+class BersaglioRilascio : public EtichettaAdattata
 {
     Q_OBJECT
   public:

@@ -84,7 +84,7 @@ void tst_GiocoComponi::turni()
         if (mouse) {
             s->dropSuBersaglio(0, 0);
             s->dropSuBersaglio(1, 1);
-            QVERIFY(c->avanti()->isEnabled());
+            QVERIFY(c->pulsanteAvanti()->isEnabled());
         } else {
             Scansione *sc = s->scansione();
             for (int passi = 0; !t->completo() && passi < 10; ++passi) {
@@ -103,7 +103,7 @@ void tst_GiocoComponi::turni()
         QVERIFY(t->completo());
         frasi << attesa;
         if (mouse) {
-            c->avanti()->click();
+            c->pulsanteAvanti()->click();
         } else if (modo == ModoScansioneManuale) {
             tasto(s->scansione()->PictureScansioneManuale, Qt::Key_Return);
         } else if (modo == ModoFrecce) {

@@ -107,25 +107,25 @@ void tst_SchermoComponi::form1TurnoConIlMouse()
     auto *s =
         apri<Form1>(ModoMouse, {0.0, 0.7, 0.0, 0.6, 0.2}, "Il cane,abbaia\r\nLa mamma,cucina\r\n");
     CorniceEsercizio *c = s->cornice();
-    QCOMPARE(c->pannello(0)->text(), QStringLiteral("Esatti 0"));
+    QCOMPARE(c->pannelloPunteggio(0)->text(), QStringLiteral("Esatti 0"));
     QCOMPARE(s->Label3(0)->text(), QStringLiteral("Il cane"));
     QCOMPARE(s->Label6(1)->text(), QStringLiteral(" predicato"));
     QVERIFY(s->Label4(0)->acceptDrops());
     QVERIFY(s->Label3(0)->x() < s->Label3(1)->x());
 
     s->dropSuBersaglio(1, 0);
-    QCOMPARE(c->pannello(1)->text(), QStringLiteral("Errati 1"));
+    QCOMPARE(c->pannelloPunteggio(1)->text(), QStringLiteral("Errati 1"));
     QCOMPARE(s->Label3(1)->text(), QStringLiteral("abbaia"));
     s->dropSuBersaglio(1, 1);
     QCOMPARE(s->Label4(1)->text(), QStringLiteral("abbaia"));
     QVERIFY(!s->Label3(1)->isEnabled());
-    QVERIFY(!c->avanti()->isEnabled());
+    QVERIFY(!c->pulsanteAvanti()->isEnabled());
     s->dropSuBersaglio(0, 0);
-    QVERIFY(c->avanti()->isEnabled());
-    QCOMPARE(c->pannello(0)->text(), QStringLiteral("Esatti 1"));
+    QVERIFY(c->pulsanteAvanti()->isEnabled());
+    QCOMPARE(c->pannelloPunteggio(0)->text(), QStringLiteral("Esatti 1"));
 
-    c->avanti()->click();
-    QVERIFY(!c->avanti()->isEnabled());
+    c->pulsanteAvanti()->click();
+    QVERIFY(!c->pulsanteAvanti()->isEnabled());
     QCOMPARE(s->Label3(0)->text(), QStringLiteral("La mamma"));
     // The shuffle draw 0.2 puts the subject on the right.
     QVERIFY(s->Label3(0)->x() > s->Label3(1)->x());
@@ -148,7 +148,7 @@ void tst_SchermoComponi::form2TurnoConIlMouse()
     QCOMPARE(Colori::sfondoDi(s->Label4(1)), QColor(0x00, 0xFF, 0xFF));
     QCOMPARE(Colori::sfondoDi(s->centralWidget()), QColor(0xC0, 0xC0, 0xFF));
     s->dropSuBersaglio(0, 1);
-    QCOMPARE(c->pannello(1)->text(), QStringLiteral("Errati 1"));
+    QCOMPARE(c->pannelloPunteggio(1)->text(), QStringLiteral("Errati 1"));
     s->dropSuBersaglio(1, 1);
     s->dropSuBersaglio(0, 0);
     QCOMPARE(c->report().testo(),
@@ -182,7 +182,7 @@ void tst_SchermoComponi::form1sTurnoIntero()
     QCOMPARE(Colori::sfondoDi(s->Label6(1)), sfondo);
 
     p.seleziona();
-    QCOMPARE(c->pannello(1)->text(), QStringLiteral("Errati 1"));
+    QCOMPARE(c->pannelloPunteggio(1)->text(), QStringLiteral("Errati 1"));
     p.successivo();
     QCOMPARE(s->turno()->IndiceScansione(), 0);
     QCOMPARE(s->Shape1()->geometry(), s->Label3(0)->geometry().adjusted(-9, -9, 9, 9));
@@ -194,16 +194,16 @@ void tst_SchermoComponi::form1sTurnoIntero()
     QCOMPARE(s->turno()->IndiceScansione(), 1);
     p.seleziona();
     QVERIFY(c->avantiAcceso());
-    QVERIFY(!c->avanti()->isEnabled());
-    QCOMPARE(Colori::sfondoDi(c->avanti()), luce);
+    QVERIFY(!c->pulsanteAvanti()->isEnabled());
+    QCOMPARE(Colori::sfondoDi(c->pulsanteAvanti()), luce);
     QVERIFY(!s->Shape1()->isVisible());
-    QCOMPARE(c->pannello(0)->text(), QStringLiteral("Esatti 1"));
+    QCOMPARE(c->pannelloPunteggio(0)->text(), QStringLiteral("Esatti 1"));
 
     p.successivo(); // the highlight no longer moves
     QVERIFY(c->avantiAcceso());
     p.seleziona();
     QVERIFY(!c->avantiAcceso());
-    QCOMPARE(Colori::sfondoDi(c->avanti()), sfondo);
+    QCOMPARE(Colori::sfondoDi(c->pulsanteAvanti()), sfondo);
     QCOMPARE(s->Label3(0)->text(), QStringLiteral("La mamma"));
     QVERIFY(s->Shape1()->isVisible());
     QCOMPARE(c->report().testo(), QStringLiteral("      COMPONI SOGGETTO E PREDICATO \r\n\r\n"
@@ -223,7 +223,7 @@ void tst_SchermoComponi::form2sTurnoIntero()
     QCOMPARE(s->turno()->IndiceScansione(), 0);
     p.successivo();
     p.seleziona(); // the subject while the predicate is to be placed
-    QCOMPARE(c->pannello(1)->text(), QStringLiteral("Errati 1"));
+    QCOMPARE(c->pannelloPunteggio(1)->text(), QStringLiteral("Errati 1"));
     p.successivo();
     p.seleziona();
     QCOMPARE(s->Label4(0)->text(), QStringLiteral("abbaia"));
@@ -236,7 +236,7 @@ void tst_SchermoComponi::form2sTurnoIntero()
              QStringLiteral(
                  "      COMPONI PREDICATO E SOGGETTO  \r\n\r\n    *** Errore \r\nabbaia Il cane"));
     p.seleziona();
-    QCOMPARE(Colori::sfondoDi(c->avanti()), QColor(0xC0, 0xC0, 0xFF));
+    QCOMPARE(Colori::sfondoDi(c->pulsanteAvanti()), QColor(0xC0, 0xC0, 0xFF));
 }
 
 void tst_SchermoComponi::automaticaFermaSulPredicato()
@@ -278,7 +278,7 @@ void tst_SchermoComponi::avantiSpentoColColoreDelloSchermo()
     auto *s = apri<Form1s>(ModoScansioneManuale, {0.0, 0.7}, "Il cane,abbaia\r\n");
     tasto(s->scansione()->PictureScansioneManuale, Qt::Key_Return);
     QCOMPARE(s->Label4(0)->text(), QStringLiteral("Il cane"));
-    QCOMPARE(s->cornice()->pannello(1)->text(), QStringLiteral("Errati 0"));
+    QCOMPARE(s->cornice()->pannelloPunteggio(1)->text(), QStringLiteral("Errati 0"));
 }
 
 void tst_SchermoComponi::listaSenzaFrasi()
@@ -289,15 +289,15 @@ void tst_SchermoComponi::listaSenzaFrasi()
     QVERIFY(!s->Label3(0)->isVisible());
     tasto(s->scansione()->PictureScansioneManuale, Qt::Key_Return);
     tasto(s->scansione()->PictureScansioneManuale, Qt::Key_Space);
-    QCOMPARE(s->cornice()->pannello(1)->text(), QStringLiteral("Errati 0"));
+    QCOMPARE(s->cornice()->pannelloPunteggio(1)->text(), QStringLiteral("Errati 0"));
 
     auto *m = apri<Form1>(ModoMouse, {0.0}, QByteArray());
     QVERIFY(m->messaggio()->isVisible());
     m->dropSuBersaglio(0, 0);
-    QVERIFY(!m->cornice()->avanti()->isEnabled());
+    QVERIFY(!m->cornice()->pulsanteAvanti()->isEnabled());
     // "Esci" still leads back to the menu.
     rispondiAlMessaggio(QMessageBox::Yes);
-    m->cornice()->voceEsci()->trigger();
+    m->cornice()->voce(CorniceEsercizio::Voce::Esci)->trigger();
     QCOMPARE(m_prova->navigazione.ritorni, 1);
 }
 
@@ -317,7 +317,7 @@ void tst_SchermoComponi::cambiaListaInScansione()
             w->close();
         }
     });
-    s->cornice()->voceCambia()->trigger();
+    s->cornice()->voce(CorniceEsercizio::Voce::CambiaLista)->trigger();
     QCOMPARE(m_stato->impostazioni.PercorsoSoggettoPredicato, nuova);
     QVERIFY(!s->messaggio()->isVisible());
     QCOMPARE(s->Label3(0)->text(), QStringLiteral("Il gatto"));
@@ -328,7 +328,7 @@ void tst_SchermoComponi::esciScansioneSenzaDomanda()
 {
     auto *s = apri<Form2s>(ModoFrecce, {0.0, 0.7}, "Il cane,abbaia\r\n");
     auto visto = rispondiAlMessaggio(QMessageBox::No);
-    s->cornice()->voceEsci()->trigger();
+    s->cornice()->voce(CorniceEsercizio::Voce::Esci)->trigger();
     QVERIFY(!visto->visto);
     QCOMPARE(m_prova->navigazione.ritorni, 1);
 }

@@ -1,8 +1,8 @@
 #include "core/statoapplicazione.h"
 #include "exercises/componisoggettopredicato/turnocomponi.h"
+#include "helpers/tabelle.h"
 #include "scoring/registroreport.h"
 
-#include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -64,20 +64,16 @@ void tst_TurnoComponi::init()
 std::unique_ptr<TurnoComponi> tst_TurnoComponi::crea(const QByteArray &lista, RegoleComponi r,
                                                      QVector<double> sequenza)
 {
-    const QString path = m_dir->filePath(QStringLiteral("lista.txt"));
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        qFatal("fixture");
-    f.write(lista);
-    f.close();
-    m_stato->impostazioni.PercorsoSoggettoPredicato = path;
+    QList<Tabella *> campi = {&m_stato->Soggetti, &m_stato->Predicati};
+    if (r.campiScambiati)
+        std::swap(campi[0], campi[1]);
+    riempiTabelle(*m_stato, lista, campi);
     m_stato->casuale.impostaSequenza(std::move(sequenza));
-    auto t = std::make_unique<TurnoComponi>(*m_stato, r);
+    auto t = std::make_unique<TurnoComponi>(m_stato->tabelle(), m_stato->casuale, r);
     connect(t.get(), &TurnoComponi::esito, this, [this](bool g, const QString &riga) {
         m_esiti.giusti << g;
         m_esiti.righe << riga;
     });
-    t->CaricaLista();
     t->NuovoTurno();
     return t;
 }

@@ -8,6 +8,7 @@
 #include "scoring/colorecasuale.h"
 #include "scoring/contestoesercizio.h"
 #include "scoring/corniceesercizio.h"
+#include "scoring/pannellocoprente.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -107,8 +108,8 @@ void tst_Cornice::pannelliAllAvvio()
 {
     m_stato->NumeroEsatti = 4;
     SchermoProva s(*m_contesto, false);
-    QCOMPARE(s.cornice->pannello(0)->text(), QStringLiteral("Esatti 0"));
-    QCOMPARE(s.cornice->pannello(1)->text(), QStringLiteral("Errati 0"));
+    QCOMPARE(s.cornice->pannelloPunteggio(0)->text(), QStringLiteral("Esatti 0"));
+    QCOMPARE(s.cornice->pannelloPunteggio(1)->text(), QStringLiteral("Errati 0"));
     QCOMPARE(s.cornice->report().testo(), QStringLiteral("      PROVA \r\n"));
     QVERIFY(!s.cornice->reportVisibile());
     QVERIFY(!s.cornice->avantiAbilitato());
@@ -123,10 +124,10 @@ void tst_Cornice::reportEsatto()
     QCOMPARE(
         s.cornice->report().testo(),
         QStringLiteral("      PROVA \r\n\r\n    *** Errore \r\nIl cane abbaia\r\nLa mamma cucina"));
-    QCOMPARE(s.cornice->pannello(0)->text(), QStringLiteral("Esatti 2"));
-    QCOMPARE(s.cornice->pannello(1)->text(), QStringLiteral("Errati 1"));
+    QCOMPARE(s.cornice->pannelloPunteggio(0)->text(), QStringLiteral("Esatti 2"));
+    QCOMPARE(s.cornice->pannelloPunteggio(1)->text(), QStringLiteral("Errati 1"));
     s.cornice->mostraReport();
-    QCOMPARE(s.cornice->RichTextBox1()->toPlainText(),
+    QCOMPARE(s.cornice->testoReport()->toPlainText(),
              QStringLiteral("      PROVA \n\n    *** Errore \nIl cane abbaia\nLa mamma cucina"));
 }
 
@@ -138,11 +139,11 @@ void tst_Cornice::azzera()
     for (int i = 0; i < 2; ++i)
         s.cornice->esito(false, QStringLiteral("sbagliata"));
     const QString prima = s.cornice->report().testo();
-    s.cornice->voceAzzera()->trigger();
+    s.cornice->voce(CorniceEsercizio::Voce::Azzera)->trigger();
     QCOMPARE(m_stato->NumeroEsatti, 0);
     QCOMPARE(m_stato->NumeroErrati, 0);
-    QCOMPARE(s.cornice->pannello(0)->text(), QStringLiteral("Esatti 0"));
-    QCOMPARE(s.cornice->pannello(1)->text(), QStringLiteral("Errati 0"));
+    QCOMPARE(s.cornice->pannelloPunteggio(0)->text(), QStringLiteral("Esatti 0"));
+    QCOMPARE(s.cornice->pannelloPunteggio(1)->text(), QStringLiteral("Errati 0"));
     QCOMPARE(s.cornice->report().testo(), prima);
     QCOMPARE(s.cornice->report().righe(), 5);
 }
@@ -160,7 +161,7 @@ void tst_Cornice::esciMouse()
     SchermoProva s(*m_contesto, false);
     s.cornice->esito(true, QStringLiteral("frase"));
     auto visto = rispondiAlMessaggio(si ? QMessageBox::Yes : QMessageBox::No);
-    s.cornice->voceEsci()->trigger();
+    s.cornice->voce(CorniceEsercizio::Voce::Esci)->trigger();
     QVERIFY(visto->visto);
     QCOMPARE(visto->testo, QStringLiteral("Vuoi tornare al menù?"));
     QCOMPARE(visto->titolo, QStringLiteral("Lessivo"));
@@ -176,7 +177,7 @@ void tst_Cornice::esciScansione()
     SchermoProva s(*m_contesto, true);
     s.cornice->esito(true, QStringLiteral("frase"));
     auto visto = rispondiAlMessaggio(QMessageBox::No);
-    s.cornice->voceEsci()->trigger();
+    s.cornice->voce(CorniceEsercizio::Voce::Esci)->trigger();
     QCOMPARE(m_prova->navigazione.ritorni, 1);
     QVERIFY(!visto->visto);
     QCOMPARE(m_stato->NumeroEsatti, 1); // the next screen resets it while it loads
@@ -195,15 +196,16 @@ void tst_Cornice::reportCopreLaFinestra()
     QFETCH(QSize, dimensione);
     SchermoProva s(*m_contesto, false);
     s.finestra->resize(dimensione);
-    s.cornice->voceCompletati()->trigger();
+    s.cornice->voce(CorniceEsercizio::Voce::Completati)->trigger();
     QVERIFY(s.cornice->reportVisibile());
-    QCOMPARE(s.cornice->Frame1()->geometry(), s.finestra->rect());
+    QCOMPARE(s.cornice->pannelloReport()->geometry(), s.finestra->rect());
     // On top: what stands at the centre of the window is the report frame or one of its parts.
     QWidget *sotto = s.finestra->childAt(s.finestra->rect().center());
-    QVERIFY(sotto == s.cornice->Frame1() || s.cornice->Frame1()->isAncestorOf(sotto));
+    QVERIFY(sotto == s.cornice->pannelloReport() ||
+            s.cornice->pannelloReport()->isAncestorOf(sotto));
     s.finestra->resize(dimensione + QSize(100, 50));
-    QCOMPARE(s.cornice->Frame1()->geometry(), s.finestra->rect());
-    s.cornice->bottoneChiudi()->click();
+    QCOMPARE(s.cornice->pannelloReport()->geometry(), s.finestra->rect());
+    s.cornice->pulsanteChiudi()->click();
     QVERIFY(!s.cornice->reportVisibile());
 }
 
@@ -215,11 +217,11 @@ void tst_Cornice::timerFermoColReport()
     s.scan->tick();
     QVERIFY(s.scan->PictureScansioneAutomatica->hasFocus());
     QVERIFY(s.scan->attivo());
-    s.cornice->voceCompletati()->trigger();
+    s.cornice->voce(CorniceEsercizio::Voce::Completati)->trigger();
     QVERIFY(!s.scan->attivo());
     // No key reaches the exercise under the report.
     QVERIFY(!s.scan->PictureScansioneAutomatica->hasFocus());
-    s.cornice->bottoneChiudi()->click();
+    s.cornice->pulsanteChiudi()->click();
     QVERIFY(s.scan->attivo());
     QVERIFY(s.scan->PictureScansioneAutomatica->hasFocus());
 }
@@ -228,12 +230,12 @@ void tst_Cornice::avantiMouse()
 {
     SchermoProva s(*m_contesto, false);
     QSignalSpy premuto(s.cornice, &CorniceEsercizio::avantiPremuto);
-    QVERIFY(!s.cornice->avanti()->isEnabled());
+    QVERIFY(!s.cornice->pulsanteAvanti()->isEnabled());
     s.cornice->completaTurno();
-    QVERIFY(s.cornice->avanti()->isEnabled());
-    s.cornice->avanti()->click();
+    QVERIFY(s.cornice->pulsanteAvanti()->isEnabled());
+    s.cornice->pulsanteAvanti()->click();
     QCOMPARE(premuto.count(), 1);
-    QVERIFY(!s.cornice->avanti()->isEnabled());
+    QVERIFY(!s.cornice->pulsanteAvanti()->isEnabled());
 }
 
 void tst_Cornice::avantiScansioneNonDipendeDalColore()
@@ -242,17 +244,17 @@ void tst_Cornice::avantiScansioneNonDipendeDalColore()
     m_stato->impostazioni.ColoreScansione = 15724527; // #EFEFEF
     SchermoProva s(*m_contesto, true);
     QVERIFY(!s.cornice->avantiAcceso());
-    QCOMPARE(Colori::sfondoDi(s.cornice->avanti()), QColor(0xEF, 0xEF, 0xEF));
+    QCOMPARE(Colori::sfondoDi(s.cornice->pulsanteAvanti()), QColor(0xEF, 0xEF, 0xEF));
     s.cornice->completaTurno();
     QVERIFY(s.cornice->avantiAcceso());
-    QVERIFY(!s.cornice->avanti()->isEnabled());
+    QVERIFY(!s.cornice->pulsanteAvanti()->isEnabled());
     s.cornice->riprendiTurno();
     QVERIFY(!s.cornice->avantiAcceso());
 
     m_stato->impostazioni.ColoreScansione = 255;
     SchermoProva r(*m_contesto, true);
     r.cornice->completaTurno();
-    QCOMPARE(Colori::sfondoDi(r.cornice->avanti()), QColor(255, 0, 0));
+    QCOMPARE(Colori::sfondoDi(r.cornice->pulsanteAvanti()), QColor(255, 0, 0));
 }
 
 void tst_Cornice::contatoreSatura()
@@ -262,7 +264,7 @@ void tst_Cornice::contatoreSatura()
     s.cornice->contaGiusto();
     s.cornice->contaGiusto();
     QCOMPARE(m_stato->NumeroEsatti, 32767);
-    QCOMPARE(s.cornice->pannello(0)->text(), QStringLiteral("Esatti 32767"));
+    QCOMPARE(s.cornice->pannelloPunteggio(0)->text(), QStringLiteral("Esatti 32767"));
 }
 
 void tst_Cornice::suoni()
@@ -313,19 +315,22 @@ void tst_Cornice::cambiaListaAnnullato()
     SchermoProva s(*m_contesto, true);
     const QString prima = m_stato->impostazioni.PercorsoSoggettoPredicato;
     auto visto = rispondiAlMessaggio(QMessageBox::Ok);
-    s.cornice->voceCambia()->trigger();
+    s.cornice->voce(CorniceEsercizio::Voce::CambiaLista)->trigger();
     QVERIFY(visto->visto);
     QCOMPARE(visto->testo, QStringLiteral("Non hai scelto nessuna lista!"));
     QCOMPARE(visto->icona, QMessageBox::Critical);
     QCOMPARE(m_stato->impostazioni.PercorsoSoggettoPredicato, prima);
     QCOMPARE(s.caricamenti, 0);
     QCOMPARE(s.turni, 0);
-    QVERIFY(!s.scan->attivo()); // stays stopped until a key is released
+    // The automatic step goes on at once: a frozen highlight would make the pupil's next press
+    // both restart it and select.
+    QVERIFY(s.scan->attivo());
+    QCOMPARE(s.scan->Timer1->interval(), 4 * 250);
 
     // In manual scanning Timer1 only keeps the focus: it runs again at once.
     SchermoProva m(*m_contesto, true, ModoScansioneManuale);
     rispondiAlMessaggio(QMessageBox::Ok);
-    m.cornice->voceCambia()->trigger();
+    m.cornice->voce(CorniceEsercizio::Voce::CambiaLista)->trigger();
     QVERIFY(m.scan->attivo());
     QCOMPARE(m.caricamenti, 0);
 }
@@ -335,7 +340,7 @@ void tst_Cornice::cambiaListaScelto()
     SchermoProva s(*m_contesto, true);
     s.cornice->esito(true, QStringLiteral("frase"));
     s.scelta = QStringLiteral("/scuola/liste/nuova.txt");
-    s.cornice->voceCambia()->trigger();
+    s.cornice->voce(CorniceEsercizio::Voce::CambiaLista)->trigger();
     QCOMPARE(m_stato->impostazioni.PercorsoSoggettoPredicato, s.scelta);
     QCOMPARE(s.caricamenti, 1);
     QCOMPARE(s.turni, 1);
@@ -355,6 +360,14 @@ void tst_Cornice::vociDelMenu()
     QCOMPARE(testi, QStringList({"Azzera conteggio", "Modifica archivio in uso", "Nuova voce",
                                  "Esercizi completati", "Esci"}));
     QVERIFY(extra);
+
+    // An entry may also stand before the change of list, as "Opzioni " does.
+    s.cornice->aggiungiVoce(QStringLiteral("Opzioni "), CorniceEsercizio::Voce::CambiaLista);
+    testi.clear();
+    for (QAction *a : s.finestra->menuBar()->actions())
+        testi << a->text();
+    QCOMPARE(testi, QStringList({"Azzera conteggio", "Opzioni ", "Modifica archivio in uso",
+                                 "Nuova voce", "Esercizi completati", "Esci"}));
 }
 
 QTEST_MAIN(tst_Cornice)

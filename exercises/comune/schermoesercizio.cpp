@@ -1,0 +1,155 @@
+#include "schermoesercizio.h"
+
+#include "core/statoapplicazione.h"
+#include "exercises/comune/turnobase.h"
+#include "input/cornicescansione.h"
+#include "platform/colori.h"
+#include "platform/essresizer.h"
+#include "platform/immagini.h"
+#include "platform/messaggi.h"
+#include "platform/schermo.h"
+#include "scoring/contestoesercizio.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+SchermoEsercizio::SchermoEsercizio(ContestoEsercizio &contesto, ConfigSchermo config)
+    : m_contesto(contesto), m_config(std::move(config)), m_superficie(new QWidget(this))
+{
+    const Impostazioni &imp = contesto.stato.impostazioni;
+    const bool scan = m_config.scansione;
+    setObjectName(m_config.nome);
+    setWindowTitle(QStringLiteral("Lessivo"));
+    setAccessibleName(m_config.cornice.titoloReport.trimmed());
+    setCentralWidget(m_superficie);
+    m_superficie->resize(m_config.progetto);
+    Colori::sfondo(m_superficie, m_config.sfondo);
+
+    ConfigCornice cfg = m_config.cornice;
+    cfg.schermoScansione = scan;
+    if (scan) {
+        m_scansione =
+            new Scansione(m_superficie, imp.modalita(), imp.velocita(), m_config.varianti);
+        cfg.scansione = m_scansione;
+    }
+    cfg.cambiaLista.tipo = m_config.tipoLista;
+    cfg.cambiaLista.schermoEspansioni = m_config.schermoEspansioni;
+    cfg.cambiaLista.caricaLista = [this] { CaricaLista(); };
+    cfg.cambiaLista.nuovoTurno = [this] {
+        if (m_turno)
+            m_turno->NuovoTurno();
+    };
+    m_cornice = new CorniceEsercizio(this, m_superficie, contesto, cfg);
+    m_cornice->pulsanteAvanti()->setGeometry(m_config.progettoAvanti);
+    if (!scan && !imp.CursoreDiSistema)
+        m_cornice->pulsanteAvanti()->setCursor(
+            Immagini::cursore(Immagini::Puntatore::FrecciaAvanti));
+
+    const QSize p = m_config.progetto;
+    m_messaggio = new QLabel(m_superficie);
+    m_messaggio->setObjectName(QStringLiteral("messaggio"));
+    m_messaggio->setAccessibleName(QStringLiteral("messaggio"));
+    m_messaggio->setFont(Schermo::carattere("Arial", 14, true));
+    m_messaggio->setWordWrap(true);
+    m_messaggio->setAlignment(Qt::AlignCenter);
+    m_messaggio->setFrameShape(QFrame::Box);
+    Colori::sfondo(m_messaggio, Qt::white);
+    m_messaggio->setGeometry(60, p.height() * 45 / 100, p.width() - 120, 200);
+    m_messaggio->hide();
+}
+
+CorniceScansione *SchermoEsercizio::creaCorniceScansione(const QString &nome, int bordo)
+{
+    auto *c = new CorniceScansione(nome, bordo, m_superficie);
+    c->setColore(Colori::daPacked(m_contesto.stato.impostazioni.ColoreScansione));
+    c->hide();
+    return c;
+}
+
+void SchermoEsercizio::avvia(TurnoBase *turno)
+{
+    m_turno = turno;
+    if (m_scansione) {
+        m_scansione->successivo = [turno] { turno->successivo(); };
+        m_scansione->precedente = [turno] { turno->precedente(); };
+        m_scansione->seleziona = [turno] { turno->Confermato(); };
+    }
+    connect(m_cornice, &CorniceEsercizio::avantiPremuto, turno, &TurnoBase::NuovoTurno);
+    connect(turno, &TurnoBase::esito, m_cornice, &CorniceEsercizio::esito);
+    connect(turno, &TurnoBase::cambiato, this, &SchermoEsercizio::disegna);
+
+    // The resizer records every control of the surface at its design place: it starts once the
+    // screen has placed its own.
+    m_resizer = new EssResizer(m_superficie, m_config.progetto);
+    m_resizer->avvia();
+    connect(m_resizer, &EssResizer::ridimensionato, this, &SchermoEsercizio::disegna);
+
+    // Loading: score to 0, the list, the title line; the mouse screen starts its first turn now,
+    // the scanning screen when it is first shown.
+    m_cornice->avvia();
+    CaricaLista();
+    if (!m_config.scansione)
+        turno->NuovoTurno();
+    else
+        disegna();
+}
+
+EsitoCaricamento SchermoEsercizio::CaricaLista()
+{
+    m_caricamento = m_contesto.stato.carica(m_config.tipoLista, m_config.destinazioni);
+    m_avvisoTroncata = m_caricamento.troncata;
+    if (m_avvisoTroncata && isVisible())
+        QTimer::singleShot(0, this, &SchermoEsercizio::avvisaTroncata);
+    return m_caricamento;
+}
+
+void SchermoEsercizio::avvisaTroncata()
+{
+    if (!m_avvisoTroncata)
+        return;
+    m_avvisoTroncata = false;
+    m_cornice->fermaTimer();
+    Messaggi::informazione(this, QStringLiteral("La lista in uso contiene più di %1 frasi: sono "
+                                                "state caricate solo le prime %1.")
+                                     .arg(kMassimoFrasi));
+    if (!m_cornice->reportVisibile())
+        m_cornice->avviaTimer();
+}
+
+void SchermoEsercizio::showEvent(QShowEvent *e)
+{
+    QMainWindow::showEvent(e);
+    if (m_avvisoTroncata)
+        QTimer::singleShot(0, this, &SchermoEsercizio::avvisaTroncata);
+    if (m_attivato || !m_config.scansione || !m_turno)
+        return;
+    // The first activation of a scanning screen: the first turn, then the pace.
+    m_attivato = true;
+    m_turno->NuovoTurno();
+    m_scansione->avvia();
+}
+
+void SchermoEsercizio::disegna()
+{
+    if (!m_turno)
+        return;
+    m_cornice->mostraAvanti(m_turno->avantiAcceso());
+    aggiorna();
+
+    const bool vuota = m_turno->nessunaFrase();
+    if (vuota) {
+        QString testo = m_caricamento.illeggibile
+                            ? QStringLiteral("Non è stato possibile leggere la lista in uso.")
+                            : QStringLiteral("La lista in uso non contiene nessuna frase "
+                                             "utilizzabile.");
+        testo += QStringLiteral("\nScegli un'altra lista con «%1» nel menu in alto, oppure torna "
+                                "al menu con «Esci».")
+                     .arg(didascaliaCambiaLista(m_config.schermoEspansioni));
+        m_messaggio->setText(testo);
+        m_messaggio->setAccessibleName(testo);
+    }
+    m_messaggio->setVisible(vuota);
+    if (vuota)
+        m_messaggio->raise();
+}

@@ -1,0 +1,93 @@
+#pragma once
+// What every exercise screen shares, mouse and scanning alike: the window at its design size,
+// the exercise frame (score, report, "avanti", menu, leaving), the scanning component on the
+// scanning screens, the resizer, the loading of the list in use into the screen's tables, the
+// first turn, the wiring of the turn to the frame, and the notice shown when the list has no
+// usable sentence. An exercise screen derives from it and adds only its own controls, its
+// rendering of the turn and its forwarding of keys and drops.
+
+#include "input/scansione.h"
+#include "lists/caricalista.h"
+#include "lists/tipilista.h"
+#include "scoring/corniceesercizio.h"
+
+#include <QColor>
+#include <QList>
+#include <QMainWindow>
+#include <QRect>
+#include <QSize>
+
+class CorniceScansione;
+class EssResizer;
+class QLabel;
+class TurnoBase;
+struct ContestoEsercizio;
+
+struct ConfigSchermo {
+    QString nome; // the screen's name: Form1, Form1s, ...
+    QSize progetto{800, 560};
+    QColor sfondo;
+    // A scanning screen: driven by scanning or the arrow keys, "avanti" lit rather than enabled.
+    bool scansione = false;
+    VariantiScansione varianti;
+    // Title line, leaving and counters of the frame; the scanning and the change of list are
+    // filled in by the screen base.
+    ConfigCornice cornice;
+    TipoLista tipoLista = TipoLista::SoggettoPredicato;
+    bool schermoEspansioni = false;
+    // The tables the list's fields are loaded into, in field order; null skips a field.
+    QList<Tabella *> destinazioni;
+    QRect progettoAvanti{600, 470, 170, 70};
+};
+
+class SchermoEsercizio : public QMainWindow
+{
+    Q_OBJECT
+  public:
+    SchermoEsercizio(ContestoEsercizio &contesto, ConfigSchermo config);
+
+    CorniceEsercizio *cornice() const { return m_cornice; }
+    // Null on a mouse screen.
+    Scansione *scansione() const { return m_scansione; }
+    EssResizer *resizer() const { return m_resizer; }
+    TurnoBase *turnoBase() const { return m_turno; }
+    // The notice shown in place of the exercise when the list has no usable sentence.
+    QLabel *messaggio() const { return m_messaggio; }
+    const EsitoCaricamento &ultimoCaricamento() const { return m_caricamento; }
+
+    // Loads the list in use into the screen's tables, as at loading and after a change of list.
+    EsitoCaricamento CaricaLista();
+
+  protected:
+    // The surface on which the screen places its controls, at design coordinates.
+    QWidget *superficie() const { return m_superficie; }
+    ContestoEsercizio &contesto() const { return m_contesto; }
+    const ConfigSchermo &config() const { return m_config; }
+    // A highlight frame in the highlight colour of the settings, hidden until the turn shows it.
+    CorniceScansione *creaCorniceScansione(const QString &nome, int bordo);
+
+    // Called at the end of the derived screen's constructor, once its controls stand at their
+    // design places: wires the turn, starts the resizer, loads the list and, on a mouse screen,
+    // starts the first turn (a scanning screen starts it when it is first shown).
+    void avvia(TurnoBase *turno);
+    // Renders the turn's state into the screen's controls.
+    virtual void aggiorna() = 0;
+
+    void showEvent(QShowEvent *e) override;
+
+  private:
+    void disegna();
+    void avvisaTroncata();
+
+    ContestoEsercizio &m_contesto;
+    ConfigSchermo m_config;
+    QWidget *m_superficie;
+    CorniceEsercizio *m_cornice = nullptr;
+    Scansione *m_scansione = nullptr;
+    EssResizer *m_resizer = nullptr;
+    TurnoBase *m_turno = nullptr;
+    QLabel *m_messaggio = nullptr;
+    EsitoCaricamento m_caricamento;
+    bool m_avvisoTroncata = false;
+    bool m_attivato = false;
+};

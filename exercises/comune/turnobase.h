@@ -1,0 +1,58 @@
+#pragma once
+// What every exercise turn shares: the random draw of a usable record, the "avanti" state (a
+// complete turn lights or enables it, a new turn puts it out) and the signals by which the
+// screens render the turn and the frame counts, sounds and reports. Qt Core only: the rules of
+// each exercise derive from it and are tested without a screen.
+
+#include <QObject>
+#include <QString>
+#include <functional>
+
+class Casuale;
+
+class TurnoBase : public QObject
+{
+    Q_OBJECT
+  public:
+    // The report line of a wrong answer on most exercises.
+    static QString rigaErrore();
+
+    explicit TurnoBase(Casuale &casuale, QObject *parent = nullptr);
+
+    // Starts the next turn: the next sentence, or board, of the list.
+    virtual void NuovoTurno() = 0;
+    // Scanning and arrow keys: Select, Next and Previous (Next where a screen has no order).
+    virtual void Confermato() {}
+    virtual void successivo() {}
+    virtual void precedente() { successivo(); }
+
+    // The turn is complete: "avanti" lit (scanning) or enabled (mouse) until the next turn.
+    bool avantiAcceso() const { return m_avantiAcceso; }
+    // No record of the list can be shown: the screen shows its notice instead.
+    bool nessunaFrase() const { return m_nessunaFrase; }
+
+  Q_SIGNALS:
+    void cambiato();
+    void turnoIniziato();
+    // A right or wrong answer, with its report line (null: no line).
+    void esito(bool giusto, const QString &riga);
+    void turnoCompleto();
+
+  protected:
+    Casuale &casuale() { return m_casuale; }
+
+    // Draws a record 1..n at random among those for which `usabile` holds. After so many draws
+    // that miss, the next usable record from the last draw on is taken, so that a list with few
+    // usable records can never hold the turn in the draw. 0 when no record is usable.
+    int estraiFrase(int n, const std::function<bool(int)> &usabile);
+
+    // The start of a turn: "avanti" out; `nessuna` when there is nothing to show.
+    void iniziaTurno(bool nessuna);
+    // The end of a turn: a right answer with its report line, then "avanti" lit.
+    void completaTurno(const QString &riga);
+
+  private:
+    Casuale &m_casuale;
+    bool m_avantiAcceso = false;
+    bool m_nessunaFrase = true;
+};

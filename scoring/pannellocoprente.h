@@ -1,0 +1,35 @@
+#pragma once
+// A panel that covers the whole window while it is shown and stays in front of the exercise:
+// the report view, and the options panel of the screens that have one. While it is open the
+// exercise underneath keeps its state and its scanning stands still.
+
+#include <QFrame>
+#include <functional>
+
+class QMainWindow;
+
+class PannelloCoprente : public QFrame
+{
+    Q_OBJECT
+  public:
+    PannelloCoprente(const QString &nome, QMainWindow *finestra);
+
+    // Lays the panel's own controls out for the panel's size, at every opening and resize.
+    std::function<void(const QSize &)> disponi;
+
+    void apri();
+    void chiudi();
+    bool aperto() const { return isVisible(); }
+
+  Q_SIGNALS:
+    void apertura();
+    void chiuso();
+
+  protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+  private:
+    void copri();
+
+    QMainWindow *m_finestra;
+};
