@@ -5,7 +5,6 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QTranslator>
-#include <unistd.h>
 
 namespace Aspetto {
 
@@ -32,7 +31,5 @@ void prepara(QApplication &app)
             delete t;
     }
 }
-
-QString utente() { return QString::number(getuid()); }
 
 } // namespace Aspetto

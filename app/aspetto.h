@@ -3,12 +3,10 @@
 // fonts; Qt's own Italian translations for the standard dialogs; the program icon.
 
 class QApplication;
-class QString;
 
 namespace Aspetto {
 
 void prepara(QApplication &app);
 void sostituisciCaratteri();
-QString utente();
 
 } // namespace Aspetto

@@ -4,10 +4,57 @@
 #include "core/statoapplicazione.h"
 #include "navigatore.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QMessageBox>
+#include <QStandardPaths>
+#include <unistd.h>
 
 Sessione::Sessione(const OpzioniAvvio &opzioni) : blocco(opzioni.fileBlocco) {}
 Sessione::~Sessione() = default;
+
+namespace {
+constexpr QFile::Permissions kSoloUtente = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+constexpr QFile::Permissions kAltri = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                      QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+
+// A real folder (not a link to one) of this user, in which nobody else may write.
+bool soloDelUtente(const QString &cartella)
+{
+    const QFileInfo info(cartella);
+    return info.isDir() && !info.isSymLink() && info.ownerId() == uint(geteuid()) &&
+           !(info.permissions() & (QFile::WriteGroup | QFile::WriteOther));
+}
+} // namespace
+
+QString cartellaBlocco(const QString &runtime, const QString &temporanea)
+{
+    if (!runtime.isEmpty() && soloDelUtente(runtime))
+        return QDir::cleanPath(runtime);
+    if (temporanea.isEmpty())
+        return QString();
+    const QString propria =
+        QDir(temporanea).filePath(QStringLiteral("lessivo-%1").arg(uint(geteuid())));
+    QDir().mkdir(propria, kSoloUtente); // fails harmlessly when it is there already
+    const QFileInfo info(propria);
+    // A folder of that name made by someone else could hold a lock that keeps this user out.
+    if (!info.isDir() || info.isSymLink() || info.ownerId() != uint(geteuid()))
+        return QString();
+    if ((info.permissions() & kAltri) && !QFile::setPermissions(propria, kSoloUtente))
+        return QString();
+    return QDir::cleanPath(propria);
+}
+
+QString percorsoBloccoUtente()
+{
+    // Without a session's runtime folder Qt would warn and pick one of its own; ours is the
+    // temporary folder's private one.
+    const QString runtime = qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")
+                                ? QString()
+                                : QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    const QString cartella = cartellaBlocco(runtime, QDir::tempPath());
+    return cartella.isEmpty() ? QString() : cartella + QStringLiteral("/lessivo.lock");
+}
 
 QString testoSecondaCopia()
 {
@@ -22,7 +69,10 @@ std::unique_ptr<Sessione> AvvioProgramma(const OpzioniAvvio &richieste)
     auto sessione = std::make_unique<Sessione>(opzioni);
     // A lock left by a crashed run names a process that no longer exists and is taken over.
     sessione->blocco.setStaleLockTime(0);
-    if (!sessione->blocco.tryLock(0)) {
+    // Only a lock held by a live process is another copy; a lock that cannot be written at all
+    // (no room, no right) says nothing about other copies, and the program runs without one.
+    if (!opzioni.fileBlocco.isEmpty() && !sessione->blocco.tryLock(0) &&
+        sessione->blocco.error() == QLockFile::LockFailedError) {
         QMessageBox::critical(nullptr, QStringLiteral("Error"), testoSecondaCopia(),
                               QMessageBox::Ok);
         return nullptr;

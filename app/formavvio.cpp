@@ -1,9 +1,9 @@
 #include "formavvio.h"
 
 #include "etichettatesto.h"
-#include "navigatore.h"
 #include "platform/essresizer.h"
 #include "platform/immagini.h"
+#include "platform/navigazione.h"
 #include "platform/schermo.h"
 
 #include <QPainter>
@@ -14,7 +14,7 @@ const QSize kProgetto(800, 600);
 const QColor kBlu(0x00, 0x00, 0x80);
 } // namespace
 
-FormAvvio::FormAvvio(Navigatore &navigatore) : m_navigatore(navigatore)
+FormAvvio::FormAvvio(Navigazione &navigazione) : m_navigazione(navigazione)
 {
     setObjectName(QStringLiteral("FormAvvio"));
     setWindowTitle(QStringLiteral("Lessivo"));
@@ -44,7 +44,7 @@ FormAvvio::FormAvvio(Navigatore &navigatore) : m_navigatore(navigatore)
     avvio->setCursor(Immagini::cursore(Immagini::Puntatore::Icona));
     avvio->setGeometry(300, 470, 200, 80);
     avvio->setDefault(true);
-    connect(avvio, &QPushButton::clicked, this, [this] { m_navigatore.mostraMenu(this); });
+    connect(avvio, &QPushButton::clicked, this, [this] { m_navigazione.mostraMenu(this); });
 
     QLabel *data = etichettaTesto(QStringLiteral("03 gennaio 2006"),
                                   Schermo::carattere("Comic Sans MS", 14.25, true), this);

@@ -4,13 +4,13 @@
 
 #include <QWidget>
 
-class Navigatore;
+class Navigazione;
 
 class FormAvvio : public QWidget
 {
     Q_OBJECT
   public:
-    explicit FormAvvio(Navigatore &navigatore);
+    explicit FormAvvio(Navigazione &navigazione);
 
     // The colour of the gradient at the height y of a screen of height h.
     static QColor coloreGradiente(int y, int h);
@@ -19,5 +19,5 @@ class FormAvvio : public QWidget
     void paintEvent(QPaintEvent *) override;
 
   private:
-    Navigatore &m_navigatore;
+    Navigazione &m_navigazione;
 };

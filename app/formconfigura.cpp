@@ -1,9 +1,9 @@
 #include "formconfigura.h"
 
 #include "core/statoapplicazione.h"
-#include "navigatore.h"
 #include "platform/colori.h"
 #include "platform/essresizer.h"
+#include "platform/navigazione.h"
 #include "platform/schermo.h"
 #include "salvataggio.h"
 
@@ -24,8 +24,8 @@ const QSize kProgetto(800, 560);
 QFont arial(qreal punti) { return Schermo::carattere("Arial", punti); }
 } // namespace
 
-FormConfigura::FormConfigura(StatoApplicazione &stato, Navigatore &navigatore)
-    : m_stato(stato), m_navigatore(navigatore)
+FormConfigura::FormConfigura(StatoApplicazione &stato, Navigazione &navigazione)
+    : m_stato(stato), m_navigazione(navigazione)
 {
     setObjectName(QStringLiteral("FormConfigura"));
     setWindowTitle(QStringLiteral("Modalità di input"));
@@ -100,17 +100,23 @@ FormConfigura::FormConfigura(StatoApplicazione &stato, Navigatore &navigatore)
     auto *resizer = new EssResizer(cornice, kProgetto);
     resizer->avvia();
 
-    // The values shown are those of the record when the screen opens.
-    const qint16 modo = m_stato.impostazioni.ModalitaInput;
-    if (modo >= 0 && modo < 4)
-        m_option4[size_t(modo)]->setChecked(true);
+    mostraModalita();
     ImpostaConfigurazioni();
 }
 
 void FormConfigura::showEvent(QShowEvent *e)
 {
+    mostraModalita();
     ImpostaConfigurazioni();
     QMainWindow::showEvent(e);
+}
+
+void FormConfigura::mostraModalita()
+{
+    // The values shown are those of the record when the screen opens, as the program acts on
+    // them: a mode outside 0..3 from a hand-edited file runs as the mouse mode. The record keeps
+    // what the file holds until the teacher changes it.
+    m_option4[size_t(m_stato.impostazioni.modalita())]->setChecked(true);
 }
 
 QString FormConfigura::testoVelocita(qint16 velocita)
@@ -121,9 +127,10 @@ QString FormConfigura::testoVelocita(qint16 velocita)
 
 void FormConfigura::mostraColore()
 {
-    // The teacher sees the highlight colour itself, solid, with a caption that stays readable.
+    // The teacher sees the highlight colour itself, solid, with its caption in the black or white
+    // that the lit entries of the menu carry on it.
     const QColor c = Colori::daPacked(m_stato.impostazioni.ColoreScansione);
-    Colori::pulsantePieno(m_command1, c, c.lightness() < 128 ? Qt::white : Qt::black);
+    Colori::pulsantePieno(m_command1, c, Colori::contrasto(c));
 }
 
 void FormConfigura::ImpostaConfigurazioni()
@@ -131,14 +138,15 @@ void FormConfigura::ImpostaConfigurazioni()
     const Impostazioni &imp = m_stato.impostazioni;
     mostraColore();
     m_cursore->setChecked(imp.CursoreDiSistema);
-    const bool automatica = imp.ModalitaInput == ModoScansioneAutomatica;
+    const bool automatica = imp.modalita() == ModoScansioneAutomatica;
     m_hscroll3->setVisible(automatica);
     m_label7->setVisible(automatica);
-    m_cursore->setVisible(imp.ModalitaInput == ModoMouse);
+    m_cursore->setVisible(imp.modalita() == ModoMouse);
     if (automatica) {
+        // The pace the timer runs at: a value beyond 4..60 is held at the nearer end.
         const QSignalBlocker blocco(m_hscroll3);
-        m_hscroll3->setValue(imp.VelocitaScansione);
-        m_label7->setText(testoVelocita(imp.VelocitaScansione));
+        m_hscroll3->setValue(imp.velocita());
+        m_label7->setText(testoVelocita(imp.velocita()));
         m_label7->setAccessibleName(m_label7->text());
     }
 }
@@ -154,7 +162,7 @@ void FormConfigura::sceltaColore()
 void FormConfigura::esci()
 {
     salvaImpostazioniConAvviso(this, m_stato);
-    m_navigatore.mostraMenu(this);
+    m_navigazione.mostraMenu(this);
 }
 
 bool ScegliColore(QWidget *owner, QLabel *ricevente)

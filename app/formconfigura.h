@@ -5,7 +5,7 @@
 #include <QMainWindow>
 #include <array>
 
-class Navigatore;
+class Navigazione;
 class QCheckBox;
 class QLabel;
 class QPushButton;
@@ -17,7 +17,7 @@ class FormConfigura : public QMainWindow
 {
     Q_OBJECT
   public:
-    FormConfigura(StatoApplicazione &stato, Navigatore &navigatore);
+    FormConfigura(StatoApplicazione &stato, Navigazione &navigazione);
 
     void ImpostaConfigurazioni();
     void esci();
@@ -33,11 +33,12 @@ class FormConfigura : public QMainWindow
     void showEvent(QShowEvent *e) override;
 
   private:
+    void mostraModalita();
     void sceltaColore();
     void mostraColore();
 
     StatoApplicazione &m_stato;
-    Navigatore &m_navigatore;
+    Navigazione &m_navigazione;
     std::array<QRadioButton *, 4> m_option4{};
     QCheckBox *m_cursore = nullptr;
     QLabel *m_label7 = nullptr;

@@ -2,9 +2,9 @@
 
 #include "core/autore.h"
 #include "etichettatesto.h"
-#include "navigatore.h"
 #include "platform/colori.h"
 #include "platform/essresizer.h"
+#include "platform/navigazione.h"
 #include "platform/schermo.h"
 
 #include <QGuiApplication>
@@ -17,7 +17,7 @@ const QSize kProgetto(800, 600);
 const QColor kSfondoInfo(0xFF, 0xFF, 0xC0);
 } // namespace
 
-FormInfo::FormInfo(Navigatore &navigatore)
+FormInfo::FormInfo(Navigazione &navigazione)
 {
     setObjectName(QStringLiteral("FormInfo"));
     setWindowTitle(QStringLiteral("Informazioni su Lessivo"));
@@ -51,7 +51,7 @@ FormInfo::FormInfo(Navigatore &navigatore)
     chiudi->setFont(Schermo::carattere("Arial", 14.25, false));
     chiudi->setGeometry(600, 470, 160, 60);
     connect(chiudi, &QPushButton::clicked, this,
-            [this, &navigatore] { navigatore.mostraMenu(this); });
+            [this, &navigazione] { navigazione.mostraMenu(this); });
 
     auto *resizer = new EssResizer(this, kProgetto);
     resizer->avvia();

@@ -3,13 +3,13 @@
 
 #include <QWidget>
 
-class Navigatore;
+class Navigazione;
 
 class FormInfo : public QWidget
 {
     Q_OBJECT
   public:
-    explicit FormInfo(Navigatore &navigatore);
+    explicit FormInfo(Navigazione &navigazione);
 
   protected:
     void showEvent(QShowEvent *e) override;

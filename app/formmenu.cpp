@@ -2,11 +2,11 @@
 
 #include "core/statoapplicazione.h"
 #include "input/scansione.h"
-#include "navigatore.h"
 #include "platform/colori.h"
 #include "platform/essresizer.h"
 #include "platform/etichetta.h"
 #include "platform/immagini.h"
+#include "platform/navigazione.h"
 #include "platform/schermo.h"
 
 #include <QCheckBox>
@@ -33,10 +33,29 @@ const int kColonna[FormMenu::kVoci] = {0, 0, 0, 0, 0, 1, 1, 1, 1};
 const int kRiga[FormMenu::kVoci] = {0, 1, 2, 3, 4, 0, 1, 2, 4};
 
 QRect posto(int colonna, int riga) { return QRect(70 + colonna * 360, 110 + riga * 75, 320, 40); }
+
+constexpr int kRientro = 8;
+constexpr int kBordo = 3;
+
+// The lit entry: its text and an outline in black or white, whichever stands out on the
+// teacher's colour, so the highlight shows also in black (the colour dialog's first choice),
+// in white or in the menu's own pale colour. The indent gives up what the outline takes, and
+// the text stays put.
+void accendi(Etichetta *l, bool acceso, const QColor &luce)
+{
+    Colori::sfondo(l, acceso ? luce : kSfondo);
+    Colori::testo(l, acceso ? Colori::contrasto(luce) : QColor(Qt::black));
+    const int forma = acceso ? QFrame::Box | QFrame::Plain : QFrame::NoFrame;
+    if (l->frameStyle() == forma)
+        return;
+    l->setFrameStyle(forma);
+    l->setLineWidth(acceso ? kBordo : 1);
+    l->setIndent(acceso ? kRientro - kBordo : kRientro);
+}
 } // namespace
 
-FormMenu::FormMenu(StatoApplicazione &stato, Navigatore &navigatore)
-    : m_stato(stato), m_navigatore(navigatore), m_superficie(new QWidget(this))
+FormMenu::FormMenu(StatoApplicazione &stato, Navigazione &navigazione)
+    : m_stato(stato), m_navigazione(navigazione), m_superficie(new QWidget(this))
 {
     setObjectName(QStringLiteral("FormMenu"));
     setWindowTitle(QStringLiteral("Lessivo"));
@@ -54,7 +73,7 @@ FormMenu::FormMenu(StatoApplicazione &stato, Navigatore &navigatore)
         l->setFont(carattere);
         l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         l->setGeometry(posto(kColonna[i], kRiga[i]));
-        l->setIndent(8);
+        l->setIndent(kRientro);
         connect(l, &Etichetta::cliccata, this, [this, i] { AvviaEsercizi(qint16(i)); });
         connect(l, &Etichetta::entrato, this, [this, i] { puntatoreSu(i); });
         m_label1[size_t(i)] = l;
@@ -96,14 +115,14 @@ void FormMenu::costruisciMenu()
 {
     QMenuBar *bar = menuBar();
     QAction *modalita = bar->addAction(QStringLiteral("Modalità di input"));
-    connect(modalita, &QAction::triggered, this, [this] { m_navigatore.mostraConfigura(this); });
+    connect(modalita, &QAction::triggered, this, [this] { m_navigazione.mostraConfigura(this); });
     QAction *archivi = bar->addAction(QStringLiteral("Creazione nuovi archivi"));
-    connect(archivi, &QAction::triggered, this, [this] { m_navigatore.mostraEditor(this); });
+    connect(archivi, &QAction::triggered, this, [this] { m_navigazione.mostraEditor(this); });
     QMenu *info = bar->addMenu(QStringLiteral("Informazioni"));
     connect(info->addAction(QStringLiteral("documentazione")), &QAction::triggered, this,
-            [this] { m_navigatore.apriDocumentazione(this); });
+            [this] { m_navigazione.apriDocumentazione(this); });
     connect(info->addAction(QStringLiteral("about")), &QAction::triggered, this,
-            [this] { m_navigatore.mostraInfo(this); });
+            [this] { m_navigazione.mostraInfo(this); });
 }
 
 void FormMenu::impostaPuntatori()
@@ -126,7 +145,7 @@ void FormMenu::AvviaEsercizi(qint16 indice)
 {
     if (indice < 0 || indice >= kVoci)
         return;
-    m_navigatore.AvviaEsercizi(indice, this);
+    m_navigazione.AvviaEsercizi(indice, this);
 }
 
 void FormMenu::successivo()
@@ -160,11 +179,11 @@ void FormMenu::aggiornaColori()
 {
     const QColor luce = Colori::daPacked(m_stato.impostazioni.ColoreScansione);
     const bool tastiera = m_scansione->tastiera();
-    for (int i = 0; i < kVoci; ++i) {
-        const bool acceso = tastiera ? i == m_indiceScansione : i == m_evidenziata;
-        Colori::sfondo(m_label1[size_t(i)], acceso ? luce : kSfondo);
-    }
-    Colori::sfondo(m_check1, !tastiera && m_checkEvidenziato ? luce : kSfondo);
+    for (int i = 0; i < kVoci; ++i)
+        accendi(m_label1[size_t(i)], tastiera ? i == m_indiceScansione : i == m_evidenziata, luce);
+    const bool check = !tastiera && m_checkEvidenziato;
+    Colori::sfondo(m_check1, check ? luce : kSfondo);
+    Colori::testo(m_check1, check ? Colori::contrasto(luce) : QColor(Qt::black));
 }
 
 bool FormMenu::eventFilter(QObject *watched, QEvent *event)

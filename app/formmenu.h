@@ -7,7 +7,7 @@
 
 class EssResizer;
 class Etichetta;
-class Navigatore;
+class Navigazione;
 class QCheckBox;
 class Scansione;
 struct StatoApplicazione;
@@ -18,7 +18,7 @@ class FormMenu : public QMainWindow
   public:
     static constexpr int kVoci = 9;
 
-    FormMenu(StatoApplicazione &stato, Navigatore &navigatore);
+    FormMenu(StatoApplicazione &stato, Navigazione &navigazione);
 
     void AvviaEsercizi(qint16 indice);
 
@@ -45,7 +45,7 @@ class FormMenu : public QMainWindow
     void aggiornaColori();
 
     StatoApplicazione &m_stato;
-    Navigatore &m_navigatore;
+    Navigazione &m_navigazione;
     QWidget *m_superficie;
     std::array<Etichetta *, kVoci> m_label1{};
     QCheckBox *m_check1 = nullptr;

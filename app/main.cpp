@@ -17,9 +17,9 @@ int main(int argc, char *argv[])
     OpzioniAvvio opzioni;
     opzioni.cartellaImpostazioni = QStringLiteral(LESSIVO_CARTELLA_IMPOSTAZIONI);
     opzioni.cartellaProgramma = QCoreApplication::applicationDirPath();
-    // One lock per user of the machine; a crashed run's lock names a dead process and is taken
-    // over.
-    opzioni.fileBlocco = QStringLiteral("/tmp/lessivo-%1.lock").arg(Aspetto::utente());
+    // One lock per user of the machine, where only that user can write; a crashed run's lock
+    // names a dead process and is taken over.
+    opzioni.fileBlocco = percorsoBloccoUtente();
     auto sessione = AvvioProgramma(opzioni);
     if (!sessione)
         return 0;

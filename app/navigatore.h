@@ -1,8 +1,9 @@
 #pragma once
-// Opens the screens: each screen that opens another shows it and closes itself; every way back
-// leads to a main menu built afresh.
+// Opens the screens: each screen that opens another asks the navigator, which shows the new one
+// and closes the old; every way back leads to a main menu built afresh. The navigator is the one
+// place that knows the screens; they know it only as Navigazione.
 
-#include "platform/schermo.h"
+#include "platform/navigazione.h"
 
 #include <QObject>
 #include <QPointer>
@@ -23,13 +24,12 @@ class Navigatore : public QObject, public Navigazione
     ~Navigatore() override;
 
     QWidget *mostraAvvio();
-    QWidget *mostraMenu(QWidget *da);
-    QWidget *mostraConfigura(QWidget *da);
-    QWidget *mostraInfo(QWidget *da);
-    QWidget *mostraEditor(QWidget *da);
-    void apriDocumentazione(QWidget *da);
-    // Entry 0..7 opens its exercise for the input mode; entry 8 writes the settings and ends.
-    QWidget *AvviaEsercizi(qint16 indice, QWidget *menu);
+    QWidget *mostraMenu(QWidget *da) override;
+    QWidget *mostraConfigura(QWidget *da) override;
+    QWidget *mostraInfo(QWidget *da) override;
+    QWidget *mostraEditor(QWidget *da) override;
+    void apriDocumentazione(QWidget *da) override;
+    QWidget *AvviaEsercizi(qint16 indice, QWidget *menu) override;
     void tornaAlMenu(QWidget *da) override;
 
     // The screen shown last (tests follow the program through it).

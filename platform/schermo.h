@@ -22,11 +22,3 @@ void sostituisci(QWidget *nuovo, QWidget *vecchio);
 void scalaBarre(QWidget *finestra);
 
 } // namespace Schermo
-
-// How a screen goes back to the main menu without knowing it.
-class Navigazione
-{
-  public:
-    virtual ~Navigazione() = default;
-    virtual void tornaAlMenu(QWidget *da) = 0;
-};

@@ -2,7 +2,8 @@
 // What an exercise screen is given when it opens: the module-wide state, the sounds and the way
 // back to the main menu.
 
-class Navigazione;
+#include "platform/navigazione.h"
+
 class Suoni;
 struct StatoApplicazione;
 

@@ -1,10 +1,11 @@
-#include "core/statoapplicazione.h"
 #include "app/formavvio.h"
 #include "app/formconfigura.h"
 #include "app/forminfo.h"
 #include "app/formmenu.h"
 #include "app/navigatore.h"
+#include "core/statoapplicazione.h"
 #include "helpers/dialoghi.h"
+#include "input/scansione.h"
 #include "platform/colori.h"
 
 #include <QCheckBox>
@@ -26,8 +27,12 @@ class tst_FormConfigura : public QObject
     void velocita_data();
     void velocita();
     void aperturaInAutomatica();
+    void valoriDelFile_data();
+    void valoriDelFile();
     void cambiModalita();
     void scrollBar();
+    void campioneColore_data();
+    void campioneColore();
     void coloreAnnullato();
     void coloreBlu();
     void esciSenzaCambiamenti();
@@ -98,6 +103,52 @@ void tst_FormConfigura::aperturaInAutomatica()
     QVERIFY(c->Option4(3)->y() < c->Option4(1)->y());
 }
 
+void tst_FormConfigura::valoriDelFile_data()
+{
+    QTest::addColumn<int>("modo");
+    QTest::addColumn<int>("passo");
+    QTest::addColumn<int>("opzione");   // the option shown selected
+    QTest::addColumn<int>("posizione"); // the scroll bar, -1 when hidden
+    QTest::addRow("modo 7: mouse") << 7 << 6 << 0 << -1;
+    QTest::addRow("modo -1: mouse") << -1 << 6 << 0 << -1;
+    QTest::addRow("passo 100: 15 s") << 2 << 100 << 2 << 60;
+    QTest::addRow("passo 61: 15 s") << 2 << 61 << 2 << 60;
+    QTest::addRow("passo 0: 1 s") << 2 << 0 << 2 << 4;
+    QTest::addRow("passo -5: 1 s") << 2 << -5 << 2 << 4;
+    QTest::addRow("passo 6") << 2 << 6 << 2 << 6;
+    QTest::addRow("passo 60") << 2 << 60 << 2 << 60;
+    QTest::addRow("frecce") << 3 << 100 << 3 << -1;
+    QTest::addRow("manuale") << 1 << 6 << 1 << -1;
+}
+
+void tst_FormConfigura::valoriDelFile()
+{
+    // A hand-edited file: the screen shows what the program does with it.
+    QFETCH(int, modo);
+    QFETCH(int, passo);
+    QFETCH(int, opzione);
+    QFETCH(int, posizione);
+    m_stato->impostazioni.ModalitaInput = qint16(modo);
+    m_stato->impostazioni.VelocitaScansione = qint16(passo);
+    FormConfigura *c = apri();
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(c->Option4(i)->isChecked(), i == opzione);
+    QCOMPARE(c->CheckDisabilitaMousePersonalizzato()->isVisible(), opzione == ModoMouse);
+    QCOMPARE(c->HScroll3()->isVisible(), posizione >= 0);
+    QCOMPARE(c->Label7()->isVisible(), posizione >= 0);
+    if (posizione >= 0) {
+        QCOMPARE(c->HScroll3()->value(), posizione);
+        QCOMPARE(c->Label7()->text(), FormConfigura::testoVelocita(qint16(posizione)));
+        // The menu's automatic scanning steps at the pace shown.
+        auto *menu = qobject_cast<FormMenu *>(m_nav->mostraMenu(c));
+        QVERIFY(menu);
+        QCOMPARE(menu->scansione()->Timer1->interval(), posizione * 250);
+    }
+    // Opening the screen changes nothing in the record.
+    QCOMPARE(m_stato->impostazioni.ModalitaInput, modo);
+    QCOMPARE(m_stato->impostazioni.VelocitaScansione, passo);
+}
+
 void tst_FormConfigura::cambiModalita()
 {
     m_stato->impostazioni.ModalitaInput = ModoScansioneAutomatica;
@@ -126,6 +177,41 @@ void tst_FormConfigura::scrollBar()
     QCOMPARE(c->Label7()->text(), FormConfigura::testoVelocita(60));
     QCOMPARE(c->HScroll3()->minimum(), 4);
     QCOMPARE(c->HScroll3()->maximum(), 60);
+}
+
+void tst_FormConfigura::campioneColore_data()
+{
+    QTest::addColumn<double>("colore");
+    QTest::addColumn<QColor>("testo");
+    QTest::addRow("nero") << 0.0 << QColor(Qt::white);
+    QTest::addRow("bianco") << 16777215.0 << QColor(Qt::black);
+    QTest::addRow("blu") << 16711680.0 << QColor(Qt::white);
+    QTest::addRow("giallo") << 65535.0 << QColor(Qt::black);
+    QTest::addRow("verde") << 65280.0 << QColor(Qt::black);
+}
+
+void tst_FormConfigura::campioneColore()
+{
+    // "Colore scansione" shows the colour solid with its caption in black or white, whichever
+    // stands out on it, as the lit entries of the menu do.
+    QFETCH(double, colore);
+    QFETCH(QColor, testo);
+    m_stato->impostazioni.ColoreScansione = colore;
+    FormConfigura *c = apri();
+    QCOMPARE(Colori::sfondoDi(c->Command1()), Colori::daPacked(colore));
+    const QImage img = c->Command1()->grab().toImage();
+    const QColor altro = testo == QColor(Qt::black) ? QColor(Qt::white) : QColor(Qt::black);
+    int giusti = 0;
+    int sbagliati = 0;
+    // Inside the border: the fill and the caption.
+    for (int y = 4; y < img.height() - 4; ++y)
+        for (int x = 4; x < img.width() - 4; ++x) {
+            const QColor p = img.pixelColor(x, y);
+            giusti += p == testo;
+            sbagliati += p == altro && altro != Colori::daPacked(colore);
+        }
+    QVERIFY2(giusti > 20, qPrintable(QString::number(giusti)));
+    QCOMPARE(sbagliati, 0);
 }
 
 void tst_FormConfigura::coloreAnnullato()

@@ -1,9 +1,10 @@
-#include "core/statoapplicazione.h"
 #include "app/formavvio.h"
 #include "app/formconfigura.h"
 #include "app/forminfo.h"
 #include "app/formmenu.h"
 #include "app/navigatore.h"
+#include "core/statoapplicazione.h"
+#include "helpers/navigazionefinta.h"
 #include "helpers/tasti.h"
 #include "input/keysink.h"
 #include "input/scansione.h"
@@ -13,6 +14,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -37,6 +40,9 @@ class tst_FormMenu : public QObject
     void voceSenzaSchermoNonFaNulla();
     void configurazioneTornaAlMenu();
     void infoChiudi();
+    void schermiChiedonoAllaNavigazione();
+    void evidenziazioneVisibile_data();
+    void evidenziazioneVisibile();
 
   private:
     FormMenu *apriMenu(qint16 modo);
@@ -257,6 +263,102 @@ void tst_FormMenu::infoChiudi()
     auto *nuovo = qobject_cast<FormMenu *>(m_nav->schermoCorrente());
     QVERIFY(nuovo);
     QCOMPARE(nuovo->IndiceScansione(), 0);
+}
+
+void tst_FormMenu::schermiChiedonoAllaNavigazione()
+{
+    // The shell screens know the way to the others only through the navigation they are given.
+    NavigazioneFinta finta;
+    m_stato->impostazioni.ModalitaInput = ModoFrecce;
+    FormMenu menu(*m_stato, finta);
+    tasto(menu.scansione()->PictureFrecce, Qt::Key_Down);
+    tasto(menu.scansione()->PictureFrecce, Qt::Key_Return);
+    QCOMPARE(finta.richieste, QStringList{QStringLiteral("esercizio 1")});
+    finta.richieste.clear();
+    QList<QAction *> azioni = menu.menuBar()->actions();
+    for (QAction *a : menu.menuBar()->actions())
+        if (a->menu())
+            azioni << a->menu()->actions();
+    for (QAction *a : azioni)
+        if (!a->menu())
+            a->trigger();
+    QCOMPARE(finta.richieste,
+             (QStringList{QStringLiteral("configura"), QStringLiteral("editor"),
+                          QStringLiteral("documentazione"), QStringLiteral("info")}));
+
+    finta.richieste.clear();
+    FormConfigura configura(*m_stato, finta);
+    configura.esci();
+    FormInfo info(finta);
+    for (QPushButton *b : info.findChildren<QPushButton *>())
+        b->click();
+    FormAvvio avvio(finta);
+    for (QPushButton *b : avvio.findChildren<QPushButton *>())
+        b->click();
+    QCOMPARE(finta.richieste,
+             (QStringList{QStringLiteral("menu"), QStringLiteral("menu"), QStringLiteral("menu")}));
+    QCOMPARE(finta.ritorni, 0);
+}
+
+void tst_FormMenu::evidenziazioneVisibile_data()
+{
+    QTest::addColumn<double>("colore");
+    QTest::addColumn<QColor>("testo");
+    QTest::addRow("nero") << 0.0 << QColor(Qt::white);
+    QTest::addRow("bianco") << 16777215.0 << QColor(Qt::black);
+    QTest::addRow("blu") << 16711680.0 << QColor(Qt::white);
+    QTest::addRow("giallo") << 65535.0 << QColor(Qt::black);
+    QTest::addRow("come lo sfondo") << double(0xC0FFFF) << QColor(Qt::black);
+}
+
+void tst_FormMenu::evidenziazioneVisibile()
+{
+    // Whatever the teacher's colour, the lit entry's text stands out on it and an outline in
+    // the same contrasting colour marks the entry on the menu's pale background.
+    QFETCH(double, colore);
+    QFETCH(QColor, testo);
+    QCOMPARE(Colori::contrasto(Colori::daPacked(colore)), testo);
+    m_stato->impostazioni.ColoreScansione = colore;
+    const QColor luce = Colori::daPacked(colore);
+    const QColor sfondo(0xFF, 0xFF, 0xC0);
+
+    const auto acceso = [&](Etichetta *l) {
+        QCOMPARE(l->palette().color(QPalette::WindowText), testo);
+        QCOMPARE(Colori::sfondoDi(l), luce);
+        QCOMPARE(l->frameShape(), QFrame::Box);
+        QVERIFY(l->lineWidth() >= 2);
+        const QImage img = l->grab().toImage();
+        QCOMPARE(img.pixelColor(0, 0), testo);
+        QCOMPARE(img.pixelColor(img.width() - 1, img.height() / 2), testo);
+        QCOMPARE(img.pixelColor(img.width() - 6, img.height() / 2), luce);
+    };
+    const auto spento = [&](Etichetta *l) {
+        QCOMPARE(l->palette().color(QPalette::WindowText), QColor(Qt::black));
+        QCOMPARE(l->frameShape(), QFrame::NoFrame);
+        QCOMPARE(l->grab().toImage().pixelColor(0, 0), sfondo);
+    };
+
+    FormMenu *m = apriMenu(ModoFrecce);
+    acceso(m->Label1(0));
+    spento(m->Label1(1));
+    if (QTest::currentTestFailed())
+        return;
+    // The text stays where it stands when the entry is lit.
+    QCOMPARE(m->Label1(0)->contentsRect().left() + m->Label1(0)->indent(),
+             m->Label1(1)->contentsRect().left() + m->Label1(1)->indent());
+    tasto(m->scansione()->PictureFrecce, Qt::Key_Down);
+    spento(m->Label1(0));
+    acceso(m->Label1(1));
+
+    m->close();
+    FormMenu *mouse = apriMenu(ModoMouse);
+    mouse->puntatoreSu(6);
+    acceso(mouse->Label1(6));
+    mouse->puntatoreSu(FormMenu::kVoci);
+    QCOMPARE(mouse->Check1()->palette().color(QPalette::WindowText), testo);
+    mouse->puntatoreSu(-1);
+    spento(mouse->Label1(6));
+    QCOMPARE(mouse->Check1()->palette().color(QPalette::WindowText), QColor(Qt::black));
 }
 
 QTEST_MAIN(tst_FormMenu)
