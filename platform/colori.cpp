@@ -31,13 +31,18 @@ void sfondo(QWidget *w, const QColor &c)
 
 QColor sfondoDi(const QWidget *w) { return w->palette().color(w->backgroundRole()); }
 
-void pulsantePieno(QWidget *pulsante, const QColor &c, const QColor &testo)
+void pulsantePieno(QWidget *pulsante, const QColor &c, const QColor &testo, const QColor &bordo)
 {
     sfondo(pulsante, c);
-    pulsante->setStyleSheet(
-        QStringLiteral("QPushButton { background-color: %1; color: %2; border: 2px solid #606060; "
+    const QString foglio =
+        QStringLiteral("QPushButton { background-color: %1; color: %2; border: %3px solid %4; "
                        "border-radius: 4px; }")
-            .arg(c.name(), testo.name()));
+            .arg(c.name(), testo.name(),
+                 bordo.isValid() ? QStringLiteral("4") : QStringLiteral("2"),
+                 bordo.isValid() ? bordo.name() : QStringLiteral("#606060"));
+    // The same sheet again would make the style rebuild the button's look for nothing.
+    if (pulsante->styleSheet() != foglio)
+        pulsante->setStyleSheet(foglio);
 }
 
 namespace {

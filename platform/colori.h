@@ -13,8 +13,9 @@ quint32 inPacked(const QColor &c);
 void sfondo(QWidget *w, const QColor &c);
 QColor sfondoDi(const QWidget *w);
 // A button drawn solid in `c`, also when disabled (a disabled button is otherwise faded), with
-// its caption in `testo`.
-void pulsantePieno(QWidget *pulsante, const QColor &c, const QColor &testo);
+// its caption in `testo` and a border in `bordo` (grey when invalid).
+void pulsantePieno(QWidget *pulsante, const QColor &c, const QColor &testo,
+                   const QColor &bordo = QColor());
 
 // Black or white, whichever stands out more on `sfondo` (by relative luminance): the text on a
 // highlighted control and the outline that makes a highlight visible whatever the teacher's

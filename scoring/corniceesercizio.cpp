@@ -159,6 +159,9 @@ void CorniceEsercizio::esito(bool giusto, const QString &riga)
 
 void CorniceEsercizio::mostraAvanti(bool acceso)
 {
+    // Screens redraw at every step of the highlight: "avanti" is drawn again only when it changes.
+    if (acceso == m_avantiAcceso)
+        return;
     m_avantiAcceso = acceso;
     disegnaAvanti();
 }
@@ -174,9 +177,14 @@ void CorniceEsercizio::disegnaAvanti()
         const QColor sfondo = m_avantiAcceso
                                   ? Colori::daPacked(m_contesto.stato.impostazioni.ColoreScansione)
                                   : m_config.avantiSpento;
-        // The lit colour must reach the pupil whole, not faded as on a disabled button.
-        Colori::pulsantePieno(m_avanti, sfondo,
-                              m_avantiAcceso ? QColor(Qt::black) : QColor(0x70, 0x70, 0x70));
+        // The lit colour must reach the pupil whole, not faded as on a disabled button. Lit, its
+        // caption takes black or white, whichever stands out on the teacher's colour, and
+        // a thick border in the same contrasting colour keeps it visible on any background.
+        if (m_avantiAcceso)
+            Colori::pulsantePieno(m_avanti, sfondo, Colori::contrasto(sfondo),
+                                  Colori::contrasto(sfondo));
+        else
+            Colori::pulsantePieno(m_avanti, sfondo, QColor(0x70, 0x70, 0x70));
         QIcon icona = Immagini::icona(QStringLiteral("avanti"));
         if (m_avantiAcceso) // drawn whole, not greyed as on a disabled button
             icona.addPixmap(icona.pixmap(m_avanti->iconSize() * 2), QIcon::Disabled);

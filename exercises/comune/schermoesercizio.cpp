@@ -110,8 +110,9 @@ void SchermoEsercizio::avvisaTroncata()
         return;
     m_avvisoTroncata = false;
     m_cornice->fermaTimer();
-    Messaggi::informazione(this, QStringLiteral("La lista in uso contiene più di %1 frasi: sono "
-                                                "state caricate solo le prime %1.")
+    Messaggi::informazione(this, QStringLiteral("La lista in uso contiene %1 frasi: il programma "
+                                                "ne usa soltanto le prime %2.")
+                                     .arg(m_caricamento.frasiNelFile)
                                      .arg(kMassimoFrasi));
     if (!m_cornice->reportVisibile())
         m_cornice->avviaTimer();

@@ -1,7 +1,7 @@
 #include "core/statoapplicazione.h"
-#include "exercises/comune/cartatrascinabile.h"
 #include "exercises/componisoggettopredicato/form1.h"
 #include "exercises/componisoggettopredicato/form2.h"
+#include "exercises/comune/cartatrascinabile.h"
 #include "helpers/contestoprova.h"
 #include "helpers/dialoghi.h"
 #include "helpers/tasti.h"
@@ -17,6 +17,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -69,9 +70,16 @@ class tst_SchermoComponi : public QObject
     void esciScansioneSenzaDomanda();
     void dimensioni_data();
     void dimensioni();
+    void testoSullaLuce_data();
+    void testoSullaLuce();
+    void carteLungheEntrano_data();
+    void carteLungheEntrano();
+    void listaTroncataAvvisa();
 
   private:
-    template <class T> T *apri(qint16 modo, QVector<double> sequenza, const QByteArray &lista);
+    // `frasi`: the draws of the record of each turn; `posti`: the draws of the cards' places.
+    template <class T>
+    T *apri(qint16 modo, QVector<double> frasi, QVector<double> posti, const QByteArray &lista);
     std::unique_ptr<ContestoProva> m_prova;
     StatoApplicazione *m_stato = nullptr;
 };
@@ -90,11 +98,13 @@ void tst_SchermoComponi::cleanup()
 }
 
 template <class T>
-T *tst_SchermoComponi::apri(qint16 modo, QVector<double> sequenza, const QByteArray &lista)
+T *tst_SchermoComponi::apri(qint16 modo, QVector<double> frasi, QVector<double> posti,
+                            const QByteArray &lista)
 {
     m_prova->listaSoggettoPredicato(lista);
     m_stato->impostazioni.ModalitaInput = modo;
-    m_stato->casuale.impostaSequenza(std::move(sequenza));
+    m_stato->casuale.impostaSequenza(Uso::Frase, std::move(frasi));
+    m_stato->casuale.impostaSequenza(Uso::Posti, std::move(posti));
     m_stato->NumeroEsatti = 7;
     auto *s = new T(m_prova->contesto);
     Schermo::mostraSchermoIntero(s);
@@ -103,9 +113,9 @@ T *tst_SchermoComponi::apri(qint16 modo, QVector<double> sequenza, const QByteAr
 
 void tst_SchermoComponi::form1TurnoConIlMouse()
 {
-    // The right sound of the first turn draws too: 0.0 is its draw.
+    m_stato->impostazioni.SuoniAttivi = true;
     auto *s =
-        apri<Form1>(ModoMouse, {0.0, 0.7, 0.0, 0.6, 0.2}, "Il cane,abbaia\r\nLa mamma,cucina\r\n");
+        apri<Form1>(ModoMouse, {0.0, 0.6}, {0.7, 0.2}, "Il cane,abbaia\r\nLa mamma,cucina\r\n");
     CorniceEsercizio *c = s->cornice();
     QCOMPARE(c->pannelloPunteggio(0)->text(), QStringLiteral("Esatti 0"));
     QCOMPARE(s->Label3(0)->text(), QStringLiteral("Il cane"));
@@ -140,7 +150,7 @@ void tst_SchermoComponi::form1TurnoConIlMouse()
 
 void tst_SchermoComponi::form2TurnoConIlMouse()
 {
-    auto *s = apri<Form2>(ModoMouse, {0.0, 0.7}, "Il cane,abbaia\r\n");
+    auto *s = apri<Form2>(ModoMouse, {0.0}, {0.7}, "Il cane,abbaia\r\n");
     CorniceEsercizio *c = s->cornice();
     QCOMPARE(c->report().testo(), QStringLiteral("      COMPONI PREDICATO E SOGGETTO  \r\n"));
     // The predicate's target stands on the left.
@@ -169,7 +179,7 @@ void tst_SchermoComponi::form1sTurnoIntero()
     QFETCH(int, modo);
     // Subject card on the right: the highlight starts on the predicate, at the left.
     auto *s =
-        apri<Form1s>(qint16(modo), {0.0, 0.2, 0.6, 0.7}, "Il cane,abbaia\r\nLa mamma,cucina\r\n");
+        apri<Form1s>(qint16(modo), {0.0, 0.7}, {0.2, 0.0}, "Il cane,abbaia\r\nLa mamma,cucina\r\n");
     CorniceEsercizio *c = s->cornice();
     Pupillo p{s, qint16(modo)};
     const QColor luce = Colori::daPacked(m_stato->impostazioni.ColoreScansione);
@@ -215,7 +225,7 @@ void tst_SchermoComponi::form2sTurnoIntero_data() { form1sTurnoIntero_data(); }
 void tst_SchermoComponi::form2sTurnoIntero()
 {
     QFETCH(int, modo);
-    auto *s = apri<Form2s>(qint16(modo), {0.0, 0.7}, "Il cane,abbaia\r\n");
+    auto *s = apri<Form2s>(qint16(modo), {0.0}, {0.7}, "Il cane,abbaia\r\n");
     CorniceEsercizio *c = s->cornice();
     Pupillo p{s, qint16(modo)};
     QCOMPARE(s->Label6(0)->text(), QStringLiteral("predicato"));
@@ -241,7 +251,7 @@ void tst_SchermoComponi::form2sTurnoIntero()
 
 void tst_SchermoComponi::automaticaFermaSulPredicato()
 {
-    auto *s = apri<Form1s>(ModoScansioneAutomatica, {0.0, 0.7}, "Il cane,abbaia\r\n");
+    auto *s = apri<Form1s>(ModoScansioneAutomatica, {0.0}, {0.7}, "Il cane,abbaia\r\n");
     Scansione *sc = s->scansione();
     QCOMPARE(sc->Timer1->interval(), 1000);
     invia(sc->PictureScansioneAutomatica, QEvent::KeyPress, Qt::Key_Space);
@@ -261,7 +271,7 @@ void tst_SchermoComponi::automaticaFermaSulPredicato()
 
 void tst_SchermoComponi::frecceSpazioNonFaNulla()
 {
-    auto *s = apri<Form1s>(ModoFrecce, {0.0, 0.7}, "Il cane,abbaia\r\n");
+    auto *s = apri<Form1s>(ModoFrecce, {0.0}, {0.7}, "Il cane,abbaia\r\n");
     tasto(s->scansione()->PictureFrecce, Qt::Key_Space);
     QCOMPARE(s->turno()->IndiceScansione(), 0);
     QCOMPARE(s->Label4(0)->text(), QString());
@@ -275,7 +285,7 @@ void tst_SchermoComponi::avantiSpentoColColoreDelloSchermo()
 {
     // A highlight colour equal to the screen's background does not make every Select a new turn.
     m_stato->impostazioni.ColoreScansione = 12632319; // #FFC0C0
-    auto *s = apri<Form1s>(ModoScansioneManuale, {0.0, 0.7}, "Il cane,abbaia\r\n");
+    auto *s = apri<Form1s>(ModoScansioneManuale, {0.0}, {0.7}, "Il cane,abbaia\r\n");
     tasto(s->scansione()->PictureScansioneManuale, Qt::Key_Return);
     QCOMPARE(s->Label4(0)->text(), QStringLiteral("Il cane"));
     QCOMPARE(s->cornice()->pannelloPunteggio(1)->text(), QStringLiteral("Errati 0"));
@@ -283,7 +293,7 @@ void tst_SchermoComponi::avantiSpentoColColoreDelloSchermo()
 
 void tst_SchermoComponi::listaSenzaFrasi()
 {
-    auto *s = apri<Form1s>(ModoScansioneManuale, {0.0}, ",abbaia\r\n");
+    auto *s = apri<Form1s>(ModoScansioneManuale, {0.0}, {0.0}, ",abbaia\r\n");
     QVERIFY(s->messaggio()->isVisible());
     QVERIFY(s->messaggio()->text().contains(QStringLiteral("Modifica archivio in uso")));
     QVERIFY(!s->Label3(0)->isVisible());
@@ -291,7 +301,7 @@ void tst_SchermoComponi::listaSenzaFrasi()
     tasto(s->scansione()->PictureScansioneManuale, Qt::Key_Space);
     QCOMPARE(s->cornice()->pannelloPunteggio(1)->text(), QStringLiteral("Errati 0"));
 
-    auto *m = apri<Form1>(ModoMouse, {0.0}, QByteArray());
+    auto *m = apri<Form1>(ModoMouse, {0.0}, {0.0}, QByteArray());
     QVERIFY(m->messaggio()->isVisible());
     m->dropSuBersaglio(0, 0);
     QVERIFY(!m->cornice()->pulsanteAvanti()->isEnabled());
@@ -303,7 +313,7 @@ void tst_SchermoComponi::listaSenzaFrasi()
 
 void tst_SchermoComponi::cambiaListaInScansione()
 {
-    auto *s = apri<Form1s>(ModoScansioneManuale, {0.0, 0.7}, ",abbaia\r\n");
+    auto *s = apri<Form1s>(ModoScansioneManuale, {0.0}, {0.7}, ",abbaia\r\n");
     QVERIFY(s->messaggio()->isVisible());
     const QString nuova = m_prova->dir.filePath(QStringLiteral("nuova.txt"));
     QFile f(nuova);
@@ -326,7 +336,7 @@ void tst_SchermoComponi::cambiaListaInScansione()
 
 void tst_SchermoComponi::esciScansioneSenzaDomanda()
 {
-    auto *s = apri<Form2s>(ModoFrecce, {0.0, 0.7}, "Il cane,abbaia\r\n");
+    auto *s = apri<Form2s>(ModoFrecce, {0.0}, {0.7}, "Il cane,abbaia\r\n");
     auto visto = rispondiAlMessaggio(QMessageBox::No);
     s->cornice()->voce(CorniceEsercizio::Voce::Esci)->trigger();
     QVERIFY(!visto->visto);
@@ -343,7 +353,7 @@ void tst_SchermoComponi::dimensioni_data()
 void tst_SchermoComponi::dimensioni()
 {
     QFETCH(QSize, dimensione);
-    auto *s = apri<Form1s>(ModoScansioneManuale, {0.0, 0.2}, "Il cane,abbaia\r\n");
+    auto *s = apri<Form1s>(ModoScansioneManuale, {0.0}, {0.2}, "Il cane,abbaia\r\n");
     s->showNormal();
     s->resize(dimensione);
     QCoreApplication::processEvents();
@@ -353,6 +363,88 @@ void tst_SchermoComponi::dimensioni()
     const QWidget *sup = s->centralWidget();
     QVERIFY(qAbs(double(s->Label3(0)->width()) / sup->width() - 320.0 / 800) < 0.01);
     QVERIFY(s->Label3(0)->font().pointSizeF() > 18 * 0.9 * sup->height() / 560.0);
+}
+
+void tst_SchermoComponi::testoSullaLuce_data()
+{
+    QTest::addColumn<double>("colore");
+    QTest::addColumn<QColor>("testo");
+    QTest::addRow("nero") << 0.0 << QColor(Qt::white);
+    QTest::addRow("bianco") << 16777215.0 << QColor(Qt::black);
+    QTest::addRow("blu") << 16711680.0 << QColor(Qt::white);
+    QTest::addRow("giallo") << 65535.0 << QColor(Qt::black);
+}
+
+void tst_SchermoComponi::testoSullaLuce()
+{
+    // Whatever colour the teacher picked, the words on the lit band and on the lit "avanti" stand
+    // out from it.
+    QFETCH(double, colore);
+    QFETCH(QColor, testo);
+    m_stato->impostazioni.ColoreScansione = colore;
+    auto *s = apri<Form1s>(ModoScansioneManuale, {0.0}, {0.7}, "Il cane,abbaia\r\n");
+    Pupillo p{s, ModoScansioneManuale};
+    QCOMPARE(Colori::sfondoDi(s->Label6(0)), Colori::daPacked(colore));
+    QCOMPARE(s->Label6(0)->palette().color(QPalette::WindowText), testo);
+    QCOMPARE(s->Label6(1)->palette().color(QPalette::WindowText), QColor(Qt::black));
+    p.seleziona();
+    p.seleziona();
+    QVERIFY(s->cornice()->avantiAcceso());
+    QPushButton *avanti = s->cornice()->pulsanteAvanti();
+    QVERIFY2(avanti->styleSheet().contains(QStringLiteral("color: ") + testo.name()),
+             qPrintable(avanti->styleSheet()));
+    QVERIFY(avanti->styleSheet().contains(QStringLiteral("solid ") + testo.name()));
+}
+
+void tst_SchermoComponi::carteLungheEntrano_data()
+{
+    QTest::addColumn<QString>("testo");
+    QTest::addRow("cinque-righe") << QStringLiteral(
+        "Il vecchio pescatore del porto, con la sua barca azzurra e le reti piene di pesci "
+        "d'argento, ricorda i giorni della gioventù");
+    QTest::addRow("parola-lunga") << QStringLiteral("PRECIPITEVOLISSIMEVOLMENTE");
+}
+
+void tst_SchermoComponi::carteLungheEntrano()
+{
+    // A long subject loses no line, at the design size and on a large screen.
+    QFETCH(QString, testo);
+    const QByteArray lista = testo.toLatin1() + ",abbaia\r\n";
+    for (const QSize dimensione : {QSize(800, 600), QSize(1920, 1080)}) {
+        auto *s = apri<Form1>(ModoMouse, {0.0}, {0.7}, lista);
+        s->showNormal();
+        s->resize(dimensione);
+        QCoreApplication::processEvents();
+        const EtichettaAdattata::Disposizione d = s->Label3(0)->disposizione();
+        QVERIFY(!d.troncato);
+        QVERIFY2(
+            d.spazio.contains(d.rettangolo),
+            qPrintable(QStringLiteral("%1x%2").arg(dimensione.width()).arg(dimensione.height())));
+        s->close();
+    }
+}
+
+void tst_SchermoComponi::listaTroncataAvvisa()
+{
+    // A list longer than the tables hold: the teacher hears once how many sentences were kept.
+    QByteArray lista;
+    for (int i = 1; i <= 520; ++i)
+        lista += "Il cane " + QByteArray::number(i) + ",abbaia\r\n";
+    auto visto = rispondiAlMessaggio(QMessageBox::Ok);
+    auto *s = apri<Form1s>(ModoScansioneAutomatica, {0.0}, {0.7}, lista);
+    QTRY_VERIFY(visto->visto);
+    QVERIFY2(visto->testo.contains(QStringLiteral("520")) &&
+                 visto->testo.contains(QStringLiteral("500")),
+             qPrintable(visto->testo));
+    QCOMPARE(visto->titolo, QStringLiteral("Lessivo"));
+    QTRY_VERIFY(s->scansione()->attivo());
+    // Once: the next turn and the next activation say nothing more.
+    auto ancora = rispondiAlMessaggio(QMessageBox::Ok);
+    s->turno()->NuovoTurno();
+    s->hide();
+    s->show();
+    QTest::qWait(100);
+    QVERIFY(!ancora->visto);
 }
 
 QTEST_MAIN(tst_SchermoComponi)

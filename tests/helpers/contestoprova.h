@@ -1,6 +1,7 @@
 #pragma once
 // The context an exercise screen is given, for tests: a fresh state in a temporary folder,
-// sounds that are only recorded, and a way back to the menu that only counts.
+// sounds that are only recorded (and off unless a test turns them on), and a way back to the
+// menu that only counts.
 
 #include "core/statoapplicazione.h"
 #include "helpers/navigazionefinta.h"
@@ -16,18 +17,24 @@ struct ContestoProva {
         : stato(dir.filePath(QStringLiteral("prog")), dir.path() + u'/'),
           suoni(stato.impostazioni, stato.casuale, stato.cartellaProgramma, riproduttore),
           contesto{stato, suoni, navigazione}
-    {}
-
-    // Writes a list fixture and makes it the subject/predicate list in use.
-    QString listaSoggettoPredicato(const QByteArray &bytes)
     {
-        const QString path = dir.filePath(QStringLiteral("lista.txt"));
+        stato.impostazioni.SuoniAttivi = false;
+    }
+
+    // Writes a list fixture and makes it the list in use of its kind.
+    QString lista(TipoLista tipo, const QByteArray &bytes)
+    {
+        const QString path = dir.filePath(QStringLiteral("lista%1.txt").arg(int(tipo)));
         QFile f(path);
         if (!f.open(QIODevice::WriteOnly))
             qFatal("cannot write the list fixture");
         f.write(bytes);
-        stato.impostazioni.PercorsoSoggettoPredicato = path;
+        stato.impostazioni.percorso(tipo) = path;
         return path;
+    }
+    QString listaSoggettoPredicato(const QByteArray &bytes)
+    {
+        return lista(TipoLista::SoggettoPredicato, bytes);
     }
 
     QTemporaryDir dir;

@@ -269,8 +269,9 @@ void tst_Cornice::contatoreSatura()
 
 void tst_Cornice::suoni()
 {
+    m_stato->impostazioni.SuoniAttivi = true;
     SchermoProva s(*m_contesto, false);
-    m_stato->casuale.impostaSequenza({0.0, 0.3, 0.6, 0.99});
+    m_stato->casuale.impostaSequenza(Uso::Suono, {0.0, 0.3, 0.6, 0.99});
     for (int i = 0; i < 4; ++i)
         s.cornice->esito(true, QString());
     s.cornice->esito(false, QString());
