@@ -1,17 +1,20 @@
 #include "stampa.h"
 
+#include "platform/finestrafile.h"
 #include "platform/messaggi.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QFileDialog>
+#include <QDir>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextLayout>
-#include <cmath>
 
 namespace {
 double pollici(int twip) { return twip / 1440.0; }
@@ -29,6 +32,58 @@ QRectF rettangoloTesto(const QPrinter &printer, int sinistro, int alto, int dest
     return QRectF(QPointF(l, t), QPointF(r, b));
 }
 
+bool disegnaTesto(QPainter &painter, const std::function<bool()> &nuovaPagina, const QString &testo,
+                  const QFont &font, const QRectF &area, QList<QStringList> *pagine)
+{
+    QTextDocument doc;
+    doc.documentLayout()->setPaintDevice(painter.device());
+    doc.setDefaultFont(font);
+    doc.setDocumentMargin(0);
+    doc.setTextWidth(area.width());
+    QString semplice = testo;
+    semplice.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    doc.setPlainText(semplice);
+
+    // The pages are cut here, line by line, and each line is drawn on its own: a line that does
+    // not fit whole above the bottom margin starts the next page, and no line is ever handed to
+    // the device of a page it does not belong to (a clip would hide it on paper, but a PDF would
+    // still hold it).
+    if (pagine) {
+        pagine->clear();
+        pagine->append(QStringList());
+    }
+    painter.save();
+    painter.setPen(Qt::black);
+    const double h = area.height();
+    double cimaPagina = 0;
+    bool paginaVuota = true;
+    bool riuscito = true;
+    for (QTextBlock b = doc.begin(); riuscito && b.isValid(); b = b.next()) {
+        const QTextLayout *layout = b.layout();
+        const QPointF origine = doc.documentLayout()->blockBoundingRect(b).topLeft();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine riga = layout->lineAt(i);
+            const double cima = origine.y() + riga.y();
+            if (!paginaVuota && cima + riga.height() - cimaPagina > h) {
+                if (!nuovaPagina()) {
+                    riuscito = false;
+                    break;
+                }
+                if (pagine)
+                    pagine->append(QStringList());
+                cimaPagina = cima;
+            }
+            paginaVuota = false;
+            riga.draw(&painter,
+                      QPointF(area.left() + origine.x(), area.top() + origine.y() - cimaPagina));
+            if (pagine)
+                pagine->last().append(b.text().mid(riga.textStart(), riga.textLength()));
+        }
+    }
+    painter.restore();
+    return riuscito;
+}
+
 bool stampaTesto(QPrinter &printer, const QString &testo, const QFont &font, int sinistro, int alto,
                  int destro, int basso, QList<QStringList> *pagine)
 {
@@ -36,54 +91,40 @@ bool stampaTesto(QPrinter &printer, const QString &testo, const QFont &font, int
     const QRectF area = rettangoloTesto(printer, sinistro, alto, destro, basso);
     if (area.width() <= 0 || area.height() <= 0)
         return false;
-
-    QTextDocument doc;
-    doc.documentLayout()->setPaintDevice(&printer);
-    doc.setDefaultFont(font);
-    doc.setDocumentMargin(0);
-    QString semplice = testo;
-    semplice.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    doc.setPlainText(semplice);
-    // A finite page height makes the layout move every line that would cross a page edge onto
-    // the next page: no line is cut, printed twice or lost.
-    doc.setPageSize(area.size());
-    const int numeroPagine = std::max(1, doc.pageCount());
-    const double h = area.height();
-
-    if (pagine) {
-        pagine->clear();
-        for (int i = 0; i < numeroPagine; ++i)
-            pagine->append(QStringList());
-        for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
-            const QTextLayout *layout = b.layout();
-            const QPointF origine = doc.documentLayout()->blockBoundingRect(b).topLeft();
-            for (int i = 0; i < layout->lineCount(); ++i) {
-                const QTextLine line = layout->lineAt(i);
-                const double y = origine.y() + line.y();
-                const int pagina = std::min(numeroPagine - 1, int(std::floor(y / h)));
-                (*pagine)[pagina].append(b.text().mid(line.textStart(), line.textLength()));
-            }
-        }
-    }
-
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
-    for (int i = 0; i < numeroPagine; ++i) {
-        if (i > 0 && !printer.newPage())
-            return false;
-        painter.save();
-        painter.translate(area.left(), area.top() - i * h);
-        QAbstractTextDocumentLayout::PaintContext ctx;
-        ctx.clip = QRectF(0, i * h, area.width(), h);
-        painter.setClipRect(ctx.clip);
-        doc.documentLayout()->draw(&painter, ctx);
-        painter.restore();
-    }
+    if (!disegnaTesto(
+            painter, [&printer] { return printer.newPage(); }, testo, font, area, pagine))
+        return false;
     return painter.end();
 }
 
-bool StampaReport(QTextEdit *report, int sinistro, int alto, int destro, int basso)
+QString cartellaReportPdf()
+{
+    const QString documenti = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documenti.isEmpty() && QFileInfo(documenti).isDir())
+        return documenti;
+    return QDir::homePath();
+}
+
+QString nomeReportPdf(const QString &testo, const QDateTime &quando)
+{
+    static const QString ammessi = QStringLiteral(" '-_.,()!&+");
+    QString titolo = testo.left(testo.indexOf(QRegularExpression(QStringLiteral("[\r\n]"))));
+    for (QChar &c : titolo) {
+        if (!c.isLetterOrNumber() && !ammessi.contains(c))
+            c = u' ';
+    }
+    titolo = titolo.simplified().left(80).trimmed();
+    QString nome = QStringLiteral("Report ");
+    if (!titolo.isEmpty())
+        nome += titolo + u' ';
+    return nome + quando.toString(QStringLiteral("yyyy-MM-dd HH-mm")) + QStringLiteral(".pdf");
+}
+
+bool StampaReport(QTextEdit *report, int sinistro, int alto, int destro, int basso,
+                  const AmbienteStampa &ambiente)
 {
     const QString testo = report->toPlainText();
     const QFont font = report->font();
@@ -99,12 +140,19 @@ bool StampaReport(QTextEdit *report, int sinistro, int alto, int destro, int bas
     }
 
     QWidget *finestra = report->window();
-    if (!Messaggi::domandaErrore(finestra, motivo + QStringLiteral("\r\nVuoi salvare il report "
-                                                                   "come file PDF?")))
+    if (!Messaggi::domanda(finestra, motivo + QStringLiteral("\r\nVuoi salvare il report come "
+                                                             "file PDF?")))
         return false;
-    const QString file = QFileDialog::getSaveFileName(finestra, QStringLiteral("Salva il report"),
-                                                      QStringLiteral("report.pdf"),
-                                                      QStringLiteral("Documento PDF (*.pdf)"));
+    const QDateTime quando = ambiente.adesso ? ambiente.adesso() : QDateTime::currentDateTime();
+    const QString cartella = cartellaReportPdf();
+    const QString nome = nomeReportPdf(testo, quando);
+    const QString file =
+        ambiente.scegliFile
+            ? ambiente.scegliFile(finestra, cartella, nome)
+            : FinestraFile(finestra, FinestraSalva, QStringLiteral("Salva il report"), nome,
+                           QStringLiteral("Documento PDF") + QChar(u'\0') +
+                               QStringLiteral("*.pdf") + QChar(u'\0'),
+                           cartella, QStringLiteral("pdf"));
     if (file.isEmpty())
         return false;
     QPrinter pdf(QPrinter::HighResolution);

@@ -2,10 +2,13 @@
 // Printing the report: running text on as many pages as it needs, in the report box's font,
 // with margins measured from the edges of the paper.
 
+#include <QDateTime>
 #include <QFont>
 #include <QRectF>
 #include <QStringList>
+#include <functional>
 
+class QPainter;
 class QPrinter;
 class QTextEdit;
 class QWidget;
@@ -14,12 +17,37 @@ class QWidget;
 // the paper's edges (the printer draws from the paper's corner).
 QRectF rettangoloTesto(const QPrinter &printer, int sinistro, int alto, int destro, int basso);
 
+// Lays the text out for the painter's device and draws it into `area` (device pixels) of as
+// many pages as it needs; `nuovaPagina` turns the page. `pagine`, when given, receives the lines
+// drawn on each page.
+bool disegnaTesto(QPainter &painter, const std::function<bool()> &nuovaPagina, const QString &testo,
+                  const QFont &font, const QRectF &area, QList<QStringList> *pagine = nullptr);
+
 // Lays the text out on the printer's pages and prints it. `pagine`, when given, receives the
 // lines printed on each page. False when the printer could not be opened.
 bool stampaTesto(QPrinter &printer, const QString &testo, const QFont &font, int sinistro, int alto,
                  int destro, int basso, QList<QStringList> *pagine = nullptr);
 
+// What saving the report as a PDF asks of the outside world, replaceable in tests. `scegliFile`
+// gets the folder and the file name proposed and answers the path chosen, or an empty string
+// when the user gave up; `adesso` tells the time. Left empty, the standard save dialog and the
+// local clock are used.
+struct AmbienteStampa {
+    std::function<QString(QWidget *finestra, const QString &cartella, const QString &nome)>
+        scegliFile;
+    std::function<QDateTime()> adesso;
+};
+
+// The folder the PDF is first proposed in: the user's documents folder, or the home folder when
+// there is none. The program's own folder is often not writable.
+QString cartellaReportPdf();
+
+// "Report <exercise> <yyyy-MM-dd HH-mm>.pdf": the exercise is the report's title line trimmed,
+// with every character that a file name may not hold on some system turned into a blank.
+QString nomeReportPdf(const QString &testo, const QDateTime &quando);
+
 // Prints the report box's text on the default printer. Without a printer, or when the job
-// fails, the user is told and may save the report as a PDF file instead. The report is never
+// fails, the user is asked whether to save the report as a PDF file instead. The report is never
 // changed.
-bool StampaReport(QTextEdit *report, int sinistro, int alto, int destro, int basso);
+bool StampaReport(QTextEdit *report, int sinistro, int alto, int destro, int basso,
+                  const AmbienteStampa &ambiente = {});
