@@ -11,6 +11,18 @@ KeySink::KeySink(const QString &nome, QWidget *parent) : QWidget(parent)
     resize(1, 1);
 }
 
+bool KeySink::event(QEvent *e)
+{
+    // Accepted, the override ends here: the key is delivered as a plain key press to the sink,
+    // the shortcut map never sees it, and it does not climb to the window, whose QMenuBar
+    // watches the override of a bare Alt to take the keyboard on its release.
+    if (e->type() == QEvent::ShortcutOverride) {
+        e->accept();
+        return true;
+    }
+    return QWidget::event(e);
+}
+
 void KeySink::keyPressEvent(QKeyEvent *e)
 {
     e->accept();

@@ -7,7 +7,8 @@
 #include <QWidget>
 #include <algorithm>
 
-Scansione::Scansione(QWidget *schermo, ModoInput modalita, qint16 velocita, VariantiScansione varianti)
+Scansione::Scansione(QWidget *schermo, ModoInput modalita, qint16 velocita,
+                     VariantiScansione varianti)
     : QObject(schermo), Timer1(new QTimer(this)),
       PictureScansioneManuale(new KeySink(QStringLiteral("PictureScansioneManuale"), schermo)),
       PictureScansioneAutomatica(
@@ -40,20 +41,9 @@ Scansione::Scansione(QWidget *schermo, ModoInput modalita, qint16 velocita, Vari
             premutoFrecce(t);
     });
 
-    connect(PictureScansioneAutomatica, &KeySink::premuto, this, [this](int, bool carattere) {
-        if (m_modalita != ModoScansioneAutomatica)
-            return;
-        if (carattere || !m_varianti.fermaSoloSuCarattere)
-            Timer1->stop();
-    });
-    connect(PictureScansioneAutomatica, &KeySink::rilasciato, this, [this](int t) {
-        if (m_modalita != ModoScansioneAutomatica)
-            return;
-        // The next step is counted from the release.
-        Timer1->start();
-        if (t == Qt::Key_Space)
-            selezionaOra();
-    });
+    connect(PictureScansioneAutomatica, &KeySink::premuto, this, &Scansione::premutoAutomatica);
+    connect(PictureScansioneAutomatica, &KeySink::rilasciato, this,
+            &Scansione::rilasciatoAutomatica);
 
     schermo->installEventFilter(this);
     posizionaSinks();
@@ -77,12 +67,17 @@ void Scansione::avvia()
     if (!tastiera())
         return;
     Timer1->setInterval(intervallo());
+    m_tastiTenuti.clear();
     Timer1->start();
     if (KeySink *s = ricevitoreAttivo())
         s->setFocus(Qt::OtherFocusReason);
 }
 
-void Scansione::ferma() { Timer1->stop(); }
+void Scansione::ferma()
+{
+    Timer1->stop();
+    m_tastiTenuti.clear();
+}
 
 bool Scansione::attivo() const { return Timer1->isActive(); }
 
@@ -167,6 +162,36 @@ void Scansione::premutoFrecce(int tasto)
         break;
     default:
         break;
+    }
+}
+
+void Scansione::premutoAutomatica(int tasto, bool carattere)
+{
+    if (m_modalita != ModoScansioneAutomatica)
+        return;
+    if (!carattere && m_varianti.fermaSoloSuCarattere)
+        return;
+    // A key holds the step if it stops it, or if other held keys already do: the step goes on
+    // when the last of them is released. A key going down on a step stopped from outside
+    // (ferma()) holds nothing.
+    if (Timer1->isActive() || !m_tastiTenuti.isEmpty()) {
+        m_tastiTenuti.insert(tasto);
+        Timer1->stop();
+    }
+}
+
+void Scansione::rilasciatoAutomatica(int tasto)
+{
+    if (m_modalita != ModoScansioneAutomatica)
+        return;
+    const bool teneva = m_tastiTenuti.remove(tasto);
+    if (tasto == Qt::Key_Space) {
+        // The switch always sets the step going again, counted from its release.
+        m_tastiTenuti.clear();
+        Timer1->start();
+        selezionaOra();
+    } else if (teneva && m_tastiTenuti.isEmpty()) {
+        Timer1->start();
     }
 }
 

@@ -2,10 +2,25 @@
 // The keyboard side of a pupil screen. The screen gives its mode, its variants and its next,
 // previous and select actions; this class owns the key sinks and Timer1, keeps the focus on
 // the sink of the mode and makes the automatic step.
+//
+// Automatic scanning: a key going down on the sink stops the step (any key, or only one that
+// produces a character, as the variant says) so that the highlight stands still while it is
+// held. On release Timer1 starts again, counting its step from the release, only
+//  - for Space, the switch: it selects, and it always sets the step going, also after Timer1
+//    was stopped from outside (ferma());
+//  - for a key whose press stopped the step, once no other such key is still held; otherwise
+//    the scanning would stay stopped.
+// Any other release (an arrow, Shift, Ctrl, a function key that stopped nothing) leaves a running
+// Timer1 alone: a pupil with involuntary movements who brushes keys often would otherwise push
+// every step back and stop the scanning altogether.
+//
+// The sinks claim every key before shortcuts and the menu bar see it (KeySink), so Alt, beside
+// the space bar, never hands the keyboard to the menu bar.
 
 #include "core/modoinput.h"
 
 #include <QObject>
+#include <QSet>
 #include <functional>
 
 class KeySink;
@@ -29,12 +44,13 @@ class Scansione : public QObject
 {
     Q_OBJECT
   public:
-    Scansione(QWidget *schermo, ModoInput modalita, qint16 velocita, VariantiScansione varianti = {});
+    Scansione(QWidget *schermo, ModoInput modalita, qint16 velocita,
+              VariantiScansione varianti = {});
 
-    std::function<void()> successivo;   // Next
+    std::function<void()> successivo; // Next
     std::function<void()> precedente; // Previous; Next when empty
-    std::function<void()> seleziona; // Select
-    std::function<void()> passo;     // the automatic step; Next when empty
+    std::function<void()> seleziona;  // Select
+    std::function<void()> passo;      // the automatic step; Next when empty
 
     ModoInput modalita() const { return m_modalita; }
     bool tastiera() const;
@@ -62,6 +78,8 @@ class Scansione : public QObject
   private:
     void premutoManuale(int tasto);
     void premutoFrecce(int tasto);
+    void premutoAutomatica(int tasto, bool carattere);
+    void rilasciatoAutomatica(int tasto);
     void successivoOra();
     void precedenteOra();
     void selezionaOra();
@@ -70,4 +88,6 @@ class Scansione : public QObject
     ModoInput m_modalita;
     qint16 m_velocita;
     VariantiScansione m_varianti;
+    // The keys down on the automatic sink that keep the step stopped.
+    QSet<int> m_tastiTenuti;
 };

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
@@ -34,6 +35,16 @@ struct Schermo {
     int seleziona = 0;
 };
 
+// The sink of the mode, with the focus in an active window, as the pupil's keys find it.
+KeySink *ricevitoreConFuoco(Schermo &s)
+{
+    QApplication::setActiveWindow(s.finestra.get());
+    if (!QTest::qWaitForWindowActive(s.finestra.get()))
+        return nullptr;
+    KeySink *sink = s.scansione->ricevitoreAttivo();
+    return QApplication::focusWidget() == sink ? sink : nullptr;
+}
+
 void premiERilascia(QWidget *w, int tasto)
 {
     invia(w, QEvent::KeyPress, tasto);
@@ -52,6 +63,12 @@ class tst_Scansione : public QObject
     void tastoTenutoInAutomatica();
     void frecceNonFermanoLaScansioneDegliEsercizi();
     void qualsiasiTastoFermaIlMenu();
+    void rilascioNonRimandaIlPasso_data();
+    void rilascioNonRimandaIlPasso();
+    void rilascioDelTastoCheHaFermato_data();
+    void rilascioDelTastoCheHaFermato();
+    void fermatoAltroveRiparteSoloConSpazio();
+    void tastiTenutiInsieme();
     void intervalli_data();
     void intervalli();
     void passoAutomatico();
@@ -173,6 +190,120 @@ void tst_Scansione::qualsiasiTastoFermaIlMenu()
     Schermo s(ModoScansioneAutomatica, v);
     invia(s.scansione->PictureScansioneAutomatica, QEvent::KeyPress, Qt::Key_Left);
     QVERIFY(!s.scansione->attivo());
+}
+
+void tst_Scansione::rilascioNonRimandaIlPasso_data()
+{
+    QTest::addColumn<bool>("fermaSoloSuCarattere");
+    QTest::addColumn<int>("tasto");
+    QTest::addRow("freccia") << true << int(Qt::Key_Left);
+    QTest::addRow("giu") << true << int(Qt::Key_Down);
+    QTest::addRow("maiuscole") << true << int(Qt::Key_Shift);
+    QTest::addRow("ctrl") << true << int(Qt::Key_Control);
+    QTest::addRow("f5") << true << int(Qt::Key_F5);
+    QTest::addRow("alt") << true << int(Qt::Key_Alt);
+}
+
+void tst_Scansione::rilascioNonRimandaIlPasso()
+{
+    // A key that stopped nothing on its way down does not push the next step back on its
+    // release: on an exercise screen only character keys stop the automatic step.
+    QFETCH(bool, fermaSoloSuCarattere);
+    QFETCH(int, tasto);
+    VariantiScansione v;
+    v.fermaSoloSuCarattere = fermaSoloSuCarattere;
+    Schermo s(ModoScansioneAutomatica, v);
+    KeySink *sink = ricevitoreConFuoco(s);
+    QVERIFY(sink);
+    QTest::qWait(60);
+    for (int volta = 0; volta < 3; ++volta) {
+        const int prima = s.scansione->Timer1->remainingTime();
+        QVERIFY(prima >= 0 && prima < 1000);
+        QTest::keyPress(sink, Qt::Key(tasto));
+        QVERIFY(s.scansione->attivo());
+        QTest::keyRelease(sink, Qt::Key(tasto));
+        QVERIFY(s.scansione->attivo());
+        QVERIFY2(s.scansione->Timer1->remainingTime() <= prima,
+                 "the release started the step's countdown again");
+        QTest::qWait(20);
+    }
+    QCOMPARE(s.seleziona + s.avanti, 0);
+}
+
+void tst_Scansione::rilascioDelTastoCheHaFermato_data()
+{
+    QTest::addColumn<bool>("fermaSoloSuCarattere");
+    QTest::addColumn<int>("tasto");
+    // Enter produces a character: it stops the exercise screens' step.
+    QTest::addRow("esercizio-invio") << true << int(Qt::Key_Return);
+    QTest::addRow("esercizio-lettera") << true << int(Qt::Key_A);
+    // The menu and the word-order screen stop on any key.
+    QTest::addRow("menu-freccia") << false << int(Qt::Key_Left);
+    QTest::addRow("menu-maiuscole") << false << int(Qt::Key_Shift);
+    QTest::addRow("menu-invio") << false << int(Qt::Key_Return);
+}
+
+void tst_Scansione::rilascioDelTastoCheHaFermato()
+{
+    QFETCH(bool, fermaSoloSuCarattere);
+    QFETCH(int, tasto);
+    VariantiScansione v;
+    v.fermaSoloSuCarattere = fermaSoloSuCarattere;
+    Schermo s(ModoScansioneAutomatica, v);
+    KeySink *sink = ricevitoreConFuoco(s);
+    QVERIFY(sink);
+    QTest::keyPress(sink, Qt::Key(tasto));
+    QVERIFY(!s.scansione->attivo());
+    QTest::keyRelease(sink, Qt::Key(tasto));
+    // Stopped by its press, the step must go on after its release, counted from the release.
+    QVERIFY(s.scansione->attivo());
+    QVERIFY(s.scansione->Timer1->remainingTime() > 900);
+    QCOMPARE(s.seleziona + s.avanti, 0);
+}
+
+void tst_Scansione::fermatoAltroveRiparteSoloConSpazio()
+{
+    // Timer1 stopped from outside (a cancelled list dialog): only the switch sets it going.
+    Schermo s(ModoScansioneAutomatica);
+    KeySink *sink = ricevitoreConFuoco(s);
+    QVERIFY(sink);
+    s.scansione->ferma();
+    for (Qt::Key t : {Qt::Key_Left, Qt::Key_Shift, Qt::Key_Return, Qt::Key_A}) {
+        QTest::keyClick(sink, t);
+        QVERIFY2(!s.scansione->attivo(), qPrintable(QKeySequence(t).toString()));
+    }
+    QTest::keyClick(sink, Qt::Key_Space);
+    QVERIFY(s.scansione->attivo());
+    QCOMPARE(s.seleziona, 1);
+}
+
+void tst_Scansione::tastiTenutiInsieme()
+{
+    Schermo s(ModoScansioneAutomatica);
+    KeySink *sink = ricevitoreConFuoco(s);
+    QVERIFY(sink);
+    // Enter then Space: the highlight stands still until both are up.
+    QTest::keyPress(sink, Qt::Key_Return);
+    QTest::keyPress(sink, Qt::Key_Space);
+    QTest::keyRelease(sink, Qt::Key_Return);
+    QVERIFY(!s.scansione->attivo());
+    QTest::keyRelease(sink, Qt::Key_Space);
+    QVERIFY(s.scansione->attivo());
+    QCOMPARE(s.seleziona, 1);
+    // Two letters: the step waits for the second one.
+    QTest::keyPress(sink, Qt::Key_A);
+    QTest::keyPress(sink, Qt::Key_B);
+    QTest::keyRelease(sink, Qt::Key_A);
+    QVERIFY(!s.scansione->attivo());
+    QTest::keyRelease(sink, Qt::Key_B);
+    QVERIFY(s.scansione->attivo());
+    // An arrow released while Space is held does not set the step going under the held switch.
+    QTest::keyPress(sink, Qt::Key_Space);
+    QTest::keyClick(sink, Qt::Key_Left);
+    QVERIFY(!s.scansione->attivo());
+    QTest::keyRelease(sink, Qt::Key_Space);
+    QVERIFY(s.scansione->attivo());
+    QCOMPARE(s.seleziona, 2);
 }
 
 void tst_Scansione::intervalli_data()
