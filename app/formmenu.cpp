@@ -1,6 +1,7 @@
 #include "formmenu.h"
 
 #include "core/statoapplicazione.h"
+#include "exercises/registro.h"
 #include "input/scansione.h"
 #include "platform/colori.h"
 #include "platform/essresizer.h"
@@ -17,17 +18,13 @@
 namespace {
 const QColor kSfondo(0xFF, 0xFF, 0xC0);
 const QSize kProgetto(800, 560);
-const char *const kVociTesto[FormMenu::kVoci] = {
-    "L'ordine delle parole",
-    "Componi soggetto/predicato",
-    "Componi predicato/soggetto",
-    "Abbina soggetto/predicato",
-    "Riconosci il soggetto",
-    "Riconosci il predicato",
-    "Componi soggetto/predicato/espansione",
-    "A quale domanda rispondono le espansioni",
-    "Esci",
-};
+// The exercises' entries, then "Esci".
+QString testoVoce(int i)
+{
+    if (const VoceEsercizio *e = esercizioDellaVoce(i))
+        return QString::fromUtf8(e->titolo);
+    return QStringLiteral("Esci");
+}
 // Column and row of each entry; the check box stands in the right column, row 4.
 const int kColonna[FormMenu::kVoci] = {0, 0, 0, 0, 0, 1, 1, 1, 1};
 const int kRiga[FormMenu::kVoci] = {0, 1, 2, 3, 4, 0, 1, 2, 4};
@@ -68,7 +65,7 @@ FormMenu::FormMenu(StatoApplicazione &stato, Navigazione &navigazione)
 
     const QFont carattere = Schermo::carattere("Verdana", 9.75);
     for (int i = 0; i < kVoci; ++i) {
-        auto *l = new Etichetta(QString::fromUtf8(kVociTesto[i]), m_superficie);
+        auto *l = new Etichetta(testoVoce(i), m_superficie);
         l->setObjectName(QStringLiteral("Label1_%1").arg(i));
         l->setFont(carattere);
         l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);

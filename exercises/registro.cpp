@@ -14,9 +14,17 @@ template <class Schermo> QWidget *crea(ContestoEsercizio &contesto)
 
 const std::vector<VoceEsercizio> &registroEsercizi()
 {
+    // The captions are the menu's. An exercise still without screens has null ones: its entry
+    // opens nothing.
     static const std::vector<VoceEsercizio> registro = {
-        {1, "Componi soggetto e predicato", &crea<Form1>, &crea<Form1s>},
-        {2, "Componi predicato e soggetto", &crea<Form2>, &crea<Form2s>},
+        {0, "L'ordine delle parole", nullptr, nullptr},
+        {1, "Componi soggetto/predicato", &crea<Form1>, &crea<Form1s>},
+        {2, "Componi predicato/soggetto", &crea<Form2>, &crea<Form2s>},
+        {3, "Abbina soggetto/predicato", nullptr, nullptr},
+        {4, "Riconosci il soggetto", nullptr, nullptr},
+        {5, "Riconosci il predicato", nullptr, nullptr},
+        {6, "Componi soggetto/predicato/espansione", nullptr, nullptr},
+        {7, "A quale domanda rispondono le espansioni", nullptr, nullptr},
     };
     return registro;
 }
@@ -35,5 +43,6 @@ QWidget *creaSchermoEsercizio(int voce, ContestoEsercizio &contesto)
     if (!e)
         return nullptr;
     const bool mouse = contesto.stato.impostazioni.modalita() == ModoMouse;
-    return (mouse ? e->mouse : e->scansione)(contesto);
+    const VoceEsercizio::Crea crea = mouse ? e->mouse : e->scansione;
+    return crea ? crea(contesto) : nullptr;
 }

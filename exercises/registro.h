@@ -1,7 +1,7 @@
 #pragma once
-// The exercises of the main menu, one row each: the menu entry that opens it, its title, its
-// mouse screen and its scanning screen. The menu, the navigator and the tests go through this
-// table; a new exercise is one more row.
+// The exercises of the main menu, one row each, in menu order: the menu entry that opens it, its
+// caption, its mouse screen and its scanning screen. The menu, the navigator and the tests go
+// through this table; a new exercise fills in its row.
 
 #include <QWidget>
 #include <vector>
@@ -10,10 +10,11 @@ struct ContestoEsercizio;
 
 struct VoceEsercizio {
     using Crea = QWidget *(*)(ContestoEsercizio &);
-    int voce; // the entry of the main menu
-    const char *titolo;
-    Crea mouse;     // opened in ModoMouse
-    Crea scansione; // opened in the three keyboard modes
+    int voce;           // the entry of the main menu
+    const char *titolo; // its caption in the main menu
+    Crea mouse;         // opened in ModoMouse; null while the exercise has no screen
+    Crea scansione;     // opened in the three keyboard modes (the same screen for word order)
+    bool haSchermi() const { return mouse && scansione; }
 };
 
 const std::vector<VoceEsercizio> &registroEsercizi();

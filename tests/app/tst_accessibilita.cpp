@@ -1,7 +1,8 @@
 // Every screen fills the display and every control on it carries a name a screen reader reads.
 
-#include "core/statoapplicazione.h"
 #include "app/navigatore.h"
+#include "core/statoapplicazione.h"
+#include "exercises/registro.h"
 #include "helpers/suonifinti.h"
 
 #include <QAbstractButton>
@@ -27,10 +28,13 @@ void tst_Accessibilita::schermi_data()
     QTest::addColumn<int>("modo");
     for (const char *s : {"avvio", "menu", "configura", "info"})
         QTest::addRow("%s", s) << QString::fromLatin1(s) << int(ModoMouse);
-    for (int voce : {1, 2})
+    for (const VoceEsercizio &e : registroEsercizi()) {
+        if (!e.haSchermi())
+            continue;
         for (int modo : {int(ModoMouse), int(ModoScansioneManuale)})
-            QTest::addRow("esercizio%d-modo%d", voce, modo)
-                << QStringLiteral("esercizio%1").arg(voce) << modo;
+            QTest::addRow("esercizio%d-modo%d", e.voce, modo)
+                << QStringLiteral("esercizio%1").arg(e.voce) << modo;
+    }
 }
 
 void tst_Accessibilita::schermi()
@@ -53,6 +57,8 @@ void tst_Accessibilita::schermi()
     else if (schermo.startsWith(u"esercizio"))
         w = nav.AvviaEsercizi(qint16(schermo.right(1).toInt()), menu);
     QVERIFY(w);
+    if (schermo.startsWith(u"esercizio"))
+        QCOMPARE(w->objectName().endsWith(u's'), modo != ModoMouse);
     QCoreApplication::processEvents();
     QCOMPARE(w->geometry(), QGuiApplication::primaryScreen()->geometry());
     QVERIFY(w->windowFlags() & Qt::FramelessWindowHint);

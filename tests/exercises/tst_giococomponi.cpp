@@ -1,9 +1,9 @@
 // The compose screens with the lists shipped with the program and the settings of a new user:
 // several whole turns in every input mode, driven as a pupil drives them.
 
+#include "exercises/componisoggettopredicato/schermocomponi.h"
 #include "exercises/comune/cartatrascinabile.h"
-#include "exercises/componisoggettopredicato/form1.h"
-#include "exercises/componisoggettopredicato/form2.h"
+#include "exercises/registro.h"
 #include "helpers/contestoprova.h"
 #include "helpers/tasti.h"
 #include "input/keysink.h"
@@ -46,12 +46,13 @@ void tst_GiocoComponi::cleanup()
 
 void tst_GiocoComponi::turni_data()
 {
-    QTest::addColumn<int>("schermo"); // 1 or 2
+    QTest::addColumn<int>("schermo"); // the menu entry
     QTest::addColumn<int>("modo");
+    // The two compose exercises, as the menu opens them.
     for (int s : {1, 2})
         for (int m : {int(ModoMouse), int(ModoScansioneManuale), int(ModoScansioneAutomatica),
                       int(ModoFrecce)})
-            QTest::addRow("form%d-modo%d", s, m) << s << m;
+            QTest::addRow("voce%d-modo%d", s, m) << s << m;
 }
 
 void tst_GiocoComponi::turni()
@@ -60,14 +61,9 @@ void tst_GiocoComponi::turni()
     QFETCH(int, modo);
     StatoApplicazione &stato = m_prova->stato;
     stato.impostazioni.ModalitaInput = qint16(modo);
-    SchermoComponi *s = nullptr;
     const bool mouse = modo == ModoMouse;
-    if (schermo == 1)
-        s = mouse ? static_cast<SchermoComponi *>(new Form1(m_prova->contesto))
-                  : new Form1s(m_prova->contesto);
-    else
-        s = mouse ? static_cast<SchermoComponi *>(new Form2(m_prova->contesto))
-                  : new Form2s(m_prova->contesto);
+    auto *s = qobject_cast<SchermoComponi *>(creaSchermoEsercizio(schermo, m_prova->contesto));
+    QVERIFY(s);
     Schermo::mostraSchermoIntero(s);
     TurnoComponi *t = s->turno();
     CorniceEsercizio *c = s->cornice();
