@@ -34,4 +34,17 @@ QCursor cursore(Puntatore p)
 
 QIcon icona(const QString &nome) { return QIcon(QStringLiteral(":/immagini/%1.svg").arg(nome)); }
 
+QIcon iconaIntera(const QString &nome, const QSize &dimensione)
+{
+    QIcon icona;
+    for (const qreal scala : {1.0, 2.0}) {
+        QPixmap pm = immagine(nome, dimensione * scala);
+        pm.setDevicePixelRatio(scala);
+        for (const QIcon::Mode modo :
+             {QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected})
+            icona.addPixmap(pm, modo);
+    }
+    return icona;
+}
+
 } // namespace Immagini
