@@ -46,11 +46,11 @@ FormAvvio::FormAvvio(Navigazione &navigazione) : m_navigazione(navigazione)
     avvio->setDefault(true);
     connect(avvio, &QPushButton::clicked, this, [this] { m_navigazione.mostraMenu(this); });
 
-    QLabel *data = etichettaTesto(QStringLiteral("03 gennaio 2006"),
-                                  Schermo::carattere("Comic Sans MS", 14.25, true), this);
-    data->setAlignment(Qt::AlignCenter);
-    data->setPalette(p);
-    data->setGeometry(530, 490, 250, 50);
+    QLabel *etichettaData = etichettaTesto(QStringLiteral("03 gennaio 2006"),
+                                           Schermo::carattere("Comic Sans MS", 14.25, true), this);
+    etichettaData->setAlignment(Qt::AlignCenter);
+    etichettaData->setPalette(p);
+    etichettaData->setGeometry(530, 490, 250, 50);
 
     auto *resizer = new EssResizer(this, kProgetto);
     resizer->avvia();

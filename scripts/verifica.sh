@@ -6,13 +6,12 @@ installa "${PACCHETTI_PROGRAMMA[@]}" "${PACCHETTI_VERIFICA[@]}"
 export QT_QPA_PLATFORM=offscreen
 SECONDI_FUZZ="${SECONDI_FUZZ:-30}"
 
-compila "$RADICE/build" -DCMAKE_BUILD_TYPE=Release
+compila "$RADICE/build" -DCMAKE_BUILD_TYPE=Release -DLESSIVO_WERROR=ON
 ctest --test-dir "$RADICE/build" --output-on-failure
 
 compila "$RADICE/build-sanitizer" -DCMAKE_BUILD_TYPE=Debug \
-    -DCMAKE_CXX_COMPILER=clang++ -DLESSIVO_SANITIZE=ON -DLESSIVO_FUZZ=ON
-# Leaks inside the system's font and display libraries are not ours to mend.
-export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
+    -DCMAKE_CXX_COMPILER=clang++ -DLESSIVO_SANITIZE=ON -DLESSIVO_FUZZ=ON -DLESSIVO_WERROR=ON
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir "$RADICE/build-sanitizer" --output-on-failure
 
