@@ -43,8 +43,10 @@ CorniceEsercizio::CorniceEsercizio(QMainWindow *schermo, QWidget *superficie,
     m_avanti = new QPushButton(QStringLiteral("avanti"), superficie);
     m_avanti->setObjectName(QStringLiteral("avanti"));
     m_avanti->setAccessibleName(QStringLiteral("avanti"));
-    m_avanti->setIcon(Immagini::icona(QStringLiteral("avanti")));
     m_avanti->setIconSize(QSize(40, 40));
+    m_iconaAvanti = Immagini::icona(QStringLiteral("avanti"));
+    m_iconaAvantiAccesa = Immagini::iconaIntera(QStringLiteral("avanti"), m_avanti->iconSize());
+    m_avanti->setIcon(m_iconaAvanti);
     m_avanti->setFont(Schermo::carattere("Arial", 14.25, true));
     m_avanti->setFocusPolicy(Qt::NoFocus);
     m_avanti->setEnabled(false);
@@ -185,10 +187,10 @@ void CorniceEsercizio::disegnaAvanti()
                                   Colori::contrasto(sfondo));
         else
             Colori::pulsantePieno(m_avanti, sfondo, QColor(0x70, 0x70, 0x70));
-        QIcon icona = Immagini::icona(QStringLiteral("avanti"));
-        if (m_avantiAcceso) // drawn whole, not greyed as on a disabled button
-            icona.addPixmap(icona.pixmap(m_avanti->iconSize() * 2), QIcon::Disabled);
-        m_avanti->setIcon(icona);
+        // Lit, the picture is drawn whole, not greyed as on a disabled button.
+        const QIcon &icona = m_avantiAcceso ? m_iconaAvantiAccesa : m_iconaAvanti;
+        if (m_avanti->icon().cacheKey() != icona.cacheKey())
+            m_avanti->setIcon(icona);
     } else {
         m_avanti->setEnabled(m_avantiAcceso);
         Colori::sfondo(m_avanti, m_config.avantiSpento);

@@ -7,6 +7,7 @@
 #include "scoring/cambialista.h"
 
 #include <QColor>
+#include <QIcon>
 #include <QObject>
 #include <functional>
 
@@ -112,6 +113,9 @@ class CorniceEsercizio : public QObject
     QLabel *m_pannello1 = nullptr;
     QLabel *m_pannello2 = nullptr;
     QPushButton *m_avanti = nullptr;
+    // Made once: a new icon at every draw would leave its pictures behind in the pixmap cache.
+    QIcon m_iconaAvanti;
+    QIcon m_iconaAvantiAccesa;
     PannelloCoprente *m_pannelloReport = nullptr;
     QTextEdit *m_testoReport = nullptr;
     QPushButton *m_stampa = nullptr;

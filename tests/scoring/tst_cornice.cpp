@@ -83,6 +83,7 @@ class tst_Cornice : public QObject
     void cambiaListaAnnullato();
     void cambiaListaScelto();
     void vociDelMenu();
+    void avantiSempreLeStesseIcone();
 
   private:
     std::unique_ptr<ContestoProva> m_prova;
@@ -369,6 +370,28 @@ void tst_Cornice::vociDelMenu()
         testi << a->text();
     QCOMPARE(testi, QStringList({"Azzera conteggio", "Opzioni ", "Modifica archivio in uso",
                                  "Nuova voce", "Esercizi completati", "Esci"}));
+}
+
+void tst_Cornice::avantiSempreLeStesseIcone()
+{
+    // Every turn lights "avanti" and puts it out again: it shows the same two icons all along,
+    // so their pictures are drawn once and the pixmap cache does not grow turn after turn.
+    SchermoProva s(*m_contesto, true);
+    QPushButton *b = s.cornice->pulsanteAvanti();
+    const qint64 spento = b->icon().cacheKey();
+    s.cornice->completaTurno();
+    const qint64 acceso = b->icon().cacheKey();
+    QVERIFY(acceso != spento);
+    for (int i = 0; i < 3; ++i) {
+        s.cornice->riprendiTurno();
+        QCOMPARE(b->icon().cacheKey(), spento);
+        s.cornice->completaTurno();
+        QCOMPARE(b->icon().cacheKey(), acceso);
+    }
+    // Lit, the picture of the disabled button is drawn whole, not greyed.
+    const QIcon icona = b->icon();
+    QCOMPARE(icona.pixmap(b->iconSize(), 1.0, QIcon::Disabled).toImage(),
+             icona.pixmap(b->iconSize(), 1.0, QIcon::Normal).toImage());
 }
 
 QTEST_MAIN(tst_Cornice)
