@@ -4,6 +4,7 @@
 #include "app/formmenu.h"
 #include "app/navigatore.h"
 #include "core/statoapplicazione.h"
+#include "helpers/colorievidenziazione.h"
 #include "helpers/dialoghi.h"
 #include "input/scansione.h"
 #include "platform/colori.h"
@@ -181,12 +182,7 @@ void tst_FormConfigura::scrollBar()
 
 void tst_FormConfigura::campioneColore_data()
 {
-    QTest::addColumn<double>("colore");
-    QTest::addColumn<QColor>("testo");
-    QTest::addRow("nero") << 0.0 << QColor(Qt::white);
-    QTest::addRow("bianco") << 16777215.0 << QColor(Qt::black);
-    QTest::addRow("blu") << 16711680.0 << QColor(Qt::white);
-    QTest::addRow("giallo") << 65535.0 << QColor(Qt::black);
+    righeColoriEvidenziazione();
     QTest::addRow("verde") << 65280.0 << QColor(Qt::black);
 }
 

@@ -4,6 +4,7 @@
 #include "app/formmenu.h"
 #include "app/navigatore.h"
 #include "core/statoapplicazione.h"
+#include "helpers/colorievidenziazione.h"
 #include "helpers/navigazionefinta.h"
 #include "helpers/tasti.h"
 #include "input/keysink.h"
@@ -302,12 +303,7 @@ void tst_FormMenu::schermiChiedonoAllaNavigazione()
 
 void tst_FormMenu::evidenziazioneVisibile_data()
 {
-    QTest::addColumn<double>("colore");
-    QTest::addColumn<QColor>("testo");
-    QTest::addRow("nero") << 0.0 << QColor(Qt::white);
-    QTest::addRow("bianco") << 16777215.0 << QColor(Qt::black);
-    QTest::addRow("blu") << 16711680.0 << QColor(Qt::white);
-    QTest::addRow("giallo") << 65535.0 << QColor(Qt::black);
+    righeColoriEvidenziazione();
     QTest::addRow("come lo sfondo") << double(0xC0FFFF) << QColor(Qt::black);
 }
 

@@ -82,31 +82,21 @@ void tst_GiocoComponi::turni()
             s->dropSuBersaglio(1, 1);
             QVERIFY(c->pulsanteAvanti()->isEnabled());
         } else {
-            Scansione *sc = s->scansione();
+            const Pupillo p{s->scansione(), qint16(modo)};
             for (int passi = 0; !t->completo() && passi < 10; ++passi) {
-                const bool giusta = t->IndiceScansione() == t->PartiInserite();
-                if (modo == ModoScansioneManuale)
-                    tasto(sc->PictureScansioneManuale, giusta ? Qt::Key_Return : Qt::Key_Space);
-                else if (modo == ModoFrecce)
-                    tasto(sc->PictureFrecce, giusta ? Qt::Key_Return : Qt::Key_Down);
-                else if (giusta)
-                    tasto(sc->PictureScansioneAutomatica, Qt::Key_Space);
+                if (t->IndiceScansione() == t->PartiInserite())
+                    p.seleziona();
                 else
-                    sc->tick();
+                    p.successivo();
             }
             QVERIFY(c->avantiAcceso());
         }
         QVERIFY(t->completo());
         frasi << attesa;
-        if (mouse) {
+        if (mouse)
             c->pulsanteAvanti()->click();
-        } else if (modo == ModoScansioneManuale) {
-            tasto(s->scansione()->PictureScansioneManuale, Qt::Key_Return);
-        } else if (modo == ModoFrecce) {
-            tasto(s->scansione()->PictureFrecce, Qt::Key_Return);
-        } else {
-            tasto(s->scansione()->PictureScansioneAutomatica, Qt::Key_Space);
-        }
+        else
+            Pupillo{s->scansione(), qint16(modo)}.seleziona();
         QVERIFY(!t->completo());
     }
     QCOMPARE(stato.NumeroEsatti, kTurni);

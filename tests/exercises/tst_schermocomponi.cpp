@@ -2,6 +2,7 @@
 #include "exercises/componisoggettopredicato/form1.h"
 #include "exercises/componisoggettopredicato/form2.h"
 #include "exercises/comune/cartatrascinabile.h"
+#include "helpers/colorievidenziazione.h"
 #include "helpers/contestoprova.h"
 #include "helpers/dialoghi.h"
 #include "helpers/tasti.h"
@@ -21,34 +22,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-
-namespace {
-// The keys of one keyboard mode: Next and Select, as a pupil presses them.
-struct Pupillo {
-    SchermoComponi *s;
-    qint16 modo;
-    void successivo()
-    {
-        Scansione *sc = s->scansione();
-        if (modo == ModoScansioneManuale)
-            tasto(sc->PictureScansioneManuale, Qt::Key_Space);
-        else if (modo == ModoFrecce)
-            tasto(sc->PictureFrecce, Qt::Key_Right);
-        else
-            sc->tick();
-    }
-    void seleziona()
-    {
-        Scansione *sc = s->scansione();
-        if (modo == ModoScansioneManuale)
-            tasto(sc->PictureScansioneManuale, Qt::Key_Return);
-        else if (modo == ModoFrecce)
-            tasto(sc->PictureFrecce, Qt::Key_Return);
-        else
-            tasto(sc->PictureScansioneAutomatica, Qt::Key_Space);
-    }
-};
-} // namespace
 
 class tst_SchermoComponi : public QObject
 {
@@ -181,7 +154,7 @@ void tst_SchermoComponi::form1sTurnoIntero()
     auto *s =
         apri<Form1s>(qint16(modo), {0.0, 0.7}, {0.2, 0.0}, "Il cane,abbaia\r\nLa mamma,cucina\r\n");
     CorniceEsercizio *c = s->cornice();
-    Pupillo p{s, qint16(modo)};
+    Pupillo p{s->scansione(), qint16(modo)};
     const QColor luce = Colori::daPacked(m_stato->impostazioni.ColoreScansione);
     const QColor sfondo(0xFF, 0xC0, 0xC0);
     QVERIFY(s->scansione()->attivo());
@@ -227,7 +200,7 @@ void tst_SchermoComponi::form2sTurnoIntero()
     QFETCH(int, modo);
     auto *s = apri<Form2s>(qint16(modo), {0.0}, {0.7}, "Il cane,abbaia\r\n");
     CorniceEsercizio *c = s->cornice();
-    Pupillo p{s, qint16(modo)};
+    Pupillo p{s->scansione(), qint16(modo)};
     QCOMPARE(s->Label6(0)->text(), QStringLiteral("predicato"));
     QCOMPARE(s->Label3(0)->text(), QStringLiteral("abbaia"));
     QCOMPARE(s->turno()->IndiceScansione(), 0);
@@ -365,15 +338,7 @@ void tst_SchermoComponi::dimensioni()
     QVERIFY(s->Label3(0)->font().pointSizeF() > 18 * 0.9 * sup->height() / 560.0);
 }
 
-void tst_SchermoComponi::testoSullaLuce_data()
-{
-    QTest::addColumn<double>("colore");
-    QTest::addColumn<QColor>("testo");
-    QTest::addRow("nero") << 0.0 << QColor(Qt::white);
-    QTest::addRow("bianco") << 16777215.0 << QColor(Qt::black);
-    QTest::addRow("blu") << 16711680.0 << QColor(Qt::white);
-    QTest::addRow("giallo") << 65535.0 << QColor(Qt::black);
-}
+void tst_SchermoComponi::testoSullaLuce_data() { righeColoriEvidenziazione(); }
 
 void tst_SchermoComponi::testoSullaLuce()
 {
@@ -383,7 +348,7 @@ void tst_SchermoComponi::testoSullaLuce()
     QFETCH(QColor, testo);
     m_stato->impostazioni.ColoreScansione = colore;
     auto *s = apri<Form1s>(ModoScansioneManuale, {0.0}, {0.7}, "Il cane,abbaia\r\n");
-    Pupillo p{s, ModoScansioneManuale};
+    Pupillo p{s->scansione(), ModoScansioneManuale};
     QCOMPARE(Colori::sfondoDi(s->Label6(0)), Colori::daPacked(colore));
     QCOMPARE(s->Label6(0)->palette().color(QPalette::WindowText), testo);
     QCOMPARE(s->Label6(1)->palette().color(QPalette::WindowText), QColor(Qt::black));

@@ -1,6 +1,9 @@
 #pragma once
 // Real key events for the key sinks, with the text a keyboard gives each key.
 
+#include "input/keysink.h"
+#include "input/scansione.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QWidget>
@@ -27,3 +30,29 @@ inline void tasto(QWidget *w, int t)
     invia(w, QEvent::KeyPress, t);
     invia(w, QEvent::KeyRelease, t);
 }
+
+// The pupil of one keyboard mode, with the keys that mode gives Next and Select: Space and
+// Enter in manual scanning, an arrow and Enter with the arrow keys; in automatic scanning Next is
+// the timer's step and Select the switch (Space).
+struct Pupillo {
+    Scansione *scansione;
+    qint16 modo;
+    void successivo() const
+    {
+        if (modo == ModoScansioneManuale)
+            tasto(scansione->PictureScansioneManuale, Qt::Key_Space);
+        else if (modo == ModoFrecce)
+            tasto(scansione->PictureFrecce, Qt::Key_Right);
+        else
+            scansione->tick();
+    }
+    void seleziona() const
+    {
+        if (modo == ModoScansioneManuale)
+            tasto(scansione->PictureScansioneManuale, Qt::Key_Return);
+        else if (modo == ModoFrecce)
+            tasto(scansione->PictureFrecce, Qt::Key_Return);
+        else
+            tasto(scansione->PictureScansioneAutomatica, Qt::Key_Space);
+    }
+};
