@@ -2,6 +2,7 @@
 #include "core/cartellaimpostazioni.h"
 #include "core/statoapplicazione.h"
 #include "helpers/dialoghi.h"
+#include "helpers/fixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -83,10 +84,8 @@ void tst_Avvio::bloccoRimastoDaUnCrash()
     QTemporaryDir dir;
     const OpzioniAvvio o = opzioni(dir);
     // A lock written by a process that no longer runs.
-    QFile f(o.fileBlocco);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write("2147480000\nlessivo\n" + QSysInfo::machineHostName().toUtf8() + "\n");
-    f.close();
+    scriviFixture(o.fileBlocco,
+                  "2147480000\nlessivo\n" + QSysInfo::machineHostName().toUtf8() + "\n");
     QVERIFY(AvvioProgramma(o));
 }
 

@@ -1,5 +1,6 @@
 #include "core/cartellaimpostazioni.h"
 #include "core/impostazioni.h"
+#include "helpers/fixture.h"
 #include "lists/testo.h"
 
 #include <QFile>
@@ -154,10 +155,7 @@ void tst_Impostazioni::fileDanneggiato()
     QVERIFY(!leggiImpostazioni(bytes));
 
     // Through the loader every field, also those read before the fault, holds its default.
-    QFile f(m_dir.filePath(QLatin1String(kFileImpostazioni)));
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-    f.close();
+    scriviFixture(m_dir.filePath(QLatin1String(kFileImpostazioni)), bytes);
     Impostazioni imp;
     imp.SuoniAttivi = false;
     imp.ModalitaInput = 2;
@@ -307,10 +305,7 @@ void tst_Impostazioni::fileUtf8()
                              " 8 \r\n"
                              " 16711680 \r\n";
     QTemporaryDir dir;
-    QFile f(dir.filePath(QLatin1String(kFileImpostazioni)));
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-    f.close();
+    scriviFixture(dir.filePath(QLatin1String(kFileImpostazioni)), bytes);
     Impostazioni imp;
     CaricaImpostazioni(imp, dir.path() + u'/', kProgramma);
     QCOMPARE(imp.SuoniAttivi, false);

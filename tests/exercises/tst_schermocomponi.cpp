@@ -5,6 +5,7 @@
 #include "helpers/colorievidenziazione.h"
 #include "helpers/contestoprova.h"
 #include "helpers/dialoghi.h"
+#include "helpers/fixture.h"
 #include "helpers/tasti.h"
 #include "input/cornicescansione.h"
 #include "input/keysink.h"
@@ -289,10 +290,7 @@ void tst_SchermoComponi::cambiaListaInScansione()
     auto *s = apri<Form1s>(ModoScansioneManuale, {0.0}, {0.7}, ",abbaia\r\n");
     QVERIFY(s->messaggio()->isVisible());
     const QString nuova = m_prova->dir.filePath(QStringLiteral("nuova.txt"));
-    QFile f(nuova);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write("Il gatto,dorme\r\n");
-    f.close();
+    scriviFixture(nuova, "Il gatto,dorme\r\n");
     quandoAppareDialogo([nuova](QWidget *w) {
         if (auto *d = qobject_cast<QFileDialog *>(w)) {
             scegliNelDialogo(d, nuova);

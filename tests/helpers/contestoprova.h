@@ -4,6 +4,7 @@
 // menu that only counts.
 
 #include "core/statoapplicazione.h"
+#include "helpers/fixture.h"
 #include "helpers/navigazionefinta.h"
 #include "helpers/suonifinti.h"
 #include "scoring/contestoesercizio.h"
@@ -24,11 +25,8 @@ struct ContestoProva {
     // Writes a list fixture and makes it the list in use of its kind.
     QString lista(TipoLista tipo, const QByteArray &bytes)
     {
-        const QString path = dir.filePath(QStringLiteral("lista%1.txt").arg(int(tipo)));
-        QFile f(path);
-        if (!f.open(QIODevice::WriteOnly))
-            qFatal("cannot write the list fixture");
-        f.write(bytes);
+        const QString path =
+            scriviFixture(dir.filePath(QStringLiteral("lista%1.txt").arg(int(tipo))), bytes);
         stato.impostazioni.percorso(tipo) = path;
         return path;
     }

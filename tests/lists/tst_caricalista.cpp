@@ -1,3 +1,4 @@
+#include "helpers/fixture.h"
 #include "lists/caricalista.h"
 #include "lists/scrittorelista.h"
 #include "lists/testo.h"
@@ -37,12 +38,7 @@ class tst_CaricaLista : public QObject
 
 QString tst_CaricaLista::scrivi(const QString &nome, const QByteArray &bytes)
 {
-    const QString path = m_dir.filePath(nome);
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        qFatal("cannot write fixture");
-    f.write(bytes);
-    return path;
+    return scriviFixture(m_dir.filePath(nome), bytes);
 }
 
 void tst_CaricaLista::init()
