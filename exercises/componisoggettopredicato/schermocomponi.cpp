@@ -13,6 +13,7 @@
 
 namespace {
 constexpr int kBordoCornice = 9;
+constexpr int kBordoBanda = 3;
 
 // Design places by side: targets above, cards below.
 QRect progettoBersaglio(int lato) { return QRect(lato == 0 ? 60 : 420, 110, 320, 120); }
@@ -136,9 +137,16 @@ void SchermoComponi::aggiorna()
         const int bersaglio =
             lato == 0 ? m_aspetto.regole.bersaglioSinistro : 1 - m_aspetto.regole.bersaglioSinistro;
         const bool accesa = banda == bersaglio;
-        Colori::sfondo(m_didascalie[size_t(lato)], accesa ? luce : m_aspetto.sfondo);
-        Colori::testo(m_didascalie[size_t(lato)],
-                      accesa ? Colori::contrasto(luce) : QColor(Qt::black));
+        QLabel *l = m_didascalie[size_t(lato)];
+        Colori::sfondo(l, accesa ? luce : m_aspetto.sfondo);
+        // Lit, its words and an outline take black or white by contrast with the light: the band
+        // shows even in a colour equal to the screen's.
+        Colori::testo(l, accesa ? Colori::contrasto(luce) : QColor(Qt::black));
+        const int forma = accesa ? QFrame::Box | QFrame::Plain : QFrame::NoFrame;
+        if (l->frameStyle() != forma) {
+            l->setFrameStyle(forma);
+            l->setLineWidth(kBordoBanda);
+        }
     }
     m_shape1->setVisible(m_turno->cornice());
     if (m_turno->cornice())

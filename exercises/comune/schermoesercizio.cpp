@@ -144,8 +144,8 @@ void SchermoEsercizio::disegna()
                             ? QStringLiteral("Non è stato possibile leggere la lista in uso.")
                             : QStringLiteral("La lista in uso non contiene nessuna frase "
                                              "utilizzabile.");
-        testo += QStringLiteral("\nScegli un'altra lista con «%1» nel menu in alto, oppure torna "
-                                "al menu con «Esci».")
+        testo += QStringLiteral("\nScegli un'altra lista con «%1» nel menù in alto, oppure torna "
+                                "al menù con «Esci».")
                      .arg(didascaliaCambiaLista(m_config.schermoEspansioni));
         m_messaggio->setText(testo);
         m_messaggio->setAccessibleName(testo);

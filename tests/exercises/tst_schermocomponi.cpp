@@ -336,7 +336,11 @@ void tst_SchermoComponi::dimensioni()
     QVERIFY(s->Label3(0)->font().pointSizeF() > 18 * 0.9 * sup->height() / 560.0);
 }
 
-void tst_SchermoComponi::testoSullaLuce_data() { righeColoriEvidenziazione(); }
+void tst_SchermoComponi::testoSullaLuce_data()
+{
+    righeColoriEvidenziazione();
+    QTest::addRow("come lo sfondo") << double(0xC0C0FF) << QColor(Qt::black);
+}
 
 void tst_SchermoComponi::testoSullaLuce()
 {
@@ -350,6 +354,9 @@ void tst_SchermoComponi::testoSullaLuce()
     QCOMPARE(Colori::sfondoDi(s->Label6(0)), Colori::daPacked(colore));
     QCOMPARE(s->Label6(0)->palette().color(QPalette::WindowText), testo);
     QCOMPARE(s->Label6(1)->palette().color(QPalette::WindowText), QColor(Qt::black));
+    // The lit band is outlined, so it shows also in the screen's own colour.
+    QCOMPARE(s->Label6(0)->frameShape(), QFrame::Box);
+    QCOMPARE(s->Label6(1)->frameShape(), QFrame::NoFrame);
     p.seleziona();
     p.seleziona();
     QVERIFY(s->cornice()->avantiAcceso());
