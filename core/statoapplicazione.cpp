@@ -23,11 +23,13 @@ QString StatoApplicazione::percorsoPredefinito(TipoLista tipo) const
     return ::percorsoPredefinito(cartellaProgramma, tipo);
 }
 
-EsitoCaricamento StatoApplicazione::carica(TipoLista tipo, const QList<Tabella *> &destinazioni)
+EsitoCaricamento StatoApplicazione::carica(TipoLista tipo, const QList<Tabella *> &destinazioni,
+                                           qint16 *numero)
 {
-    NumeroFrasi = 0;
+    qint16 &conto = numero ? *numero : NumeroFrasi;
+    conto = 0;
     EsitoCaricamento esito =
         CaricaLista(impostazioni.percorso(tipo), percorsoPredefinito(tipo), destinazioni);
-    NumeroFrasi = static_cast<qint16>(esito.NumeroFrasi);
+    conto = static_cast<qint16>(esito.NumeroFrasi);
     return esito;
 }

@@ -47,6 +47,8 @@ struct StatoApplicazione {
 
     QString percorsoImpostazioni() const;
     QString percorsoPredefinito(TipoLista tipo) const;
-    // The list-in-use loader of one kind into the given tables; keeps NumeroFrasi.
-    EsitoCaricamento carica(TipoLista tipo, const QList<Tabella *> &destinazioni);
+    // The list-in-use loader of one kind into the given tables; the count of records goes to
+    // `numero` (NumeroFrasi when null; the word-order screen keeps a count of its own).
+    EsitoCaricamento carica(TipoLista tipo, const QList<Tabella *> &destinazioni,
+                            qint16 *numero = nullptr);
 };

@@ -213,8 +213,12 @@ bool CorniceEsercizio::reportVisibile() const { return m_pannelloReport->isVisib
 void CorniceEsercizio::esci()
 {
     if (m_config.chiediUscita) {
-        if (!Messaggi::domanda(m_schermo, m_contesto.stato.DomandaUscita))
+        // The scanning stands still while the question is open and goes on after No.
+        fermaTimer();
+        if (!Messaggi::domanda(m_schermo, m_contesto.stato.DomandaUscita)) {
+            avviaTimer();
             return;
+        }
         if (m_config.azzeraAllUscita)
             Azzera();
     }

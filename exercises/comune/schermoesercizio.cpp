@@ -97,7 +97,8 @@ void SchermoEsercizio::avvia(TurnoBase *turno)
 
 EsitoCaricamento SchermoEsercizio::CaricaLista()
 {
-    m_caricamento = m_contesto.stato.carica(m_config.tipoLista, m_config.destinazioni);
+    m_caricamento =
+        m_contesto.stato.carica(m_config.tipoLista, m_config.destinazioni, m_config.numeroFrasi);
     m_avvisoTroncata = m_caricamento.troncata;
     if (m_avvisoTroncata && isVisible())
         QTimer::singleShot(0, this, &SchermoEsercizio::avvisaTroncata);

@@ -37,6 +37,8 @@ struct ConfigSchermo {
     bool schermoEspansioni = false;
     // The tables the list's fields are loaded into, in field order; null skips a field.
     QList<Tabella *> destinazioni;
+    // Where the count of records goes: NumeroFrasi when null.
+    qint16 *numeroFrasi = nullptr;
     QRect progettoAvanti{600, 470, 170, 70};
 };
 

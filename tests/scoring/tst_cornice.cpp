@@ -24,7 +24,8 @@ namespace {
 
 // A small exercise screen standing inside the frame.
 struct SchermoProva {
-    SchermoProva(ContestoEsercizio &c, bool scansione, ModoInput modo = ModoScansioneAutomatica)
+    SchermoProva(ContestoEsercizio &c, bool scansione, ModoInput modo = ModoScansioneAutomatica,
+                 bool chiedi = false)
     {
         finestra = new QMainWindow;
         finestra->setAttribute(Qt::WA_DeleteOnClose);
@@ -33,7 +34,7 @@ struct SchermoProva {
         ConfigCornice cfg;
         cfg.titoloReport = QStringLiteral("      PROVA ");
         cfg.schermoScansione = scansione;
-        cfg.chiediUscita = !scansione;
+        cfg.chiediUscita = !scansione || chiedi;
         if (scansione) {
             scan = new Scansione(superficie, modo, 4);
             cfg.scansione = scan;
@@ -71,6 +72,7 @@ class tst_Cornice : public QObject
     void esciMouse_data();
     void esciMouse();
     void esciScansione();
+    void esciScansioneChiedeAFermo();
     void reportCopreLaFinestra_data();
     void reportCopreLaFinestra();
     void timerFermoColReport();
@@ -171,6 +173,23 @@ void tst_Cornice::esciMouse()
     QCOMPARE(m_stato->NumeroEsatti, si ? 0 : 1);
     if (!si)
         QCOMPARE(s.cornice->report().righe(), 1);
+}
+
+void tst_Cornice::esciScansioneChiedeAFermo()
+{
+    // A scanning screen that asks before leaving (word order): the highlight stands still while
+    // the question is open, and goes on after No.
+    SchermoProva s(*m_contesto, true, ModoScansioneAutomatica, true);
+    bool fermoDuranteLaDomanda = false;
+    quandoAppareDialogo([&](QWidget *w) {
+        fermoDuranteLaDomanda = !s.scan->attivo();
+        if (auto *box = qobject_cast<QMessageBox *>(w))
+            box->button(QMessageBox::No)->click();
+    });
+    s.cornice->voce(CorniceEsercizio::Voce::Esci)->trigger();
+    QVERIFY(fermoDuranteLaDomanda);
+    QVERIFY(s.scan->attivo());
+    QCOMPARE(m_prova->navigazione.ritorni, 0);
 }
 
 void tst_Cornice::esciScansione()
