@@ -1,0 +1,165 @@
+#include "form8.h"
+
+#include "core/statoapplicazione.h"
+#include "platform/colori.h"
+#include "platform/etichettaadattata.h"
+#include "platform/immagini.h"
+#include "platform/messaggi.h"
+#include "platform/schermo.h"
+#include "pulsanteparola.h"
+#include "scoring/contestoesercizio.h"
+
+#include <QPushButton>
+
+namespace {
+const QColor kSfondo(0x00, 0xC0, 0x00);
+const QColor kSpento(0xEF, 0xEF, 0xEF);
+const QColor kTestoSpento(0x70, 0x70, 0x70);
+
+// Design places at 800 x 560: the sentence across the top, the words in three rows of four, the
+// commands in a row at the bottom under columns 1, 2 and 4.
+constexpr int kColonne = 4;
+QRect progettoLabel3() { return QRect(10, 10, 780, 130); }
+QRect progettoCella(int riga, int colonna)
+{
+    return QRect(8 + colonna * 198, 155 + riga * 90, 190, 80);
+}
+QRect progettoComando(int colonna) { return QRect(8 + colonna * 198, 440, 190, 90); }
+
+ConfigSchermo configSchermo(const StatoApplicazione &stato, DatiForm8 &d)
+{
+    ConfigSchermo c;
+    c.nome = QStringLiteral("Form8");
+    c.sfondo = kSfondo;
+    // One screen for every mode: the keyboard modes get the scanning component.
+    c.scansione = stato.impostazioni.modalita() != ModoMouse;
+    c.varianti.fermaSoloSuCarattere = false; // any key going down holds the automatic step
+    c.cornice.titoloReport = QStringLiteral("      RIORDINA LA FRASE  ");
+    // The question in every mode; the counters are the screen's and go with it.
+    c.cornice.chiediUscita = true;
+    c.cornice.azzeraAllUscita = false;
+    c.cornice.esatti = &d.esatti;
+    c.cornice.errati = &d.errati;
+    c.cornice.avantiSpento = kSpento;
+    c.tipoLista = TipoLista::FrasiDaOrdinare;
+    c.destinazioni = {&d.ElencoDaOrdinare};
+    c.numeroFrasi = &d.NumeroDaOrdinare;
+    c.progettoAvanti = progettoComando(3);
+    return c;
+}
+
+// A button in its colour: the highlight in the teacher's colour with its caption and a border
+// in black or white by contrast, so that it shows whatever the colour; otherwise #EFEFEF.
+void disegnaPulsante(QPushButton *b, bool acceso, const QColor &luce)
+{
+    if (acceso)
+        Colori::pulsantePieno(b, luce, Colori::contrasto(luce), Colori::contrasto(luce));
+    else
+        Colori::pulsantePieno(b, kSpento, b->isEnabled() ? QColor(Qt::black) : kTestoSpento);
+}
+} // namespace
+
+Form8::Form8(ContestoEsercizio &contesto) : Form8(contesto, std::make_unique<DatiForm8>()) {}
+
+Form8::Form8(ContestoEsercizio &contesto, std::unique_ptr<DatiForm8> dati)
+    : SchermoEsercizio(contesto, configSchermo(contesto.stato, *dati)), m_dati(std::move(dati)),
+      m_turno(new TurnoOrdine(m_dati->ElencoDaOrdinare, m_dati->NumeroDaOrdinare,
+                              contesto.stato.casuale, config().scansione, this))
+{
+    const Impostazioni &imp = contesto.stato.impostazioni;
+    const bool puntatori = !config().scansione && !imp.CursoreDiSistema;
+
+    m_label3 = new EtichettaAdattata(superficie());
+    m_label3->setObjectName(QStringLiteral("Label3"));
+    m_label3->setFont(Schermo::carattere("Arial", 21.75, true));
+    m_label3->setPuntiProgetto(21.75);
+    m_label3->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_label3->setFrameShape(QFrame::Box);
+    m_label3->setMargin(8);
+    Colori::sfondo(m_label3, Qt::white);
+    m_label3->setGeometry(progettoLabel3());
+
+    for (int i = 0; i < TurnoOrdine::kMassimoParole; ++i) {
+        auto *b = new PulsanteParola(i, superficie());
+        b->setFont(Schermo::carattere("Verdana", 14.25, true));
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setGeometry(progettoCella(i / kColonne, i % kColonne));
+        if (puntatori)
+            b->setCursor(Immagini::cursore(Immagini::Puntatore::Mano));
+        connect(b, &QPushButton::clicked, m_turno, [this, i] { m_turno->UsaBottone(i); });
+        m_parole[size_t(i)] = b;
+    }
+
+    const auto comando = [&](const char *nome, const QString &testo, int colonna) {
+        auto *b = new QPushButton(testo, superficie());
+        b->setObjectName(QString::fromLatin1(nome));
+        b->setAccessibleName(testo);
+        b->setFont(Schermo::carattere("Verdana", 14.25, true));
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setIconSize(QSize(40, 40));
+        b->setGeometry(progettoComando(colonna));
+        if (puntatori)
+            b->setCursor(Immagini::cursore(Immagini::Puntatore::Mano));
+        return b;
+    };
+    m_ricomincia = comando("Command3D1", QStringLiteral("Ricomincia"), 0);
+    m_ricomincia->setIcon(Immagini::icona(QStringLiteral("ricomincia")));
+    m_conferma = comando("SSCommand1", QStringLiteral("Conferma"), 1);
+    m_conferma->setIcon(Immagini::icona(QStringLiteral("conferma")));
+    connect(m_ricomincia, &QPushButton::clicked, m_turno, &TurnoOrdine::Ricomincia);
+    connect(m_conferma, &QPushButton::clicked, m_turno, &TurnoOrdine::Conferma);
+    connect(m_turno, &TurnoOrdine::paroleMancanti, this, &Form8::avvisaParoleMancanti);
+
+    QPushButton *avanti = Command1();
+    avanti->setText(QStringLiteral("Avanti"));
+    avanti->setAccessibleName(QStringLiteral("Avanti"));
+    avanti->setFont(Schermo::carattere("Verdana", 14.25, true));
+
+    avvia(m_turno);
+}
+
+Form8::~Form8() = default;
+
+QPushButton *Form8::Command1() const { return cornice()->pulsanteAvanti(); }
+
+void Form8::avvisaParoleMancanti()
+{
+    // The scanning stands still while the message is open.
+    cornice()->fermaTimer();
+    Messaggi::errore(this, QStringLiteral("Devi usare tutte le parole"));
+    if (!cornice()->reportVisibile())
+        cornice()->avviaTimer();
+}
+
+void Form8::aggiorna()
+{
+    const QColor luce = Colori::daPacked(contesto().stato.impostazioni.ColoreScansione);
+    const TurnoOrdine::Bersaglio evidenziato = m_turno->evidenziato();
+    const bool vuota = m_turno->nessunaFrase();
+
+    m_label3->setText(m_turno->costruita());
+    m_label3->setAccessibleName(m_turno->costruita().isEmpty()
+                                    ? QStringLiteral("La frase da costruire")
+                                    : m_turno->costruita().trimmed());
+
+    for (int i = 0; i < TurnoOrdine::kMassimoParole; ++i) {
+        PulsanteParola *b = m_parole[size_t(i)];
+        const QString parola = m_turno->didascalia(i);
+        const bool acceso = m_turno->parolaEvidenziata() == i;
+        b->setDidascalia(parola);
+        b->setAccessibleName(parola.isEmpty() ? QStringLiteral("Parola già usata") : parola);
+        b->setEnabled(m_turno->abilitato(i));
+        b->setVisible(!vuota && m_turno->visibile(i));
+        disegnaPulsante(b, acceso, luce);
+        b->setColoreTesto(acceso ? Colori::contrasto(luce) : QColor(Qt::black));
+    }
+
+    m_ricomincia->setEnabled(m_turno->ricominciaAbilitata());
+    disegnaPulsante(m_ricomincia, evidenziato == TurnoOrdine::Bersaglio::Ricomincia, luce);
+    m_conferma->setVisible(m_turno->confermaVisibile());
+    m_conferma->setEnabled(!vuota && m_turno->confermaAbilitata());
+    disegnaPulsante(m_conferma, evidenziato == TurnoOrdine::Bersaglio::Conferma, luce);
+    // With the mouse "Avanti" is enabled rather than lit: drawn like the other commands.
+    if (!config().scansione)
+        disegnaPulsante(Command1(), false, luce);
+}

@@ -1,0 +1,200 @@
+#include "turnoordine.h"
+
+#include "core/casuale.h"
+
+namespace {
+bool spazio(QChar c) { return c == u' ' || c == u'\t'; }
+} // namespace
+
+TurnoOrdine::TurnoOrdine(const Tabella &elenco, const qint16 &numero, Casuale &casuale,
+                         bool tastiera, QObject *parent)
+    : TurnoBase(casuale, parent), m_elenco(elenco), m_numero(numero), m_tastiera(tastiera)
+{}
+
+QStringList TurnoOrdine::DividiParole(const QString &frase)
+{
+    QStringList parole;
+    QString parola;
+    for (const QChar c : frase) {
+        if (!spazio(c)) {
+            parola += c;
+            continue;
+        }
+        if (!parola.isEmpty())
+            parole << parola;
+        parola.clear();
+        if (parole.size() == kMassimoParole)
+            return parole;
+    }
+    if (!parola.isEmpty() && parole.size() < kMassimoParole)
+        parole << parola;
+    return parole;
+}
+
+QString TurnoOrdine::rigaSbagliata(const QString &costruita)
+{
+    return QStringLiteral("     * ") + costruita;
+}
+
+void TurnoOrdine::NuovoTurno()
+{
+    const Tabella &elenco = m_elenco;
+    const int k = estraiFrase(
+        m_numero, [&elenco](int i) { return !DividiParole(elenco.value(i)).isEmpty(); });
+    m_indiceDaOrdinare = qint16(k);
+    m_parole = k == 0 ? QStringList() : DividiParole(m_elenco.value(k));
+    // Started by "Avanti" or by a change of list alike: the new sentence can be checked.
+    m_confermaAbilitata = true;
+    m_confermaVisibile = !m_tastiera;
+    iniziaTentativo();
+    DistribuisciParole();
+    if (k == 0)
+        evidenzia(Bersaglio::Nessuno);
+    iniziaTurno(k == 0);
+    Q_EMIT cambiato();
+}
+
+void TurnoOrdine::iniziaTentativo()
+{
+    m_paroleUsate = 0;
+    m_paroleFuoriPosto = 0;
+    m_costruita.clear();
+    m_usate.fill(false);
+    m_indiceScansione = 0;
+    evidenzia(Bersaglio::Parola);
+}
+
+void TurnoOrdine::DistribuisciParole()
+{
+    // A uniform random order: each button in turn takes one of the words still in the pool.
+    QStringList pool = m_parole;
+    for (int b = 0; b < kMassimoParole; ++b) {
+        m_didascalie[size_t(b)].clear();
+        if (!pool.isEmpty())
+            m_didascalie[size_t(b)] = pool.takeAt(casuale().intero(int(pool.size()), Uso::Posti));
+    }
+}
+
+QString TurnoOrdine::didascalia(int i) const
+{
+    return i >= 0 && i < kMassimoParole ? m_didascalie[size_t(i)] : QString();
+}
+
+bool TurnoOrdine::abilitato(int i) const
+{
+    return !nessunaFrase() && visibile(i) && !m_usate[size_t(i)];
+}
+
+int TurnoOrdine::parolaEvidenziata() const
+{
+    return m_evidenziato == Bersaglio::Parola ? m_indiceScansione : -1;
+}
+
+bool TurnoOrdine::UsaBottone(int i)
+{
+    if (!abilitato(i))
+        return false;
+    const QString parola = m_didascalie[size_t(i)];
+    m_costruita += u' ' + parola;
+    ++m_paroleUsate;
+    // Exact comparison, case included: two equal words may be placed in either order.
+    if (parola != m_parole.at(m_paroleUsate - 1))
+        ++m_paroleFuoriPosto;
+    m_didascalie[size_t(i)].clear();
+    m_usate[size_t(i)] = true;
+    // The last word, by the select key or by a click: "Conferma" comes forward with the
+    // highlight, otherwise the sentence could not be checked without starting again.
+    if (m_tastiera && m_paroleUsate == NumeroParole() && !m_confermaVisibile) {
+        m_confermaVisibile = true;
+        evidenzia(Bersaglio::Conferma);
+    }
+    Q_EMIT cambiato();
+    return true;
+}
+
+void TurnoOrdine::Conferma()
+{
+    if (nessunaFrase() || !m_confermaVisibile || !m_confermaAbilitata)
+        return;
+    if (m_paroleUsate < NumeroParole()) {
+        Q_EMIT paroleMancanti();
+        return;
+    }
+    if (m_paroleFuoriPosto > 0) {
+        // Wrong: the turn stays open and "Conferma" may be pressed again.
+        evidenzia(Bersaglio::Ricomincia);
+        Q_EMIT esito(false, rigaSbagliata(m_costruita));
+        Q_EMIT cambiato();
+        return;
+    }
+    m_confermaAbilitata = false;
+    evidenzia(Bersaglio::Avanti);
+    completaTurno(m_costruita);
+    Q_EMIT cambiato();
+}
+
+void TurnoOrdine::Ricomincia()
+{
+    if (nessunaFrase())
+        return;
+    // In the keyboard modes a complete turn waits on "Avanti" only.
+    if (m_tastiera && completo())
+        return;
+    if (m_tastiera)
+        m_confermaVisibile = false;
+    iniziaTentativo();
+    DistribuisciParole();
+    Q_EMIT cambiato();
+}
+
+void TurnoOrdine::Confermato()
+{
+    if (nessunaFrase() || !m_tastiera)
+        return;
+    switch (m_evidenziato) {
+    case Bersaglio::Avanti:
+        NuovoTurno();
+        break;
+    case Bersaglio::Conferma:
+        Conferma();
+        break;
+    case Bersaglio::Ricomincia:
+        Ricomincia();
+        break;
+    case Bersaglio::Parola:
+        // A placed (empty) word button does nothing.
+        UsaBottone(m_indiceScansione);
+        break;
+    case Bersaglio::Nessuno:
+        break;
+    }
+}
+
+void TurnoOrdine::successivo() { colora(+1); }
+
+void TurnoOrdine::precedente() { colora(-1); }
+
+void TurnoOrdine::colora(int verso)
+{
+    if (nessunaFrase() || !m_tastiera || m_evidenziato == Bersaglio::Avanti)
+        return;
+    if (m_confermaVisibile) {
+        evidenzia(m_evidenziato == Bersaglio::Conferma ? Bersaglio::Ricomincia
+                                                       : Bersaglio::Conferma);
+        Q_EMIT cambiato();
+        return;
+    }
+    // The cycle runs over the word buttons 0..NumeroParole-1 and "Ricomincia" at NumeroParole,
+    // which is always a stop; that index never addresses a word button.
+    const int n = NumeroParole();
+    const int giro = n + 1;
+    int i = m_indiceScansione;
+    do
+        i = (i + verso + giro) % giro;
+    while (i != n && !abilitato(i));
+    m_indiceScansione = qint16(i);
+    evidenzia(i == n ? Bersaglio::Ricomincia : Bersaglio::Parola);
+    Q_EMIT cambiato();
+}
+
+void TurnoOrdine::evidenzia(Bersaglio b) { m_evidenziato = m_tastiera ? b : Bersaglio::Nessuno; }

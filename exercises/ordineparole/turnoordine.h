@@ -1,0 +1,95 @@
+#pragma once
+// The rules of the word-order exercise: one sentence of the word-order list dealt on up to twelve
+// word buttons in random order; the pupil places the words one after the other into the sentence
+// being built, "Conferma" compares it word by word with the list's sentence, "Ricomincia" deals
+// the same words again. In the keyboard modes the turn also keeps which target has the
+// highlight: a word button, "Ricomincia", "Conferma" or "Avanti". Qt Core only: the screen
+// renders this state.
+
+#include "exercises/comune/turnobase.h"
+#include "lists/caricalista.h"
+
+#include <QString>
+#include <QStringList>
+#include <array>
+
+class TurnoOrdine : public TurnoBase
+{
+    Q_OBJECT
+  public:
+    static constexpr int kMassimoParole = 12;
+
+    // The target that has the highlight in the keyboard modes; Nessuno in mouse mode.
+    enum class Bersaglio { Nessuno, Parola, Ricomincia, Conferma, Avanti };
+
+    // `elenco` and `numero`: the screen's own table of sentences and its count. `tastiera`: the
+    // keyboard modes (scanning and arrows), where "Conferma" waits until every word is placed.
+    TurnoOrdine(const Tabella &elenco, const qint16 &numero, Casuale &casuale, bool tastiera,
+                QObject *parent = nullptr);
+
+    // The words of `frase` in their order, the first twelve only. Any run of blanks separates
+    // two words, so that a doubled blank never makes an empty word.
+    static QStringList DividiParole(const QString &frase);
+    static QString rigaSbagliata(const QString &costruita);
+
+    void NuovoTurno() override;
+    // Places the word of button `i`; false when nothing happened (no such word, already placed).
+    bool UsaBottone(int i);
+    // Checks the built sentence.
+    void Conferma();
+    // Restarts the attempt: the same words dealt again, the built sentence empty.
+    void Ricomincia();
+    // Keyboard modes: Select (SelezionaScelte), Next (ColoraSeguente), Previous
+    // (ColoraPrecedente).
+    void Confermato() override;
+    void successivo() override;
+    void precedente() override;
+
+    bool tastiera() const { return m_tastiera; }
+    qint16 IndiceDaOrdinare() const { return m_indiceDaOrdinare; }
+    const QStringList &Parole() const { return m_parole; }
+    qint16 NumeroParole() const { return qint16(m_parole.size()); }
+    qint16 ParoleUsate() const { return m_paroleUsate; }
+    qint16 ParoleFuoriPosto() const { return m_paroleFuoriPosto; }
+    // 0..NumeroParole: a word button, or NumeroParole for "Ricomincia".
+    qint16 IndiceScansione() const { return m_indiceScansione; }
+    // The caption of word button `i` (empty once placed), and whether it shows and can be used.
+    QString didascalia(int i) const;
+    bool visibile(int i) const { return i >= 0 && i < NumeroParole(); }
+    bool abilitato(int i) const;
+    // The sentence as the pupil builds it: a blank before every word.
+    const QString &costruita() const { return m_costruita; }
+    bool confermaVisibile() const { return m_confermaVisibile; }
+    bool confermaAbilitata() const { return m_confermaAbilitata; }
+    bool ricominciaAbilitata() const { return !nessunaFrase(); }
+    Bersaglio evidenziato() const { return m_evidenziato; }
+    // The word button with the highlight, -1 when the highlight is elsewhere.
+    int parolaEvidenziata() const;
+    bool completo() const { return avantiAcceso(); }
+
+  Q_SIGNALS:
+    // "Conferma" before every word was placed: the screen tells the pupil.
+    void paroleMancanti();
+
+  private:
+    void DistribuisciParole();
+    void iniziaTentativo();
+    // Moves the highlight one target on (+1) or back (-1).
+    void colora(int verso);
+    void evidenzia(Bersaglio b);
+
+    const Tabella &m_elenco;
+    const qint16 &m_numero;
+    bool m_tastiera;
+    qint16 m_indiceDaOrdinare = 0;
+    QStringList m_parole;
+    std::array<QString, kMassimoParole> m_didascalie;
+    std::array<bool, kMassimoParole> m_usate{};
+    qint16 m_paroleUsate = 0;
+    qint16 m_paroleFuoriPosto = 0;
+    qint16 m_indiceScansione = 0;
+    QString m_costruita;
+    bool m_confermaVisibile = true;
+    bool m_confermaAbilitata = true;
+    Bersaglio m_evidenziato = Bersaglio::Nessuno;
+};

@@ -1,0 +1,532 @@
+#include "core/statoapplicazione.h"
+#include "exercises/ordineparole/form8.h"
+#include "exercises/ordineparole/pulsanteparola.h"
+#include "helpers/colorievidenziazione.h"
+#include "helpers/contestoprova.h"
+#include "helpers/dialoghi.h"
+#include "helpers/fixture.h"
+#include "helpers/tasti.h"
+#include "input/keysink.h"
+#include "input/scansione.h"
+#include "platform/colori.h"
+#include "platform/etichettaadattata.h"
+#include "scoring/corniceesercizio.h"
+
+#include <QFileDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+using Bersaglio = TurnoOrdine::Bersaglio;
+const QColor kSpento(0xEF, 0xEF, 0xEF);
+const QVector<double> kInOrdine{0.0};
+
+QList<int> modiTastiera() { return {ModoScansioneManuale, ModoScansioneAutomatica, ModoFrecce}; }
+} // namespace
+
+class tst_Form8 : public QObject
+{
+    Q_OBJECT
+  private Q_SLOTS:
+    void init();
+    void cleanup();
+    void turniColMouse();
+    void turnoConLaTastiera_data();
+    void turnoConLaTastiera();
+    void dodiciParoleConLaTastiera_data();
+    void dodiciParoleConLaTastiera();
+    void automaticaFermaSuAvanti();
+    void automaticaOgniTastoFerma();
+    void confermaConUnaParolaMancante();
+    void esciChiedeInOgniModo_data();
+    void esciChiedeInOgniModo();
+    void luceUgualeAlloSpento();
+    void cambiaListaDopoUnTurnoGiusto_data();
+    void cambiaListaDopoUnTurnoGiusto();
+    void listaSenzaFrasi();
+    void dimensioni_data();
+    void dimensioni();
+    void testoSullaLuce_data();
+    void testoSullaLuce();
+    void azzeraConteggio();
+
+  private:
+    Form8 *apri(qint16 modo, const QByteArray &lista, QVector<double> frasi = {0.0},
+                QVector<double> posti = kInOrdine);
+    std::unique_ptr<ContestoProva> m_prova;
+    StatoApplicazione *m_stato = nullptr;
+};
+
+void tst_Form8::init()
+{
+    m_prova = std::make_unique<ContestoProva>();
+    m_stato = &m_prova->stato;
+}
+
+void tst_Form8::cleanup()
+{
+    annullaRisposte();
+    QApplication::closeAllWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+Form8 *tst_Form8::apri(qint16 modo, const QByteArray &lista, QVector<double> frasi,
+                       QVector<double> posti)
+{
+    m_prova->lista(TipoLista::FrasiDaOrdinare, lista);
+    m_stato->impostazioni.ModalitaInput = modo;
+    m_stato->casuale.impostaSequenza(Uso::Frase, std::move(frasi));
+    m_stato->casuale.impostaSequenza(Uso::Posti, std::move(posti));
+    auto *s = new Form8(m_prova->contesto);
+    Schermo::mostraSchermoIntero(s);
+    return s;
+}
+
+void tst_Form8::turniColMouse()
+{
+    m_stato->impostazioni.SuoniAttivi = true;
+    m_stato->NumeroEsatti = 7;
+    m_stato->NumeroFrasi = 3;
+    auto *s = apri(ModoMouse, "Il cane abbaia\r\nLa mamma cucina\r\n", {0.0, 0.9});
+    CorniceEsercizio *c = s->cornice();
+    QVERIFY(!s->scansione());
+    QCOMPARE(s->dati().NumeroDaOrdinare, 2);
+    QCOMPARE(s->dati().ElencoDaOrdinare.at(2), QStringLiteral("La mamma cucina"));
+    QCOMPARE(c->report().testo(), QStringLiteral("      RIORDINA LA FRASE  \r\n"));
+    QCOMPARE(c->pannelloPunteggio(0)->text(), QStringLiteral("Esatti 0"));
+    QVERIFY(s->SSCommand1()->isVisible());
+    QVERIFY(s->SSCommand1()->isEnabled());
+    QVERIFY(!s->Command1()->isEnabled());
+    QCOMPARE(s->Command1()->text(), QStringLiteral("Avanti"));
+    for (int i = 0; i < 12; ++i)
+        QCOMPARE(s->BtParole(i)->isVisible(), i < 3);
+    QCOMPARE(s->BtParole(1)->didascalia(), QStringLiteral("cane"));
+
+    // Two words swapped.
+    for (int i : {1, 0, 2})
+        QTest::mouseClick(s->BtParole(i), Qt::LeftButton);
+    QCOMPARE(s->Label3()->text(), QStringLiteral(" cane Il abbaia"));
+    QVERIFY(!s->BtParole(0)->isEnabled());
+    QVERIFY(s->BtParole(0)->isVisible());
+    QCOMPARE(s->BtParole(0)->didascalia(), QString());
+    QTest::mouseClick(s->SSCommand1(), Qt::LeftButton);
+    QCOMPARE(c->pannelloPunteggio(1)->text(), QStringLiteral("Errati 1"));
+    QVERIFY(s->SSCommand1()->isEnabled());
+
+    QTest::mouseClick(s->Command3D1(), Qt::LeftButton);
+    QCOMPARE(s->Label3()->text(), QString());
+    for (int i : {0, 1, 2})
+        QTest::mouseClick(s->BtParole(i), Qt::LeftButton);
+    QTest::mouseClick(s->SSCommand1(), Qt::LeftButton);
+    QCOMPARE(c->pannelloPunteggio(0)->text(), QStringLiteral("Esatti 1"));
+    QVERIFY(s->Command1()->isEnabled());
+    QVERIFY(!s->SSCommand1()->isEnabled());
+
+    QTest::mouseClick(s->Command1(), Qt::LeftButton);
+    QVERIFY(!s->Command1()->isEnabled());
+    QVERIFY(s->SSCommand1()->isEnabled());
+    QCOMPARE(s->BtParole(1)->didascalia(), QStringLiteral("mamma"));
+    for (int i : {0, 1, 2})
+        QTest::mouseClick(s->BtParole(i), Qt::LeftButton);
+    QTest::mouseClick(s->SSCommand1(), Qt::LeftButton);
+    QCOMPARE(c->report().testo(), QStringLiteral("      RIORDINA LA FRASE  \r\n\r\n"
+                                                 "     *  cane Il abbaia\r\n"
+                                                 " Il cane abbaia\r\n"
+                                                 " La mamma cucina"));
+    QCOMPARE(s->dati().esatti, 2);
+    QCOMPARE(s->dati().errati, 1);
+    // The shared score and tables are not the screen's.
+    QCOMPARE(m_stato->NumeroEsatti, 7);
+    QCOMPARE(m_stato->NumeroFrasi, 3);
+    QCOMPARE(m_stato->Soggetti.at(1), QString());
+    QCOMPARE(m_prova->riproduttore.suonati.size(), 3);
+}
+
+void tst_Form8::turnoConLaTastiera_data()
+{
+    QTest::addColumn<int>("modo");
+    QTest::addRow("manuale") << int(ModoScansioneManuale);
+    QTest::addRow("automatica") << int(ModoScansioneAutomatica);
+    QTest::addRow("frecce") << int(ModoFrecce);
+}
+
+void tst_Form8::turnoConLaTastiera()
+{
+    QFETCH(int, modo);
+    auto *s = apri(qint16(modo), "Il cane abbaia\r\nLa mamma cucina\r\n", {0.0, 0.9});
+    CorniceEsercizio *c = s->cornice();
+    TurnoOrdine *t = s->turno();
+    const Pupillo p{s->scansione(), qint16(modo)};
+    const QColor luce = Colori::daPacked(m_stato->impostazioni.ColoreScansione);
+    QVERIFY(s->scansione()->attivo());
+    QVERIFY(!s->SSCommand1()->isVisible());
+    QCOMPARE(Colori::sfondoDi(s->BtParole(0)), luce);
+    QCOMPARE(Colori::sfondoDi(s->BtParole(1)), kSpento);
+
+    // "cane" first: wrong.
+    p.successivo();
+    QCOMPARE(Colori::sfondoDi(s->BtParole(0)), kSpento);
+    QCOMPARE(Colori::sfondoDi(s->BtParole(1)), luce);
+    p.seleziona();
+    QCOMPARE(s->Label3()->text(), QStringLiteral(" cane"));
+    p.seleziona(); // on the placed button: nothing
+    QCOMPARE(t->ParoleUsate(), 1);
+    p.successivo(); // abbaia
+    p.successivo(); // Ricomincia
+    QCOMPARE(Colori::sfondoDi(s->Command3D1()), luce);
+    QCOMPARE(Colori::sfondoDi(s->BtParole(2)), kSpento);
+    p.successivo(); // Il
+    QCOMPARE(t->IndiceScansione(), 0);
+    p.seleziona();
+    p.successivo(); // over the placed "cane" to "abbaia"
+    QCOMPARE(t->IndiceScansione(), 2);
+    p.seleziona();
+    QVERIFY(s->SSCommand1()->isVisible());
+    QCOMPARE(Colori::sfondoDi(s->SSCommand1()), luce);
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(Colori::sfondoDi(s->BtParole(i)), kSpento);
+    p.successivo();
+    QCOMPARE(Colori::sfondoDi(s->Command3D1()), luce);
+    QCOMPARE(Colori::sfondoDi(s->SSCommand1()), kSpento);
+    p.successivo();
+    p.seleziona();
+    QCOMPARE(c->pannelloPunteggio(1)->text(), QStringLiteral("Errati 1"));
+    QCOMPARE(Colori::sfondoDi(s->Command3D1()), luce);
+    QVERIFY(s->SSCommand1()->isVisible());
+
+    // "Ricomincia", then the words in order.
+    p.seleziona();
+    QVERIFY(!s->SSCommand1()->isVisible());
+    QCOMPARE(s->Label3()->text(), QString());
+    QCOMPARE(Colori::sfondoDi(s->BtParole(0)), luce);
+    for (int j = 0; j < 3; ++j) {
+        p.seleziona();
+        if (j < 2)
+            p.successivo();
+    }
+    QCOMPARE(t->evidenziato(), Bersaglio::Conferma);
+    p.seleziona();
+    QCOMPARE(c->pannelloPunteggio(0)->text(), QStringLiteral("Esatti 1"));
+    QVERIFY(c->avantiAcceso());
+    QCOMPARE(Colori::sfondoDi(s->Command1()), luce);
+    QCOMPARE(Colori::sfondoDi(s->SSCommand1()), kSpento);
+    QCOMPARE(Colori::sfondoDi(s->Command3D1()), kSpento);
+
+    p.successivo(); // the highlight rests on "Avanti"
+    QVERIFY(c->avantiAcceso());
+    p.seleziona();
+    QVERIFY(!c->avantiAcceso());
+    QCOMPARE(Colori::sfondoDi(s->Command1()), kSpento);
+    QCOMPARE(s->BtParole(0)->didascalia(), QStringLiteral("La"));
+    QCOMPARE(Colori::sfondoDi(s->BtParole(0)), luce);
+    QVERIFY(!s->SSCommand1()->isVisible());
+    QCOMPARE(c->report().testo(), QStringLiteral("      RIORDINA LA FRASE  \r\n\r\n"
+                                                 "     *  cane Il abbaia\r\n"
+                                                 " Il cane abbaia"));
+}
+
+void tst_Form8::dodiciParoleConLaTastiera_data() { turnoConLaTastiera_data(); }
+
+void tst_Form8::dodiciParoleConLaTastiera()
+{
+    // Index 12 is "Ricomincia": going round it, forwards and back, touches no thirteenth button.
+    QFETCH(int, modo);
+    auto *s = apri(qint16(modo), "a b c d e f g h i j k l\r\n");
+    TurnoOrdine *t = s->turno();
+    Scansione *sc = s->scansione();
+    const Pupillo p{sc, qint16(modo)};
+    const QColor luce = Colori::daPacked(m_stato->impostazioni.ColoreScansione);
+    for (int i = 0; i < 12; ++i)
+        QVERIFY(s->BtParole(i)->isVisible());
+    for (int passo = 0; passo < 30; ++passo) {
+        p.successivo();
+        const int k = t->IndiceScansione();
+        QCOMPARE(Colori::sfondoDi(s->Command3D1()), k == 12 ? luce : kSpento);
+        for (int i = 0; i < 12; ++i)
+            QCOMPARE(Colori::sfondoDi(s->BtParole(i)), i == k ? luce : kSpento);
+    }
+    if (modo == ModoFrecce) {
+        for (int passo = 0; passo < 14; ++passo)
+            tasto(sc->PictureFrecce, Qt::Key_Left);
+        QCOMPARE(t->IndiceScansione(), 3);
+    }
+    while (t->IndiceScansione() != 12)
+        p.successivo();
+    p.seleziona(); // "Ricomincia"
+    QCOMPARE(t->IndiceScansione(), 0);
+    // The whole sentence, word by word, then "Conferma".
+    for (int j = 0; j < 12; ++j) {
+        p.seleziona();
+        if (j < 11)
+            p.successivo();
+    }
+    p.seleziona();
+    QCOMPARE(s->cornice()->report().testo().split(QStringLiteral("\r\n")).last(),
+             QStringLiteral(" a b c d e f g h i j k l"));
+    QVERIFY(s->cornice()->avantiAcceso());
+}
+
+void tst_Form8::automaticaFermaSuAvanti()
+{
+    m_stato->impostazioni.VelocitaScansione = 4;
+    auto *s = apri(ModoScansioneAutomatica, "Il cane\r\nLa mamma\r\n", {0.0, 0.9});
+    Scansione *sc = s->scansione();
+    TurnoOrdine *t = s->turno();
+    QCOMPARE(sc->Timer1->interval(), 1000);
+    QVERIFY(sc->attivo());
+    tasto(sc->PictureScansioneAutomatica, Qt::Key_Space); // Il
+    sc->tick();                                           // cane
+    tasto(sc->PictureScansioneAutomatica, Qt::Key_Space);
+    QCOMPARE(t->evidenziato(), Bersaglio::Conferma);
+    tasto(sc->PictureScansioneAutomatica, Qt::Key_Space);
+    QVERIFY(s->cornice()->avantiAcceso());
+    // The step no longer moves the highlight; Timer1 keeps running for the switch.
+    for (int i = 0; i < 5; ++i)
+        sc->tick();
+    QCOMPARE(t->evidenziato(), Bersaglio::Avanti);
+    QVERIFY(sc->attivo());
+    // Held down, the switch stops the step; released, it starts the next turn.
+    invia(sc->PictureScansioneAutomatica, QEvent::KeyPress, Qt::Key_Space);
+    QVERIFY(!sc->attivo());
+    invia(sc->PictureScansioneAutomatica, QEvent::KeyRelease, Qt::Key_Space);
+    QVERIFY(sc->attivo());
+    QVERIFY(!s->cornice()->avantiAcceso());
+    QCOMPARE(s->BtParole(0)->didascalia(), QStringLiteral("La"));
+    QCOMPARE(t->evidenziato(), Bersaglio::Parola);
+    // The real timer moves the highlight once a second.
+    QTRY_COMPARE_WITH_TIMEOUT(t->IndiceScansione(), 1, 2500);
+}
+
+void tst_Form8::automaticaOgniTastoFerma()
+{
+    auto *s = apri(ModoScansioneAutomatica, "Il cane\r\n");
+    Scansione *sc = s->scansione();
+    invia(sc->PictureScansioneAutomatica, QEvent::KeyPress, Qt::Key_Left);
+    QVERIFY(!sc->attivo());
+    sc->tick();
+    invia(sc->PictureScansioneAutomatica, QEvent::KeyRelease, Qt::Key_Left);
+    QVERIFY(sc->attivo());
+    // Enter neither selects nor moves.
+    const int prima = s->turno()->IndiceScansione();
+    tasto(sc->PictureScansioneAutomatica, Qt::Key_Return);
+    QCOMPARE(s->turno()->ParoleUsate(), 0);
+    QCOMPARE(s->turno()->IndiceScansione(), prima);
+}
+
+void tst_Form8::confermaConUnaParolaMancante()
+{
+    auto *s = apri(ModoMouse, "Il cane abbaia\r\n");
+    QTest::mouseClick(s->BtParole(0), Qt::LeftButton);
+    auto visto = rispondiAlMessaggio(QMessageBox::Ok);
+    QTest::mouseClick(s->SSCommand1(), Qt::LeftButton);
+    QVERIFY(visto->visto);
+    QCOMPARE(visto->testo, QStringLiteral("Devi usare tutte le parole"));
+    QCOMPARE(visto->titolo, QStringLiteral("Lessivo"));
+    QCOMPARE(visto->icona, QMessageBox::Critical);
+    QCOMPARE(s->cornice()->pannelloPunteggio(0)->text(), QStringLiteral("Esatti 0"));
+    QCOMPARE(s->cornice()->pannelloPunteggio(1)->text(), QStringLiteral("Errati 0"));
+    QCOMPARE(s->Label3()->text(), QStringLiteral(" Il"));
+}
+
+void tst_Form8::esciChiedeInOgniModo_data()
+{
+    QTest::addColumn<int>("modo");
+    QTest::addRow("mouse") << int(ModoMouse);
+    for (int m : modiTastiera())
+        QTest::addRow("modo%d", m) << m;
+}
+
+void tst_Form8::esciChiedeInOgniModo()
+{
+    QFETCH(int, modo);
+    auto *s = apri(qint16(modo), "Il cane\r\n");
+    s->turno()->UsaBottone(0);
+    auto fermo = std::make_shared<bool>(false);
+    auto visto = std::make_shared<QString>();
+    Scansione *sc = s->scansione();
+    quandoAppareDialogo([fermo, visto, sc](QWidget *w) {
+        auto *box = qobject_cast<QMessageBox *>(w);
+        *fermo = !sc || !sc->attivo();
+        *visto = box ? box->text() : QString();
+        if (box)
+            box->button(QMessageBox::No)->click();
+        else
+            w->close();
+    });
+    s->cornice()->voce(CorniceEsercizio::Voce::Esci)->trigger();
+    QCOMPARE(*visto, QStringLiteral("Vuoi tornare al menù?"));
+    QVERIFY(*fermo);
+    QCOMPARE(m_prova->navigazione.ritorni, 0);
+    QCOMPARE(s->turno()->ParoleUsate(), 1);
+    if (sc)
+        QVERIFY(sc->attivo());
+    rispondiAlMessaggio(QMessageBox::Yes);
+    s->cornice()->voce(CorniceEsercizio::Voce::Esci)->trigger();
+    QCOMPARE(m_prova->navigazione.ritorni, 1);
+}
+
+void tst_Form8::luceUgualeAlloSpento()
+{
+    // A highlight colour equal to the unlit one: the keys still place words, and the highlight
+    // still shows by its outline.
+    m_stato->impostazioni.ColoreScansione = 15724527; // #EFEFEF
+    auto *s = apri(ModoScansioneManuale, "Il cane\r\nLa mamma\r\n", {0.0, 0.9});
+    KeySink *k = s->scansione()->PictureScansioneManuale;
+    tasto(k, Qt::Key_Return);
+    QCOMPARE(s->Label3()->text(), QStringLiteral(" Il"));
+    QCOMPARE(s->turno()->IndiceDaOrdinare(), 1);
+    QVERIFY(s->BtParole(0)->styleSheet().contains(QStringLiteral("4px solid #000000")));
+    QVERIFY(!s->BtParole(1)->styleSheet().contains(QStringLiteral("4px solid")));
+    tasto(k, Qt::Key_Space);
+    tasto(k, Qt::Key_Return);
+    tasto(k, Qt::Key_Return);
+    QCOMPARE(s->dati().esatti, 1);
+    QCOMPARE(s->turno()->IndiceDaOrdinare(), 1);
+    QVERIFY(s->Command1()->styleSheet().contains(QStringLiteral("4px solid #000000")));
+    tasto(k, Qt::Key_Return);
+    QCOMPARE(s->turno()->IndiceDaOrdinare(), 2);
+}
+
+void tst_Form8::cambiaListaDopoUnTurnoGiusto_data()
+{
+    QTest::addColumn<int>("modo");
+    QTest::addRow("mouse") << int(ModoMouse);
+    QTest::addRow("manuale") << int(ModoScansioneManuale);
+}
+
+void tst_Form8::cambiaListaDopoUnTurnoGiusto()
+{
+    // A new list on a finished turn: its first sentence can be checked at once.
+    QFETCH(int, modo);
+    auto *s = apri(qint16(modo), "Il cane\r\n");
+    s->turno()->UsaBottone(0);
+    s->turno()->UsaBottone(1);
+    QTest::mouseClick(s->SSCommand1(), Qt::LeftButton);
+    QVERIFY(s->cornice()->avantiAcceso());
+    const QString nuova = m_prova->dir.filePath(QStringLiteral("nuova.txt"));
+    scriviFixture(nuova, "La mamma cucina\r\n");
+    quandoAppareDialogo([nuova](QWidget *w) {
+        if (auto *d = qobject_cast<QFileDialog *>(w))
+            scegliNelDialogo(d, nuova);
+        else
+            w->close();
+    });
+    s->cornice()->voce(CorniceEsercizio::Voce::CambiaLista)->trigger();
+    QCOMPARE(m_stato->impostazioni.PercorsoFrasiDaOrdinare, nuova);
+    QCOMPARE(s->dati().NumeroDaOrdinare, 1);
+    QCOMPARE(s->BtParole(0)->didascalia(), QStringLiteral("La"));
+    QVERIFY(!s->cornice()->avantiAcceso());
+    QVERIFY(!s->Command1()->isEnabled());
+    QVERIFY(s->SSCommand1()->isEnabled());
+    QCOMPARE(s->SSCommand1()->isVisible(), modo == ModoMouse);
+    if (modo == ModoMouse) {
+        for (int i : {0, 1, 2})
+            QTest::mouseClick(s->BtParole(i), Qt::LeftButton);
+        QTest::mouseClick(s->SSCommand1(), Qt::LeftButton);
+    } else {
+        QVERIFY(s->scansione()->attivo());
+        KeySink *k = s->scansione()->PictureScansioneManuale;
+        for (int j = 0; j < 3; ++j) {
+            tasto(k, Qt::Key_Return);
+            tasto(k, Qt::Key_Space);
+        }
+        QCOMPARE(s->turno()->evidenziato(), Bersaglio::Ricomincia);
+        tasto(k, Qt::Key_Space);
+        tasto(k, Qt::Key_Return);
+    }
+    QCOMPARE(s->dati().esatti, 2);
+    QCOMPARE(s->cornice()->report().testo().split(QStringLiteral("\r\n")).last(),
+             QStringLiteral(" La mamma cucina"));
+}
+
+void tst_Form8::listaSenzaFrasi()
+{
+    auto *s = apri(ModoScansioneManuale, "\r\n   \r\n");
+    QVERIFY(s->messaggio()->isVisible());
+    QVERIFY(s->messaggio()->text().contains(QStringLiteral("Modifica archivio in uso")));
+    for (int i = 0; i < 12; ++i)
+        QVERIFY(!s->BtParole(i)->isVisible());
+    QVERIFY(!s->Command3D1()->isEnabled());
+    KeySink *k = s->scansione()->PictureScansioneManuale;
+    tasto(k, Qt::Key_Space);
+    tasto(k, Qt::Key_Return);
+    QCOMPARE(s->dati().errati, 0);
+    QCOMPARE(s->dati().esatti, 0);
+}
+
+void tst_Form8::dimensioni_data()
+{
+    QTest::addColumn<QSize>("dimensione");
+    QTest::addRow("1024x768") << QSize(1024, 768);
+    QTest::addRow("1920x1080") << QSize(1920, 1080);
+}
+
+void tst_Form8::dimensioni()
+{
+    QFETCH(QSize, dimensione);
+    auto *s = apri(ModoScansioneManuale,
+                   "Il PRECIPITEVOLISSIMEVOLMENTE cane del nonno dorme sempre sotto il tavolo "
+                   "della grande cucina\r\n");
+    s->showNormal();
+    s->resize(dimensione);
+    QCoreApplication::processEvents();
+    const QWidget *sup = s->centralWidget();
+    // Three rows of four, each about a quarter of the width; the sentence across the top.
+    QVERIFY(qAbs(double(s->BtParole(0)->width()) / sup->width() - 0.2375) < 0.01);
+    QCOMPARE(s->BtParole(4)->x(), s->BtParole(0)->x());
+    QVERIFY(s->BtParole(4)->y() > s->BtParole(3)->geometry().bottom());
+    QCOMPARE(s->BtParole(11)->x(), s->Command1()->x());
+    QCOMPARE(s->Command3D1()->x(), s->BtParole(8)->x());
+    QVERIFY(s->Command3D1()->y() > s->BtParole(8)->geometry().bottom());
+    QVERIFY(s->Label3()->width() > sup->width() * 0.95);
+    QVERIFY(s->BtParole(0)->font().pointSizeF() > 14.25 * 0.9 * sup->height() / 560.0);
+    // Every word is whole on its button, the long one too; so is the sentence once built.
+    for (int i = 0; i < 12; ++i) {
+        const EtichettaAdattata::Disposizione d = s->BtParole(i)->etichetta()->disposizione();
+        QVERIFY2(!d.troncato && !d.paroleSpezzate, qPrintable(s->BtParole(i)->didascalia()));
+        QVERIFY(s->BtParole(i)->rect().contains(
+            s->BtParole(i)->etichetta()->geometry().adjusted(0, 0, -1, -1)));
+    }
+    KeySink *k = s->scansione()->PictureScansioneManuale;
+    for (int j = 0; j < 12; ++j) {
+        tasto(k, Qt::Key_Return);
+        tasto(k, Qt::Key_Space);
+    }
+    QCOMPARE(s->turno()->ParoleUsate(), 12);
+    QVERIFY(!s->Label3()->disposizione().troncato);
+}
+
+void tst_Form8::testoSullaLuce_data() { righeColoriEvidenziazione(); }
+
+void tst_Form8::testoSullaLuce()
+{
+    QFETCH(double, colore);
+    QFETCH(QColor, testo);
+    m_stato->impostazioni.ColoreScansione = colore;
+    auto *s = apri(ModoFrecce, "Il cane\r\n");
+    QCOMPARE(Colori::sfondoDi(s->BtParole(0)), Colori::daPacked(colore));
+    QCOMPARE(s->BtParole(0)->etichetta()->palette().color(QPalette::WindowText), testo);
+    QCOMPARE(s->BtParole(1)->etichetta()->palette().color(QPalette::WindowText), QColor(Qt::black));
+    QVERIFY(s->BtParole(0)->styleSheet().contains(QStringLiteral("solid ") + testo.name()));
+    tasto(s->scansione()->PictureFrecce, Qt::Key_Left);
+    QVERIFY(s->Command3D1()->styleSheet().contains(QStringLiteral("color: ") + testo.name()));
+}
+
+void tst_Form8::azzeraConteggio()
+{
+    auto *s = apri(ModoMouse, "Il cane\r\n");
+    QTest::mouseClick(s->BtParole(1), Qt::LeftButton);
+    QTest::mouseClick(s->BtParole(0), Qt::LeftButton);
+    QTest::mouseClick(s->SSCommand1(), Qt::LeftButton);
+    QTest::mouseClick(s->SSCommand1(), Qt::LeftButton);
+    QCOMPARE(s->dati().errati, 2);
+    s->cornice()->voce(CorniceEsercizio::Voce::Azzera)->trigger();
+    QCOMPARE(s->dati().errati, 0);
+    QCOMPARE(s->cornice()->pannelloPunteggio(1)->text(), QStringLiteral("Errati 0"));
+    QCOMPARE(s->cornice()->report().testo().count(QStringLiteral("     *  cane Il")), 2);
+}
+
+QTEST_MAIN(tst_Form8)
+#include "tst_form8.moc"
