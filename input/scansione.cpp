@@ -141,12 +141,23 @@ void Scansione::premutoFrecce(int tasto)
     if (m_modalita != ModoFrecce)
         return;
     switch (tasto) {
-    case Qt::Key_Right:
     case Qt::Key_Down:
+        if (giu) {
+            giu();
+            break;
+        }
         successivoOra();
         break;
-    case Qt::Key_Left:
+    case Qt::Key_Right:
+        successivoOra();
+        break;
     case Qt::Key_Up:
+        if (su) {
+            su();
+            break;
+        }
+        [[fallthrough]];
+    case Qt::Key_Left:
         if (m_varianti.frecceIndietro)
             precedenteOra();
         else

@@ -51,6 +51,10 @@ class Scansione : public QObject
     std::function<void()> precedente; // Previous; Next when empty
     std::function<void()> seleziona;  // Select
     std::function<void()> passo;      // the automatic step; Next when empty
+    // Up and Down with the arrow keys, where a screen's choices stand in a grid of rows and
+    // columns; when empty, Up is Previous and Down is Next.
+    std::function<void()> su;
+    std::function<void()> giu;
 
     ModoInput modalita() const { return m_modalita; }
     bool tastiera() const;

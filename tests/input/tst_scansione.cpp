@@ -72,6 +72,8 @@ class tst_Scansione : public QObject
     void intervalli_data();
     void intervalli();
     void passoAutomatico();
+    void frecceInGriglia_data();
+    void frecceInGriglia();
     void fuocoRipreso();
     void mouseSenzaTimer();
 };
@@ -341,6 +343,40 @@ void tst_Scansione::passoAutomatico()
     Schermo m(ModoScansioneManuale);
     m.scansione->tick();
     QCOMPARE(m.avanti, 0);
+}
+
+void tst_Scansione::frecceInGriglia_data()
+{
+    QTest::addColumn<int>("modo");
+    QTest::addColumn<int>("tasto");
+    QTest::addColumn<QString>("mossa");
+    QTest::addRow("su") << int(ModoFrecce) << int(Qt::Key_Up) << QStringLiteral("su");
+    QTest::addRow("giu") << int(ModoFrecce) << int(Qt::Key_Down) << QStringLiteral("giu");
+    QTest::addRow("destra") << int(ModoFrecce) << int(Qt::Key_Right) << QStringLiteral("avanti");
+    QTest::addRow("sinistra") << int(ModoFrecce) << int(Qt::Key_Left) << QStringLiteral("indietro");
+    QTest::addRow("invio") << int(ModoFrecce) << int(Qt::Key_Return) << QStringLiteral("seleziona");
+    // The other modes know no Up or Down.
+    QTest::addRow("manuale-giu") << int(ModoScansioneManuale) << int(Qt::Key_Down) << QString();
+}
+
+void tst_Scansione::frecceInGriglia()
+{
+    // A screen whose choices stand in rows and columns: Up and Down reach their own actions,
+    // Left and Right stay Previous and Next.
+    QFETCH(int, modo);
+    QFETCH(int, tasto);
+    QFETCH(QString, mossa);
+    Schermo s{ModoInput(modo)};
+    QStringList fatte;
+    s.scansione->su = [&fatte] { fatte << QStringLiteral("su"); };
+    s.scansione->giu = [&fatte] { fatte << QStringLiteral("giu"); };
+    s.scansione->successivo = [&fatte] { fatte << QStringLiteral("avanti"); };
+    s.scansione->precedente = [&fatte] { fatte << QStringLiteral("indietro"); };
+    s.scansione->seleziona = [&fatte] { fatte << QStringLiteral("seleziona"); };
+    KeySink *sink =
+        modo == ModoFrecce ? s.scansione->PictureFrecce : s.scansione->PictureScansioneManuale;
+    premiERilascia(sink, tasto);
+    QCOMPARE(fatte, mossa.isEmpty() ? QStringList() : QStringList{mossa});
 }
 
 void tst_Scansione::fuocoRipreso()
