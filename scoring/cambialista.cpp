@@ -47,14 +47,13 @@ bool eseguiCambiaLista(QWidget *owner, StatoApplicazione &stato, const ComandoCa
         return false;
     }
 
-    QString &campo = stato.impostazioni.percorso(cmd.tipo);
-    if (cmd.schermoEspansioni)
-        campo = scelto;
+    // A cancelled dialog leaves the list in use as it was, on the expansion screens too: the
+    // teacher is told that no list was chosen, so the one chosen before must stay in use.
     if (scelto.isEmpty()) {
         Messaggi::errore(owner, QStringLiteral("Non hai scelto nessuna lista!"));
         return false;
     }
-    campo = scelto;
+    stato.impostazioni.percorso(cmd.tipo) = scelto;
     if (cmd.caricaLista)
         cmd.caricaLista();
     if (cmd.avviaTimer) {

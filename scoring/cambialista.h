@@ -12,8 +12,7 @@ struct StatoApplicazione;
 
 struct ComandoCambiaLista {
     TipoLista tipo = TipoLista::SoggettoPredicato;
-    // The expansion screens: the single filter "*.TXT", and the field takes the result even
-    // when the dialog was cancelled.
+    // The expansion screens: the single filter "*.TXT".
     bool schermoEspansioni = false;
     // Let pending window events run before the timer starts again.
     bool eventiPrimaDelTimer = false;

@@ -1,5 +1,6 @@
 #include "core/statoapplicazione.h"
 #include "helpers/dialoghi.h"
+#include "helpers/fixture.h"
 #include "platform/finestrafile.h"
 #include "scoring/cambialista.h"
 
@@ -85,6 +86,9 @@ void tst_CambiaLista::espansioniAnnullato()
 {
     QTemporaryDir dir;
     StatoApplicazione stato(dir.filePath(QStringLiteral("prog")), dir.path());
+    const QString scelta = scriviFixture(dir.filePath(QStringLiteral("mia.txt")),
+                                         "Il gatto dorme,sul divano,dove\r\n");
+    stato.impostazioni.PercorsoEspansioni = scelta;
     ComandoCambiaLista cmd;
     cmd.tipo = TipoLista::Espansioni;
     cmd.schermoEspansioni = true;
@@ -95,12 +99,13 @@ void tst_CambiaLista::espansioniAnnullato()
     QVERIFY(!eseguiCambiaLista(nullptr, stato, cmd));
     QVERIFY(visto->visto);
     QCOMPARE(visto->testo, QStringLiteral("Non hai scelto nessuna lista!"));
-    // On the expansion screens the field is left empty: the next load takes the default list.
-    QCOMPARE(stato.impostazioni.PercorsoEspansioni, QString());
+    // The message says no list was chosen: the teacher's list stays in use, on the expansion
+    // screens as on every other, for the next load and the settings file.
+    QCOMPARE(stato.impostazioni.PercorsoEspansioni, scelta);
     QCOMPARE(caricate, 0);
     stato.carica(TipoLista::Espansioni, {&stato.Soggetti, &stato.Predicati, &stato.Espansioni});
-    QCOMPARE(stato.impostazioni.PercorsoEspansioni,
-             dir.filePath(QStringLiteral("prog/testivorbel/espansioni/lista.txt")));
+    QCOMPARE(stato.impostazioni.PercorsoEspansioni, scelta);
+    QCOMPARE(stato.Soggetti.at(1), QStringLiteral("Il gatto dorme"));
     QCOMPARE(didascaliaCambiaLista(true), QStringLiteral("Modifica lista in uso"));
 }
 
