@@ -1,0 +1,224 @@
+#include "schermoriconosci.h"
+
+#include "core/statoapplicazione.h"
+#include "platform/colori.h"
+#include "platform/essresizer.h"
+#include "platform/etichetta.h"
+#include "platform/immagini.h"
+#include "platform/schermo.h"
+#include "scoring/contestoesercizio.h"
+
+#include <QAction>
+#include <QFontMetricsF>
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QScrollBar>
+#include <cmath>
+
+namespace {
+constexpr qreal kPuntiParti = 20.25;
+// Design places, in pixels of the 800 × 560 design: the sentence's row, the bar's top, the list.
+constexpr int kAltoRiga = 70;
+constexpr int kAltezzaRiga = 44;
+constexpr int kAltoBarra = kAltoRiga + kAltezzaRiga + 2;
+const QRect kProgettoLista(8, 180, 392, 270);
+// Units per design pixel: the positions of the rules are in 1/1440 inch, 15 to a pixel.
+constexpr int kUnitaPerPixel = 15;
+
+const QColor kGiusta(0x80, 0xFF, 0x80);
+const QColor kSbagliata(0xFF, 0x00, 0x00);
+
+ConfigSchermo configSchermo(StatoApplicazione &stato, const AspettoRiconosci &a)
+{
+    ConfigSchermo c;
+    c.nome = a.nome;
+    c.sfondo = a.sfondo;
+    c.scansione = a.regole.scansione;
+    c.cornice.titoloReport = a.regole.titoloReport;
+    c.cornice.chiediUscita = !a.regole.scansione;
+    c.tipoLista = a.tipoLista;
+    // The middle field, the part to recognise, always goes to Predicati.
+    c.destinazioni = {&stato.Soggetti, &stato.Predicati, &stato.Espansioni};
+    return c;
+}
+
+QString nomeParte(int i)
+{
+    static const char *const nomi[] = {"Et1", "Et2", "et3"};
+    return QString::fromLatin1(nomi[i]);
+}
+} // namespace
+
+SchermoRiconosci::SchermoRiconosci(ContestoEsercizio &contesto, AspettoRiconosci aspetto)
+    : SchermoEsercizio(contesto, configSchermo(contesto.stato, aspetto)),
+      m_aspetto(std::move(aspetto)),
+      m_turno(new TurnoRiconosci(contesto.stato.tabelle(), contesto.stato.casuale, m_aspetto.regole,
+                                 this))
+{
+    const bool scan = m_aspetto.regole.scansione;
+    const Impostazioni &imp = contesto.stato.impostazioni;
+
+    m_istruzione = new QLabel(m_aspetto.istruzione, superficie());
+    m_istruzione->setObjectName(QStringLiteral("Label5"));
+    m_istruzione->setAccessibleName(m_aspetto.istruzione);
+    m_istruzione->setFont(Schermo::carattere("Verdana", 12, false));
+    m_istruzione->setGeometry(8, 15, 600, 30);
+
+    for (int i = 0; i < TurnoRiconosci::kParti; ++i) {
+        auto *e = new Etichetta(QString(), superficie());
+        e->setObjectName(nomeParte(i));
+        e->setFont(Schermo::carattere("Arial", kPuntiParti, false));
+        e->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        e->setMargin(0);
+        e->setIndent(0);
+        e->setGeometry(8 + 100 * i, kAltoRiga, 100, kAltezzaRiga);
+        // A part marked wrong is disabled on the mouse screen: its words stay black on the red.
+        Colori::testo(e, Qt::black);
+        Colori::sfondo(e, Qt::white);
+        if (!scan) {
+            if (!imp.CursoreDiSistema)
+                e->setCursor(Immagini::cursore(Immagini::Puntatore::Mano));
+            connect(e, &Etichetta::cliccata, this, [this, i] { m_turno->clicca(i); });
+        }
+        m_parti[size_t(i)] = e;
+    }
+
+    m_lista = new QListWidget(superficie());
+    m_lista->setObjectName(QStringLiteral("List1"));
+    m_lista->setAccessibleName(QStringLiteral("parti riconosciute"));
+    m_lista->setFont(Schermo::carattere("Verdana", 12, false));
+    m_lista->setGeometry(kProgettoLista);
+    // The keys stay with the pupil's sinks; the list still scrolls with the mouse.
+    m_lista->setFocusPolicy(Qt::NoFocus);
+    m_lista->setSelectionMode(QAbstractItemView::NoSelection);
+    m_lista->verticalScrollBar()->setAccessibleName(QStringLiteral("scorri le parti riconosciute"));
+    m_lista->horizontalScrollBar()->setAccessibleName(
+        QStringLiteral("scorri le parti riconosciute"));
+
+    if (scan) {
+        m_shape1 = new QFrame(superficie());
+        m_shape1->setObjectName(QStringLiteral("Shape1"));
+        m_shape1->setAccessibleName(QStringLiteral("barra"));
+        const QColor luce = Colori::daPacked(imp.ColoreScansione);
+        Colori::sfondo(m_shape1, luce);
+        // Edged in black or white, the bar shows whatever the highlight colour.
+        Colori::testo(m_shape1, Colori::contrasto(luce));
+        m_shape1->setFrameStyle(QFrame::Box | QFrame::Plain);
+        m_shape1->setLineWidth(1);
+        m_shape1->setGeometry(0, kAltoBarra, TurnoRiconosci::kLarghezzaBarra / kUnitaPerPixel,
+                              TurnoRiconosci::kAltezzaBarra / kUnitaPerPixel);
+        m_shape1->hide();
+    }
+
+    // "Azzera conteggio" also empties the list of recognised parts.
+    connect(cornice()->voce(CorniceEsercizio::Voce::Azzera), &QAction::triggered, m_turno,
+            &TurnoRiconosci::azzeraRiconosciute);
+    avvia(m_turno);
+    if (scan)
+        scansione()->passo = [this] { m_turno->passo(); };
+}
+
+int SchermoRiconosci::inPixel(int unita) const
+{
+    const double pixel =
+        double(unita) * superficie()->width() / (kUnitaPerPixel * config().progetto.width());
+    return int(std::lround(pixel));
+}
+
+void SchermoRiconosci::aggiorna()
+{
+    const bool vuota = m_turno->nessunaFrase();
+    if (m_aspetto.regole.coloreCasuale)
+        Colori::sfondo(superficie(), Colori::daPacked(m_turno->coloreSfondo()));
+
+    for (int i = 0; i < TurnoRiconosci::kParti; ++i) {
+        Etichetta *e = m_parti[size_t(i)];
+        const QString &testo = m_turno->parte(i);
+        if (e->text() != testo)
+            e->setText(testo);
+        e->setAccessibleName(testo.trimmed().isEmpty() ? nomeParte(i) : testo.trimmed());
+        QColor sfondo = Qt::white;
+        switch (m_turno->statoParte(i)) {
+        case TurnoRiconosci::StatoParte::Giusta:
+            sfondo = kGiusta;
+            break;
+        case TurnoRiconosci::StatoParte::Sbagliata:
+            sfondo = kSbagliata;
+            break;
+        case TurnoRiconosci::StatoParte::Bianca:
+            break;
+        }
+        Colori::sfondo(e, sfondo);
+        if (!m_aspetto.regole.scansione)
+            e->setEnabled(m_turno->abilitata(i));
+        // An empty part takes no room.
+        e->setVisible(!vuota && !testo.isEmpty());
+    }
+    disponiParti();
+
+    if (m_shape1) {
+        const int x = inPixel(m_turno->barra());
+        const int w = inPixel(m_turno->barra() + TurnoRiconosci::kLarghezzaBarra) - x;
+        const QRect verticale = resizer()->mappa(
+            QRect(0, kAltoBarra, 1, TurnoRiconosci::kAltezzaBarra / kUnitaPerPixel));
+        m_shape1->setGeometry(x, verticale.top(), std::max(2, w), verticale.height());
+        m_shape1->setVisible(!vuota);
+    }
+
+    const QStringList &riconosciute = m_turno->riconosciute();
+    bool uguali = m_lista->count() == riconosciute.size();
+    for (int i = 0; uguali && i < riconosciute.size(); ++i)
+        uguali = m_lista->item(i)->text() == riconosciute.at(i);
+    if (!uguali) {
+        m_lista->clear();
+        m_lista->addItems(riconosciute);
+        m_lista->scrollToBottom();
+    }
+}
+
+void SchermoRiconosci::disponiParti()
+{
+    // The resizer's font, smaller only when the whole sentence would not fit in the row.
+    QFont carattere = m_parti[0]->font();
+    carattere.setPointSizeF(kPuntiParti * resizer()->scalaCaratteri());
+    const int disponibile = superficie()->width() - 2 * inPixel(TurnoRiconosci::kMargine);
+    auto larghezzaFrase = [this](const QFont &f) {
+        const QFontMetricsF fm(f);
+        qreal totale = 0;
+        for (int i = 0; i < TurnoRiconosci::kParti; ++i)
+            totale += fm.horizontalAdvance(m_turno->parte(i)) + 1;
+        return totale;
+    };
+    for (int prova = 0; prova < 8 && disponibile > 0; ++prova) {
+        const qreal totale = larghezzaFrase(carattere);
+        if (totale <= disponibile)
+            break;
+        carattere.setPointSizeF(
+            std::max(4.0, carattere.pointSizeF() * disponibile / totale * 0.99));
+    }
+
+    // Measured in the font the labels really draw in (a substitute where Arial is missing),
+    // rounded up so that no part is drawn narrower than its words.
+    const double pixelPerUnita =
+        double(superficie()->width()) / (kUnitaPerPixel * config().progetto.width());
+    std::array<int, TurnoRiconosci::kParti> larghezze{};
+    for (int i = 0; i < TurnoRiconosci::kParti; ++i) {
+        Etichetta *e = m_parti[size_t(i)];
+        if (e->font() != carattere)
+            e->setFont(carattere);
+        const QString &testo = m_turno->parte(i);
+        if (testo.isEmpty())
+            continue;
+        const qreal pixel = QFontMetricsF(e->font()).horizontalAdvance(testo) + 1;
+        larghezze[size_t(i)] = int(std::ceil(pixel / pixelPerUnita));
+    }
+    m_turno->impostaLarghezze(larghezze);
+
+    const QRect riga = resizer()->mappa(QRect(0, kAltoRiga, 1, kAltezzaRiga));
+    for (int i = 0; i < TurnoRiconosci::kParti; ++i) {
+        const int x = inPixel(m_turno->sinistra(i));
+        const int w = inPixel(m_turno->destra(i)) - x;
+        m_parti[size_t(i)]->setGeometry(x, riga.top(), std::max(1, w), riga.height());
+    }
+}

@@ -1,0 +1,130 @@
+// The recognition screens with the lists shipped with the program and the settings of a new
+// user: several whole sentences in every input mode, driven as a pupil drives them, one wrong
+// answer in the first.
+
+#include "exercises/registro.h"
+#include "exercises/riconosci/schermoriconosci.h"
+#include "helpers/contestoprova.h"
+#include "helpers/tasti.h"
+#include "input/keysink.h"
+#include "input/scansione.h"
+#include "platform/etichetta.h"
+#include "scoring/corniceesercizio.h"
+
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+const QString kDati = QStringLiteral(LESSIVO_DATI_SORGENTE);
+constexpr int kFrasi = 6;
+
+void clicca(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
+} // namespace
+
+class tst_GiocoRiconosci : public QObject
+{
+    Q_OBJECT
+  private Q_SLOTS:
+    void init();
+    void cleanup();
+    void frasi_data();
+    void frasi();
+
+  private:
+    std::unique_ptr<ContestoProva> m_prova;
+};
+
+void tst_GiocoRiconosci::init()
+{
+    m_prova = std::make_unique<ContestoProva>();
+    m_prova->stato.cartellaProgramma = kDati;
+    ImpostazioniPredefinite(m_prova->stato.impostazioni, kDati);
+}
+
+void tst_GiocoRiconosci::cleanup()
+{
+    QApplication::closeAllWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void tst_GiocoRiconosci::frasi_data()
+{
+    QTest::addColumn<int>("voce"); // the menu entry
+    QTest::addColumn<int>("modo");
+    for (int v : {4, 5})
+        for (int m : {int(ModoMouse), int(ModoScansioneManuale), int(ModoScansioneAutomatica),
+                      int(ModoFrecce)})
+            QTest::addRow("voce%d-modo%d", v, m) << v << m;
+}
+
+void tst_GiocoRiconosci::frasi()
+{
+    QFETCH(int, voce);
+    QFETCH(int, modo);
+    StatoApplicazione &stato = m_prova->stato;
+    stato.impostazioni.ModalitaInput = qint16(modo);
+    const bool mouse = modo == ModoMouse;
+    auto *s = qobject_cast<SchermoRiconosci *>(creaSchermoEsercizio(voce, m_prova->contesto));
+    QVERIFY(s);
+    Schermo::mostraSchermoIntero(s);
+    QCoreApplication::processEvents();
+    TurnoRiconosci *t = s->turno();
+    CorniceEsercizio *c = s->cornice();
+    QVERIFY(stato.NumeroFrasi >= 60);
+    QVERIFY(!t->nessunaFrase());
+
+    QStringList righe;
+    QStringList parti;
+    int errori = 0;
+    for (int frase = 0; frase < kFrasi; ++frase) {
+        // The sentence as the list holds it.
+        const int k = stato.IndiceCorrente;
+        QStringList campi;
+        for (const Tabella *tab : {&stato.Soggetti, &stato.Predicati, &stato.Espansioni})
+            if (!tab->at(k).trimmed().isEmpty())
+                campi << tab->at(k).trimmed();
+        const QString attesa = campi.join(u' ');
+        QVERIFY(!stato.Predicati.at(k).trimmed().isEmpty());
+        // A wrong answer first, where the sentence has a wrong part to point at.
+        const int sbagliata = !t->parte(0).isEmpty() ? 0 : !t->parte(2).isEmpty() ? 2 : -1;
+        if (mouse) {
+            if (frase == 0 && sbagliata >= 0) {
+                clicca(s->Et(sbagliata));
+                righe << QStringLiteral("    **** ") + t->parte(sbagliata);
+                ++errori;
+            }
+            clicca(s->Et(1));
+            QVERIFY(c->pulsanteAvanti()->isEnabled());
+        } else {
+            const Pupillo p{s->scansione(), qint16(modo)};
+            if (frase == 0 && t->tiene(0)) {
+                p.seleziona();
+                righe << QStringLiteral("    **** ") + t->parte(0);
+                ++errori;
+            }
+            for (int passi = 0; !t->tiene(1) && passi < 30; ++passi)
+                p.successivo();
+            QVERIFY(t->tiene(1));
+            p.seleziona();
+            QVERIFY(c->avantiAcceso());
+        }
+        QVERIFY(t->completo());
+        righe << attesa;
+        parti << t->parte(1);
+        if (mouse)
+            c->pulsanteAvanti()->click();
+        else
+            Pupillo{s->scansione(), qint16(modo)}.seleziona();
+        QVERIFY(!t->completo());
+    }
+    QCOMPARE(stato.NumeroEsatti, kFrasi);
+    QCOMPARE(stato.NumeroErrati, errori);
+    QCOMPARE(c->report().testo().split(QStringLiteral("\r\n")).mid(2), righe);
+    QCOMPARE(s->List1()->count(), kFrasi);
+    for (int i = 0; i < kFrasi; ++i)
+        QCOMPARE(s->List1()->item(i)->text(), parti.at(i));
+}
+
+QTEST_MAIN(tst_GiocoRiconosci)
+#include "tst_giocoriconosci.moc"
