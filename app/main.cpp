@@ -16,6 +16,8 @@ int main(int argc, char *argv[])
 
     OpzioniAvvio opzioni;
     opzioni.cartellaImpostazioni = QStringLiteral(LESSIVO_CARTELLA_IMPOSTAZIONI);
+    // The folder of the executable's real file (on Linux Qt reads /proc/self/exe), so a link on
+    // the PATH, as the installed /usr/bin/lessivo, starts the same program folder.
     opzioni.cartellaProgramma = QCoreApplication::applicationDirPath();
     // One lock per user of the machine, where only that user can write; a crashed run's lock
     // names a dead process and is taken over.
