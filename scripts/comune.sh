@@ -8,7 +8,8 @@ PACCHETTI_PROGRAMMA=(
     qt6-qpa-plugins qt6-image-formats-plugins libqt6svg6 libgl-dev
     fonts-liberation fonts-dejavu-core fonts-comic-neue
 )
-PACCHETTI_VERIFICA=(clang libclang-rt-14-dev)
+# The package check also needs dpkg-shlibdeps, lintian and the desktop and AppStream validators.
+PACCHETTI_VERIFICA=(clang libclang-rt-14-dev dpkg-dev file lintian desktop-file-utils appstream)
 
 come_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; elif command -v sudo >/dev/null; then sudo "$@"; else
