@@ -74,6 +74,7 @@ void SchermoEsercizio::avvia(TurnoBase *turno)
         m_scansione->successivo = [turno] { turno->successivo(); };
         m_scansione->precedente = [turno] { turno->precedente(); };
         m_scansione->seleziona = [turno] { turno->Confermato(); };
+        m_scansione->passo = [turno] { turno->passo(); };
     }
     connect(m_cornice, &CorniceEsercizio::avantiPremuto, turno, &TurnoBase::NuovoTurno);
     connect(turno, &TurnoBase::esito, m_cornice, &CorniceEsercizio::esito);

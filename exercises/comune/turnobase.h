@@ -25,6 +25,13 @@ class TurnoBase : public QObject
     virtual void Confermato() {}
     virtual void successivo() {}
     virtual void precedente() { successivo(); }
+    // The automatic step: Next while the turn is in play; once it is complete the highlight
+    // stands still, where a screen's Next may start the next turn instead.
+    virtual void passo()
+    {
+        if (!avantiAcceso())
+            successivo();
+    }
 
     // The turn is complete: "avanti" lit (scanning) or enabled (mouse) until the next turn.
     bool avantiAcceso() const { return m_avantiAcceso; }
