@@ -144,8 +144,9 @@ void SchermoEsercizio::disegna()
     if (vuota) {
         QString testo = m_caricamento.illeggibile
                             ? QStringLiteral("Non è stato possibile leggere la lista in uso.")
-                            : QStringLiteral("La lista in uso non contiene nessuna frase "
-                                             "utilizzabile.");
+                            : m_turno->avvisoNessunaFrase();
+        if (testo.isEmpty())
+            testo = QStringLiteral("La lista in uso non contiene nessuna frase utilizzabile.");
         testo += QStringLiteral("\nScegli un'altra lista con «%1» nel menù in alto, oppure torna "
                                 "al menù con «Esci».")
                      .arg(didascaliaCambiaLista(m_config.schermoEspansioni));

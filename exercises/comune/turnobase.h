@@ -37,6 +37,9 @@ class TurnoBase : public QObject
     bool avantiAcceso() const { return m_avantiAcceso; }
     // No record of the list can be shown: the screen shows its notice instead.
     bool nessunaFrase() const { return m_nessunaFrase; }
+    // What the notice says of the list when it is not empty but too short for this exercise;
+    // empty: the notice says that the list has no usable sentence.
+    virtual QString avvisoNessunaFrase() const { return {}; }
 
   Q_SIGNALS:
     void cambiato();
