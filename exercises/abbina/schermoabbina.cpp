@@ -1,0 +1,207 @@
+#include "schermoabbina.h"
+
+#include "core/statoapplicazione.h"
+#include "exercises/comune/cartatrascinabile.h"
+#include "input/cornicescansione.h"
+#include "platform/colori.h"
+#include "platform/essresizer.h"
+#include "platform/immagini.h"
+#include "platform/schermo.h"
+#include "scoring/contestoesercizio.h"
+#include "scoring/pannellocoprente.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <algorithm>
+
+namespace {
+constexpr int kBordoSoggetto = 9;
+constexpr int kBordoPredicato = 12;
+const QSize kProgetto(800, 560);
+// A matched row stands apart from a row still to match, also from one whose predicate is empty.
+const QColor kRigaAbbinata(0xE0, 0xE0, 0xE0);
+
+// Rows stacked from the top at equal spacing. The mouse screen's cards are narrower than the
+// rows; the scanning screen's are wider, since the joined sentence is written into the card.
+int altoRiga(int riga) { return 16 + 48 * riga; }
+QRect progettoCarta(bool scansione, int riga)
+{
+    return scansione ? QRect(25, altoRiga(riga), 410, 40) : QRect(30, altoRiga(riga), 310, 40);
+}
+QRect progettoRiga(bool scansione, int riga)
+{
+    return scansione ? QRect(480, altoRiga(riga), 300, 40) : QRect(400, altoRiga(riga), 370, 40);
+}
+
+ConfigSchermo configSchermo(StatoApplicazione &stato, bool scansione)
+{
+    ConfigSchermo c;
+    c.nome = scansione ? QStringLiteral("Form3s") : QStringLiteral("Form3");
+    c.progetto = kProgetto;
+    c.sfondo = scansione ? QColor(0xFF, 0xE0, 0xC0) : QColor(0xFF, 0x80, 0x00);
+    c.scansione = scansione;
+    // Manual scanning acts on the key's release on this screen.
+    c.varianti.manualeAlRilascio = true;
+    c.cornice.titoloReport = TurnoAbbina::titoloReport();
+    c.cornice.chiediUscita = !scansione;
+    c.cornice.cambiaLista.eventiPrimaDelTimer = scansione;
+    c.tipoLista = TipoLista::SoggettoPredicato;
+    c.destinazioni = {&stato.Soggetti, &stato.Predicati};
+    return c;
+}
+} // namespace
+
+SchermoAbbina::SchermoAbbina(ContestoEsercizio &contesto, bool scansione)
+    : SchermoEsercizio(contesto, configSchermo(contesto.stato, scansione)), m_scansione(scansione),
+      m_turno(new TurnoAbbina(contesto.stato.tabelle(), contesto.stato.casuale, scansione, this))
+{
+    const Impostazioni &imp = contesto.stato.impostazioni;
+    const QFont carattere = scansione ? Schermo::carattere("Verdana", 12.75, true)
+                                      : Schermo::carattere("Arial", 14.25, true);
+    const qreal punti = carattere.pointSizeF();
+
+    for (int i = 0; i < TurnoAbbina::kRighe; ++i) {
+        auto *r = new BersaglioRilascio(i, superficie());
+        r->setObjectName(QStringLiteral("Label4_%1").arg(i));
+        r->setFont(carattere);
+        r->setPuntiProgetto(punti);
+        r->setGeometry(progettoRiga(scansione, i));
+        Colori::sfondo(r, Qt::white);
+        r->setAccetta(!scansione);
+        connect(r, &BersaglioRilascio::rilasciata, this,
+                [this, i](int carta) { dropSuRiga(carta, i); });
+        m_righe[size_t(i)] = r;
+
+        auto *c = new CartaTrascinabile(i, superficie());
+        c->setObjectName(QStringLiteral("Label3_%1").arg(i));
+        c->setFont(carattere);
+        c->setPuntiProgetto(punti);
+        c->setGeometry(progettoCarta(scansione, i));
+        Colori::sfondo(c, Qt::white);
+        c->setTrascinabile(!scansione);
+        if (!scansione && !imp.CursoreDiSistema)
+            c->setCursor(Immagini::cursore(Immagini::Puntatore::Mano));
+        m_carte[size_t(i)] = c;
+    }
+    if (scansione) {
+        m_shape1 = creaCorniceScansione(QStringLiteral("Shape1"), kBordoSoggetto);
+        m_shape2 = creaCorniceScansione(QStringLiteral("Shape2"), kBordoPredicato);
+    }
+    creaOpzioni();
+    avvia(m_turno);
+}
+
+void SchermoAbbina::creaOpzioni()
+{
+    m_mnuOpzioni =
+        cornice()->aggiungiVoce(QStringLiteral("Opzioni "), CorniceEsercizio::Voce::CambiaLista);
+    m_mnuOpzioni->setObjectName(QStringLiteral("mnuOpzioni"));
+    connect(m_mnuOpzioni, &QAction::triggered, this, &SchermoAbbina::apriOpzioni);
+
+    m_opzioni = new PannelloCoprente(QStringLiteral("FrameOpzioni"), this);
+    m_opzioni->setAccessibleName(QStringLiteral("Opzioni"));
+    const QString domanda =
+        QStringLiteral("Indica quante righe deve contenere l'esercizio (da 3 a 9)");
+    m_didascaliaOpzioni = new QLabel(domanda, m_opzioni);
+    m_didascaliaOpzioni->setAccessibleName(domanda);
+    m_didascaliaOpzioni->setWordWrap(true);
+    m_hscroll1 = new QScrollBar(Qt::Horizontal, m_opzioni);
+    m_hscroll1->setObjectName(QStringLiteral("HScroll1"));
+    m_hscroll1->setAccessibleName(QStringLiteral("Numero di righe"));
+    m_hscroll1->setRange(TurnoAbbina::kMinimoRighe, TurnoAbbina::kRighe);
+    m_hscroll1->setSingleStep(1);
+    m_hscroll1->setPageStep(1);
+    m_hscroll1->setFocusPolicy(Qt::StrongFocus);
+    m_label1 = new QLabel(m_opzioni);
+    m_label1->setObjectName(QStringLiteral("Label1"));
+    m_command4 = new QPushButton(QStringLiteral("Chiudi"), m_opzioni);
+    m_command4->setObjectName(QStringLiteral("Command4"));
+    m_command4->setAccessibleName(QStringLiteral("Chiudi"));
+
+    m_opzioni->disponi = [this](const QSize &dim) {
+        // The panel covers the window, beyond the resizer's surface: it scales itself.
+        const double sx = dim.width() / double(kProgetto.width());
+        const double sy = dim.height() / double(kProgetto.height());
+        const double sc = std::max(0.5, std::min(sx, sy));
+        const auto r = [sx, sy](int x, int y, int w, int h) {
+            return QRect(int(x * sx), int(y * sy), int(w * sx), int(h * sy));
+        };
+        m_didascaliaOpzioni->setFont(Schermo::carattere("Verdana", 9 * sc, true));
+        m_didascaliaOpzioni->setGeometry(r(40, 60, 720, 40));
+        m_hscroll1->setGeometry(r(40, 120, 400, 30));
+        m_label1->setFont(Schermo::carattere("Verdana", 9.75 * sc, false));
+        m_label1->setGeometry(r(40, 160, 200, 30));
+        m_command4->setFont(Schermo::carattere("Verdana", 14.25 * sc, false));
+        m_command4->setGeometry(r(600, 460, 160, 60));
+    };
+    connect(m_hscroll1, &QScrollBar::valueChanged, this, [this](int v) {
+        m_turno->setNumeroRighe(v);
+        m_label1->setText(QString::number(m_turno->NumeroRighe()));
+        m_label1->setAccessibleName(m_label1->text());
+    });
+    connect(m_command4, &QPushButton::clicked, m_opzioni, &PannelloCoprente::chiudi);
+    connect(m_opzioni, &PannelloCoprente::chiuso, this, &SchermoAbbina::chiudiOpzioni);
+}
+
+void SchermoAbbina::apriOpzioni()
+{
+    if (m_opzioni->aperto())
+        return;
+    // The board stands still under the panel, and the keys leave the pupil's sinks for the
+    // teacher's controls until "Chiudi".
+    cornice()->fermaTimer();
+    m_hscroll1->setValue(m_turno->NumeroRighe());
+    m_label1->setText(QString::number(m_turno->NumeroRighe()));
+    m_label1->setAccessibleName(m_label1->text());
+    m_opzioni->apri();
+    m_hscroll1->setFocus(Qt::OtherFocusReason);
+}
+
+void SchermoAbbina::chiudiOpzioni()
+{
+    m_turno->NuovoTurno();
+    cornice()->avviaTimer();
+}
+
+void SchermoAbbina::dropSuRiga(int carta, int riga)
+{
+    if (m_scansione)
+        return;
+    m_turno->trascina(carta, riga);
+}
+
+void SchermoAbbina::aggiorna()
+{
+    const bool vuota = m_turno->nessunaFrase();
+    if (!vuota)
+        Colori::sfondo(superficie(), Colori::daPacked(m_turno->coloreSfondo()));
+    for (int i = 0; i < TurnoAbbina::kRighe; ++i) {
+        CartaTrascinabile *c = m_carte[size_t(i)];
+        const QString carta = m_turno->testoCarta(i);
+        c->setText(carta);
+        c->setAccessibleName(carta.isEmpty() ? QStringLiteral("carta vuota") : carta);
+        c->setEnabled(!m_turno->abbinata(i));
+        const int posto = m_turno->rigaDellaCarta(i);
+        if (posto >= 0)
+            resizer()->spostaProgetto(c, progettoCarta(m_scansione, posto));
+        c->setVisible(!vuota && posto >= 0);
+
+        BersaglioRilascio *r = m_righe[size_t(i)];
+        const QString riga = m_turno->testoRiga(i);
+        r->setText(riga);
+        r->setAccessibleName(QStringLiteral("predicato: ") + riga);
+        Colori::sfondo(r, m_turno->abbinata(i) ? kRigaAbbinata : QColor(Qt::white));
+        r->setVisible(!vuota && i < m_turno->righe());
+    }
+    if (!m_scansione)
+        return;
+    const bool cornici = m_turno->cornici();
+    m_shape1->setVisible(cornici);
+    m_shape2->setVisible(cornici);
+    if (cornici) {
+        m_shape1->SistemaShape(m_carte[size_t(m_turno->soggettoCorrente())]);
+        m_shape2->SistemaShape(m_righe[size_t(m_turno->IndiceScansione())]);
+    }
+}

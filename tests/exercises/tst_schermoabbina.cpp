@@ -1,0 +1,557 @@
+#include "core/statoapplicazione.h"
+#include "exercises/abbina/form3.h"
+#include "exercises/comune/cartatrascinabile.h"
+#include "helpers/contestoprova.h"
+#include "helpers/dialoghi.h"
+#include "helpers/fixture.h"
+#include "helpers/tasti.h"
+#include "input/cornicescansione.h"
+#include "input/keysink.h"
+#include "input/scansione.h"
+#include "platform/colori.h"
+#include "scoring/colorecasuale.h"
+#include "scoring/contestoesercizio.h"
+#include "scoring/corniceesercizio.h"
+#include "scoring/pannellocoprente.h"
+
+#include <QAction>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+
+namespace {
+QByteArray listaDistinta(int n)
+{
+    QByteArray l;
+    for (int i = 1; i <= n; ++i)
+        l += "S" + QByteArray::number(i) + ",p" + QByteArray::number(i) + "\r\n";
+    return l;
+}
+
+QVector<double> inOrdine(int n)
+{
+    QVector<double> v;
+    for (int i = 0; i < n; ++i)
+        v << (i + 0.5) / n;
+    return v;
+}
+
+// A card dropped on `w`, as the drag and drop delivers it at the end of a drag.
+void lascia(QWidget *w, int carta)
+{
+    // As at the end of a real drag: the card enters the widget, moves over it and is dropped.
+    QMimeData mime;
+    mime.setData(CartaTrascinabile::tipoMime(), QByteArray::number(carta));
+    const QPoint centro(w->width() / 2, w->height() / 2);
+    QDragEnterEvent entra(centro, Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &entra);
+    QDragMoveEvent muove(centro, Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &muove);
+    QDropEvent rilascio(centro, Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &rilascio);
+}
+
+const QString kTitolo = QStringLiteral("      ABBINA SOGGETTO E PREDICATO \r\n");
+} // namespace
+
+class tst_SchermoAbbina : public QObject
+{
+    Q_OBJECT
+  private Q_SLOTS:
+    void init();
+    void cleanup();
+    void form3TabelloneConIlMouse();
+    void form3LasciaAltrove();
+    void form3sTabellone_data();
+    void form3sTabellone();
+    void form3sTastiTabelloneCompleto_data();
+    void form3sTastiTabelloneCompleto();
+    void automaticaInvioNonFaNulla();
+    void menuConOpzioni();
+    void opzioniCambianoLeRighe_data();
+    void opzioniCambianoLeRighe();
+    void opzioniTolgonoITasti();
+    void cambiaListaConAvantiAcceso();
+    void listaTroppoCorta_data();
+    void listaTroppoCorta();
+    void dimensioni_data();
+    void dimensioni();
+
+  private:
+    // `righe`: the rows of the first board.
+    template <class T>
+    T *apri(qint16 modo, const QByteArray &lista, QVector<double> posti, int righe = 9);
+    std::unique_ptr<ContestoProva> m_prova;
+    StatoApplicazione *m_stato = nullptr;
+};
+
+void tst_SchermoAbbina::init()
+{
+    m_prova = std::make_unique<ContestoProva>();
+    m_stato = &m_prova->stato;
+}
+
+void tst_SchermoAbbina::cleanup()
+{
+    annullaRisposte();
+    QApplication::closeAllWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+template <class T>
+T *tst_SchermoAbbina::apri(qint16 modo, const QByteArray &lista, QVector<double> posti, int righe)
+{
+    m_prova->listaSoggettoPredicato(lista);
+    m_stato->impostazioni.ModalitaInput = modo;
+    const auto sequenze = [this, posti] {
+        m_stato->casuale.impostaSequenza(Uso::Frase, inOrdine(12));
+        m_stato->casuale.impostaSequenza(Uso::Posti, posti);
+        m_stato->casuale.impostaSequenza(Uso::Colore, {0.0, 0.9});
+    };
+    sequenze();
+    m_stato->NumeroEsatti = 7;
+    auto *s = new T(m_prova->contesto);
+    // The mouse screen draws its first board as it loads, the scanning screen when it is shown.
+    s->turno()->setNumeroRighe(righe);
+    sequenze();
+    if (!s->scansione())
+        s->turno()->NuovoTurno();
+    Schermo::mostraSchermoIntero(s);
+    return s;
+}
+
+void tst_SchermoAbbina::form3TabelloneConIlMouse()
+{
+    m_stato->impostazioni.SuoniAttivi = true;
+    // Records 1..9; the shuffle draw 0 leaves card i on row i.
+    auto *s = apri<Form3>(ModoMouse, listaDistinta(12), {0.0});
+    CorniceEsercizio *c = s->cornice();
+    QCOMPARE(c->pannelloPunteggio(0)->text(), QStringLiteral("Esatti 0"));
+    QCOMPARE(c->report().testo(), kTitolo);
+    QCOMPARE(Colori::sfondoDi(s->centralWidget()), Colori::daPacked(kTabellaColori.at(0)));
+    for (int i = 0; i < 9; ++i) {
+        QVERIFY(s->Label3(i)->isVisible());
+        QVERIFY(s->Label4(i)->isVisible());
+        QVERIFY(s->Label4(i)->acceptDrops());
+        QVERIFY(!s->Label3(i)->acceptDrops());
+        QCOMPARE(s->Label3(i)->text(), QStringLiteral("S%1").arg(i + 1));
+        QCOMPARE(s->Label4(i)->text(), QStringLiteral("p%1").arg(i + 1));
+        QCOMPARE(s->Label3(i)->y(), s->Label4(i)->y());
+        QVERIFY(s->Label3(i)->x() + s->Label3(i)->width() < s->Label4(i)->x());
+    }
+    QVERIFY(s->Label3(0)->width() < s->Label4(0)->width());
+
+    lascia(s->Label4(3), 0);
+    QCOMPARE(c->pannelloPunteggio(1)->text(), QStringLiteral("Errati 1"));
+    QCOMPARE(s->Label3(0)->text(), QStringLiteral("S1"));
+    QVERIFY(s->Label3(0)->isEnabled());
+    lascia(s->Label4(0), 0);
+    QCOMPARE(s->Label4(0)->text(), QStringLiteral("S1 p1"));
+    QCOMPARE(s->Label3(0)->text(), QString());
+    QVERIFY(!s->Label3(0)->isEnabled());
+    // Another card on the matched row is wrong; its line quotes the joined sentence.
+    lascia(s->Label4(0), 1);
+    for (int i = 1; i < 9; ++i) {
+        QVERIFY(!c->pulsanteAvanti()->isEnabled());
+        lascia(s->Label4(i), i);
+    }
+    QVERIFY(c->pulsanteAvanti()->isEnabled());
+    QCOMPARE(c->pannelloPunteggio(0)->text(), QStringLiteral("Esatti 9"));
+    QCOMPARE(c->pannelloPunteggio(1)->text(), QStringLiteral("Errati 2"));
+    QCOMPARE(m_prova->riproduttore.suonati.size(), 11);
+    QString atteso = kTitolo + QStringLiteral("\r\n    ** Errore ** S1 p4\r\nS1 p1\r\n"
+                                              "    ** Errore ** S2 S1 p1");
+    for (int i = 2; i <= 9; ++i)
+        atteso += QStringLiteral("\r\nS%1 p%1").arg(i);
+    QCOMPARE(c->report().testo(), atteso);
+
+    c->pulsanteAvanti()->click();
+    QVERIFY(!c->pulsanteAvanti()->isEnabled());
+    QCOMPARE(Colori::sfondoDi(s->centralWidget()), Colori::daPacked(kTabellaColori.at(16)));
+    QCOMPARE(s->turno()->RigheCompletate(), 0);
+    for (int i = 0; i < 9; ++i) {
+        QVERIFY(s->Label3(i)->isEnabled());
+        QVERIFY(!s->Label3(i)->text().isEmpty());
+        QCOMPARE(Colori::sfondoDi(s->Label4(i)), QColor(Qt::white));
+    }
+}
+
+void tst_SchermoAbbina::form3LasciaAltrove()
+{
+    // Only the predicate rows take a card: a drop on the background, on a card or on the options
+    // panel does nothing.
+    auto *s = apri<Form3>(ModoMouse, listaDistinta(12), {0.0});
+    QVERIFY(!s->centralWidget()->acceptDrops());
+    lascia(s->centralWidget(), 0);
+    lascia(s->Label3(1), 0);
+    lascia(s->Label3(0), 0);
+    s->mnuOpzioni()->trigger();
+    lascia(s->pannelloOpzioni(), 0);
+    lascia(s->HScroll1(), 0);
+    s->Command4()->click();
+    QCOMPARE(m_stato->NumeroEsatti, 0);
+    QCOMPARE(m_stato->NumeroErrati, 0);
+    QCOMPARE(s->cornice()->report().testo(), kTitolo);
+}
+
+void tst_SchermoAbbina::form3sTabellone_data()
+{
+    QTest::addColumn<int>("modo");
+    QTest::addRow("manuale") << int(ModoScansioneManuale);
+    QTest::addRow("automatica") << int(ModoScansioneAutomatica);
+    QTest::addRow("frecce") << int(ModoFrecce);
+}
+
+void tst_SchermoAbbina::form3sTabellone()
+{
+    QFETCH(int, modo);
+    // Three rows: the shuffle gives cards 2, 0, 1 from the top down.
+    auto *s = apri<Form3s>(qint16(modo), listaDistinta(12), {0.9, 0.7, 0.1}, 3);
+    CorniceEsercizio *c = s->cornice();
+    Pupillo p{s->scansione(), qint16(modo)};
+    QVERIFY(s->scansione()->attivo());
+    QCOMPARE(Colori::sfondoDi(c->pulsanteAvanti()), QColor(0xEF, 0xEF, 0xEF));
+    QVERIFY(s->Label3(0)->width() > s->Label4(0)->width());
+    for (int i = 3; i < 9; ++i) {
+        QVERIFY(!s->Label3(i)->isVisible());
+        QVERIFY(!s->Label4(i)->isVisible());
+    }
+    QVERIFY(s->Shape1()->isVisible());
+    QVERIFY(s->Shape2()->isVisible());
+    // Subject: card 2, on the top row; the highlight on the top row.
+    QCOMPARE(s->Shape1()->geometry(), s->Label3(2)->geometry().adjusted(-9, -9, 9, 9));
+    QCOMPARE(s->Shape2()->geometry(), s->Label4(0)->geometry().adjusted(-12, -12, 12, 12));
+    QCOMPARE(s->Label3(2)->y(), s->Label4(0)->y());
+
+    p.seleziona(); // S3 with p1
+    QCOMPARE(c->pannelloPunteggio(1)->text(), QStringLiteral("Errati 1"));
+    QCOMPARE(s->turno()->IndiceScansione(), 0);
+    p.successivo();
+    p.successivo();
+    QCOMPARE(s->Shape2()->geometry(), s->Label4(2)->geometry().adjusted(-12, -12, 12, 12));
+    p.seleziona();
+    QCOMPARE(s->Label3(2)->text(), QStringLiteral("S3 p3"));
+    QVERIFY(!s->Label3(2)->isEnabled());
+    QCOMPARE(s->Label4(2)->text(), QString());
+    // The next subject is card 0, one row lower; the highlight went on past the end to row 0.
+    QCOMPARE(s->Shape1()->geometry(), s->Label3(0)->geometry().adjusted(-9, -9, 9, 9));
+    QCOMPARE(s->turno()->IndiceScansione(), 0);
+    p.seleziona();
+    QCOMPARE(s->turno()->IndiceScansione(), 1);
+    p.successivo(); // only row 1 left
+    QCOMPARE(s->turno()->IndiceScansione(), 1);
+    p.seleziona();
+    QVERIFY(c->avantiAcceso());
+    QCOMPARE(Colori::sfondoDi(c->pulsanteAvanti()),
+             Colori::daPacked(m_stato->impostazioni.ColoreScansione));
+    QVERIFY(!c->pulsanteAvanti()->isEnabled());
+    QVERIFY(!s->Shape1()->isVisible());
+    QVERIFY(!s->Shape2()->isVisible());
+    QCOMPARE(c->pannelloPunteggio(0)->text(), QStringLiteral("Esatti 3"));
+    QCOMPARE(c->report().testo(), kTitolo + QStringLiteral("\r\n    ** Errore **  S3 p1\r\n"
+                                                           "S3 p3\r\nS1 p1\r\nS2 p2"));
+
+    p.seleziona();
+    QVERIFY(!c->avantiAcceso());
+    QCOMPARE(Colori::sfondoDi(c->pulsanteAvanti()), QColor(0xEF, 0xEF, 0xEF));
+    QCOMPARE(s->turno()->RigheCompletate(), 0);
+    QVERIFY(s->Shape1()->isVisible());
+    QVERIFY(s->Label3(0)->isEnabled());
+}
+
+void tst_SchermoAbbina::form3sTastiTabelloneCompleto_data()
+{
+    QTest::addColumn<int>("modo");
+    QTest::addColumn<int>("tasto"); // 0: the automatic step
+    QTest::addColumn<bool>("nuovo");
+    QTest::addRow("manuale-spazio") << int(ModoScansioneManuale) << int(Qt::Key_Space) << true;
+    QTest::addRow("manuale-invio") << int(ModoScansioneManuale) << int(Qt::Key_Return) << true;
+    QTest::addRow("manuale-freccia") << int(ModoScansioneManuale) << int(Qt::Key_Right) << false;
+    QTest::addRow("automatica-passo") << int(ModoScansioneAutomatica) << 0 << false;
+    QTest::addRow("automatica-spazio")
+        << int(ModoScansioneAutomatica) << int(Qt::Key_Space) << true;
+    QTest::addRow("automatica-invio")
+        << int(ModoScansioneAutomatica) << int(Qt::Key_Return) << false;
+    for (int t : {int(Qt::Key_Left), int(Qt::Key_Up), int(Qt::Key_Right), int(Qt::Key_Down),
+                  int(Qt::Key_Return)})
+        QTest::addRow("frecce-%d", t) << int(ModoFrecce) << t << true;
+    QTest::addRow("frecce-spazio") << int(ModoFrecce) << int(Qt::Key_Space) << false;
+}
+
+void tst_SchermoAbbina::form3sTastiTabelloneCompleto()
+{
+    QFETCH(int, modo);
+    QFETCH(int, tasto);
+    QFETCH(bool, nuovo);
+    auto *s = apri<Form3s>(qint16(modo), listaDistinta(12), {0.0});
+    Scansione *sc = s->scansione();
+    Pupillo p{sc, qint16(modo)};
+    // Card i on row i: Select, then Next, nine times over.
+    for (int i = 0; i < 9; ++i)
+        p.seleziona();
+    QVERIFY(s->cornice()->avantiAcceso());
+    const int indice = s->turno()->IndiceScansione();
+    if (tasto == 0)
+        sc->tick();
+    else
+        ::tasto(sc->ricevitoreAttivo(), tasto);
+    QCOMPARE(!s->cornice()->avantiAcceso(), nuovo);
+    QCOMPARE(s->turno()->RigheCompletate(), nuovo ? 0 : 9);
+    QCOMPARE(s->turno()->IndiceScansione(), nuovo ? 0 : indice);
+    QCOMPARE(m_stato->NumeroEsatti, 9);
+}
+
+void tst_SchermoAbbina::automaticaInvioNonFaNulla()
+{
+    auto *s = apri<Form3s>(ModoScansioneAutomatica, listaDistinta(12), {0.0});
+    Scansione *sc = s->scansione();
+    QCOMPARE(sc->Timer1->interval(), 1000);
+    invia(sc->PictureScansioneAutomatica, QEvent::KeyPress, Qt::Key_Space);
+    QVERIFY(!sc->attivo());
+    invia(sc->PictureScansioneAutomatica, QEvent::KeyRelease, Qt::Key_Space);
+    QVERIFY(sc->attivo());
+    tasto(sc->PictureScansioneAutomatica, Qt::Key_Return);
+    tasto(sc->PictureScansioneAutomatica, Qt::Key_Down);
+    QCOMPARE(m_stato->NumeroErrati, 0);
+    QCOMPARE(s->turno()->RigheCompletate(), 1);
+}
+
+void tst_SchermoAbbina::menuConOpzioni()
+{
+    for (bool scansione : {false, true}) {
+        SchermoAbbina *s = scansione ? static_cast<SchermoAbbina *>(apri<Form3s>(
+                                           ModoScansioneManuale, listaDistinta(12), {0.0}))
+                                     : apri<Form3>(ModoMouse, listaDistinta(12), {0.0});
+        QStringList voci;
+        for (QAction *a : s->menuBar()->actions())
+            voci << a->text();
+        QCOMPARE(voci, (QStringList{"Azzera conteggio", "Opzioni ", "Modifica archivio in uso",
+                                    "Esercizi completati", "Esci"}));
+        s->close();
+    }
+}
+
+void tst_SchermoAbbina::opzioniCambianoLeRighe_data()
+{
+    QTest::addColumn<int>("modo");
+    QTest::addRow("mouse") << int(ModoMouse);
+    QTest::addRow("manuale") << int(ModoScansioneManuale);
+    QTest::addRow("automatica") << int(ModoScansioneAutomatica);
+    QTest::addRow("frecce") << int(ModoFrecce);
+}
+
+void tst_SchermoAbbina::opzioniCambianoLeRighe()
+{
+    QFETCH(int, modo);
+    const bool mouse = modo == ModoMouse;
+    SchermoAbbina *s =
+        mouse ? static_cast<SchermoAbbina *>(apri<Form3>(ModoMouse, listaDistinta(12), {0.0}))
+              : apri<Form3s>(qint16(modo), listaDistinta(12), {0.0});
+    CorniceEsercizio *c = s->cornice();
+    // Two rows matched, one wrong answer.
+    if (mouse) {
+        lascia(s->Label4(0), 0);
+        lascia(s->Label4(2), 1);
+        lascia(s->Label4(1), 1);
+    } else {
+        Pupillo p{s->scansione(), qint16(modo)};
+        p.seleziona();
+        p.seleziona();
+        p.successivo();
+        p.seleziona();
+    }
+    QCOMPARE(s->turno()->RigheCompletate(), 2);
+    const QString report = c->report().testo();
+
+    s->mnuOpzioni()->trigger();
+    PannelloCoprente *o = s->pannelloOpzioni();
+    QVERIFY(o->isVisible());
+    QCOMPARE(o->geometry(), s->rect());
+    QCOMPARE(s->HScroll1()->value(), 9);
+    QCOMPARE(s->HScroll1()->minimum(), 3);
+    QCOMPARE(s->HScroll1()->maximum(), 9);
+    QCOMPARE(s->Label1()->text(), QStringLiteral("9"));
+    if (!mouse)
+        QVERIFY(!s->scansione()->attivo());
+    // A click on the scroll bar's left arrow.
+    s->HScroll1()->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    QCOMPARE(s->Label1()->text(), QStringLiteral("8"));
+    s->HScroll1()->setValue(4);
+    QCOMPARE(s->Label1()->text(), QStringLiteral("4"));
+    QCOMPARE(s->turno()->NumeroRighe(), 4);
+    // The board underneath stays as it was until "Chiudi".
+    QCOMPARE(s->turno()->righe(), 9);
+    QCOMPARE(s->turno()->RigheCompletate(), 2);
+
+    s->Command4()->click();
+    QVERIFY(!o->isVisible());
+    QCOMPARE(s->turno()->righe(), 4);
+    QCOMPARE(s->turno()->RigheCompletate(), 0);
+    for (int i = 0; i < 9; ++i) {
+        QCOMPARE(s->Label4(i)->isVisible(), i < 4);
+        QCOMPARE(s->Label3(i)->isVisible(), i < 4);
+    }
+    if (!mouse)
+        QVERIFY(s->scansione()->attivo());
+    QCOMPARE(c->pannelloPunteggio(0)->text(), QStringLiteral("Esatti 2"));
+    QCOMPARE(c->pannelloPunteggio(1)->text(), QStringLiteral("Errati 1"));
+    QCOMPARE(c->report().testo(), report);
+    // Opened again, the panel shows the number in use.
+    s->mnuOpzioni()->trigger();
+    QCOMPARE(s->HScroll1()->value(), 4);
+    QCOMPARE(s->Label1()->text(), QStringLiteral("4"));
+}
+
+void tst_SchermoAbbina::opzioniTolgonoITasti()
+{
+    // A complete board in manual scanning: "avanti" lit. While the options panel is open the
+    // pupil's keys reach nothing; after "Chiudi" the new board starts with "avanti" out, so the
+    // first Space moves the highlight instead of throwing the new board away.
+    auto *s = apri<Form3s>(ModoScansioneManuale, listaDistinta(12), {0.0}, 3);
+    QVERIFY(QTest::qWaitForWindowActive(s));
+    Scansione *sc = s->scansione();
+    Pupillo p{sc, ModoScansioneManuale};
+    for (int i = 0; i < 3; ++i)
+        p.seleziona();
+    QVERIFY(s->cornice()->avantiAcceso());
+    QVERIFY(sc->PictureScansioneManuale->hasFocus());
+
+    s->mnuOpzioni()->trigger();
+    QVERIFY(!sc->PictureScansioneManuale->hasFocus());
+    QWidget *fuoco = QApplication::focusWidget();
+    QVERIFY(fuoco);
+    QVERIFY(s->pannelloOpzioni()->isAncestorOf(fuoco));
+    QTest::keyClick(fuoco, Qt::Key_Space);
+    QTest::keyClick(fuoco, Qt::Key_Return);
+    QTest::qWait(250);
+    QVERIFY(!sc->PictureScansioneManuale->hasFocus());
+    QVERIFY(s->cornice()->avantiAcceso());
+    QCOMPARE(s->turno()->RigheCompletate(), 3);
+
+    s->Command4()->click();
+    QVERIFY(!s->cornice()->avantiAcceso());
+    QCOMPARE(Colori::sfondoDi(s->cornice()->pulsanteAvanti()), QColor(0xEF, 0xEF, 0xEF));
+    QTRY_VERIFY(sc->PictureScansioneManuale->hasFocus());
+    p.successivo();
+    QCOMPARE(s->turno()->IndiceScansione(), 1);
+    QCOMPARE(s->turno()->RigheCompletate(), 0);
+    QVERIFY(s->Shape1()->isVisible());
+}
+
+void tst_SchermoAbbina::cambiaListaConAvantiAcceso()
+{
+    auto *s = apri<Form3s>(ModoScansioneAutomatica, listaDistinta(12), {0.0}, 3);
+    Pupillo p{s->scansione(), ModoScansioneAutomatica};
+    for (int i = 0; i < 3; ++i)
+        p.seleziona();
+    QVERIFY(s->cornice()->avantiAcceso());
+    const QString nuova = m_prova->dir.filePath(QStringLiteral("nuova.txt"));
+    scriviFixture(nuova,
+                  "Il gatto,dorme\r\nIl cane,abbaia\r\nLa mamma,cucina\r\nIl sole,splende\r\n");
+    quandoAppareDialogo([nuova](QWidget *w) {
+        if (auto *d = qobject_cast<QFileDialog *>(w))
+            scegliNelDialogo(d, nuova);
+        else
+            w->close();
+    });
+    s->cornice()->voce(CorniceEsercizio::Voce::CambiaLista)->trigger();
+    QCOMPARE(m_stato->impostazioni.PercorsoSoggettoPredicato, nuova);
+    QVERIFY(!s->cornice()->avantiAcceso());
+    QVERIFY(s->scansione()->attivo());
+    QCOMPARE(s->turno()->righe(), 3);
+    // The automatic step moves the highlight on the new board.
+    s->scansione()->tick();
+    QCOMPARE(s->turno()->IndiceScansione(), 1);
+    QCOMPARE(m_stato->NumeroEsatti, 3);
+}
+
+void tst_SchermoAbbina::listaTroppoCorta_data()
+{
+    QTest::addColumn<QByteArray>("lista");
+    QTest::addColumn<QString>("motivo");
+    QTest::addRow("due") << QByteArray("Il cane,abbaia\r\nLa mamma,cucina\r\n")
+                         << QStringLiteral("troppo corta");
+    QTest::addRow("vuota") << QByteArray() << QStringLiteral("nessuna frase");
+}
+
+void tst_SchermoAbbina::listaTroppoCorta()
+{
+    QFETCH(QByteArray, lista);
+    QFETCH(QString, motivo);
+    auto *s = apri<Form3s>(ModoScansioneManuale, lista, {0.0});
+    QVERIFY(s->messaggio()->isVisible());
+    QVERIFY2(s->messaggio()->text().contains(motivo), qPrintable(s->messaggio()->text()));
+    QVERIFY(s->messaggio()->text().contains(QStringLiteral("Modifica archivio in uso")));
+    QVERIFY(!s->Label3(0)->isVisible());
+    QVERIFY(!s->Label4(0)->isVisible());
+    QVERIFY(!s->Shape1()->isVisible());
+    tasto(s->scansione()->PictureScansioneManuale, Qt::Key_Return);
+    tasto(s->scansione()->PictureScansioneManuale, Qt::Key_Space);
+    QCOMPARE(m_stato->NumeroErrati, 0);
+    QCOMPARE(m_stato->NumeroEsatti, 0);
+
+    auto *m = apri<Form3>(ModoMouse, lista, {0.0});
+    QVERIFY(m->messaggio()->isVisible());
+    QVERIFY(m->messaggio()->text().contains(motivo));
+    m->dropSuRiga(0, 0);
+    QVERIFY(!m->cornice()->pulsanteAvanti()->isEnabled());
+    QCOMPARE(m_stato->NumeroEsatti, 0);
+}
+
+void tst_SchermoAbbina::dimensioni_data()
+{
+    QTest::addColumn<QSize>("dimensione");
+    QTest::addColumn<bool>("scansione");
+    for (bool scan : {false, true}) {
+        QTest::addRow("1024x768-%s", scan ? "scansione" : "mouse") << QSize(1024, 768) << scan;
+        QTest::addRow("1920x1080-%s", scan ? "scansione" : "mouse") << QSize(1920, 1080) << scan;
+    }
+}
+
+void tst_SchermoAbbina::dimensioni()
+{
+    // Nine rows of long sentences: every text whole inside its box, no box over another.
+    QFETCH(QSize, dimensione);
+    QFETCH(bool, scansione);
+    QByteArray lista;
+    for (int i = 1; i <= 9; ++i)
+        lista += "Il vecchio pescatore del porto numero " + QByteArray::number(i) +
+                 ",ripara con pazienza le reti azzurre della barca " + QByteArray::number(i) +
+                 "\r\n";
+    SchermoAbbina *s =
+        scansione ? static_cast<SchermoAbbina *>(apri<Form3s>(ModoScansioneManuale, lista, {0.0}))
+                  : apri<Form3>(ModoMouse, lista, {0.0});
+    s->showNormal();
+    s->resize(dimensione);
+    QCoreApplication::processEvents();
+    if (scansione) {
+        // The joined sentences are written into the cards.
+        Pupillo p{s->scansione(), ModoScansioneManuale};
+        for (int i = 0; i < 8; ++i)
+            p.seleziona();
+    }
+    QList<QRect> caselle;
+    for (int i = 0; i < 9; ++i) {
+        for (EtichettaAdattata *e : {static_cast<EtichettaAdattata *>(s->Label3(i)),
+                                     static_cast<EtichettaAdattata *>(s->Label4(i))}) {
+            QVERIFY(e->isVisible());
+            if (e->text().isEmpty())
+                continue; // a matched row on the scanning screen
+            const EtichettaAdattata::Disposizione d = e->disposizione();
+            QVERIFY2(!d.troncato && d.spazio.contains(d.rettangolo), qPrintable(e->text()));
+            for (const QRect &r : std::as_const(caselle))
+                QVERIFY(!r.intersects(e->geometry()));
+            caselle << e->geometry();
+            QVERIFY(s->centralWidget()->rect().contains(e->geometry()));
+        }
+    }
+    QVERIFY(!s->cornice()->pulsanteAvanti()->geometry().intersects(s->Label4(8)->geometry()));
+}
+
+QTEST_MAIN(tst_SchermoAbbina)
+#include "tst_schermoabbina.moc"
