@@ -5,6 +5,9 @@
 #include "lists/testo.h"
 #include "lists/tipilista.h"
 
+#include <QDir>
+#include <QHash>
+#include <QRegularExpression>
 #include <QTest>
 
 class tst_ListePredefinite : public QObject
@@ -14,6 +17,10 @@ class tst_ListePredefinite : public QObject
     void lista_data();
     void lista();
     void ogniDomandaPiuVolte();
+    void ogniFraseInUnaListaSola();
+    void posizioneDelPredicatoVaria();
+    void frasiDaOrdinareDiDodiciParole();
+    void abbinamentoSoggettiEPredicatiDistinti();
 };
 
 namespace {
@@ -40,6 +47,33 @@ QList<QStringList> records(const QString &path, int campi)
         out << r;
     }
     return out;
+}
+
+struct Lista {
+    QString file;
+    int campi;
+};
+const QList<Lista> kListe = {
+    {"frasi da ordinare/frasi difficili.txt", 1},
+    {"frasi da ordinare/frasi facili.txt", 1},
+    {"soggettopredicato/lista.txt", 2},
+    {"soggetto/lista.txt", 3},
+    {"predicato/lista.txt", 3},
+    {"componi/lista.txt", 3},
+    {"espansioni/lista.txt", 3},
+};
+
+// The sentence a pupil reads: the fields in order joined by a blank (the question word of an
+// expansion record is not part of it), in lower case, blanks run together, without the final
+// punctuation.
+QString fraseLetta(const QString &file, QStringList r)
+{
+    if (file.startsWith(u"espansioni"))
+        r = r.mid(0, 2);
+    r.removeAll(QString());
+    QString f = r.join(u' ').toLower().simplified();
+    f.remove(QRegularExpression(QStringLiteral("[.!?;:\\s]+$")));
+    return f;
 }
 } // namespace
 
@@ -104,6 +138,85 @@ void tst_ListePredefinite::ogniDomandaPiuVolte()
         for (const QStringList &r : rr)
             n += r.at(2) == d;
         QVERIFY2(n >= 3, qPrintable(d));
+    }
+}
+
+// A pupil who met a sentence in one exercise must not find it again, already solved, in another;
+// nor twice in one list.
+void tst_ListePredefinite::ogniFraseInUnaListaSola()
+{
+    QHash<QString, QString> dove;
+    QStringList ripetute;
+    for (const Lista &l : kListe) {
+        const QList<QStringList> rr =
+            records(kDati + QStringLiteral("/testivorbel/") + l.file, l.campi);
+        QVERIFY2(!rr.isEmpty(), qPrintable(l.file));
+        for (int n = 0; n < rr.size(); ++n) {
+            const QString frase = fraseLetta(l.file, rr.at(n));
+            const QString qui = l.file + u':' + QString::number(n + 1);
+            if (dove.contains(frase))
+                ripetute << frase + QStringLiteral(" (") + dove.value(frase) +
+                                QStringLiteral(", ") + qui + u')';
+            else
+                dove.insert(frase, qui);
+        }
+    }
+    QVERIFY2(ripetute.isEmpty(), qPrintable(ripetute.join(QStringLiteral("; "))));
+}
+
+// The part to recognise must not always stand in the middle: a pupil who always points at the
+// second part would score full marks. Some records put the predicate first (understood subject,
+// impersonal verb, inverted subject), some last.
+void tst_ListePredefinite::posizioneDelPredicatoVaria()
+{
+    const QList<QStringList> rr =
+        records(kDati + QStringLiteral("/testivorbel/predicato/lista.txt"), 3);
+    QVERIFY(!rr.isEmpty());
+    int primo = 0;
+    int ultimo = 0;
+    for (const QStringList &r : rr) {
+        primo += r.at(0).isEmpty();
+        ultimo += r.at(2).isEmpty();
+    }
+    QVERIFY2(
+        4 * (primo + ultimo) >= rr.size(),
+        qPrintable(
+            QStringLiteral("%1 primo, %2 ultimo su %3").arg(primo).arg(ultimo).arg(rr.size())));
+    QVERIFY2(10 * primo >= rr.size(), qPrintable(QString::number(primo)));
+    QVERIFY2(10 * ultimo >= rr.size(), qPrintable(QString::number(ultimo)));
+}
+
+// The word-order screen deals at most twelve word buttons: every list of its folder, also one
+// added later, keeps to it.
+void tst_ListePredefinite::frasiDaOrdinareDiDodiciParole()
+{
+    const QDir cartella(kDati + QStringLiteral("/testivorbel/frasi da ordinare"));
+    const QStringList file = cartella.entryList({QStringLiteral("*.txt")}, QDir::Files);
+    QVERIFY(file.size() >= 2);
+    for (const QString &f : file) {
+        const QList<QStringList> rr = records(cartella.filePath(f), 1);
+        QVERIFY2(!rr.isEmpty(), qPrintable(f));
+        for (const QStringList &r : rr) {
+            QVERIFY2(!r.at(0).contains(QStringLiteral("  ")), qPrintable(r.at(0)));
+            QVERIFY2(r.at(0).split(u' ').size() <= 12, qPrintable(r.at(0)));
+        }
+    }
+}
+
+// The matching board pairs by record: two records with the same subject or the same predicate
+// would make a right-looking pair count as an error.
+void tst_ListePredefinite::abbinamentoSoggettiEPredicatiDistinti()
+{
+    const QList<QStringList> rr =
+        records(kDati + QStringLiteral("/testivorbel/soggettopredicato/lista.txt"), 2);
+    QVERIFY(!rr.isEmpty());
+    for (int campo = 0; campo < 2; ++campo) {
+        QHash<QString, int> visti;
+        for (const QStringList &r : rr) {
+            const QString t = r.at(campo).toLower().simplified();
+            QVERIFY2(!visti.contains(t), qPrintable(r.at(campo)));
+            visti.insert(t, 1);
+        }
     }
 }
 
