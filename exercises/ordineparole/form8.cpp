@@ -154,9 +154,11 @@ void Form8::aggiorna()
         b->setColoreTesto(acceso ? Colori::contrasto(luce) : QColor(Qt::black));
     }
 
+    // Without a sentence the notice stands alone over the grid.
+    m_ricomincia->setVisible(!vuota);
     m_ricomincia->setEnabled(m_turno->ricominciaAbilitata());
     disegnaPulsante(m_ricomincia, evidenziato == TurnoOrdine::Bersaglio::Ricomincia, luce);
-    m_conferma->setVisible(m_turno->confermaVisibile());
+    m_conferma->setVisible(!vuota && m_turno->confermaVisibile());
     m_conferma->setEnabled(!vuota && m_turno->confermaAbilitata());
     disegnaPulsante(m_conferma, evidenziato == TurnoOrdine::Bersaglio::Conferma, luce);
     // With the mouse "Avanti" is enabled rather than lit: drawn like the other commands.

@@ -3,6 +3,8 @@
 #include "platform/colori.h"
 #include "platform/etichettaadattata.h"
 
+#include <QEvent>
+
 namespace {
 // Inside the border the style draws, a highlighted one included.
 constexpr int kMargine = 6;
@@ -13,7 +15,7 @@ PulsanteParola::PulsanteParola(int indice, QWidget *parent)
     : QPushButton(parent), m_indice(indice), m_testo(new EtichettaAdattata(this))
 {
     setObjectName(QStringLiteral("BtParole_%1").arg(indice));
-    // The label follows the button's font, which the resizer scales, and lets clicks through.
+    // The label takes the button's font, which the resizer scales, and lets clicks through.
     m_testo->setObjectName(QStringLiteral("testo"));
     m_testo->setPuntiProgetto(kPuntiProgetto);
     m_testo->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -34,4 +36,13 @@ void PulsanteParola::resizeEvent(QResizeEvent *e)
 {
     QPushButton::resizeEvent(e);
     m_testo->setGeometry(rect().adjusted(kMargine, kMargine, -kMargine, -kMargine));
+}
+
+void PulsanteParola::changeEvent(QEvent *e)
+{
+    QPushButton::changeEvent(e);
+    // Given by hand: under the button's style sheet the label would not inherit it, and a new
+    // sheet (the highlight coming or going) would leave it in the application's font.
+    if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange)
+        m_testo->setFont(font());
 }

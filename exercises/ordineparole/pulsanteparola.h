@@ -22,6 +22,7 @@ class PulsanteParola : public QPushButton
 
   protected:
     void resizeEvent(QResizeEvent *e) override;
+    void changeEvent(QEvent *e) override;
 
   private:
     int m_indice;

@@ -51,6 +51,8 @@ class tst_Form8 : public QObject
     void testoSullaLuce_data();
     void testoSullaLuce();
     void azzeraConteggio();
+    void paroleNelCarattereDelPulsante_data();
+    void paroleNelCarattereDelPulsante();
 
   private:
     Form8 *apri(qint16 modo, const QByteArray &lista, QVector<double> frasi = {0.0},
@@ -448,7 +450,8 @@ void tst_Form8::listaSenzaFrasi()
     QVERIFY(s->messaggio()->text().contains(QStringLiteral("Modifica archivio in uso")));
     for (int i = 0; i < 12; ++i)
         QVERIFY(!s->BtParole(i)->isVisible());
-    QVERIFY(!s->Command3D1()->isEnabled());
+    QVERIFY(!s->Command3D1()->isVisible());
+    QVERIFY(!s->SSCommand1()->isVisible());
     KeySink *k = s->scansione()->PictureScansioneManuale;
     tasto(k, Qt::Key_Space);
     tasto(k, Qt::Key_Return);
@@ -467,8 +470,8 @@ void tst_Form8::dimensioni()
 {
     QFETCH(QSize, dimensione);
     auto *s = apri(ModoScansioneManuale,
-                   "Il PRECIPITEVOLISSIMEVOLMENTE cane del nonno dorme sempre sotto il tavolo "
-                   "della grande cucina\r\n");
+                   "Il PRECIPITEVOLISSIMEVOLMENTE cane del nonno dorme straordinariamente sotto il "
+                   "tavolo della grande cucina\r\n");
     s->showNormal();
     s->resize(dimensione);
     QCoreApplication::processEvents();
@@ -482,10 +485,13 @@ void tst_Form8::dimensioni()
     QVERIFY(s->Command3D1()->y() > s->BtParole(8)->geometry().bottom());
     QVERIFY(s->Label3()->width() > sup->width() * 0.95);
     QVERIFY(s->BtParole(0)->font().pointSizeF() > 14.25 * 0.9 * sup->height() / 560.0);
-    // Every word is whole on its button, the long one too; so is the sentence once built.
+    // Every word is whole on its button, a long one too; one longer than any line is broken but
+    // never cut short.
     for (int i = 0; i < 12; ++i) {
         const EtichettaAdattata::Disposizione d = s->BtParole(i)->etichetta()->disposizione();
-        QVERIFY2(!d.troncato && !d.paroleSpezzate, qPrintable(s->BtParole(i)->didascalia()));
+        const QString parola = s->BtParole(i)->didascalia();
+        QVERIFY2(!d.troncato, qPrintable(parola));
+        QVERIFY2(!d.paroleSpezzate || parola.size() > 20, qPrintable(parola));
         QVERIFY(s->BtParole(i)->rect().contains(
             s->BtParole(i)->etichetta()->geometry().adjusted(0, 0, -1, -1)));
     }
@@ -526,6 +532,36 @@ void tst_Form8::azzeraConteggio()
     QCOMPARE(s->dati().errati, 0);
     QCOMPARE(s->cornice()->pannelloPunteggio(1)->text(), QStringLiteral("Errati 0"));
     QCOMPARE(s->cornice()->report().testo().count(QStringLiteral("     *  cane Il")), 2);
+}
+
+void tst_Form8::paroleNelCarattereDelPulsante_data() { esciChiedeInOgniModo_data(); }
+
+void tst_Form8::paroleNelCarattereDelPulsante()
+{
+    // The words keep the buttons' bold font through a new deal and every move of the highlight.
+    QFETCH(int, modo);
+    auto *s = apri(qint16(modo), "Il cane abbaia\r\n");
+    const auto controlla = [s] {
+        for (int i = 0; i < 3; ++i) {
+            const QFont f = s->BtParole(i)->etichetta()->font();
+            QVERIFY(f.bold());
+            QCOMPARE(f.pointSizeF(), s->BtParole(i)->font().pointSizeF());
+        }
+    };
+    controlla();
+    QTest::mouseClick(s->BtParole(1), Qt::LeftButton);
+    QTest::mouseClick(s->Command3D1(), Qt::LeftButton);
+    controlla();
+    if (s->scansione()) {
+        const Pupillo p{s->scansione(), qint16(modo)};
+        p.successivo();
+        p.successivo();
+        controlla();
+    }
+    s->showNormal();
+    s->resize(1920, 1080);
+    QCoreApplication::processEvents();
+    controlla();
 }
 
 QTEST_MAIN(tst_Form8)
