@@ -3,6 +3,7 @@
 #include "componisoggettopredicato/form1.h"
 #include "componisoggettopredicato/form2.h"
 #include "core/statoapplicazione.h"
+#include "ordineparole/form8.h"
 #include "scoring/contestoesercizio.h"
 
 namespace {
@@ -17,7 +18,7 @@ const std::vector<VoceEsercizio> &registroEsercizi()
     // The captions are the menu's. An exercise still without screens has null ones: its entry
     // opens nothing.
     static const std::vector<VoceEsercizio> registro = {
-        {0, "L'ordine delle parole", nullptr, nullptr},
+        {0, "L'ordine delle parole", &crea<Form8>, &crea<Form8>},
         {1, "Componi soggetto/predicato", &crea<Form1>, &crea<Form1s>},
         {2, "Componi predicato/soggetto", &crea<Form2>, &crea<Form2s>},
         {3, "Abbina soggetto/predicato", nullptr, nullptr},
