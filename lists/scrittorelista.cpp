@@ -2,13 +2,25 @@
 
 #include "testo.h"
 
+bool campoVirgolettato(const QString &campo)
+{
+    return campo.contains(u',') || campo.startsWith(u'"');
+}
+
+bool campoRileggibile(const QString &campo)
+{
+    return !campo.startsWith(u'"') && !(campo.contains(u',') && campo.contains(u'"'));
+}
+
 QByteArray codificaLista(const QList<QStringList> &righe, QString *nonCodificabili)
 {
     QString testo;
     for (const QStringList &riga : righe) {
         QStringList campi;
-        for (const QString &c : riga)
-            campi.append(c.trimmed());
+        for (const QString &c : riga) {
+            const QString campo = c.trimmed();
+            campi.append(campoVirgolettato(campo) ? u'"' + campo + u'"' : campo);
+        }
         testo += campi.join(u',');
         testo += QLatin1String(Testo::fineRiga());
     }

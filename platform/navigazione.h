@@ -18,6 +18,10 @@ class Navigazione
     virtual QWidget *mostraConfigura(QWidget *da) = 0;
     virtual QWidget *mostraInfo(QWidget *da) = 0;
     virtual QWidget *mostraEditor(QWidget *da) = 0;
+    // The expansion-list editor, reached from the list editor.
+    virtual QWidget *mostraEditorEspansioni(QWidget *) { return nullptr; }
+    // The about message box over `da`; `da` stays.
+    virtual void mostraInformazioni(QWidget *) {}
     // Opens the documentation with the desktop's application; `da` stays.
     virtual void apriDocumentazione(QWidget *da) = 0;
     // Entry 0..7 of the main menu opens its exercise for the input mode; entry 8 writes the
