@@ -2,6 +2,8 @@
 
 #include "apridocumento.h"
 #include "core/statoapplicazione.h"
+#include "editors/form10.h"
+#include "editors/form9.h"
 #include "exercises/registro.h"
 #include "formavvio.h"
 #include "formconfigura.h"
@@ -45,11 +47,14 @@ QWidget *Navigatore::mostraConfigura(QWidget *da)
 
 QWidget *Navigatore::mostraInfo(QWidget *da) { return mostra(new FormInfo(*this), da); }
 
-QWidget *Navigatore::mostraEditor(QWidget *)
+QWidget *Navigatore::mostraEditor(QWidget *da) { return mostra(new Form9(m_stato, *this), da); }
+
+QWidget *Navigatore::mostraEditorEspansioni(QWidget *da)
 {
-    // The list editors come with their own screens; until then the entry does nothing.
-    return nullptr;
+    return mostra(new Form10(m_stato, *this), da);
 }
+
+void Navigatore::mostraInformazioni(QWidget *da) { mostraAbout(da); }
 
 void Navigatore::apriDocumentazione(QWidget *da)
 {

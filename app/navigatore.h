@@ -28,6 +28,8 @@ class Navigatore : public QObject, public Navigazione
     QWidget *mostraConfigura(QWidget *da) override;
     QWidget *mostraInfo(QWidget *da) override;
     QWidget *mostraEditor(QWidget *da) override;
+    QWidget *mostraEditorEspansioni(QWidget *da) override;
+    void mostraInformazioni(QWidget *da) override;
     void apriDocumentazione(QWidget *da) override;
     QWidget *AvviaEsercizi(qint16 indice, QWidget *menu) override;
     void tornaAlMenu(QWidget *da) override;

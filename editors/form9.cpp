@@ -1,0 +1,156 @@
+#include "form9.h"
+
+#include "core/statoapplicazione.h"
+#include "pannellolista.h"
+#include "platform/colori.h"
+#include "platform/essresizer.h"
+#include "platform/immagini.h"
+#include "platform/messaggi.h"
+#include "platform/navigazione.h"
+#include "platform/schermo.h"
+
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+
+const QSize Form9::kProgetto(800, 600);
+
+namespace {
+const QColor kSfondo(0x80, 0xFF, 0xFF);
+
+const NomiPannello kNomiFrame1{"Frame1",    "L'ordine delle parole",
+                               "Command2",  "Command3",
+                               "Label2",    {"Text1"},
+                               {""},        "HScroll1",
+                               "Label1",    "Command7",
+                               "Command10", "Command8",
+                               "Command1"};
+const NomiPannello kNomiFrame2{"Frame2",
+                               "Soggetto e predicato",
+                               "Command13",
+                               "Command12",
+                               "Label3",
+                               {"Text2", "Text3"},
+                               {"Inserire il soggetto", "Inserire il predicato"},
+                               "HScroll2",
+                               "Label4",
+                               "Command6",
+                               "Command4",
+                               "Command5",
+                               "Command14"};
+const NomiPannello kNomiFrame3{
+    "Frame3",
+    "in tre parti",
+    "Command16",
+    "Command17",
+    "Label6",
+    {"Text4", "Text5", "Text6"},
+    {"Inserire il predicato", "Inserire il soggetto", "Inserire il predicato"},
+    "HScroll3",
+    "Label5",
+    "Command19",
+    "Command20",
+    "Command18",
+    "Command15"};
+
+struct VoceAvvio {
+    const char *oggetto;
+    const char *testo;
+    int colonna;
+    int riga;
+};
+const VoceAvvio kAvvio[] = {
+    {"Command9", "l'ordine delle parole", 0, 0},
+    {"Command11", "componi soggetto e predicato", 0, 1},
+    {"Command21", "riconosci soggetto", 0, 2},
+    {"Command22", "riconosci predicato", 0, 3},
+    {"Command23", "componi   soggetto/predicato/espansione", 1, 0},
+    {"Command24", "a quale domanda rispondono le espansioni", 1, 1},
+};
+} // namespace
+
+Form9::Form9(StatoApplicazione &stato, Navigazione &navigazione)
+    : m_stato(stato), m_navigazione(navigazione), m_superficie(new QWidget(this))
+{
+    setObjectName(QStringLiteral("Form9"));
+    setWindowTitle(QStringLiteral("Lessivo"));
+    setAccessibleName(QStringLiteral("Creazione archivi programma"));
+    setCentralWidget(m_superficie);
+    Colori::sfondo(m_superficie, kSfondo);
+    m_superficie->resize(kProgetto);
+
+    auto *titolo = new QLabel(QStringLiteral("Creazione archivi programma"), m_superficie);
+    titolo->setObjectName(QStringLiteral("Label7"));
+    titolo->setFont(Schermo::carattere("Arial", 14.25, true));
+    titolo->setAlignment(Qt::AlignCenter);
+    titolo->setGeometry(20, 30, 760, 40);
+
+    const bool personalizzato = !stato.impostazioni.CursoreDiSistema;
+    const QFont carattere = Schermo::carattere("Arial", 15.75, true);
+    for (const VoceAvvio &v : kAvvio) {
+        auto *b = new QPushButton(QString::fromUtf8(v.testo), m_superficie);
+        b->setObjectName(QString::fromLatin1(v.oggetto));
+        b->setAccessibleName(b->text());
+        b->setFont(carattere);
+        // About 43 % of the width and a tenth of the height.
+        b->setGeometry(32 + v.colonna * 392, 130 + v.riga * 95, 344, 60);
+        if (personalizzato)
+            b->setCursor(Immagini::cursore(Immagini::Puntatore::Freccia));
+        m_avvio.append(b);
+    }
+
+    const QString programma = stato.cartellaProgramma;
+    m_frame1 = new PannelloLista(kNomiFrame1, TipoLista::FrasiDaOrdinare, programma, personalizzato,
+                                 m_superficie);
+    m_frame2 = new PannelloLista(kNomiFrame2, TipoLista::SoggettoPredicato, programma,
+                                 personalizzato, m_superficie);
+    m_frame3 = new PannelloLista(kNomiFrame3, TipoLista::Soggetto, programma, personalizzato,
+                                 m_superficie);
+    for (PannelloLista *p : {m_frame1, m_frame2, m_frame3}) {
+        p->move(0, 0);
+        p->hide();
+    }
+
+    connect(m_avvio.at(0), &QPushButton::clicked, this, [this] {
+        m_frame1->apri(TipoLista::FrasiDaOrdinare, QStringLiteral("L'ordine delle parole"));
+    });
+    connect(m_avvio.at(1), &QPushButton::clicked, this, [this] {
+        m_frame2->apri(TipoLista::SoggettoPredicato, QStringLiteral("Soggetto e predicato"));
+    });
+    connect(m_avvio.at(2), &QPushButton::clicked, this, [this] {
+        m_frame3->apri(TipoLista::Soggetto, QStringLiteral("Riconosci il soggetto"));
+    });
+    connect(m_avvio.at(3), &QPushButton::clicked, this, [this] {
+        m_frame3->apri(TipoLista::Predicato, QStringLiteral("Riconosci il predicato"));
+    });
+    connect(m_avvio.at(4), &QPushButton::clicked, this, [this] {
+        m_frame3->apri(TipoLista::Componi,
+                       QStringLiteral("Componi soggetto, predicato ed espansione"));
+    });
+    connect(m_avvio.at(5), &QPushButton::clicked, this,
+            [this] { m_navigazione.mostraEditorEspansioni(this); });
+
+    QMenuBar *bar = menuBar();
+    QAction *info = bar->addAction(QStringLiteral("Informazioni         "));
+    info->setObjectName(QStringLiteral("mnuInfo"));
+    connect(info, &QAction::triggered, this, [this] { m_navigazione.mostraInformazioni(this); });
+    QAction *esciVoce = bar->addAction(QStringLiteral("Esci"));
+    esciVoce->setObjectName(QStringLiteral("mnuEsci"));
+    connect(esciVoce, &QAction::triggered, this, [this] { esci(); });
+
+    // The panels cover the surface at its design size, so the resizer keeps them covering it.
+    m_resizer = new EssResizer(m_superficie, kProgetto);
+    m_resizer->avvia();
+}
+
+void Form9::impostaScegliFile(const ScegliFile &scegli)
+{
+    for (PannelloLista *p : {m_frame1, m_frame2, m_frame3})
+        p->impostaScegliFile(scegli);
+}
+
+void Form9::esci()
+{
+    if (Messaggi::domanda(this, m_stato.DomandaUscita))
+        m_navigazione.tornaAlMenu(this);
+}

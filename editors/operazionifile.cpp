@@ -1,0 +1,93 @@
+#include "operazionifile.h"
+
+#include "lists/testo.h"
+#include "modelloeditor.h"
+#include "platform/finestrafile.h"
+#include "platform/messaggi.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+ScegliFile scegliFilePredefinito()
+{
+    return [](QWidget *owner, qint16 modo, const QString &nome, const QString &cartella) {
+        const QString titolo =
+            modo == FinestraApri ? QStringLiteral("Apri") : QStringLiteral("Salva");
+        return FinestraFile(owner, modo, titolo, modo == FinestraApri ? QString() : nome,
+                            filtroFileDiTesto(), cartella, QStringLiteral("txt"));
+    };
+}
+
+bool apriLista(QWidget *owner, ModelloEditor &modello, const QString &cartella,
+               const ScegliFile &scegli)
+{
+    const QString percorso = scegli(owner, FinestraApri, QString(), cartella);
+    if (percorso.isEmpty()) {
+        Messaggi::errore(owner, messaggioNessunaLista());
+        return false;
+    }
+    const EsitoApertura esito = modello.apri(QDir::fromNativeSeparators(percorso));
+    if (!esito.aperto) {
+        Messaggi::errore(owner, messaggioApertura(percorso));
+        return false;
+    }
+    if (esito.frasiNelFile > esito.tenute)
+        Messaggi::informazione(owner, ModelloEditor::messaggioTroncata(esito.frasiNelFile));
+    return true;
+}
+
+bool salvaLista(QWidget *owner, ModelloEditor &modello, const QString &cartella,
+                const ScegliFile &scegli)
+{
+    const QString scelto = scegli(owner, FinestraSalva, modello.NomeFileLista(), cartella);
+    if (scelto.isEmpty())
+        return false;
+    const QString percorso = ModelloEditor::completaTxt(QDir::fromNativeSeparators(scelto));
+    // The dialog asked about the name it returned; the name completed here may be another file.
+    if (percorso != QDir::fromNativeSeparators(scelto) && QFileInfo::exists(percorso) &&
+        !Messaggi::domanda(owner, domandaSostituisci(percorso)))
+        return false;
+    QString nonCodificabili;
+    const QByteArray byte = modello.contenuto(&nonCodificabili);
+    if (!nonCodificabili.isEmpty()) {
+        Messaggi::errore(owner, ModelloEditor::messaggioCaratteri(nonCodificabili));
+        return false;
+    }
+    if (!Testo::scriviFileAtomico(percorso, byte)) {
+        Messaggi::errore(owner, messaggioSalvataggio(percorso));
+        return false;
+    }
+    modello.salvato(percorso);
+    return true;
+}
+
+bool confermaAbbandono(QWidget *owner, const ModelloEditor &modello)
+{
+    return !modello.modificato() || Messaggi::domanda(owner, domandaAbbandono());
+}
+
+QString messaggioNessunaLista() { return QStringLiteral("Non hai scelto nessuna lista!"); }
+
+QString messaggioApertura(const QString &percorso)
+{
+    return QStringLiteral("Non è stato possibile aprire il file \"%1\".")
+        .arg(QDir::toNativeSeparators(percorso));
+}
+
+QString messaggioSalvataggio(const QString &percorso)
+{
+    return QStringLiteral("Non è stato possibile salvare la lista nel file \"%1\". La lista resta "
+                          "nell'editor: puoi salvarla con un altro nome o in un'altra cartella.")
+        .arg(QDir::toNativeSeparators(percorso));
+}
+
+QString domandaSostituisci(const QString &percorso)
+{
+    return QStringLiteral("Il file \"%1\" esiste già. Vuoi sostituirlo?")
+        .arg(QDir::toNativeSeparators(percorso));
+}
+
+QString domandaAbbandono()
+{
+    return QStringLiteral("Ci sono frasi non salvate, che andranno perse. Vuoi continuare?");
+}

@@ -1,0 +1,33 @@
+#pragma once
+// What the editors share around their model: the file dialogs, the ".txt" completion, the
+// messages of a failed open or save and the question before unsaved sentences are dropped.
+
+#include <QString>
+#include <functional>
+
+class ModelloEditor;
+class QWidget;
+
+// Chooses a file: mode FinestraApri or FinestraSalva, the name offered and the folder the dialog
+// opens in; an empty result when cancelled. By default the standard dialog; tests give their own.
+using ScegliFile = std::function<QString(QWidget *owner, qint16 modo, const QString &nomeIniziale,
+                                         const QString &cartella)>;
+
+ScegliFile scegliFilePredefinito();
+
+// "Modifico un file esistente": true when a list was opened into the model. A cancelled dialog
+// or a file that cannot be read is told and leaves the model as it was.
+bool apriLista(QWidget *owner, ModelloEditor &modello, const QString &cartella,
+               const ScegliFile &scegli);
+// "Salva la lista creata": true when the list was written. A failed write is told and the list
+// stays in the model, to be saved elsewhere.
+bool salvaLista(QWidget *owner, ModelloEditor &modello, const QString &cartella,
+                const ScegliFile &scegli);
+// True when nothing unsaved would be lost, or the teacher agrees to lose it.
+bool confermaAbbandono(QWidget *owner, const ModelloEditor &modello);
+
+QString messaggioNessunaLista();
+QString messaggioApertura(const QString &percorso);
+QString messaggioSalvataggio(const QString &percorso);
+QString domandaSostituisci(const QString &percorso);
+QString domandaAbbandono();

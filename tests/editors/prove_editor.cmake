@@ -1,0 +1,4 @@
+# The list editors: the editing model on its own, then the screens.
+lessivo_test(editors modelloeditor lessivo_editors_core)
+lessivo_test(editors form9 lessivo_editors)
+lessivo_test(editors form10 lessivo_editors)

@@ -1,0 +1,297 @@
+#include "core/statoapplicazione.h"
+#include "editors/form10.h"
+#include "helpers/dialoghi.h"
+#include "helpers/fixture.h"
+#include "helpers/navigazionefinta.h"
+#include "lists/domande.h"
+#include "platform/finestrafile.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+namespace {
+QByteArray leggi(const QString &percorso)
+{
+    QFile f(percorso);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<manca>");
+}
+} // namespace
+
+class tst_Form10 : public QObject
+{
+    Q_OBJECT
+  private Q_SLOTS:
+    void init();
+    void cleanup();
+    void primaDiUnaLista();
+    void creaNuovoFile();
+    void accettaESalva();
+    void senzaDomanda();
+    void senzaEspansione();
+    void modificaDellaDomanda();
+    void modificaControllata();
+    void salvaListaVuotaRifiutato();
+    void apriOffreIlNome();
+    void esciChiede();
+    void creaNuovoChiede();
+    void salvataggioFallito();
+
+  private:
+    void scrivi(QLineEdit *casella, const QString &testo);
+    void accetta(const QString &frase, const QString &espansione, int domanda);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<StatoApplicazione> m_stato;
+    NavigazioneFinta m_nav;
+    QStringList m_risposte;
+    QList<QPair<qint16, QString>> m_chiamate;
+    QStringList m_cartelle;
+    Form10 *m_form = nullptr;
+};
+
+void tst_Form10::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_stato =
+        std::make_unique<StatoApplicazione>(m_dir->filePath(QStringLiteral("prog")), m_dir->path());
+    QDir().mkpath(m_dir->filePath(QStringLiteral("prog/testivorbel/espansioni")));
+    m_nav = NavigazioneFinta();
+    m_risposte.clear();
+    m_chiamate.clear();
+    m_cartelle.clear();
+    m_form = new Form10(*m_stato, m_nav);
+    m_form->impostaScegliFile(
+        [this](QWidget *, qint16 modo, const QString &nome, const QString &cartella) -> QString {
+            m_chiamate.append({modo, nome});
+            m_cartelle.append(QDir::cleanPath(cartella));
+            return m_risposte.isEmpty() ? QString() : m_risposte.takeFirst();
+        });
+    m_form->resize(1024, 768);
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form));
+}
+
+void tst_Form10::cleanup()
+{
+    annullaRisposte();
+    delete m_form;
+    m_form = nullptr;
+}
+
+void tst_Form10::scrivi(QLineEdit *casella, const QString &testo)
+{
+    QTest::mouseClick(casella, Qt::LeftButton);
+    casella->selectAll();
+    QTest::keyClick(casella, Qt::Key_Delete);
+    QTest::keyClicks(casella, testo);
+}
+
+void tst_Form10::accetta(const QString &frase, const QString &espansione, int domanda)
+{
+    scrivi(m_form->Text1(), frase);
+    scrivi(m_form->Text2(), espansione);
+    if (domanda >= 0)
+        QTest::mouseClick(m_form->Command1(domanda), Qt::LeftButton);
+    QTest::mouseClick(m_form->Command2(), Qt::LeftButton);
+}
+
+void tst_Form10::primaDiUnaLista()
+{
+    QVERIFY(!m_form->Text1()->isVisible());
+    QVERIFY(!m_form->Label2()->isVisible());
+    QVERIFY(!m_form->HScroll1()->isVisible());
+    QVERIFY(!m_form->Command1(0)->isVisible());
+    QVERIFY(m_form->Command3()->isVisible());
+    QVERIFY(!m_form->Command2()->isVisible());
+    m_form->Command3()->click(); // no visible effect
+    QCOMPARE(m_form->modello().numeroRighe(), 0);
+    QStringList menu;
+    for (QAction *a : m_form->menuBar()->actions())
+        menu << a->text();
+    QCOMPARE(menu, (QStringList{"File         ", "Esci"}));
+    QStringList voci;
+    for (QAction *a : m_form->menuBar()->actions().first()->menu()->actions())
+        voci << a->text();
+    QCOMPARE(voci, (QStringList{"Crea nuovo file", "Modifica file esistente", "Salva file "}));
+}
+
+void tst_Form10::creaNuovoFile()
+{
+    m_form->creaNuovoFile();
+    const QStringList attese = {"come",     "dove",     "quando", "chi",         "che cosa",
+                                "con chi",  "con cosa", "di chi", "di che cosa", "per chi",
+                                "per cosa", "a chi",    "da chi"};
+    for (int i = 0; i < 13; ++i) {
+        QCOMPARE(m_form->Command1(i)->text(), attese.at(i));
+        QVERIFY(m_form->Command1(i)->isVisible());
+    }
+    // Rows of four, the thirteenth alone at the left.
+    QCOMPARE(m_form->Command1(4)->x(), m_form->Command1(0)->x());
+    QCOMPARE(m_form->Command1(12)->x(), m_form->Command1(0)->x());
+    QVERIFY(m_form->Command1(12)->y() > m_form->Command1(8)->y());
+    QCOMPARE(m_form->Command1(3)->y(), m_form->Command1(0)->y());
+    QCOMPARE(m_form->Label3()->text(), QStringLiteral("frase 1 di 1"));
+    QVERIFY(m_form->Command2()->isVisible());
+    QVERIFY(!m_form->Command3()->isVisible());
+    QVERIFY(m_form->Text1()->hasFocus());
+}
+
+void tst_Form10::accettaESalva()
+{
+    m_form->creaNuovoFile();
+    accetta(QStringLiteral("Marco gioca"), QStringLiteral("nel parco"), 1);
+    QCOMPARE(m_form->modello().righe(), (QList<QStringList>{{"Marco gioca", "nel parco", "dove"}}));
+    QCOMPARE(m_form->Text1()->text(), QString());
+    QCOMPARE(m_form->Text2()->text(), QString());
+    QCOMPARE(m_form->Label2()->text(), QString());
+    QCOMPARE(m_form->Label3()->text(), QStringLiteral("frase 2 di 2"));
+    QVERIFY(m_form->Text1()->hasFocus());
+    const QString percorso = m_dir->filePath(QStringLiteral("prog/testivorbel/espansioni/nuova"));
+    m_risposte << percorso;
+    m_form->salvaFile();
+    QCOMPARE(m_chiamate.last().first, qint16(FinestraSalva));
+    QCOMPARE(leggi(percorso + QStringLiteral(".txt")),
+             QByteArray("Marco gioca,nel parco,dove\r\n"));
+    QVERIFY(!m_form->modello().modificato());
+}
+
+void tst_Form10::senzaDomanda()
+{
+    m_form->creaNuovoFile();
+    auto visto = rispondiAlMessaggio(QMessageBox::Ok);
+    accetta(QStringLiteral("Marco gioca"), QStringLiteral("nel parco"), -1);
+    QTRY_VERIFY(visto->visto);
+    QCOMPARE(visto->testo, QStringLiteral("Non puoi salvare frasi vuote."));
+    QCOMPARE(visto->icona, QMessageBox::Critical);
+    QCOMPARE(m_form->modello().numeroRighe(), 0);
+}
+
+void tst_Form10::senzaEspansione()
+{
+    m_form->creaNuovoFile();
+    accetta(QStringLiteral("Marco gioca"), QString(), 0);
+    QCOMPARE(m_form->modello().contenuto(), QByteArray("Marco gioca,,come\r\n"));
+}
+
+void tst_Form10::modificaDellaDomanda()
+{
+    m_form->creaNuovoFile();
+    accetta(QStringLiteral("Marco gioca"), QStringLiteral("nel parco"), 1);
+    accetta(QStringLiteral("Anna legge"), QStringLiteral("di sera"), 2);
+    m_form->HScroll1()->setValue(1);
+    QCOMPARE(m_form->Label2()->text(), QStringLiteral("dove"));
+    QCOMPARE(m_form->Text1()->text(), QStringLiteral("Marco gioca"));
+    QVERIFY(m_form->Command3()->isVisible());
+    QTest::mouseClick(m_form->Command1(0), Qt::LeftButton);
+    QTest::mouseClick(m_form->Command3(), Qt::LeftButton);
+    QCOMPARE(m_form->modello().righe(), (QList<QStringList>{{"Marco gioca", "nel parco", "come"},
+                                                            {"Anna legge", "di sera", "quando"}}));
+    m_form->HScroll1()->setValue(3);
+    QVERIFY(m_form->Command2()->isVisible());
+    QCOMPARE(m_form->Label2()->text(), QString());
+}
+
+void tst_Form10::modificaControllata()
+{
+    m_form->creaNuovoFile();
+    accetta(QStringLiteral("Marco gioca"), QStringLiteral("nel parco"), 1);
+    m_form->HScroll1()->setValue(1);
+    scrivi(m_form->Text1(), QStringLiteral("  "));
+    auto visto = rispondiAlMessaggio(QMessageBox::Ok);
+    m_form->Command3()->click();
+    QTRY_VERIFY(visto->visto);
+    QCOMPARE(visto->testo, QStringLiteral("Non puoi salvare frasi vuote."));
+    QCOMPARE(m_form->modello().righe().first().first(), QStringLiteral("Marco gioca"));
+}
+
+// "Salva file " with no sentence would write an empty file, also over a list: refused.
+void tst_Form10::salvaListaVuotaRifiutato()
+{
+    const QString esistente = scriviFixture(
+        m_dir->filePath(QStringLiteral("prog/testivorbel/espansioni/lista.txt")), "a,b,dove\r\n");
+    m_risposte << esistente;
+    auto visto = rispondiAlMessaggio(QMessageBox::Ok);
+    m_form->salvaFile();
+    QTRY_VERIFY(visto->visto);
+    QCOMPARE(visto->icona, QMessageBox::Critical);
+    QCOMPARE(visto->titolo, QStringLiteral("Lessivo"));
+    QVERIFY(m_chiamate.isEmpty());
+    m_form->creaNuovoFile();
+    visto = rispondiAlMessaggio(QMessageBox::Ok);
+    m_form->salvaFile();
+    QTRY_VERIFY(visto->visto);
+    QCOMPARE(leggi(esistente), QByteArray("a,b,dove\r\n"));
+}
+
+void tst_Form10::apriOffreIlNome()
+{
+    const QString percorso = scriviFixture(m_dir->filePath(QStringLiteral("esp.txt")),
+                                           "Marco gioca,nel parco,dove\r\nAnna,,come\r\n");
+    m_risposte << percorso;
+    m_form->modificaFileEsistente();
+    QCOMPARE(m_chiamate.first().first, qint16(FinestraApri));
+    QCOMPARE(m_cartelle.first(), m_dir->filePath(QStringLiteral("prog/testivorbel/espansioni")));
+    QCOMPARE(m_form->Label3()->text(), QStringLiteral("frase 3 di 3"));
+    QVERIFY(m_form->Command1(12)->isVisible());
+    m_form->HScroll1()->setValue(2);
+    QCOMPARE(m_form->Label2()->text(), QStringLiteral("come"));
+    m_form->salvaFile();
+    QCOMPARE(m_chiamate.last().second, percorso);
+}
+
+void tst_Form10::esciChiede()
+{
+    m_form->creaNuovoFile();
+    accetta(QStringLiteral("Marco gioca"), QStringLiteral("nel parco"), 1);
+    auto visto = rispondiAlMessaggio(QMessageBox::No);
+    m_form->menuBar()->actions().last()->trigger();
+    QTRY_VERIFY(visto->visto);
+    QCOMPARE(visto->icona, QMessageBox::Question);
+    QCOMPARE(visto->titolo, QStringLiteral("Lessivo"));
+    QVERIFY(m_nav.richieste.isEmpty());
+    visto = rispondiAlMessaggio(QMessageBox::Yes);
+    m_form->esci();
+    QTRY_VERIFY(visto->visto);
+    QCOMPARE(m_nav.richieste, QStringList{"editor"});
+}
+
+void tst_Form10::creaNuovoChiede()
+{
+    m_form->creaNuovoFile();
+    accetta(QStringLiteral("Marco gioca"), QStringLiteral("nel parco"), 1);
+    auto visto = rispondiAlMessaggio(QMessageBox::No);
+    m_form->creaNuovoFile();
+    QTRY_VERIFY(visto->visto);
+    QCOMPARE(m_form->modello().numeroRighe(), 1);
+    visto = rispondiAlMessaggio(QMessageBox::Yes);
+    m_form->creaNuovoFile();
+    QTRY_VERIFY(visto->visto);
+    QCOMPARE(m_form->modello().numeroRighe(), 0);
+    // Without unsaved sentences, no question.
+    m_form->creaNuovoFile();
+    QCOMPARE(m_form->Label3()->text(), QStringLiteral("frase 1 di 1"));
+}
+
+void tst_Form10::salvataggioFallito()
+{
+    m_form->creaNuovoFile();
+    accetta(QStringLiteral("Marco gioca"), QStringLiteral("nel parco"), 1);
+    m_risposte << m_dir->filePath(QStringLiteral("tolta/l.txt"));
+    auto visto = rispondiAlMessaggio(QMessageBox::Ok);
+    m_form->salvaFile();
+    QTRY_VERIFY(visto->visto);
+    QVERIFY(visto->testo.startsWith(QStringLiteral("Non è stato possibile salvare la lista")));
+    QVERIFY(m_form->modello().modificato());
+    QCOMPARE(m_form->modello().numeroRighe(), 1);
+}
+
+QTEST_MAIN(tst_Form10)
+#include "tst_form10.moc"

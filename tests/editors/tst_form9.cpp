@@ -1,0 +1,585 @@
+#include "core/statoapplicazione.h"
+#include "editors/form9.h"
+#include "editors/operazionifile.h"
+#include "editors/pannellolista.h"
+#include "helpers/dialoghi.h"
+#include "helpers/fixture.h"
+#include "helpers/navigazionefinta.h"
+#include "platform/finestrafile.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+namespace {
+class NavigazioneEditor : public NavigazioneFinta
+{
+  public:
+    QWidget *mostraEditorEspansioni(QWidget *) override
+    {
+        richieste << QStringLiteral("espansioni");
+        return nullptr;
+    }
+    void mostraInformazioni(QWidget *) override { richieste << QStringLiteral("informazioni"); }
+};
+
+// The dialogs a test answers: what each call was given and the path it returns.
+struct DialoghiFinti {
+    struct Chiamata {
+        qint16 modo;
+        QString nome;
+        QString cartella;
+    };
+    QList<Chiamata> chiamate;
+    QStringList risposte;
+    ScegliFile scegli()
+    {
+        return [this](QWidget *, qint16 modo, const QString &nome, const QString &cartella) {
+            chiamate.append({modo, nome, cartella});
+            return risposte.isEmpty() ? QString() : risposte.takeFirst();
+        };
+    }
+};
+
+QByteArray leggi(const QString &percorso)
+{
+    QFile f(percorso);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<manca>");
+}
+} // namespace
+
+class tst_Form9 : public QObject
+{
+    Q_OBJECT
+  private Q_SLOTS:
+    void init();
+    void cleanup();
+    void vistaIniziale();
+    void pannelloAperto_data();
+    void pannelloAperto();
+    void scriviESalva();
+    void frasiVuoteConMessaggio();
+    void modificaControllata();
+    void cinqueFrasiMostranoSalva();
+    void apriFileDiSette();
+    void apriAnnullato();
+    void apriFallito();
+    void apriTroppeFrasi();
+    void salvataggioFallito();
+    void txtAggiuntoChiedePrimaDiSostituire();
+    void chiudiChiede();
+    void avvioChiede();
+    void esciConFrasiNonSalvate();
+    void nomeSoloNelSuoPannello();
+    void trePartiSoggetto();
+    void carattereRifiutato();
+
+  private:
+    PannelloLista *apriPannello(int pulsante);
+    void scrivi(QLineEdit *casella, const QString &testo);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<StatoApplicazione> m_stato;
+    NavigazioneEditor m_nav;
+    DialoghiFinti m_dialoghi;
+    Form9 *m_form = nullptr;
+};
+
+void tst_Form9::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_stato =
+        std::make_unique<StatoApplicazione>(m_dir->filePath(QStringLiteral("prog")), m_dir->path());
+    for (const char *c : {"frasi da ordinare", "soggettopredicato", "soggetto", "predicato",
+                          "componi", "espansioni"})
+        QDir().mkpath(m_dir->filePath(QStringLiteral("prog/testivorbel/") + QString::fromUtf8(c)));
+    m_nav = NavigazioneEditor();
+    m_dialoghi = DialoghiFinti();
+    m_form = new Form9(*m_stato, m_nav);
+    m_form->impostaScegliFile(m_dialoghi.scegli());
+    m_form->resize(1024, 768);
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form));
+}
+
+void tst_Form9::cleanup()
+{
+    annullaRisposte();
+    delete m_form;
+    m_form = nullptr;
+}
+
+PannelloLista *tst_Form9::apriPannello(int pulsante)
+{
+    m_form->pulsanteAvvio(pulsante)->click();
+    for (PannelloLista *p : {m_form->Frame1(), m_form->Frame2(), m_form->Frame3()})
+        if (p->isVisible())
+            return p;
+    return nullptr;
+}
+
+// Typed as a teacher types: clicks into the box, then real key presses.
+void tst_Form9::scrivi(QLineEdit *casella, const QString &testo)
+{
+    QTest::mouseClick(casella, Qt::LeftButton);
+    casella->selectAll();
+    QTest::keyClick(casella, Qt::Key_Delete);
+    QTest::keyClicks(casella, testo);
+}
+
+void tst_Form9::vistaIniziale()
+{
+    const QStringList attesi = {"l'ordine delle parole",
+                                "componi soggetto e predicato",
+                                "riconosci soggetto",
+                                "riconosci predicato",
+                                "componi   soggetto/predicato/espansione",
+                                "a quale domanda rispondono le espansioni"};
+    for (int i = 0; i < 6; ++i) {
+        QCOMPARE(m_form->pulsanteAvvio(i)->text(), attesi.at(i));
+        QVERIFY(m_form->pulsanteAvvio(i)->isVisible());
+        QCOMPARE(m_form->pulsanteAvvio(i)->accessibleName(), attesi.at(i));
+    }
+    auto *titolo = m_form->findChild<QLabel *>(QStringLiteral("Label7"));
+    QVERIFY(titolo);
+    QCOMPARE(titolo->text(), QStringLiteral("Creazione archivi programma"));
+    QStringList voci;
+    for (QAction *a : m_form->menuBar()->actions())
+        voci << a->text();
+    QCOMPARE(voci, (QStringList{"Informazioni         ", "Esci"}));
+    QVERIFY(!m_form->Frame1()->isVisible());
+    m_form->pulsanteAvvio(5)->click();
+    QCOMPARE(m_nav.richieste, QStringList{"espansioni"});
+    m_form->menuBar()->actions().first()->trigger();
+    QCOMPARE(m_nav.richieste.last(), QStringLiteral("informazioni"));
+}
+
+void tst_Form9::pannelloAperto_data()
+{
+    QTest::addColumn<int>("pulsante");
+    QTest::addColumn<QString>("titolo");
+    QTest::addColumn<int>("caselle");
+    QTest::newRow("ordine") << 0 << "L'ordine delle parole" << 1;
+    QTest::newRow("soggetto e predicato") << 1 << "Soggetto e predicato" << 2;
+    QTest::newRow("soggetto") << 2 << "Riconosci il soggetto" << 3;
+    QTest::newRow("predicato") << 3 << "Riconosci il predicato" << 3;
+    QTest::newRow("componi") << 4 << "Componi soggetto, predicato ed espansione" << 3;
+}
+
+// A panel covers the screen with only its start buttons and "Chiudi"; after "Chiudi" and
+// opening again, the same.
+void tst_Form9::pannelloAperto()
+{
+    QFETCH(int, pulsante);
+    QFETCH(QString, titolo);
+    QFETCH(int, caselle);
+    for (int volta = 0; volta < 2; ++volta) {
+        PannelloLista *p = apriPannello(pulsante);
+        QVERIFY(p);
+        QCOMPARE(p->title(), titolo);
+        QCOMPARE(p->geometry(), m_form->centralWidget()->rect());
+        QVERIFY(p->pulsanteNuovo()->isVisible());
+        QVERIFY(p->pulsanteEsistente()->isVisible());
+        QVERIFY(p->pulsanteChiudi()->isVisible());
+        for (int i = 0; i < caselle; ++i)
+            QVERIFY(!p->casella(i)->isVisible());
+        for (QWidget *w :
+             {static_cast<QWidget *>(p->barra()), static_cast<QWidget *>(p->etichettaPosizione()),
+              static_cast<QWidget *>(p->etichettaAiuto()),
+              static_cast<QWidget *>(p->pulsanteAccettaNuova()),
+              static_cast<QWidget *>(p->pulsanteAccettaModifica()),
+              static_cast<QWidget *>(p->pulsanteSalva())})
+            QVERIFY(!w->isVisible());
+        p->pulsanteNuovo()->click();
+        QVERIFY(p->casella(caselle - 1)->isVisible());
+        QCOMPARE(p->etichettaPosizione()->text(), QStringLiteral("frase 1 di 1"));
+        QVERIFY(p->pulsanteAccettaNuova()->isVisible());
+        QVERIFY(!p->pulsanteSalva()->isVisible());
+        p->pulsanteChiudi()->click();
+        QVERIFY(!p->isVisible());
+    }
+}
+
+void tst_Form9::scriviESalva()
+{
+    PannelloLista *p = apriPannello(1);
+    p->pulsanteNuovo()->click();
+    QCOMPARE(p->etichettaAiuto()->text(),
+             PannelloLista::testoAiuto(TipoLista::SoggettoPredicato, true));
+    QVERIFY(p->etichettaAiuto()->text().startsWith(u"Inserisci nella prima casella il soggetto"));
+    const QStringList soggetti = {"Il cane", "La mamma", "Luca, Marco", "Il sole", "La nonna"};
+    const QStringList predicati = {"abbaia", "prepara la cena", "giocano", "splende", "cucina"};
+    for (int i = 0; i < 5; ++i) {
+        scrivi(p->casella(0), soggetti.at(i));
+        scrivi(p->casella(1), predicati.at(i));
+        QTest::mouseClick(p->pulsanteAccettaNuova(), Qt::LeftButton);
+        QCOMPARE(p->casella(0)->text(), QString());
+        QVERIFY(p->casella(0)->hasFocus());
+    }
+    QCOMPARE(p->etichettaPosizione()->text(), QStringLiteral("frase 6 di 6"));
+    QVERIFY(p->pulsanteSalva()->isVisible());
+    const QString percorso =
+        m_dir->filePath(QStringLiteral("prog/testivorbel/soggettopredicato/nuova.txt"));
+    m_dialoghi.risposte << percorso;
+    QTest::mouseClick(p->pulsanteSalva(), Qt::LeftButton);
+    QCOMPARE(m_dialoghi.chiamate.size(), 1);
+    QCOMPARE(m_dialoghi.chiamate.at(0).modo, qint16(FinestraSalva));
+    QCOMPARE(m_dialoghi.chiamate.at(0).nome, QString());
+    QCOMPARE(QDir::cleanPath(m_dialoghi.chiamate.at(0).cartella),
+             m_dir->filePath(QStringLiteral("prog/testivorbel/soggettopredicato")));
+    QCOMPARE(leggi(percorso), QByteArray("Il cane,abbaia\r\nLa mamma,prepara la cena\r\n"
+                                         "\"Luca, Marco\",giocano\r\nIl sole,splende\r\n"
+                                         "La nonna,cucina\r\n"));
+    QVERIFY(!p->modello().modificato());
+    // The list stays in the panel; the next save offers the same file.
+    QCOMPARE(p->modello().numeroRighe(), 5);
+    m_dialoghi.risposte << QString();
+    p->pulsanteSalva()->click();
+    QCOMPARE(m_dialoghi.chiamate.at(1).nome, percorso);
+
+    // Loaded by the exercise's loader: the same five records, the comma kept.
+    QString inUso = percorso;
+    Tabella s = nuovaTabella(), pr = nuovaTabella();
+    const EsitoCaricamento e = CaricaLista(inUso, QString(), {&s, &pr});
+    QCOMPARE(e.NumeroFrasi, 5);
+    QCOMPARE(s.at(3), QStringLiteral("Luca, Marco"));
+    QCOMPARE(pr.at(3), QStringLiteral("giocano"));
+}
+
+void tst_Form9::frasiVuoteConMessaggio()
+{
+    PannelloLista *p = apriPannello(0);
+    p->pulsanteNuovo()->click();
+    scrivi(p->casella(0), QStringLiteral("   "));
+    auto visto = rispondiAlMessaggio(QMessageBox::Ok);
+    p->pulsanteAccettaNuova()->click();
+    QTRY_VERIFY(visto->visto);
+    QCOMPARE(visto->testo, QStringLiteral("Non puoi salvare frasi vuote!"));
+    QCOMPARE(visto->titolo, QStringLiteral("Lessivo"));
+    QCOMPARE(visto->icona, QMessageBox::Critical);
+    QCOMPARE(p->modello().numeroRighe(), 0);
+    QCOMPARE(p->etichettaPosizione()->text(), QStringLiteral("frase 1 di 1"));
+}
+
+void tst_Form9::modificaControllata()
+{
+    PannelloLista *p = apriPannello(1);
+    p->pulsanteNuovo()->click();
+    for (const char *s : {"Il cane", "La mamma"}) {
+        scrivi(p->casella(0), QString::fromUtf8(s));
+        scrivi(p->casella(1), QStringLiteral("abbaia"));
+        p->pulsanteAccettaNuova()->click();
+    }
+    p->barra()->setValue(2);
+    QCOMPARE(p->casella(0)->text(), QStringLiteral("La mamma"));
+    QVERIFY(p->pulsanteAccettaModifica()->isVisible());
+    QVERIFY(!p->pulsanteAccettaNuova()->isVisible());
+    QCOMPARE(p->etichettaPosizione()->text(), QStringLiteral("frase 2 di 3"));
+    scrivi(p->casella(1), QString());
+    auto visto = rispondiAlMessaggio(QMessageBox::Ok);
+    p->pulsanteAccettaModifica()->click();
+    QTRY_VERIFY(visto->visto);
+    QCOMPARE(visto->testo, QStringLiteral("Non puoi salvare frasi incomplete!"));
+    QCOMPARE(p->modello().righe().at(1),
+             (QStringList{QStringLiteral("La mamma"), QStringLiteral("abbaia")}));
+    scrivi(p->casella(1), QStringLiteral("cucina"));
+    p->pulsanteAccettaModifica()->click();
+    QCOMPARE(p->modello().righe().at(1),
+             (QStringList{QStringLiteral("La mamma"), QStringLiteral("cucina")}));
+    p->barra()->setValue(3);
+    QCOMPARE(p->casella(0)->text(), QString());
+    QVERIFY(p->pulsanteAccettaNuova()->isVisible());
+}
+
+void tst_Form9::cinqueFrasiMostranoSalva()
+{
+    PannelloLista *p = apriPannello(0);
+    p->pulsanteNuovo()->click();
+    for (int i = 1; i <= 5; ++i) {
+        scrivi(p->casella(0), QStringLiteral("Frase numero %1").arg(i));
+        QTest::keyClick(p->casella(0), Qt::Key_Tab); // the keyboard reaches the button too
+        p->pulsanteAccettaNuova()->click();
+        QCOMPARE(p->pulsanteSalva()->isVisible(), i == 5);
+    }
+    QCOMPARE(p->etichettaPosizione()->text(), QStringLiteral("frase 6 di 6"));
+}
+
+void tst_Form9::apriFileDiSette()
+{
+    const QString percorso =
+        scriviFixture(m_dir->filePath(QStringLiteral("sette.txt")),
+                      "uno\r\ndue\r\ntre\r\nquattro\r\ncinque\r\nsei\r\nsette\r\n");
+    PannelloLista *p = apriPannello(0);
+    m_dialoghi.risposte << percorso;
+    p->pulsanteEsistente()->click();
+    QCOMPARE(m_dialoghi.chiamate.at(0).modo, qint16(FinestraApri));
+    QCOMPARE(QDir::cleanPath(m_dialoghi.chiamate.at(0).cartella),
+             m_dir->filePath(QStringLiteral("prog/testivorbel/frasi da ordinare")));
+    QCOMPARE(p->etichettaPosizione()->text(), QStringLiteral("frase 8 di 8"));
+    QCOMPARE(p->casella(0)->text(), QString());
+    QVERIFY(p->casella(0)->isVisible());
+    QVERIFY(p->pulsanteSalva()->isVisible());
+    QCOMPARE(p->etichettaAiuto()->text(),
+             PannelloLista::testoAiuto(TipoLista::FrasiDaOrdinare, false));
+    QCOMPARE(p->barra()->maximum(), 8);
+    QCOMPARE(p->barra()->value(), 8);
+    // The save dialog offers the file opened.
+    m_dialoghi.risposte << QString();
+    p->pulsanteSalva()->click();
+    QCOMPARE(m_dialoghi.chiamate.at(1).nome, percorso);
+}
+
+void tst_Form9::apriAnnullato()
+{
+    PannelloLista *p = apriPannello(0);
+    auto visto = rispondiAlMessaggio(QMessageBox::Ok);
+    p->pulsanteEsistente()->click();
+    QTRY_VERIFY(visto->visto);
+    QCOMPARE(visto->testo, QStringLiteral("Non hai scelto nessuna lista!"));
+    QCOMPARE(visto->icona, QMessageBox::Critical);
+    QVERIFY(!p->inModifica());
+    QVERIFY(!p->casella(0)->isVisible());
+}
+
+// A file that cannot be read is told, and the list in the panel stays as it was.
+void tst_Form9::apriFallito()
+{
+    PannelloLista *p = apriPannello(0);
+    p->pulsanteNuovo()->click();
+    scrivi(p->casella(0), QStringLiteral("Il cane abbaia"));
+    p->pulsanteAccettaNuova()->click();
+    p->modello().salvato(QStringLiteral("/x.txt")); // nothing unsaved: no question first
+    m_dialoghi.risposte << m_dir->filePath(QStringLiteral("sparito.txt"));
+    auto visto = rispondiAlMessaggio(QMessageBox::Ok);
+    p->pulsanteEsistente()->click();
+    QTRY_VERIFY(visto->visto);
+    QVERIFY(visto->testo.startsWith(QStringLiteral("Non è stato possibile aprire il file")));
+    QCOMPARE(visto->titolo, QStringLiteral("Lessivo"));
+    QCOMPARE(visto->icona, QMessageBox::Critical);
+    QCOMPARE(p->modello().righe(), QList<QStringList>{{QStringLiteral("Il cane abbaia")}});
+    QCOMPARE(p->etichettaPosizione()->text(), QStringLiteral("frase 2 di 2"));
+}
+
+void tst_Form9::apriTroppeFrasi()
+{
+    QByteArray byte;
+    for (int i = 0; i < 520; ++i)
+        byte += "Il cane,abbaia\r\n";
+    m_dialoghi.risposte << scriviFixture(m_dir->filePath(QStringLiteral("lunga.txt")), byte);
+    PannelloLista *p = apriPannello(1);
+    auto visto = rispondiAlMessaggio(QMessageBox::Ok);
+    p->pulsanteEsistente()->click();
+    QTRY_VERIFY(visto->visto);
+    QCOMPARE(visto->testo,
+             QStringLiteral("Il file contiene 520 frasi: sono state caricate solo le prime 500."));
+    QCOMPARE(p->etichettaPosizione()->text(), QStringLiteral("frase 501 di 501"));
+}
+
+// A save that cannot be written is told; the list stays, to be saved elsewhere.
+void tst_Form9::salvataggioFallito()
+{
+    PannelloLista *p = apriPannello(0);
+    p->pulsanteNuovo()->click();
+    for (int i = 1; i <= 5; ++i) {
+        scrivi(p->casella(0), QStringLiteral("Frase %1").arg(i));
+        p->pulsanteAccettaNuova()->click();
+    }
+    const QString cartellaMancante = m_dir->filePath(QStringLiteral("chiavetta/tolta.txt"));
+    m_dialoghi.risposte << cartellaMancante;
+    auto visto = rispondiAlMessaggio(QMessageBox::Ok);
+    p->pulsanteSalva()->click();
+    QTRY_VERIFY(visto->visto);
+    QVERIFY(visto->testo.startsWith(QStringLiteral("Non è stato possibile salvare la lista")));
+    QCOMPARE(visto->titolo, QStringLiteral("Lessivo"));
+    QCOMPARE(visto->icona, QMessageBox::Critical);
+    QVERIFY(p->modello().modificato());
+    QCOMPARE(p->modello().numeroRighe(), 5);
+    QVERIFY(p->isVisible());
+    // Saved elsewhere, it is all there.
+    const QString altrove = m_dir->filePath(QStringLiteral("altrove.txt"));
+    m_dialoghi.risposte << altrove;
+    p->pulsanteSalva()->click();
+    QCOMPARE(leggi(altrove), QByteArray("Frase 1\r\nFrase 2\r\nFrase 3\r\nFrase 4\r\nFrase 5\r\n"));
+}
+
+void tst_Form9::txtAggiuntoChiedePrimaDiSostituire()
+{
+    const QString esistente =
+        scriviFixture(m_dir->filePath(QStringLiteral("prova.doc.txt")), "vecchia\r\n");
+    PannelloLista *p = apriPannello(0);
+    p->pulsanteNuovo()->click();
+    for (int i = 1; i <= 5; ++i) {
+        scrivi(p->casella(0), QStringLiteral("Frase %1").arg(i));
+        p->pulsanteAccettaNuova()->click();
+    }
+    m_dialoghi.risposte << m_dir->filePath(QStringLiteral("prova.doc"));
+    auto visto = rispondiAlMessaggio(QMessageBox::No);
+    p->pulsanteSalva()->click();
+    QTRY_VERIFY(visto->visto);
+    QCOMPARE(visto->icona, QMessageBox::Question);
+    QVERIFY(visto->testo.contains(QStringLiteral("prova.doc.txt")));
+    QCOMPARE(leggi(esistente), QByteArray("vecchia\r\n"));
+    QVERIFY(!QFile::exists(m_dir->filePath(QStringLiteral("prova.doc"))));
+
+    m_dialoghi.risposte << m_dir->filePath(QStringLiteral("prova.doc"));
+    visto = rispondiAlMessaggio(QMessageBox::Yes);
+    p->pulsanteSalva()->click();
+    QTRY_VERIFY(visto->visto);
+    QCOMPARE(leggi(esistente),
+             QByteArray("Frase 1\r\nFrase 2\r\nFrase 3\r\nFrase 4\r\nFrase 5\r\n"));
+
+    // A name given with ".txt" was asked about by the dialog: no second question.
+    m_dialoghi.risposte << esistente;
+    visto = rispondiAlMessaggio(QMessageBox::No);
+    p->barra()->setValue(1);
+    scrivi(p->casella(0), QStringLiteral("Frase uno"));
+    p->pulsanteAccettaModifica()->click();
+    p->pulsanteSalva()->click();
+    QTest::qWait(50);
+    QVERIFY(!visto->visto);
+    annullaRisposte();
+    QVERIFY(leggi(esistente).startsWith("Frase uno\r\n"));
+}
+
+void tst_Form9::chiudiChiede()
+{
+    PannelloLista *p = apriPannello(0);
+    p->pulsanteNuovo()->click();
+    // Nothing accepted yet: nothing to lose, no question.
+    p->pulsanteChiudi()->click();
+    QVERIFY(!p->isVisible());
+
+    p = apriPannello(0);
+    p->pulsanteNuovo()->click();
+    scrivi(p->casella(0), QStringLiteral("Il cane abbaia"));
+    p->pulsanteAccettaNuova()->click();
+    auto visto = rispondiAlMessaggio(QMessageBox::No);
+    p->pulsanteChiudi()->click();
+    QTRY_VERIFY(visto->visto);
+    QCOMPARE(visto->titolo, QStringLiteral("Lessivo"));
+    QCOMPARE(visto->icona, QMessageBox::Question);
+    QVERIFY(p->isVisible());
+    QCOMPARE(p->modello().numeroRighe(), 1);
+    QCOMPARE(p->etichettaPosizione()->text(), QStringLiteral("frase 2 di 2"));
+
+    visto = rispondiAlMessaggio(QMessageBox::Yes);
+    p->pulsanteChiudi()->click();
+    QTRY_VERIFY(visto->visto);
+    QVERIFY(!p->isVisible());
+}
+
+void tst_Form9::avvioChiede()
+{
+    PannelloLista *p = apriPannello(2);
+    p->pulsanteNuovo()->click();
+    scrivi(p->casella(1), QStringLiteral("Il gatto"));
+    p->pulsanteAccettaNuova()->click();
+    for (QPushButton *avvio : {p->pulsanteNuovo(), p->pulsanteEsistente()}) {
+        auto visto = rispondiAlMessaggio(QMessageBox::No);
+        avvio->click();
+        QTRY_VERIFY(visto->visto);
+        QCOMPARE(visto->icona, QMessageBox::Question);
+        QCOMPARE(p->modello().numeroRighe(), 1);
+        QVERIFY(m_dialoghi.chiamate.isEmpty());
+    }
+    auto visto = rispondiAlMessaggio(QMessageBox::Yes);
+    p->pulsanteNuovo()->click();
+    QTRY_VERIFY(visto->visto);
+    QCOMPARE(p->modello().numeroRighe(), 0);
+    QCOMPARE(p->etichettaPosizione()->text(), QStringLiteral("frase 1 di 1"));
+}
+
+void tst_Form9::esciConFrasiNonSalvate()
+{
+    PannelloLista *p = apriPannello(0);
+    p->pulsanteNuovo()->click();
+    scrivi(p->casella(0), QStringLiteral("Il cane abbaia"));
+    p->pulsanteAccettaNuova()->click();
+    auto visto = rispondiAlMessaggio(QMessageBox::No);
+    m_form->esci();
+    QTRY_VERIFY(visto->visto);
+    QCOMPARE(visto->testo, QStringLiteral("Vuoi tornare al menù?"));
+    QCOMPARE(m_nav.ritorni, 0);
+    visto = rispondiAlMessaggio(QMessageBox::Yes);
+    m_form->menuBar()->actions().last()->trigger();
+    QTRY_VERIFY(visto->visto);
+    QCOMPARE(m_nav.ritorni, 1);
+    QVERIFY(m_dialoghi.chiamate.isEmpty()); // left without saving
+    m_form = nullptr;                       // closed and deleted by leaving
+}
+
+// The three-part panel offers a file's name only to the kind that opened it.
+void tst_Form9::nomeSoloNelSuoPannello()
+{
+    const QString soggetti =
+        scriviFixture(m_dir->filePath(QStringLiteral("soggetti.txt")), ",Il gatto,dorme\r\n");
+    PannelloLista *p = apriPannello(2);
+    m_dialoghi.risposte << soggetti;
+    p->pulsanteEsistente()->click();
+    p->pulsanteChiudi()->click();
+    PannelloLista *sp = apriPannello(1);
+    sp->pulsanteNuovo()->click();
+    sp->pulsanteChiudi()->click();
+    p = apriPannello(3);
+    QCOMPARE(p, m_form->Frame3());
+    p->pulsanteNuovo()->click();
+    for (int i = 1; i <= 5; ++i) {
+        scrivi(p->casella(1), QStringLiteral("mangia %1").arg(i));
+        p->pulsanteAccettaNuova()->click();
+    }
+    m_dialoghi.risposte << QString();
+    p->pulsanteSalva()->click();
+    QCOMPARE(m_dialoghi.chiamate.last().nome, QString());
+    QCOMPARE(QDir::cleanPath(m_dialoghi.chiamate.last().cartella),
+             m_dir->filePath(QStringLiteral("prog/testivorbel/predicato")));
+    QCOMPARE(leggi(soggetti), QByteArray(",Il gatto,dorme\r\n"));
+}
+
+void tst_Form9::trePartiSoggetto()
+{
+    QByteArray byte;
+    for (int i = 1; i <= 8; ++i)
+        byte += "Ieri," + QByteArray::number(i) + ",corre\r\n";
+    m_dialoghi.risposte << scriviFixture(m_dir->filePath(QStringLiteral("otto.txt")), byte);
+    PannelloLista *p = apriPannello(2);
+    p->pulsanteEsistente()->click();
+    QCOMPARE(p->etichettaAiuto()->text(), PannelloLista::testoAiuto(TipoLista::Soggetto, true));
+    QCOMPARE(p->etichettaPosizione()->text(), QStringLiteral("frase 9 di 9"));
+    QVERIFY(!p->pulsanteSalva()->isVisible());
+    QVERIFY(!p->pulsanteAccettaModifica()->isVisible());
+    // A click on the scroll bar's left arrow, as the teacher browses.
+    QTest::mouseClick(p->barra(), Qt::LeftButton, {}, QPoint(4, p->barra()->height() / 2));
+    QCOMPARE(p->etichettaPosizione()->text(), QStringLiteral("frase 8 di 9"));
+    QVERIFY(p->pulsanteSalva()->isVisible());
+    p->barra()->setValue(3);
+    scrivi(p->casella(0), QStringLiteral("Oggi"));
+    p->pulsanteAccettaModifica()->click();
+    const QList<QStringList> righe = p->modello().righe();
+    for (int i = 0; i < 8; ++i)
+        QCOMPARE(righe.at(i).at(0), i == 2 ? QStringLiteral("Oggi") : QStringLiteral("Ieri"));
+    QCOMPARE(p->casella(0)->toolTip(), QStringLiteral("Inserire il predicato"));
+    QCOMPARE(p->casella(1)->toolTip(), QStringLiteral("Inserire il soggetto"));
+}
+
+void tst_Form9::carattereRifiutato()
+{
+    PannelloLista *p = apriPannello(1);
+    p->pulsanteNuovo()->click();
+    p->casella(0)->setText(QStringLiteral("Il sole \u2600"));
+    p->casella(1)->setText(QStringLiteral("splende"));
+    auto visto = rispondiAlMessaggio(QMessageBox::Ok);
+    p->pulsanteAccettaNuova()->click();
+    QTRY_VERIFY(visto->visto);
+    QCOMPARE(visto->testo,
+             QStringLiteral("Il carattere \"\u2600\" non può essere salvato nella lista."));
+    QCOMPARE(p->modello().numeroRighe(), 0);
+}
+
+QTEST_MAIN(tst_Form9)
+#include "tst_form9.moc"
