@@ -1,25 +1,32 @@
 // Measures the shell against its targets:
-//  1. process start to the first screen shown: under 200 ms;
+//  1. process start to the first screen shown: under 200 ms, and within 1.5 times what a bare Qt
+//     Widgets window needs on the same machine (the median of five starts of each, in child
+//     processes of this run);
 //  2. automatic scanning at pace 4: every step within 20 ms of 1 s over 20 steps, no drift;
 //  3. a scanning screen waiting: the 100 ms focus tick neither repaints nor allocates, and the
 //     process uses under 1 % of one core over 30 s.
 // Usage: bench_shell [seconds of idle measurement, 30 by default]
+//        bench_shell --avvio | --finestra-nuda   (one start, as the child processes run it)
 
 #include "app/aspetto.h"
 #include "app/avvio.h"
-#include "core/statoapplicazione.h"
 #include "app/formmenu.h"
 #include "app/navigatore.h"
+#include "core/statoapplicazione.h"
 #include "input/scansione.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <new>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -64,6 +71,54 @@ class ContaDisegni : public QObject
     }
 };
 
+// The first screen of Lessivo, or a bare window: the child process says when it is painted and
+// ends.
+int unAvvio(QApplication &app, bool nuda)
+{
+    QTemporaryDir dir;
+    std::unique_ptr<Sessione> sessione;
+    std::unique_ptr<QWidget> finestra;
+    QWidget *primo = nullptr;
+    if (nuda) {
+        finestra = std::make_unique<QWidget>();
+        finestra->setGeometry(app.primaryScreen()->geometry());
+        finestra->show();
+        primo = finestra.get();
+    } else {
+        OpzioniAvvio o;
+        o.cartellaImpostazioni = dir.filePath(QStringLiteral("impostazioni/"));
+        o.cartellaProgramma =
+            QCoreApplication::applicationDirPath() + QStringLiteral("/../lessivo");
+        o.fileBlocco = dir.filePath(QStringLiteral("lessivo.lock"));
+        sessione = AvvioProgramma(o);
+        primo = sessione->navigatore->schermoCorrente();
+    }
+    QCoreApplication::processEvents();
+    primo->repaint();
+    std::printf("pronto\n");
+    std::fflush(stdout);
+    return 0;
+}
+
+double medianaAvvii(const char *modo)
+{
+    // From the start of the child process to its first screen painted, as the parent sees it:
+    // loading the libraries counts too.
+    QList<double> ms;
+    for (int i = 0; i < 5; ++i) {
+        QProcess figlio;
+        QElapsedTimer t;
+        t.start();
+        figlio.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(modo)});
+        while (!figlio.canReadLine() && figlio.waitForReadyRead(30000)) {
+        }
+        ms << double(t.nsecsElapsed()) / 1e6;
+        figlio.waitForFinished(30000);
+    }
+    std::sort(ms.begin(), ms.end());
+    return ms.at(ms.size() / 2);
+}
+
 bool esito(bool ok, const char *cosa)
 {
     std::printf("%-60s %s\n", cosa, ok ? "OK" : "FUORI OBIETTIVO");
@@ -84,7 +139,12 @@ void operator delete(void *p, std::size_t) noexcept { std::free(p); }
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    const QByteArray modo = argc > 1 ? QByteArray(argv[1]) : QByteArray();
+    if (modo == "--finestra-nuda")
+        return unAvvio(app, true);
     Aspetto::prepara(app);
+    if (modo == "--avvio")
+        return unAvvio(app, false);
     const int secondiAttesa = argc > 1 ? std::atoi(argv[1]) : 30;
     bool tuttoOk = true;
 
@@ -100,6 +160,13 @@ int main(int argc, char *argv[])
     const double msPrimo = msDallAvvio();
     std::printf("avvio fino al primo schermo: %.0f ms\n", msPrimo);
     tuttoOk &= esito(msPrimo >= 0 && msPrimo < 200, "primo schermo entro 200 ms");
+
+    const double msLessivo = medianaAvvii("--avvio");
+    const double msNuda = medianaAvvii("--finestra-nuda");
+    const double rapporto = msNuda > 0 ? msLessivo / msNuda : 0;
+    std::printf("avvio (mediana di 5): Lessivo %.0f ms, finestra Qt nuda %.0f ms, rapporto %.2f\n",
+                msLessivo, msNuda, rapporto);
+    tuttoOk &= esito(rapporto > 0 && rapporto <= 1.5, "avvio entro 1,5 volte una finestra nuda");
 
     // Automatic scanning on the menu at pace 4.
     StatoApplicazione &stato = *sessione->stato;
