@@ -57,7 +57,11 @@ void tst_Accessibilita::schermi()
     else if (schermo.startsWith(u"esercizio"))
         w = nav.AvviaEsercizi(qint16(schermo.right(1).toInt()), menu);
     QVERIFY(w);
-    if (schermo.startsWith(u"esercizio"))
+    // An exercise with a scanning screen of its own opens it in the keyboard modes ("Form1s"),
+    // its mouse screen otherwise; the word-order screen serves every mode.
+    const VoceEsercizio *e =
+        schermo.startsWith(u"esercizio") ? esercizioDellaVoce(schermo.right(1).toInt()) : nullptr;
+    if (e && e->mouse != e->scansione)
         QCOMPARE(w->objectName().endsWith(u's'), modo != ModoMouse);
     QCoreApplication::processEvents();
     QCOMPARE(w->geometry(), QGuiApplication::primaryScreen()->geometry());
