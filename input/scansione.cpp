@@ -22,12 +22,16 @@ Scansione::Scansione(QWidget *schermo, ModoInput modalita, qint16 velocita,
     connect(Timer1, &QTimer::timeout, this, &Scansione::tick);
 
     const bool manualeGiu = !m_varianti.manualeAlRilascio;
+    // A sink that acts on the release acts only on a key whose press it received: the release
+    // of the key that opened the screen (Enter on the menu) is not the pupil's answer here.
     connect(PictureScansioneManuale, &KeySink::premuto, this, [this, manualeGiu](int t, bool) {
         if (manualeGiu)
             premutoManuale(t);
+        else
+            m_premutiManuale.insert(t);
     });
     connect(PictureScansioneManuale, &KeySink::rilasciato, this, [this, manualeGiu](int t) {
-        if (!manualeGiu)
+        if (!manualeGiu && m_premutiManuale.remove(t))
             premutoManuale(t);
     });
 
@@ -35,9 +39,11 @@ Scansione::Scansione(QWidget *schermo, ModoInput modalita, qint16 velocita,
     connect(PictureFrecce, &KeySink::premuto, this, [this, frecceGiu](int t, bool) {
         if (frecceGiu)
             premutoFrecce(t);
+        else
+            m_premutiFrecce.insert(t);
     });
     connect(PictureFrecce, &KeySink::rilasciato, this, [this, frecceGiu](int t) {
-        if (!frecceGiu)
+        if (!frecceGiu && m_premutiFrecce.remove(t))
             premutoFrecce(t);
     });
 

@@ -94,4 +94,7 @@ class Scansione : public QObject
     VariantiScansione m_varianti;
     // The keys down on the automatic sink that keep the step stopped.
     QSet<int> m_tastiTenuti;
+    // The keys down on the manual and arrow sinks, where these act on the release.
+    QSet<int> m_premutiManuale;
+    QSet<int> m_premutiFrecce;
 };

@@ -60,6 +60,8 @@ class tst_Scansione : public QObject
     void tasti_data();
     void tasti();
     void alRilascio();
+    void rilascioSenzaPressione_data();
+    void rilascioSenzaPressione();
     void tastoTenutoInAutomatica();
     void frecceNonFermanoLaScansioneDegliEsercizi();
     void qualsiasiTastoFermaIlMenu();
@@ -150,6 +152,36 @@ void tst_Scansione::alRilascio()
     QCOMPARE(s.avanti, 0);
     invia(s.scansione->PictureScansioneManuale, QEvent::KeyRelease, Qt::Key_Space);
     QCOMPARE(s.avanti, 1);
+}
+
+void tst_Scansione::rilascioSenzaPressione_data()
+{
+    QTest::addColumn<int>("modo");
+    QTest::addColumn<int>("tasto");
+    QTest::addRow("manuale-invio") << int(ModoScansioneManuale) << int(Qt::Key_Return);
+    QTest::addRow("manuale-spazio") << int(ModoScansioneManuale) << int(Qt::Key_Space);
+    QTest::addRow("frecce-invio") << int(ModoFrecce) << int(Qt::Key_Return);
+    QTest::addRow("frecce-destra") << int(ModoFrecce) << int(Qt::Key_Right);
+}
+
+void tst_Scansione::rilascioSenzaPressione()
+{
+    // The key that opened the screen went down on the screen before: its release alone is not an
+    // answer on a sink that acts on the release.
+    QFETCH(int, modo);
+    QFETCH(int, tasto);
+    VariantiScansione v;
+    v.manualeAlRilascio = true;
+    v.frecceAlRilascio = true;
+    Schermo s(ModoInput(modo), v);
+    KeySink *sink =
+        modo == ModoFrecce ? s.scansione->PictureFrecce : s.scansione->PictureScansioneManuale;
+    invia(sink, QEvent::KeyRelease, tasto);
+    QCOMPARE(s.avanti + s.seleziona, 0);
+    premiERilascia(sink, tasto);
+    QCOMPARE(s.avanti + s.seleziona, 1);
+    invia(sink, QEvent::KeyRelease, tasto);
+    QCOMPARE(s.avanti + s.seleziona, 1);
 }
 
 void tst_Scansione::tastoTenutoInAutomatica()
