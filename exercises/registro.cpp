@@ -1,5 +1,6 @@
 #include "registro.h"
 
+#include "componiespansione/form6.h"
 #include "componisoggettopredicato/form1.h"
 #include "componisoggettopredicato/form2.h"
 #include "core/statoapplicazione.h"
@@ -24,7 +25,7 @@ const std::vector<VoceEsercizio> &registroEsercizi()
         {3, "Abbina soggetto/predicato", nullptr, nullptr},
         {4, "Riconosci il soggetto", nullptr, nullptr},
         {5, "Riconosci il predicato", nullptr, nullptr},
-        {6, "Componi soggetto/predicato/espansione", nullptr, nullptr},
+        {6, "Componi soggetto/predicato/espansione", &crea<Form6>, &crea<Form6s>},
         {7, "A quale domanda rispondono le espansioni", nullptr, nullptr},
     };
     return registro;

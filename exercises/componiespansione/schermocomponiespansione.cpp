@@ -1,0 +1,163 @@
+#include "schermocomponiespansione.h"
+
+#include "core/statoapplicazione.h"
+#include "exercises/comune/cartatrascinabile.h"
+#include "input/cornicescansione.h"
+#include "platform/colori.h"
+#include "platform/essresizer.h"
+#include "platform/immagini.h"
+#include "platform/schermo.h"
+#include "scoring/contestoesercizio.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QListWidget>
+
+namespace {
+constexpr int kBordoCornice = 9;
+constexpr qreal kPuntiCaselle = 14.25;
+
+const QColor kSfondoScansione(0xFF, 0xC0, 0xFF);
+const QColor kSfondoMouse(0xFF, 0x80, 0x00);
+const std::array<QColor, 3> kColoriBersagli = {QColor(0x80, 0xFF, 0x80), QColor(0x00, 0xFF, 0xFF),
+                                               QColor(0xFF, 0xFF, 0x00)};
+
+// Design places by column, left to right: titles, targets above, cards below.
+int sinistra(int colonna) { return 40 + colonna * 250; }
+QRect progettoTitolo(int colonna) { return QRect(sinistra(colonna), 20, 220, 32); }
+QRect progettoBersaglio(int colonna) { return QRect(sinistra(colonna), 60, 220, 115); }
+QRect progettoCarta(int colonna) { return QRect(sinistra(colonna), 215, 220, 115); }
+const QRect kProgettoLista(40, 365, 530, 170);
+
+ConfigSchermo configSchermo(StatoApplicazione &stato, bool scansione)
+{
+    ConfigSchermo c;
+    c.nome = scansione ? QStringLiteral("Form6s") : QStringLiteral("Form6");
+    c.sfondo = scansione ? kSfondoScansione : kSfondoMouse;
+    c.scansione = scansione;
+    // The arrow keys act on their release; Left and Up go back.
+    c.varianti.frecceAlRilascio = true;
+    c.cornice.titoloReport = TurnoComponiEspansione::titoloReport();
+    c.cornice.chiediUscita = !scansione;
+    c.tipoLista = TipoLista::Componi;
+    c.destinazioni = {&stato.Soggetti, &stato.Predicati, &stato.Espansioni};
+    return c;
+}
+} // namespace
+
+SchermoComponiEspansione::SchermoComponiEspansione(ContestoEsercizio &contesto, bool scansione)
+    : SchermoEsercizio(contesto, configSchermo(contesto.stato, scansione)),
+      m_turno(new TurnoComponiEspansione(contesto.stato.tabelle(), contesto.stato.casuale,
+                                         scansione, this))
+{
+    const Impostazioni &imp = contesto.stato.impostazioni;
+    const QFont caselle = Schermo::carattere("Verdana", kPuntiCaselle, true);
+
+    for (int i = 0; i < TurnoComponiEspansione::kParti; ++i) {
+        const QString titolo = TurnoComponiEspansione::titolo(i);
+        auto *l = new QLabel(titolo, superficie());
+        l->setObjectName(QStringLiteral("Label6_%1").arg(i));
+        l->setAccessibleName(titolo.trimmed());
+        l->setFont(Schermo::carattere("Verdana", 12, true));
+        l->setAlignment(Qt::AlignCenter);
+        l->setGeometry(progettoTitolo(i));
+        m_titoli[size_t(i)] = l;
+
+        auto *b = new BersaglioRilascio(i, superficie());
+        b->setObjectName(QStringLiteral("Label4_%1").arg(i));
+        b->setFont(caselle);
+        b->setPuntiProgetto(kPuntiCaselle);
+        b->setGeometry(progettoBersaglio(i));
+        Colori::sfondo(b, kColoriBersagli[size_t(i)]);
+        b->setAccetta(!scansione);
+        connect(b, &BersaglioRilascio::rilasciata, this,
+                [this, i](int carta) { dropSuBersaglio(carta, i); });
+        m_bersagli[size_t(i)] = b;
+    }
+    for (int i = 0; i < TurnoComponiEspansione::kParti; ++i) {
+        auto *c = new CartaTrascinabile(i, superficie());
+        c->setObjectName(QStringLiteral("Label3_%1").arg(i));
+        c->setFont(caselle);
+        c->setPuntiProgetto(kPuntiCaselle);
+        c->setGeometry(progettoCarta(i));
+        Colori::sfondo(c, Qt::white);
+        c->setTrascinabile(!scansione);
+        if (!scansione && !imp.CursoreDiSistema)
+            c->setCursor(Immagini::cursore(Immagini::Puntatore::Mano));
+        m_carte[size_t(i)] = c;
+    }
+
+    m_lista = new QListWidget(superficie());
+    m_lista->setObjectName(QStringLiteral("List1"));
+    m_lista->setAccessibleName(QStringLiteral("Frasi completate"));
+    m_lista->setFont(Schermo::carattere("Verdana", 12, false));
+    m_lista->setGeometry(kProgettoLista);
+    m_lista->setSelectionMode(QAbstractItemView::NoSelection);
+    // On the scanning screen the keys belong to the key sinks.
+    if (scansione)
+        m_lista->setFocusPolicy(Qt::NoFocus);
+
+    if (scansione) {
+        m_shape1 = creaCorniceScansione(QStringLiteral("Shape1"), kBordoCornice);
+        m_shape2 = creaCorniceScansione(QStringLiteral("Shape2"), kBordoCornice);
+    }
+    // "Azzera conteggio" also empties the list of completed sentences; the report stays.
+    connect(cornice()->voce(CorniceEsercizio::Voce::Azzera), &QAction::triggered, m_turno,
+            &TurnoComponiEspansione::azzeraCompletate);
+    avvia(m_turno);
+}
+
+void SchermoComponiEspansione::dropSuBersaglio(int carta, int bersaglio)
+{
+    if (m_turno->scansione())
+        return;
+    m_turno->trascina(carta, bersaglio);
+}
+
+void SchermoComponiEspansione::aggiorna()
+{
+    const bool scansione = m_turno->scansione();
+    const bool vuota = m_turno->nessunaFrase();
+    if (!scansione) {
+        const QColor sfondo = Colori::daPacked(m_turno->sfondo());
+        Colori::sfondo(superficie(), sfondo);
+        // The titles stand on the screen's colour, which changes at every sentence.
+        for (QLabel *l : m_titoli)
+            Colori::testo(l, Colori::contrasto(sfondo));
+    }
+    for (int i = 0; i < TurnoComponiEspansione::kParti; ++i) {
+        CartaTrascinabile *c = m_carte[size_t(i)];
+        const QString &testo = m_turno->carta(i);
+        c->setText(testo);
+        c->setAccessibleName(testo.trimmed().isEmpty() ? QStringLiteral("carta vuota") : testo);
+        if (!scansione)
+            c->setEnabled(!m_turno->posta(i));
+        c->setVisible(!vuota);
+        resizer()->spostaProgetto(c, progettoCarta(m_turno->colonnaCarta(i)));
+
+        BersaglioRilascio *b = m_bersagli[size_t(i)];
+        b->setText(m_turno->bersaglio(i));
+        b->setAccessibleName(TurnoComponiEspansione::titolo(i).trimmed() + QStringLiteral(": ") +
+                             m_turno->bersaglio(i));
+    }
+
+    const QStringList &frasi = m_turno->completate();
+    bool uguali = m_lista->count() == frasi.size();
+    for (int i = 0; uguali && i < frasi.size(); ++i)
+        uguali = m_lista->item(i)->text() == frasi.at(i);
+    if (!uguali) {
+        m_lista->clear();
+        m_lista->addItems(frasi);
+        m_lista->scrollToBottom();
+    }
+
+    if (!scansione)
+        return;
+    const bool cornici = m_turno->cornici();
+    m_shape1->setVisible(cornici);
+    m_shape2->setVisible(cornici);
+    if (!cornici)
+        return;
+    m_shape1->SistemaShape(m_bersagli[size_t(m_turno->PartiInserite())]);
+    m_shape2->SistemaShape(m_carte[size_t(m_turno->OrdinePosti(m_turno->IndiceScansione()))]);
+}

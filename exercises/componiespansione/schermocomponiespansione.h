@@ -1,0 +1,47 @@
+#pragma once
+// The screen of composing subject, predicate and expansion, in its mouse form (cards dragged on
+// the targets, a new background at every sentence) and its scanning form (one highlight frame on
+// the target to fill, one on the highlighted card). Both show the completed sentences in List1.
+// It renders the turn and forwards drops and keys to it.
+
+#include "exercises/comune/schermoesercizio.h"
+#include "turnocomponiespansione.h"
+
+#include <array>
+
+class BersaglioRilascio;
+class CartaTrascinabile;
+class CorniceScansione;
+class QLabel;
+class QListWidget;
+
+class SchermoComponiEspansione : public SchermoEsercizio
+{
+    Q_OBJECT
+  public:
+    SchermoComponiEspansione(ContestoEsercizio &contesto, bool scansione);
+
+    // A drop of card `carta` on target `bersaglio`, as the drag and drop delivers it.
+    void dropSuBersaglio(int carta, int bersaglio);
+
+    TurnoComponiEspansione *turno() const { return m_turno; }
+    CartaTrascinabile *Label3(int i) const { return m_carte.at(size_t(i)); }
+    BersaglioRilascio *Label4(int i) const { return m_bersagli.at(size_t(i)); }
+    QLabel *Label6(int i) const { return m_titoli.at(size_t(i)); }
+    QListWidget *List1() const { return m_lista; }
+    // Scanning only (null on the mouse screen): around the target to fill, around the card.
+    CorniceScansione *Shape1() const { return m_shape1; }
+    CorniceScansione *Shape2() const { return m_shape2; }
+
+  protected:
+    void aggiorna() override;
+
+  private:
+    TurnoComponiEspansione *m_turno;
+    std::array<CartaTrascinabile *, TurnoComponiEspansione::kParti> m_carte{};
+    std::array<BersaglioRilascio *, TurnoComponiEspansione::kParti> m_bersagli{};
+    std::array<QLabel *, TurnoComponiEspansione::kParti> m_titoli{};
+    QListWidget *m_lista = nullptr;
+    CorniceScansione *m_shape1 = nullptr;
+    CorniceScansione *m_shape2 = nullptr;
+};
