@@ -76,6 +76,7 @@ Form10::Form10(StatoApplicazione &stato, Navigazione &navigazione)
     m_hscroll1->setAccessibleName(QStringLiteral("Sfoglia le frasi"));
     m_hscroll1->setGeometry(20, 186, 760, 24);
     m_hscroll1->setRange(1, 1);
+    m_hscroll1->setPageStep(1);
     connect(m_hscroll1, &QScrollBar::valueChanged, this, [this](int v) {
         m_modello.vaiA(v);
         mostraRiga();
@@ -133,6 +134,10 @@ Form10::Form10(StatoApplicazione &stato, Navigazione &navigazione)
     connect(esciVoce, &QAction::triggered, this, [this] { esci(); });
 
     m_resizer = new EssResizer(m_superficie, kProgetto);
+    connect(m_resizer, &EssResizer::ridimensionato, this, [this] {
+        for (QPushButton *b : m_superficie->findChildren<QPushButton *>())
+            adattaTesto(b);
+    });
     m_resizer->avvia();
     aggiornaControlli();
 }

@@ -140,6 +140,10 @@ Form9::Form9(StatoApplicazione &stato, Navigazione &navigazione)
 
     // The panels cover the surface at its design size, so the resizer keeps them covering it.
     m_resizer = new EssResizer(m_superficie, kProgetto);
+    connect(m_resizer, &EssResizer::ridimensionato, this, [this] {
+        for (QPushButton *b : std::as_const(m_avvio))
+            adattaTesto(b);
+    });
     m_resizer->avvia();
 }
 

@@ -7,6 +7,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetricsF>
+#include <QPushButton>
 
 ScegliFile scegliFilePredefinito()
 {
@@ -90,4 +92,14 @@ QString domandaSostituisci(const QString &percorso)
 QString domandaAbbandono()
 {
     return QStringLiteral("Ci sono frasi non salvate, che andranno perse. Vuoi continuare?");
+}
+
+void adattaTesto(QPushButton *pulsante)
+{
+    QFont f = pulsante->font();
+    const qreal spazio = pulsante->width() - 12;
+    while (f.pointSizeF() > 6 && QFontMetricsF(f).horizontalAdvance(pulsante->text()) > spazio)
+        f.setPointSizeF(f.pointSizeF() * 0.95);
+    if (f != pulsante->font())
+        pulsante->setFont(f);
 }

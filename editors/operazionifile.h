@@ -6,6 +6,7 @@
 #include <functional>
 
 class ModelloEditor;
+class QPushButton;
 class QWidget;
 
 // Chooses a file: mode FinestraApri or FinestraSalva, the name offered and the folder the dialog
@@ -31,3 +32,6 @@ QString messaggioApertura(const QString &percorso);
 QString messaggioSalvataggio(const QString &percorso);
 QString domandaSostituisci(const QString &percorso);
 QString domandaAbbandono();
+
+// Shrinks a button's font until its caption fits its width (after the resizer set the font).
+void adattaTesto(QPushButton *pulsante);

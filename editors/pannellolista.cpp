@@ -82,6 +82,7 @@ PannelloLista::PannelloLista(const NomiPannello &nomi, TipoLista tipo, QString c
     m_barra->setAccessibleName(QStringLiteral("Sfoglia le frasi"));
     m_barra->setGeometry(40, 415, 720, 26);
     m_barra->setRange(1, 1);
+    m_barra->setPageStep(1);
     connect(m_barra, &QScrollBar::valueChanged, this, [this](int v) {
         m_modello.vaiA(v);
         mostraRiga();
@@ -115,6 +116,10 @@ PannelloLista::PannelloLista(const NomiPannello &nomi, TipoLista tipo, QString c
     connect(m_chiudi, &QPushButton::clicked, this, [this] { chiudi(); });
 
     m_resizer = new EssResizer(this, kProgetto);
+    connect(m_resizer, &EssResizer::ridimensionato, this, [this] {
+        for (QPushButton *b : findChildren<QPushButton *>())
+            adattaTesto(b);
+    });
     m_resizer->avvia();
     aggiornaControlli();
 }
