@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
+#include <utility>
 
 SchermoEsercizio::SchermoEsercizio(ContestoEsercizio &contesto, ConfigSchermo config)
     : m_contesto(contesto), m_config(std::move(config)), m_superficie(new QWidget(this))
@@ -101,21 +102,26 @@ EsitoCaricamento SchermoEsercizio::CaricaLista()
     m_caricamento =
         m_contesto.stato.carica(m_config.tipoLista, m_config.destinazioni, m_config.numeroFrasi);
     m_avvisoTroncata = m_caricamento.troncata;
-    if (m_avvisoTroncata && isVisible())
-        QTimer::singleShot(0, this, &SchermoEsercizio::avvisaTroncata);
+    m_avvisoLista = avvisoLista();
+    if ((m_avvisoTroncata || !m_avvisoLista.isEmpty()) && isVisible())
+        QTimer::singleShot(0, this, &SchermoEsercizio::avvisaMaestra);
     return m_caricamento;
 }
 
-void SchermoEsercizio::avvisaTroncata()
+void SchermoEsercizio::avvisaMaestra()
 {
-    if (!m_avvisoTroncata)
+    if (!m_avvisoTroncata && m_avvisoLista.isEmpty())
         return;
-    m_avvisoTroncata = false;
+    const bool troncata = std::exchange(m_avvisoTroncata, false);
+    const QString lista = std::exchange(m_avvisoLista, QString());
     m_cornice->fermaTimer();
-    Messaggi::informazione(this, QStringLiteral("La lista in uso contiene %1 frasi: il programma "
-                                                "ne usa soltanto le prime %2.")
-                                     .arg(m_caricamento.frasiNelFile)
-                                     .arg(kMassimoFrasi));
+    if (troncata)
+        Messaggi::informazione(this, QStringLiteral("La lista in uso contiene %1 frasi: il "
+                                                    "programma ne usa soltanto le prime %2.")
+                                         .arg(m_caricamento.frasiNelFile)
+                                         .arg(kMassimoFrasi));
+    if (!lista.isEmpty())
+        Messaggi::informazione(this, lista);
     if (!m_cornice->reportVisibile())
         m_cornice->avviaTimer();
 }
@@ -123,8 +129,8 @@ void SchermoEsercizio::avvisaTroncata()
 void SchermoEsercizio::showEvent(QShowEvent *e)
 {
     QMainWindow::showEvent(e);
-    if (m_avvisoTroncata)
-        QTimer::singleShot(0, this, &SchermoEsercizio::avvisaTroncata);
+    if (m_avvisoTroncata || !m_avvisoLista.isEmpty())
+        QTimer::singleShot(0, this, &SchermoEsercizio::avvisaMaestra);
     if (m_attivato || !m_config.scansione || !m_turno)
         return;
     // The first activation of a scanning screen: the first turn, then the pace.

@@ -74,12 +74,15 @@ class SchermoEsercizio : public QMainWindow
     void avvia(TurnoBase *turno);
     // Renders the turn's state into the screen's controls.
     virtual void aggiorna() = 0;
+    // Asked after every load of the list in use: what the teacher should hear of the records
+    // that this screen leaves out (empty: nothing). Told once, when the screen is on view.
+    virtual QString avvisoLista() const { return QString(); }
 
     void showEvent(QShowEvent *e) override;
 
   private:
     void disegna();
-    void avvisaTroncata();
+    void avvisaMaestra();
 
     ContestoEsercizio &m_contesto;
     ConfigSchermo m_config;
@@ -91,5 +94,6 @@ class SchermoEsercizio : public QMainWindow
     QLabel *m_messaggio = nullptr;
     EsitoCaricamento m_caricamento;
     bool m_avvisoTroncata = false;
+    QString m_avvisoLista;
     bool m_attivato = false;
 };
