@@ -1,5 +1,6 @@
 #include "registro.h"
 
+#include "abbina/form3.h"
 #include "componiespansione/form6.h"
 #include "componisoggettopredicato/form1.h"
 #include "componisoggettopredicato/form2.h"
@@ -22,7 +23,7 @@ const std::vector<VoceEsercizio> &registroEsercizi()
         {0, "L'ordine delle parole", &crea<Form8>, &crea<Form8>},
         {1, "Componi soggetto/predicato", &crea<Form1>, &crea<Form1s>},
         {2, "Componi predicato/soggetto", &crea<Form2>, &crea<Form2s>},
-        {3, "Abbina soggetto/predicato", nullptr, nullptr},
+        {3, "Abbina soggetto/predicato", &crea<Form3>, &crea<Form3s>},
         {4, "Riconosci il soggetto", nullptr, nullptr},
         {5, "Riconosci il predicato", nullptr, nullptr},
         {6, "Componi soggetto/predicato/espansione", &crea<Form6>, &crea<Form6s>},

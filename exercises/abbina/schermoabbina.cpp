@@ -22,6 +22,7 @@ constexpr int kBordoPredicato = 12;
 const QSize kProgetto(800, 560);
 // A matched row stands apart from a row still to match, also from one whose predicate is empty.
 const QColor kRigaAbbinata(0xE0, 0xE0, 0xE0);
+const QColor kTestoAbbinato(0x60, 0x60, 0x60);
 
 // Rows stacked from the top at equal spacing. The mouse screen's cards are narrower than the
 // rows; the scanning screen's are wider, since the joined sentence is written into the card.
@@ -80,6 +81,10 @@ SchermoAbbina::SchermoAbbina(ContestoEsercizio &contesto, bool scansione)
         c->setPuntiProgetto(punti);
         c->setGeometry(progettoCarta(scansione, i));
         Colori::sfondo(c, Qt::white);
+        // A matched card is disabled and greys, yet its sentence stays readable to the pupil.
+        QPalette grigio = c->palette();
+        grigio.setColor(QPalette::Disabled, QPalette::WindowText, kTestoAbbinato);
+        c->setPalette(grigio);
         c->setTrascinabile(!scansione);
         if (!scansione && !imp.CursoreDiSistema)
             c->setCursor(Immagini::cursore(Immagini::Puntatore::Mano));

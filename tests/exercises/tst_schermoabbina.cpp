@@ -237,6 +237,9 @@ void tst_SchermoAbbina::form3sTabellone()
     p.seleziona();
     QCOMPARE(s->Label3(2)->text(), QStringLiteral("S3 p3"));
     QVERIFY(!s->Label3(2)->isEnabled());
+    // Greyed, yet dark enough to read.
+    QVERIFY(s->Label3(2)->palette().color(QPalette::Disabled, QPalette::WindowText).lightness() <
+            0x80);
     QCOMPARE(s->Label4(2)->text(), QString());
     // The next subject is card 0, one row lower; the highlight went on past the end to row 0.
     QCOMPARE(s->Shape1()->geometry(), s->Label3(0)->geometry().adjusted(-9, -9, 9, 9));
