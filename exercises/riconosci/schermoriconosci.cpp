@@ -73,8 +73,11 @@ SchermoRiconosci::SchermoRiconosci(ContestoEsercizio &contesto, AspettoRiconosci
         e->setMargin(0);
         e->setIndent(0);
         e->setGeometry(8 + 100 * i, kAltoRiga, 100, kAltezzaRiga);
-        // A part marked wrong is disabled on the mouse screen: its words stay black on the red.
-        Colori::testo(e, Qt::black);
+        // A part answered is disabled on the mouse screen: its words stay black on its colour.
+        QPalette tavolozza = e->palette();
+        for (auto gruppo : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            tavolozza.setColor(gruppo, QPalette::WindowText, Qt::black);
+        e->setPalette(tavolozza);
         Colori::sfondo(e, Qt::white);
         if (!scan) {
             if (!imp.CursoreDiSistema)
@@ -115,8 +118,6 @@ SchermoRiconosci::SchermoRiconosci(ContestoEsercizio &contesto, AspettoRiconosci
     connect(cornice()->voce(CorniceEsercizio::Voce::Azzera), &QAction::triggered, m_turno,
             &TurnoRiconosci::azzeraRiconosciute);
     avvia(m_turno);
-    if (scan)
-        scansione()->passo = [this] { m_turno->passo(); };
 }
 
 int SchermoRiconosci::inPixel(int unita) const

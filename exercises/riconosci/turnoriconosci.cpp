@@ -104,13 +104,6 @@ void TurnoRiconosci::precedente()
         RetrocediShape();
 }
 
-void TurnoRiconosci::passo()
-{
-    if (nessunaFrase() || completo())
-        return;
-    SistemaShape();
-}
-
 void TurnoRiconosci::SistemaShape()
 {
     if (nessunaFrase() || completo())

@@ -59,8 +59,8 @@ class TurnoRiconosci : public TurnoBase
     void successivo() override;
     // Left or Up: the bar one step back, or the next sentence once done.
     void precedente() override;
-    // The automatic step: the bar one step forward; once the sentence is done it stands still.
-    void passo();
+    // The automatic step is the base's: Next while the sentence is in play, so that once it is
+    // done the bar stands still.
     void SistemaShape();
     void RetrocediShape();
 

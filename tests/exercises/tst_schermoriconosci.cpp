@@ -117,6 +117,9 @@ void tst_SchermoRiconosci::form4ConIlMouse()
     QCOMPARE(c->pannelloPunteggio(1)->text(), QStringLiteral("Errati 1"));
     QCOMPARE(Colori::sfondoDi(s->Et(2)), QColor(0xFF, 0x00, 0x00));
     QVERIFY(!s->Et(2)->isEnabled());
+    // Disabled, its words stay readable on the red.
+    QCOMPARE(s->Et(2)->palette().color(QPalette::Disabled, QPalette::WindowText),
+             QColor(Qt::black));
     QVERIFY(!c->pulsanteAvanti()->isEnabled());
     clicca(s->Et(1));
     QCOMPARE(c->pannelloPunteggio(0)->text(), QStringLiteral("Esatti 1"));
