@@ -5,6 +5,7 @@
 #include "componisoggettopredicato/form1.h"
 #include "componisoggettopredicato/form2.h"
 #include "core/statoapplicazione.h"
+#include "domande/form7.h"
 #include "ordineparole/form8.h"
 #include "scoring/contestoesercizio.h"
 
@@ -27,7 +28,7 @@ const std::vector<VoceEsercizio> &registroEsercizi()
         {4, "Riconosci il soggetto", nullptr, nullptr},
         {5, "Riconosci il predicato", nullptr, nullptr},
         {6, "Componi soggetto/predicato/espansione", &crea<Form6>, &crea<Form6s>},
-        {7, "A quale domanda rispondono le espansioni", nullptr, nullptr},
+        {7, "A quale domanda rispondono le espansioni", &crea<Form7>, &crea<Form7s>},
     };
     return registro;
 }

@@ -1,0 +1,157 @@
+#include "schermodomande.h"
+
+#include "core/statoapplicazione.h"
+#include "input/scansione.h"
+#include "platform/colori.h"
+#include "platform/essresizer.h"
+#include "platform/etichettaadattata.h"
+#include "platform/immagini.h"
+#include "platform/schermo.h"
+#include "scoring/contestoesercizio.h"
+
+#include <QAction>
+#include <QPushButton>
+
+namespace {
+const QColor kSpento(0xEF, 0xEF, 0xEF);
+const QColor kRosso(0xFF, 0x00, 0x00);
+const QColor kVerde(0x00, 0xC0, 0x00);
+// The caption of a button out of play.
+const QColor kTestoFuoriGioco(0xA0, 0xA0, 0xA0);
+
+ConfigSchermo configSchermo(bool scansione, Tabella *frasi, Tabella *espansioni, Tabella *domande)
+{
+    ConfigSchermo c;
+    c.nome = scansione ? QStringLiteral("Form7s") : QStringLiteral("Form7");
+    c.sfondo = scansione ? QColor(0xC0, 0xFF, 0xFF) : QColor(0x00, 0xFF, 0xFF);
+    c.scansione = scansione;
+    c.cornice.titoloReport = QStringLiteral("      A QUALE DOMANDA RISPONDE L'ESPANSIONE? ");
+    c.cornice.chiediUscita = !scansione;
+    c.tipoLista = TipoLista::Espansioni;
+    c.schermoEspansioni = true;
+    // Addresses only: the tables are made before the screen's own constructor runs its body,
+    // where the list is first loaded into them.
+    c.destinazioni = {frasi, espansioni, domande};
+    return c;
+}
+} // namespace
+
+QRect SchermoDomande::progettoPulsante(int i)
+{
+    const int riga = i / TurnoDomande::kColonne;
+    const int colonna = i % TurnoDomande::kColonne;
+    return QRect(40 + colonna * 183, 195 + riga * 66, 172, 56);
+}
+
+SchermoDomande::SchermoDomande(ContestoEsercizio &contesto, bool scansione)
+    : SchermoEsercizio(contesto,
+                       configSchermo(scansione, &m_frasiMinime, &m_espansioni, &m_domandeGiuste)),
+      m_frasiMinime(nuovaTabella()), m_espansioni(nuovaTabella()), m_domandeGiuste(nuovaTabella()),
+      m_turno(new TurnoDomande({m_frasiMinime, m_espansioni, m_domandeGiuste,
+                                contesto.stato.NumeroFrasi, contesto.stato.IndiceCorrente},
+                               contesto.stato.casuale, scansione, this))
+{
+    const Impostazioni &imp = contesto.stato.impostazioni;
+    cornice()->voce(CorniceEsercizio::Voce::CambiaLista)->setObjectName(QStringLiteral("mnuMod"));
+    cornice()->voce(CorniceEsercizio::Voce::Esci)->setObjectName(QStringLiteral("mnuEscia"));
+
+    const auto riquadro = [this](const QString &nome, const QRect &r) {
+        auto *l = new EtichettaAdattata(superficie());
+        l->setObjectName(nome);
+        l->setAccessibleName(nome);
+        l->setFont(Schermo::carattere("Arial", 24, true));
+        l->setPuntiProgetto(24);
+        l->setAlignment(Qt::AlignCenter);
+        l->setWordWrap(true);
+        l->setFrameShape(QFrame::Box);
+        Colori::sfondo(l, Qt::white);
+        l->setGeometry(r);
+        return l;
+    };
+    m_etArticoli = riquadro(QStringLiteral("EtArticoli"), QRect(30, 20, 740, 75));
+    m_etEspansione = riquadro(QStringLiteral("EtEspansione"), QRect(150, 108, 500, 68));
+
+    for (int i = 0; i < TurnoDomande::kPulsanti; ++i) {
+        auto *b = new QPushButton(m_turno->didascalia(i), superficie());
+        b->setObjectName(QStringLiteral("Command1_%1").arg(i));
+        b->setAccessibleName(m_turno->didascalia(i));
+        // The question word itself, to which the answer is compared.
+        b->setProperty("tag", m_turno->Domanda(i));
+        b->setFont(Schermo::carattere("Arial", scansione ? 15.75 : 18, true));
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setGeometry(progettoPulsante(i));
+        if (scansione) {
+            // The buttons answer no click: the pupil's keys reach the sinks.
+            b->setAttribute(Qt::WA_TransparentForMouseEvents);
+        } else {
+            if (!imp.CursoreDiSistema)
+                b->setCursor(Immagini::cursore(Immagini::Puntatore::Mano));
+            connect(b, &QPushButton::clicked, this, [this, i] { m_turno->clic(i); });
+        }
+        m_pulsanti[size_t(i)] = b;
+    }
+
+    avvia(m_turno);
+    if (Scansione *s = this->scansione()) {
+        TurnoDomande *t = m_turno;
+        s->giu = [t] { t->giu(); };
+        s->su = [t] { t->su(); };
+    }
+}
+
+QString SchermoDomande::avvisoLista() const
+{
+    const int n = m_turno->frasiScartate();
+    if (n == 0)
+        return QString();
+    const QString quante = n == 1 ? QStringLiteral("1 frase della lista in uso non viene proposta: "
+                                                   "la sua domanda")
+                                  : QStringLiteral("%1 frasi della lista in uso non vengono "
+                                                   "proposte: la loro domanda")
+                                        .arg(n);
+    return quante + QStringLiteral(" non è scritta esattamente come una delle 13 domande dei "
+                                   "pulsanti (per esempio ha una lettera maiuscola, uno spazio in "
+                                   "più, il punto di domanda, oppure manca).\r\nCorreggi la lista "
+                                   "con l'editor delle liste.");
+}
+
+void SchermoDomande::aggiorna()
+{
+    const bool scan = m_turno->scansione();
+    const bool vuota = m_turno->nessunaFrase();
+    m_etArticoli->setText(m_turno->fraseMinima());
+    m_etArticoli->setAccessibleName(QStringLiteral("Frase minima: ") + m_turno->fraseMinima());
+    m_etEspansione->setText(m_turno->espansione());
+    m_etEspansione->setAccessibleName(QStringLiteral("Espansione: ") + m_turno->espansione());
+    m_etArticoli->setVisible(!vuota);
+    m_etEspansione->setVisible(!vuota);
+
+    if (!scan)
+        Colori::sfondo(superficie(), Colori::daPacked(m_turno->sfondo()));
+    const QColor luce = Colori::daPacked(contesto().stato.impostazioni.ColoreScansione);
+    const int acceso = m_turno->evidenziato();
+    for (int i = 0; i < TurnoDomande::kPulsanti; ++i) {
+        QPushButton *b = m_pulsanti[size_t(i)];
+        b->setVisible(!vuota && m_turno->visibile(i));
+        b->setEnabled(m_turno->abilitato(i));
+        if (scan) {
+            // The highlight is the button's colour, with its caption and an outline in black or
+            // white by contrast, so that it shows in any colour the teacher picks.
+            if (i == acceso)
+                Colori::pulsantePieno(b, luce, Colori::contrasto(luce), Colori::contrasto(luce));
+            else
+                Colori::pulsantePieno(b, kSpento,
+                                      m_turno->abilitato(i) ? QColor(Qt::black) : kTestoFuoriGioco);
+        } else {
+            QColor c = kSpento;
+            if (m_turno->risposta(i) == TurnoDomande::Risposta::Sbagliata)
+                c = kRosso;
+            else if (m_turno->risposta(i) == TurnoDomande::Risposta::Giusta)
+                c = kVerde;
+            // Out of play after the right answer, an unanswered button greys its caption.
+            const bool grigio =
+                !m_turno->abilitato(i) && m_turno->risposta(i) == TurnoDomande::Risposta::Nessuna;
+            Colori::pulsantePieno(b, c, grigio ? kTestoFuoriGioco : Colori::contrasto(c));
+        }
+    }
+}

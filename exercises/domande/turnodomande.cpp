@@ -1,0 +1,173 @@
+#include "turnodomande.h"
+
+#include "core/casuale.h"
+#include "scoring/colorecasuale.h"
+
+#include <algorithm>
+
+int TurnoDomande::passoGriglia(int indice, Mossa mossa)
+{
+    switch (mossa) {
+    case Mossa::Destra:
+        return indice + 1 >= kPulsanti ? 0 : indice + 1;
+    case Mossa::Sinistra:
+        return indice - 1 < 0 ? kPulsanti - 1 : indice - 1;
+    case Mossa::Giu: {
+        // The fourth row holds only button 12: below it the column starts again at the top.
+        int j = indice + kColonne;
+        if (j >= kPulsanti) {
+            j -= 3 * kColonne;
+            if (j == kColonne)
+                j = 0;
+        }
+        return j;
+    }
+    case Mossa::Su: {
+        int j = indice - kColonne;
+        if (j < 0) {
+            j += 3 * kColonne;
+            if (j == 2 * kColonne)
+                j = kPulsanti - 1;
+        }
+        return j;
+    }
+    }
+    return indice;
+}
+
+int TurnoDomande::raggiungi(int indice, Mossa mossa, const std::array<bool, kPulsanti> &inGioco)
+{
+    // Every cycle of steps, the longest (right and left) included, comes back within 13 steps.
+    int j = indice;
+    for (int passi = 0; passi < kPulsanti; ++passi) {
+        j = passoGriglia(j, mossa);
+        if (inGioco.at(size_t(j)))
+            return j;
+    }
+    return indice;
+}
+
+TurnoDomande::TurnoDomande(TabelleDomande tabelle, Casuale &casuale, bool scansione,
+                           QObject *parent)
+    : TurnoBase(casuale, parent), m_tabelle(tabelle), m_scansione(scansione),
+      m_domande(CaricaDomande())
+{}
+
+bool TurnoDomande::domandaValida(const QString &domanda) const
+{
+    return std::find(m_domande.begin(), m_domande.end(), domanda) != m_domande.end();
+}
+
+int TurnoDomande::frasiScartate() const
+{
+    int n = 0;
+    for (int k = 1; k <= m_tabelle.NumeroFrasi; ++k)
+        if (!domandaValida(m_tabelle.DomandeGiuste.at(k)))
+            ++n;
+    return n;
+}
+
+void TurnoDomande::NuovoTurno()
+{
+    // Every turn starts whole, whatever the last one left: every button in play in its own
+    // colour, the highlight on "come".
+    m_abilitati.fill(true);
+    m_visibili.fill(true);
+    m_risposte.fill(Risposta::Nessuna);
+    m_indiceScansione = 0;
+    if (!m_scansione)
+        m_sfondo = ColoreCasuale(casuale());
+    // A record that no button answers would hold the pupil in a turn without a right answer.
+    const Tabella &domande = m_tabelle.DomandeGiuste;
+    const int k = estraiFrase(m_tabelle.NumeroFrasi,
+                              [this, &domande](int i) { return domandaValida(domande.at(i)); });
+    m_tabelle.IndiceCorrente = qint16(k);
+    iniziaTurno(k == 0);
+    Q_EMIT cambiato();
+}
+
+QString TurnoDomande::fraseMinima() const
+{
+    return nessunaFrase() ? QString() : m_tabelle.FrasiMinime.at(m_tabelle.IndiceCorrente);
+}
+
+QString TurnoDomande::espansione() const
+{
+    return nessunaFrase() ? QString()
+                          : m_tabelle.EspansioniDaAnalizzare.at(m_tabelle.IndiceCorrente);
+}
+
+bool TurnoDomande::giusta(int i) const
+{
+    return Domanda(i) == m_tabelle.DomandeGiuste.at(m_tabelle.IndiceCorrente);
+}
+
+bool TurnoDomande::clic(int i)
+{
+    if (m_scansione || nessunaFrase() || completo() || i < 0 || i >= kPulsanti || !abilitato(i))
+        return false;
+    if (!giusta(i)) {
+        // The button stays in play: every further click on it counts again.
+        m_risposte[size_t(i)] = Risposta::Sbagliata;
+        Q_EMIT esito(false, QStringLiteral("    **** ") + didascalia(i));
+        Q_EMIT cambiato();
+        return true;
+    }
+    m_risposte[size_t(i)] = Risposta::Giusta;
+    m_abilitati.fill(false);
+    completaTurno(fraseMinima() + u' ' + espansione() + QStringLiteral(" - ") + didascalia(i));
+    Q_EMIT cambiato();
+    return true;
+}
+
+void TurnoDomande::Confermato()
+{
+    if (!m_scansione || nessunaFrase())
+        return;
+    if (completo()) {
+        NuovoTurno();
+        return;
+    }
+    const int i = m_indiceScansione;
+    // A button already answered wrongly is out of the turn: selecting it again counts nothing.
+    if (!abilitato(i))
+        return;
+    if (!giusta(i)) {
+        m_abilitati[size_t(i)] = false;
+        Q_EMIT esito(false, QStringLiteral("    **** ") + didascalia(i));
+        Q_EMIT cambiato();
+        return;
+    }
+    m_visibili.fill(false);
+    m_visibili[size_t(i)] = true;
+    completaTurno(fraseMinima() + u' ' + espansione() + QStringLiteral(" - ") + didascalia(i));
+    Q_EMIT cambiato();
+}
+
+void TurnoDomande::muovi(Mossa mossa)
+{
+    if (!m_scansione || nessunaFrase())
+        return;
+    if (completo()) {
+        NuovoTurno();
+        return;
+    }
+    const int j = raggiungi(m_indiceScansione, mossa, m_abilitati);
+    if (j == m_indiceScansione)
+        return;
+    m_indiceScansione = qint16(j);
+    Q_EMIT cambiato();
+}
+
+void TurnoDomande::passo()
+{
+    if (!completo())
+        muovi(Mossa::Destra);
+}
+
+int TurnoDomande::evidenziato() const
+{
+    if (!m_scansione || nessunaFrase() || completo())
+        return -1;
+    return m_indiceScansione;
+}

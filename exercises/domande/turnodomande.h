@@ -1,0 +1,92 @@
+#pragma once
+// The rules of "which question the expansion answers": one record of the expansion list, its
+// minimal sentence and its expansion, and the 13 question buttons of Domande. With the mouse a
+// click on a button answers; by scanning the highlight moves over the grid of buttons and Select
+// answers. Qt Core only: the screens render this state.
+
+#include "core/statoapplicazione.h"
+#include "exercises/comune/turnobase.h"
+#include "lists/domande.h"
+
+#include <QString>
+#include <array>
+
+// The expansion screens' own tables of the list in use; the count is the shared NumeroFrasi.
+struct TabelleDomande {
+    const Tabella &FrasiMinime;
+    const Tabella &EspansioniDaAnalizzare;
+    const Tabella &DomandeGiuste;
+    const qint16 &NumeroFrasi;
+    qint16 &IndiceCorrente;
+};
+
+class TurnoDomande : public TurnoBase
+{
+    Q_OBJECT
+  public:
+    static constexpr int kPulsanti = kNumeroDomande;
+    // Buttons 0..11 fill three rows of four; button 12 starts the fourth row.
+    static constexpr int kColonne = 4;
+
+    enum class Mossa { Destra, Sinistra, Giu, Su };
+    // The colour a question button of the mouse screen takes from its answers.
+    enum class Risposta { Nessuna, Sbagliata, Giusta };
+
+    // One step of a move over the grid: right and left through every button in order, down and
+    // up within the button's column, each wrapping round.
+    static int passoGriglia(int indice, Mossa mossa);
+    // Where a move from `indice` lands: steps on while the button reached is out of play; when
+    // none it can reach is in play, the highlight stays on `indice`.
+    static int raggiungi(int indice, Mossa mossa, const std::array<bool, kPulsanti> &inGioco);
+
+    TurnoDomande(TabelleDomande tabelle, Casuale &casuale, bool scansione,
+                 QObject *parent = nullptr);
+
+    void NuovoTurno() override;
+
+    // Mouse: a click on question button `i`. False when the button takes no click.
+    bool clic(int i);
+    // Scanning: Select on the highlighted button, or the next turn once this one is complete.
+    void Confermato() override;
+    // Scanning and arrow keys; once the turn is complete each of them starts the next turn.
+    void successivo() override { muovi(Mossa::Destra); }
+    void precedente() override { muovi(Mossa::Sinistra); }
+    void giu() { muovi(Mossa::Giu); }
+    void su() { muovi(Mossa::Su); }
+    // The automatic step: right while the turn is in play; once it is complete it stands still.
+    void passo() override;
+
+    // A question word that some button carries: compared exactly, case and blanks included.
+    bool domandaValida(const QString &domanda) const;
+    // Records of the list in use that no button answers: never drawn.
+    int frasiScartate() const;
+
+    const QString &Domanda(int i) const { return m_domande.at(size_t(i)); }
+    // The caption of button i: its question word and the question mark.
+    QString didascalia(int i) const { return Domanda(i) + u'?'; }
+    QString fraseMinima() const;
+    QString espansione() const;
+    bool abilitato(int i) const { return m_abilitati.at(size_t(i)); }
+    bool visibile(int i) const { return m_visibili.at(size_t(i)); }
+    Risposta risposta(int i) const { return m_risposte.at(size_t(i)); }
+    qint16 IndiceScansione() const { return m_indiceScansione; }
+    // Scanning: the button in the highlight colour (-1: none, once the turn is complete).
+    int evidenziato() const;
+    // Mouse: the screen's background of this turn, a packed colour.
+    quint32 sfondo() const { return m_sfondo; }
+    bool completo() const { return avantiAcceso(); }
+    bool scansione() const { return m_scansione; }
+
+  private:
+    void muovi(Mossa mossa);
+    bool giusta(int i) const;
+
+    TabelleDomande m_tabelle;
+    bool m_scansione;
+    std::array<QString, kPulsanti> m_domande;
+    std::array<bool, kPulsanti> m_abilitati{};
+    std::array<bool, kPulsanti> m_visibili{};
+    std::array<Risposta, kPulsanti> m_risposte{};
+    qint16 m_indiceScansione = 0;
+    quint32 m_sfondo = 0xFFFF00; // #00FFFF, the mouse screen's colour before its first turn
+};

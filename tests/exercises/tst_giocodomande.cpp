@@ -1,0 +1,122 @@
+// The expansion screens with the list shipped with the program and the settings of a new user,
+// opened from menu entry 7: several whole turns in every input mode, with wrong answers and right
+// ones, driven as a pupil drives them.
+
+#include "exercises/domande/schermodomande.h"
+#include "exercises/registro.h"
+#include "helpers/contestoprova.h"
+#include "helpers/tasti.h"
+#include "input/keysink.h"
+#include "input/scansione.h"
+#include "scoring/corniceesercizio.h"
+
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+const QString kDati = QStringLiteral(LESSIVO_DATI_SORGENTE);
+constexpr int kTurni = 6;
+} // namespace
+
+class tst_GiocoDomande : public QObject
+{
+    Q_OBJECT
+  private Q_SLOTS:
+    void init();
+    void cleanup();
+    void turni_data();
+    void turni();
+
+  private:
+    std::unique_ptr<ContestoProva> m_prova;
+};
+
+void tst_GiocoDomande::init()
+{
+    m_prova = std::make_unique<ContestoProva>();
+    m_prova->stato.cartellaProgramma = kDati;
+    ImpostazioniPredefinite(m_prova->stato.impostazioni, kDati);
+}
+
+void tst_GiocoDomande::cleanup()
+{
+    QApplication::closeAllWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void tst_GiocoDomande::turni_data()
+{
+    QTest::addColumn<int>("modo");
+    for (int m :
+         {int(ModoMouse), int(ModoScansioneManuale), int(ModoScansioneAutomatica), int(ModoFrecce)})
+        QTest::addRow("modo%d", m) << m;
+}
+
+void tst_GiocoDomande::turni()
+{
+    QFETCH(int, modo);
+    StatoApplicazione &stato = m_prova->stato;
+    stato.impostazioni.ModalitaInput = qint16(modo);
+    const bool mouse = modo == ModoMouse;
+    auto *s = qobject_cast<SchermoDomande *>(creaSchermoEsercizio(7, m_prova->contesto));
+    QVERIFY(s);
+    QCOMPARE(s->objectName(), mouse ? QStringLiteral("Form7") : QStringLiteral("Form7s"));
+    Schermo::mostraSchermoIntero(s);
+    TurnoDomande *t = s->turno();
+    CorniceEsercizio *c = s->cornice();
+    QVERIFY(stato.NumeroFrasi >= 60);
+    // Every record of the shipped list answers one of the buttons.
+    QCOMPARE(t->frasiScartate(), 0);
+    QVERIFY(!t->nessunaFrase());
+
+    QStringList righe;
+    int errati = 0;
+    for (int turno = 0; turno < kTurni; ++turno) {
+        const int k = stato.IndiceCorrente;
+        const QString giusta = s->DomandeGiuste().at(k);
+        int pulsante = -1;
+        for (int i = 0; i < TurnoDomande::kPulsanti; ++i)
+            if (s->Command1(i)->property("tag").toString() == giusta)
+                pulsante = i;
+        QVERIFY(pulsante >= 0);
+        // One wrong answer every other turn, on a button other than the right one.
+        const int sbagliato = (pulsante + 5) % TurnoDomande::kPulsanti;
+        const bool sbaglia = turno % 2 == 0;
+        if (mouse) {
+            if (sbaglia) {
+                QTest::mouseClick(s->Command1(sbagliato), Qt::LeftButton);
+                righe << QStringLiteral("    **** ") + s->Command1(sbagliato)->text();
+                ++errati;
+            }
+            QTest::mouseClick(s->Command1(pulsante), Qt::LeftButton);
+            QVERIFY(c->pulsanteAvanti()->isEnabled());
+        } else {
+            const Pupillo p{s->scansione(), qint16(modo)};
+            if (sbaglia) {
+                for (int passi = 0; t->IndiceScansione() != sbagliato && passi < 20; ++passi)
+                    p.successivo();
+                p.seleziona();
+                righe << QStringLiteral("    **** ") + s->Command1(sbagliato)->text();
+                ++errati;
+            }
+            for (int passi = 0; t->IndiceScansione() != pulsante && passi < 20; ++passi)
+                p.successivo();
+            p.seleziona();
+            QVERIFY(c->avantiAcceso());
+        }
+        QVERIFY(t->completo());
+        righe << s->FrasiMinime().at(k) + u' ' + s->EspansioniDaAnalizzare().at(k) +
+                     QStringLiteral(" - ") + giusta + u'?';
+        if (mouse)
+            QTest::mouseClick(c->pulsanteAvanti(), Qt::LeftButton);
+        else
+            Pupillo{s->scansione(), qint16(modo)}.seleziona();
+        QVERIFY(!t->completo());
+    }
+    QCOMPARE(stato.NumeroEsatti, kTurni);
+    QCOMPARE(int(stato.NumeroErrati), errati);
+    QCOMPARE(c->report().testo().split(QStringLiteral("\r\n")).mid(2), righe);
+}
+
+QTEST_MAIN(tst_GiocoDomande)
+#include "tst_giocodomande.moc"

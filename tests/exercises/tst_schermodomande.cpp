@@ -1,0 +1,595 @@
+#include "core/statoapplicazione.h"
+#include "exercises/domande/form7.h"
+#include "helpers/colorievidenziazione.h"
+#include "helpers/contestoprova.h"
+#include "helpers/dialoghi.h"
+#include "helpers/fixture.h"
+#include "helpers/tasti.h"
+#include "input/keysink.h"
+#include "input/scansione.h"
+#include "platform/colori.h"
+#include "platform/etichettaadattata.h"
+#include "scoring/colorecasuale.h"
+#include "scoring/corniceesercizio.h"
+
+#include <QFileDialog>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+// Record 1 answers "dove", record 2 "con chi".
+const QByteArray kLista = "Il gatto dorme,sul divano,dove\r\nLuca gioca,con Marco,con chi\r\n";
+const QString kTitolo = QStringLiteral("      A QUALE DOMANDA RISPONDE L'ESPANSIONE? ");
+const QColor kSpento(0xEF, 0xEF, 0xEF);
+
+// The background colour of a button as its style sheet draws it.
+QString sfondoFoglio(const QPushButton *b)
+{
+    const QString f = b->styleSheet();
+    const int i = f.indexOf(QStringLiteral("background-color: "));
+    return i < 0 ? QString() : f.mid(i + 18, 7);
+}
+} // namespace
+
+class tst_SchermoDomande : public QObject
+{
+    Q_OBJECT
+  private Q_SLOTS:
+    void init();
+    void cleanup();
+    void griglia_data();
+    void griglia();
+    void form7DueErroriPoiGiusta();
+    void form7AvantiRimetteIPulsanti();
+    void form7sTurno_data();
+    void form7sTurno();
+    void form7sFrecce_data();
+    void form7sFrecce();
+    void form7sSpazioInFrecce();
+    void form7sAutomaticaFerma();
+    void luceDelPulsante_data();
+    void luceDelPulsante();
+    void riattivazioneTieneIlReport_data();
+    void riattivazioneTieneIlReport();
+    void annullaTieneLaLista_data();
+    void annullaTieneLaLista();
+    void cambiaListaNuovoTurnoIntero_data();
+    void cambiaListaNuovoTurnoIntero();
+    void frasiScartateDetteUnaVolta();
+    void nessunaFraseUtilizzabile_data();
+    void nessunaFraseUtilizzabile();
+    void tabelleProprie();
+    void pulsantiLeggibili_data();
+    void pulsantiLeggibili();
+
+  private:
+    template <class T> T *apri(qint16 modo, QVector<double> frasi, const QByteArray &lista);
+    std::unique_ptr<ContestoProva> m_prova;
+    StatoApplicazione *m_stato = nullptr;
+};
+
+void tst_SchermoDomande::init()
+{
+    m_prova = std::make_unique<ContestoProva>();
+    m_stato = &m_prova->stato;
+}
+
+void tst_SchermoDomande::cleanup()
+{
+    annullaRisposte();
+    QApplication::closeAllWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+template <class T>
+T *tst_SchermoDomande::apri(qint16 modo, QVector<double> frasi, const QByteArray &lista)
+{
+    m_prova->lista(TipoLista::Espansioni, lista);
+    m_stato->impostazioni.ModalitaInput = modo;
+    m_stato->casuale.impostaSequenza(Uso::Frase, std::move(frasi));
+    m_stato->NumeroEsatti = 7;
+    auto *s = new T(m_prova->contesto);
+    Schermo::mostraSchermoIntero(s);
+    return s;
+}
+
+void tst_SchermoDomande::griglia_data()
+{
+    QTest::addColumn<bool>("scansione");
+    QTest::addRow("Form7") << false;
+    QTest::addRow("Form7s") << true;
+}
+
+void tst_SchermoDomande::griglia()
+{
+    // Row by row: the texts of 0 to 3, 4 to 7, 8 to 11 and 12, each with its question mark.
+    QFETCH(bool, scansione);
+    SchermoDomande *s = scansione
+                            ? static_cast<SchermoDomande *>(apri<Form7s>(ModoFrecce, {0.0}, kLista))
+                            : apri<Form7>(ModoMouse, {0.0}, kLista);
+    const QStringList righe[] = {{"come?", "dove?", "quando?", "chi?"},
+                                 {"che cosa?", "con chi?", "con cosa?", "di chi?"},
+                                 {"di che cosa?", "per chi?", "per cosa?", "a chi?"},
+                                 {"da chi?"}};
+    int i = 0;
+    for (int r = 0; r < 4; ++r) {
+        for (int c = 0; c < righe[r].size(); ++c, ++i) {
+            QPushButton *b = s->Command1(i);
+            QCOMPARE(b->text(), righe[r].at(c));
+            QCOMPARE(b->accessibleName(), righe[r].at(c));
+            QCOMPARE(b->property("tag").toString(), righe[r].at(c).chopped(1));
+            QVERIFY(b->isVisible());
+            // Same row, same top; columns left to right; row 4 under column 1.
+            QCOMPARE(b->y(), s->Command1(r * 4)->y());
+            QCOMPARE(b->x(), s->Command1(c)->x());
+            if (c > 0)
+                QVERIFY(b->x() > s->Command1(i - 1)->x() + s->Command1(i - 1)->width());
+            if (r > 0)
+                QVERIFY(b->y() > s->Command1(i - 4)->y() + s->Command1(i - 4)->height());
+        }
+    }
+    QCOMPARE(s->EtArticoli()->text(), QStringLiteral("Il gatto dorme"));
+    QCOMPARE(s->EtEspansione()->text(), QStringLiteral("sul divano"));
+    QVERIFY(s->EtEspansione()->y() > s->EtArticoli()->y() + s->EtArticoli()->height() - 1);
+    QVERIFY(s->EtEspansione()->width() < s->EtArticoli()->width());
+    QCOMPARE(s->cornice()->voce(CorniceEsercizio::Voce::CambiaLista)->text(),
+             QStringLiteral("Modifica lista in uso"));
+    QCOMPARE(s->cornice()->report().testo(), kTitolo + QStringLiteral("\r\n"));
+    QCOMPARE(s->cornice()->pannelloPunteggio(0)->text(), QStringLiteral("Esatti 0"));
+    QCOMPARE(s->Command1(0)->font().family(), QStringLiteral("Arial"));
+    QVERIFY(s->Command1(0)->font().bold());
+}
+
+void tst_SchermoDomande::form7DueErroriPoiGiusta()
+{
+    m_stato->impostazioni.SuoniAttivi = true;
+    auto *s = apri<Form7>(ModoMouse, {0.0}, kLista);
+    CorniceEsercizio *c = s->cornice();
+    QTest::mouseClick(s->Command1(3), Qt::LeftButton);
+    QTest::mouseClick(s->Command1(3), Qt::LeftButton);
+    QCOMPARE(c->pannelloPunteggio(1)->text(), QStringLiteral("Errati 2"));
+    QCOMPARE(sfondoFoglio(s->Command1(3)), QStringLiteral("#ff0000"));
+    QVERIFY(s->Command1(3)->isEnabled());
+    QVERIFY(!c->pulsanteAvanti()->isEnabled());
+
+    QTest::mouseClick(s->Command1(1), Qt::LeftButton);
+    QCOMPARE(c->pannelloPunteggio(0)->text(), QStringLiteral("Esatti 1"));
+    QCOMPARE(sfondoFoglio(s->Command1(1)), QStringLiteral("#00c000"));
+    QCOMPARE(sfondoFoglio(s->Command1(3)), QStringLiteral("#ff0000"));
+    for (int i = 0; i < TurnoDomande::kPulsanti; ++i)
+        QVERIFY(!s->Command1(i)->isEnabled());
+    QVERIFY(c->pulsanteAvanti()->isEnabled());
+    // A disabled button takes no click.
+    QTest::mouseClick(s->Command1(5), Qt::LeftButton);
+    QCOMPARE(c->pannelloPunteggio(1)->text(), QStringLiteral("Errati 2"));
+    QCOMPARE(c->report().testo(), kTitolo + QStringLiteral("\r\n\r\n    **** chi?\r\n    **** "
+                                                           "chi?\r\nIl gatto dorme sul divano - "
+                                                           "dove?"));
+    QCOMPARE(m_prova->riproduttore.suonati.size(), 3);
+}
+
+void tst_SchermoDomande::form7AvantiRimetteIPulsanti()
+{
+    m_stato->casuale.impostaSequenza(Uso::Colore, {0.0, 4.0 / 18});
+    auto *s = apri<Form7>(ModoMouse, {0.0, 0.6}, kLista);
+    CorniceEsercizio *c = s->cornice();
+    QCOMPARE(Colori::sfondoDi(s->centralWidget()), Colori::daPacked(kTabellaColori[0]));
+    QTest::mouseClick(s->Command1(0), Qt::LeftButton);
+    QTest::mouseClick(s->Command1(1), Qt::LeftButton);
+    QTest::mouseClick(c->pulsanteAvanti(), Qt::LeftButton);
+    QVERIFY(!c->pulsanteAvanti()->isEnabled());
+    QCOMPARE(Colori::sfondoDi(s->centralWidget()), Colori::daPacked(kTabellaColori[4]));
+    QCOMPARE(s->EtArticoli()->text(), QStringLiteral("Luca gioca"));
+    for (int i = 0; i < TurnoDomande::kPulsanti; ++i) {
+        QVERIFY(s->Command1(i)->isEnabled());
+        QCOMPARE(sfondoFoglio(s->Command1(i)), kSpento.name());
+    }
+}
+
+void tst_SchermoDomande::form7sTurno_data()
+{
+    QTest::addColumn<int>("modo");
+    QTest::addRow("manuale") << int(ModoScansioneManuale);
+    QTest::addRow("automatica") << int(ModoScansioneAutomatica);
+    QTest::addRow("frecce") << int(ModoFrecce);
+}
+
+void tst_SchermoDomande::form7sTurno()
+{
+    QFETCH(int, modo);
+    auto *s = apri<Form7s>(qint16(modo), {0.0, 0.6}, kLista);
+    CorniceEsercizio *c = s->cornice();
+    Pupillo p{s->scansione(), qint16(modo)};
+    const QColor luce = Colori::daPacked(m_stato->impostazioni.ColoreScansione);
+    QVERIFY(s->scansione()->attivo());
+    QCOMPARE(Colori::sfondoDi(s->centralWidget()), QColor(0xC0, 0xFF, 0xFF));
+    QCOMPARE(sfondoFoglio(s->Command1(0)), luce.name());
+    QCOMPARE(sfondoFoglio(s->Command1(1)), kSpento.name());
+
+    p.seleziona(); // "come?"
+    QCOMPARE(c->pannelloPunteggio(1)->text(), QStringLiteral("Errati 1"));
+    QVERIFY(!s->Command1(0)->isEnabled());
+    // Out of play, and still lit until the next move.
+    QCOMPARE(sfondoFoglio(s->Command1(0)), luce.name());
+    p.successivo();
+    QCOMPARE(s->turno()->IndiceScansione(), 1);
+    QCOMPARE(sfondoFoglio(s->Command1(0)), kSpento.name());
+    QCOMPARE(sfondoFoglio(s->Command1(1)), luce.name());
+    p.seleziona(); // "dove?"
+    QVERIFY(c->avantiAcceso());
+    QCOMPARE(Colori::sfondoDi(c->pulsanteAvanti()), luce);
+    for (int i = 0; i < TurnoDomande::kPulsanti; ++i)
+        QCOMPARE(s->Command1(i)->isVisible(), i == 1);
+    QCOMPARE(sfondoFoglio(s->Command1(1)), kSpento.name());
+    QCOMPARE(c->pannelloPunteggio(0)->text(), QStringLiteral("Esatti 1"));
+
+    // Complete: the automatic step stands still; the pupil's next key starts the next turn.
+    s->scansione()->tick();
+    QVERIFY(c->avantiAcceso());
+    if (modo == ModoScansioneAutomatica)
+        p.seleziona();
+    else
+        p.successivo();
+    QVERIFY(!c->avantiAcceso());
+    QCOMPARE(Colori::sfondoDi(c->pulsanteAvanti()), kSpento);
+    QCOMPARE(s->EtArticoli()->text(), QStringLiteral("Luca gioca"));
+    QCOMPARE(s->turno()->IndiceScansione(), 0);
+    for (int i = 0; i < TurnoDomande::kPulsanti; ++i) {
+        QVERIFY(s->Command1(i)->isVisible());
+        QVERIFY(s->Command1(i)->isEnabled());
+    }
+    QCOMPARE(sfondoFoglio(s->Command1(0)), luce.name());
+    QCOMPARE(c->report().testo(),
+             kTitolo +
+                 QStringLiteral("\r\n\r\n    **** come?\r\nIl gatto dorme sul divano - dove?"));
+}
+
+void tst_SchermoDomande::form7sFrecce_data()
+{
+    QTest::addColumn<int>("da");
+    QTest::addColumn<QList<int>>("tasti");
+    QTest::addColumn<QList<int>>("attesi");
+    QTest::addRow("su-da-come") << 0 << QList<int>{Qt::Key_Up} << QList<int>{12};
+    QTest::addRow("giu-da-come") << 0 << QList<int>{Qt::Key_Down} << QList<int>{4};
+    QTest::addRow("giu-da-di-chi")
+        << 7 << QList<int>{Qt::Key_Down, Qt::Key_Down} << QList<int>{11, 3};
+    QTest::addRow("giu-da-da-chi") << 12 << QList<int>{Qt::Key_Down} << QList<int>{0};
+    QTest::addRow("destra-da-chi") << 3 << QList<int>{Qt::Key_Right} << QList<int>{4};
+    QTest::addRow("sinistra-da-come") << 0 << QList<int>{Qt::Key_Left} << QList<int>{12};
+    QTest::addRow("su-da-da-chi") << 12 << QList<int>{Qt::Key_Up} << QList<int>{8};
+}
+
+void tst_SchermoDomande::form7sFrecce()
+{
+    QFETCH(int, da);
+    QFETCH(QList<int>, tasti);
+    QFETCH(QList<int>, attesi);
+    // "per chi" answers, out of every path.
+    auto *s = apri<Form7s>(ModoFrecce, {0.0}, "Anna cucina,per la nonna,per chi\r\n");
+    KeySink *frecce = s->scansione()->PictureFrecce;
+    for (int passi = 0; passi < TurnoDomande::kPulsanti && s->turno()->IndiceScansione() != da;
+         ++passi)
+        tasto(frecce, Qt::Key_Right);
+    QCOMPARE(int(s->turno()->IndiceScansione()), da);
+    for (int k = 0; k < tasti.size(); ++k) {
+        tasto(frecce, tasti.at(k));
+        QCOMPARE(int(s->turno()->IndiceScansione()), attesi.at(k));
+        QCOMPARE(sfondoFoglio(s->Command1(attesi.at(k))),
+                 Colori::daPacked(m_stato->impostazioni.ColoreScansione).name());
+    }
+    QCOMPARE(s->cornice()->pannelloPunteggio(1)->text(), QStringLiteral("Errati 0"));
+}
+
+void tst_SchermoDomande::form7sSpazioInFrecce()
+{
+    // The arrow pupil's Space neither moves nor selects; Enter selects.
+    auto *s = apri<Form7s>(ModoFrecce, {0.0}, kLista);
+    tasto(s->scansione()->PictureFrecce, Qt::Key_Space);
+    QCOMPARE(s->turno()->IndiceScansione(), 0);
+    QCOMPARE(s->cornice()->pannelloPunteggio(1)->text(), QStringLiteral("Errati 0"));
+    tasto(s->scansione()->PictureFrecce, Qt::Key_Return);
+    QCOMPARE(s->cornice()->pannelloPunteggio(1)->text(), QStringLiteral("Errati 1"));
+}
+
+void tst_SchermoDomande::form7sAutomaticaFerma()
+{
+    auto *s = apri<Form7s>(ModoScansioneAutomatica, {0.0}, kLista);
+    Scansione *sc = s->scansione();
+    QCOMPARE(sc->Timer1->interval(), 1000);
+    sc->tick();
+    QCOMPARE(s->turno()->IndiceScansione(), 1);
+    // Holding the switch stops the step; its release selects "dove?".
+    invia(sc->PictureScansioneAutomatica, QEvent::KeyPress, Qt::Key_Space);
+    QVERIFY(!sc->attivo());
+    invia(sc->PictureScansioneAutomatica, QEvent::KeyRelease, Qt::Key_Space);
+    QVERIFY(sc->attivo());
+    QVERIFY(s->cornice()->avantiAcceso());
+    // Enter and the arrows do nothing in automatic scanning.
+    tasto(sc->PictureScansioneAutomatica, Qt::Key_Return);
+    tasto(sc->PictureScansioneAutomatica, Qt::Key_Down);
+    QVERIFY(s->cornice()->avantiAcceso());
+    // The report view stops the step; "Chiudi" starts it again.
+    s->cornice()->voce(CorniceEsercizio::Voce::Completati)->trigger();
+    QVERIFY(!sc->attivo());
+    s->cornice()->pulsanteChiudi()->click();
+    QVERIFY(sc->attivo());
+}
+
+void tst_SchermoDomande::luceDelPulsante_data()
+{
+    righeColoriEvidenziazione();
+    QTest::addRow("come-i-pulsanti") << double(0xEFEFEF) << QColor(Qt::black);
+    QTest::addRow("come-lo-sfondo") << double(0xFFFFC0) << QColor(Qt::black);
+}
+
+void tst_SchermoDomande::luceDelPulsante()
+{
+    // The highlighted button in the teacher's colour, with its caption and an outline in black
+    // or white by contrast: it stands out also in the buttons' own grey or the screen's colour.
+    QFETCH(double, colore);
+    QFETCH(QColor, testo);
+    m_stato->impostazioni.ColoreScansione = colore;
+    auto *s = apri<Form7s>(ModoScansioneManuale, {0.0}, kLista);
+    const QString foglio = s->Command1(0)->styleSheet();
+    QCOMPARE(sfondoFoglio(s->Command1(0)), Colori::daPacked(colore).name());
+    QVERIFY2(foglio.contains(QStringLiteral("color: ") + testo.name() + u';'), qPrintable(foglio));
+    QVERIFY2(foglio.contains(QStringLiteral("4px solid ") + testo.name()), qPrintable(foglio));
+    QVERIFY(!s->Command1(1)->styleSheet().contains(QStringLiteral("4px solid")));
+    tasto(s->scansione()->PictureScansioneManuale, Qt::Key_Return);
+    // Out of play and lit: still the light with its outline.
+    QVERIFY(s->Command1(0)->styleSheet().contains(QStringLiteral("4px solid ") + testo.name()));
+}
+
+void tst_SchermoDomande::riattivazioneTieneIlReport_data() { griglia_data(); }
+
+void tst_SchermoDomande::riattivazioneTieneIlReport()
+{
+    // A dialog that closes makes the screen active again: the pupil's work stays in the report.
+    QFETCH(bool, scansione);
+    SchermoDomande *s =
+        scansione ? static_cast<SchermoDomande *>(apri<Form7s>(ModoScansioneManuale, {0.0}, kLista))
+                  : apri<Form7>(ModoMouse, {0.0}, kLista);
+    if (scansione) {
+        tasto(s->scansione()->PictureScansioneManuale, Qt::Key_Return);
+    } else {
+        QTest::mouseClick(s->Command1(0), Qt::LeftButton);
+    }
+    const QString prima = s->cornice()->report().testo();
+    QVERIFY(prima.endsWith(QStringLiteral("    **** come?")));
+    // "Esci" answered No: a message box opens and closes over the screen.
+    auto visto = rispondiAlMessaggio(QMessageBox::No);
+    if (!scansione) {
+        s->cornice()->voce(CorniceEsercizio::Voce::Esci)->trigger();
+        QVERIFY(visto->visto);
+    }
+    QEvent attiva(QEvent::WindowActivate);
+    QApplication::sendEvent(s, &attiva);
+    s->hide();
+    s->show();
+    QCoreApplication::processEvents();
+    QCOMPARE(s->cornice()->report().testo(), prima);
+    QCOMPARE(s->cornice()->pannelloPunteggio(1)->text(), QStringLiteral("Errati 1"));
+    QCOMPARE(s->EtArticoli()->text(), QStringLiteral("Il gatto dorme"));
+}
+
+void tst_SchermoDomande::annullaTieneLaLista_data() { griglia_data(); }
+
+void tst_SchermoDomande::annullaTieneLaLista()
+{
+    // The teacher is told no list was chosen: the list in use stays, now and at the next opening.
+    QFETCH(bool, scansione);
+    const qint16 modo = scansione ? ModoScansioneAutomatica : ModoMouse;
+    SchermoDomande *s = scansione ? static_cast<SchermoDomande *>(apri<Form7s>(modo, {0.0}, kLista))
+                                  : apri<Form7>(modo, {0.0}, kLista);
+    const QString scelta = m_stato->impostazioni.PercorsoEspansioni;
+    auto visto = std::make_shared<MessaggioVisto>();
+    quandoAppareDialogo([visto](QWidget *w) {
+        if (auto *d = qobject_cast<QFileDialog *>(w)) {
+            QCOMPARE(d->windowTitle(), QStringLiteral("Apri"));
+            d->reject();
+        } else {
+            w->close();
+        }
+        // The message that follows.
+        quandoAppareDialogo([visto](QWidget *m) {
+            if (auto *box = qobject_cast<QMessageBox *>(m)) {
+                visto->visto = true;
+                visto->testo = box->text();
+            }
+            m->close();
+        });
+    });
+    s->cornice()->voce(CorniceEsercizio::Voce::CambiaLista)->trigger();
+    QTRY_VERIFY(visto->visto);
+    QCOMPARE(visto->testo, QStringLiteral("Non hai scelto nessuna lista!"));
+    QCOMPARE(m_stato->impostazioni.PercorsoEspansioni, scelta);
+    QCOMPARE(s->EtArticoli()->text(), QStringLiteral("Il gatto dorme"));
+    if (scansione)
+        QVERIFY(s->scansione()->attivo());
+    s->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    auto *ancora = new Form7(m_prova->contesto);
+    QCOMPARE(m_stato->impostazioni.PercorsoEspansioni, scelta);
+    QCOMPARE(ancora->FrasiMinime().at(2), QStringLiteral("Luca gioca"));
+    delete ancora;
+}
+
+void tst_SchermoDomande::cambiaListaNuovoTurnoIntero_data() { griglia_data(); }
+
+void tst_SchermoDomande::cambiaListaNuovoTurnoIntero()
+{
+    // A turn started by a change of list starts whole: every button in play in its own colour
+    // and "avanti" out, the score and the report as they were.
+    QFETCH(bool, scansione);
+    SchermoDomande *s =
+        scansione ? static_cast<SchermoDomande *>(apri<Form7s>(ModoScansioneManuale, {0.0}, kLista))
+                  : apri<Form7>(ModoMouse, {0.0}, kLista);
+    CorniceEsercizio *c = s->cornice();
+    if (scansione) {
+        tasto(s->scansione()->PictureScansioneManuale, Qt::Key_Return);
+        tasto(s->scansione()->PictureScansioneManuale, Qt::Key_Space);
+        tasto(s->scansione()->PictureScansioneManuale, Qt::Key_Return);
+        QVERIFY(c->avantiAcceso());
+    } else {
+        QTest::mouseClick(s->Command1(0), Qt::LeftButton);
+        QTest::mouseClick(s->Command1(1), Qt::LeftButton);
+        QVERIFY(c->pulsanteAvanti()->isEnabled());
+    }
+    const QString report = c->report().testo();
+    const QString nuova = scriviFixture(m_prova->dir.filePath(QStringLiteral("nuova.txt")),
+                                        "Il sole splende,d'estate,quando\r\n");
+    quandoAppareDialogo([nuova](QWidget *w) {
+        if (auto *d = qobject_cast<QFileDialog *>(w))
+            scegliNelDialogo(d, nuova);
+        else
+            w->close();
+    });
+    c->voce(CorniceEsercizio::Voce::CambiaLista)->trigger();
+    QCOMPARE(m_stato->impostazioni.PercorsoEspansioni, nuova);
+    QCOMPARE(s->EtArticoli()->text(), QStringLiteral("Il sole splende"));
+    QVERIFY(!c->avantiAcceso());
+    QVERIFY(!c->pulsanteAvanti()->isEnabled());
+    if (scansione)
+        QCOMPARE(Colori::sfondoDi(c->pulsanteAvanti()), kSpento);
+    for (int i = 0; i < TurnoDomande::kPulsanti; ++i) {
+        QVERIFY(s->Command1(i)->isVisible());
+        QVERIFY(s->Command1(i)->isEnabled());
+        if (!scansione || i > 0)
+            QCOMPARE(sfondoFoglio(s->Command1(i)), kSpento.name());
+    }
+    QCOMPARE(c->report().testo(), report);
+    QCOMPARE(c->pannelloPunteggio(0)->text(), QStringLiteral("Esatti 1"));
+    if (scansione) {
+        // The next Enter answers on the new record instead of starting one more turn.
+        tasto(s->scansione()->PictureScansioneManuale, Qt::Key_Return);
+        QCOMPARE(c->pannelloPunteggio(1)->text(), QStringLiteral("Errati 2"));
+    }
+}
+
+void tst_SchermoDomande::frasiScartateDetteUnaVolta()
+{
+    // A capital, a trailing blank, a question mark and a line with one field too many (which
+    // shifts the next record): the teacher is told once how many records are left out, and why.
+    const QByteArray lista = "A,b,Dove\r\n"
+                             "C,d,dove \r\n"
+                             "E,f,come?\r\n"
+                             "Il gatto dorme,sul divano,dove\r\n"
+                             "Luca gioca,con Marco,con chi,x\r\n"
+                             "Marta canta,con gioia,come\r\n";
+    auto visto = rispondiAlMessaggio(QMessageBox::Ok);
+    auto *s = apri<Form7s>(ModoScansioneAutomatica, {0.0}, lista);
+    QTRY_VERIFY(visto->visto);
+    // The shifted line leaves "x" and "come" heading two records of their own.
+    QCOMPARE(m_stato->NumeroFrasi, 7);
+    QCOMPARE(s->DomandeGiuste().at(5), QStringLiteral("con chi"));
+    QCOMPARE(s->FrasiMinime().at(7), QStringLiteral("come"));
+    QVERIFY2(visto->testo.startsWith(QStringLiteral("5 frasi della lista in uso non vengono "
+                                                    "proposte")),
+             qPrintable(visto->testo));
+    QVERIFY(visto->testo.contains(QStringLiteral("13 domande")));
+    QTRY_VERIFY(s->scansione()->attivo());
+    QCOMPARE(s->EtArticoli()->text(), QStringLiteral("Il gatto dorme"));
+    // Once: the next turns and activations say nothing more.
+    auto ancora = rispondiAlMessaggio(QMessageBox::Ok);
+    s->turno()->NuovoTurno();
+    s->hide();
+    s->show();
+    QTest::qWait(100);
+    QVERIFY(!ancora->visto);
+    annullaRisposte();
+    m_stato->casuale.impostaSequenza(Uso::Frase, {0.0, 0.2, 0.4, 0.6, 0.8, 0.95});
+    for (int turno = 0; turno < 6; ++turno) {
+        s->turno()->NuovoTurno();
+        QVERIFY2(m_stato->IndiceCorrente == 4 || m_stato->IndiceCorrente == 5,
+                 qPrintable(QString::number(m_stato->IndiceCorrente)));
+    }
+}
+
+void tst_SchermoDomande::nessunaFraseUtilizzabile_data()
+{
+    QTest::addColumn<QByteArray>("lista");
+    QTest::addRow("vuota") << QByteArray();
+    QTest::addRow("sconosciute") << QByteArray("A,b,Dove\r\nC,d,quanto\r\n");
+}
+
+void tst_SchermoDomande::nessunaFraseUtilizzabile()
+{
+    // No record to draw: the notice instead of an unanswerable turn, in every mode.
+    QFETCH(QByteArray, lista);
+    annullaRisposte();
+    auto sempreOk = rispondiAlMessaggio(QMessageBox::Ok);
+    auto *s = apri<Form7s>(ModoScansioneManuale, {0.0}, lista);
+    QVERIFY(s->messaggio()->isVisible());
+    QVERIFY(s->messaggio()->text().contains(QStringLiteral("Modifica lista in uso")));
+    QVERIFY(!s->EtArticoli()->isVisible());
+    QVERIFY(!s->Command1(0)->isVisible());
+    tasto(s->scansione()->PictureScansioneManuale, Qt::Key_Return);
+    tasto(s->scansione()->PictureScansioneManuale, Qt::Key_Space);
+    QCOMPARE(s->cornice()->pannelloPunteggio(1)->text(), QStringLiteral("Errati 0"));
+    annullaRisposte();
+    auto *m = apri<Form7>(ModoMouse, {0.0}, lista);
+    QVERIFY(m->messaggio()->isVisible());
+    QVERIFY(!m->Command1(1)->isVisible());
+    QVERIFY(!m->turno()->clic(1));
+    QCOMPARE(m->cornice()->pannelloPunteggio(1)->text(), QStringLiteral("Errati 0"));
+}
+
+void tst_SchermoDomande::tabelleProprie()
+{
+    // The list goes into the screen's own tables, not the shared ones; the count into NumeroFrasi.
+    m_stato->Soggetti[1] = QStringLiteral("intatto");
+    auto *s = apri<Form7>(ModoMouse, {0.0}, kLista);
+    QCOMPARE(m_stato->NumeroFrasi, 2);
+    QCOMPARE(s->FrasiMinime().at(2), QStringLiteral("Luca gioca"));
+    QCOMPARE(s->EspansioniDaAnalizzare().at(2), QStringLiteral("con Marco"));
+    QCOMPARE(s->DomandeGiuste().at(2), QStringLiteral("con chi"));
+    QCOMPARE(m_stato->Soggetti.at(1), QStringLiteral("intatto"));
+    QCOMPARE(m_stato->IndiceCorrente, 1);
+}
+
+void tst_SchermoDomande::pulsantiLeggibili_data()
+{
+    QTest::addColumn<bool>("scansione");
+    QTest::addColumn<QSize>("dimensione");
+    for (const QSize d : {QSize(800, 600), QSize(1024, 768), QSize(1920, 1080)}) {
+        QTest::addRow("Form7-%dx%d", d.width(), d.height()) << false << d;
+        QTest::addRow("Form7s-%dx%d", d.width(), d.height()) << true << d;
+    }
+}
+
+void tst_SchermoDomande::pulsantiLeggibili()
+{
+    // Every caption whole inside its button, at every size, in a font that scales with it.
+    QFETCH(bool, scansione);
+    QFETCH(QSize, dimensione);
+    SchermoDomande *s =
+        scansione ? static_cast<SchermoDomande *>(apri<Form7s>(ModoScansioneManuale, {0.0}, kLista))
+                  : apri<Form7>(ModoMouse, {0.0}, kLista);
+    s->showNormal();
+    s->resize(dimensione);
+    QCoreApplication::processEvents();
+    const QWidget *sup = s->centralWidget();
+    for (int i = 0; i < TurnoDomande::kPulsanti; ++i) {
+        QPushButton *b = s->Command1(i);
+        const QFontMetrics fm(b->font());
+        // Inside the 4-pixel outline of the lit button, with air on each side.
+        QVERIFY2(
+            fm.horizontalAdvance(b->text()) <= b->width() - 16,
+            qPrintable(
+                b->text() +
+                QStringLiteral(" %1 in %2").arg(fm.horizontalAdvance(b->text())).arg(b->width())));
+        QVERIFY(fm.height() <= b->height() - 8);
+        QVERIFY(b->geometry().bottom() < sup->height());
+        QVERIFY(!b->geometry().intersects(s->cornice()->pulsanteAvanti()->geometry()));
+    }
+    QVERIFY(s->Command1(0)->font().pointSizeF() >=
+            (scansione ? 15.75 : 18) * 0.9 * sup->height() / 560.0 - 0.5);
+    const EtichettaAdattata::Disposizione d = s->EtArticoli()->disposizione();
+    QVERIFY(!d.troncato);
+}
+
+QTEST_MAIN(tst_SchermoDomande)
+#include "tst_schermodomande.moc"
