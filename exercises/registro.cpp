@@ -7,6 +7,8 @@
 #include "core/statoapplicazione.h"
 #include "domande/form7.h"
 #include "ordineparole/form8.h"
+#include "riconosci/form4.h"
+#include "riconosci/form5.h"
 #include "scoring/contestoesercizio.h"
 
 namespace {
@@ -25,8 +27,8 @@ const std::vector<VoceEsercizio> &registroEsercizi()
         {1, "Componi soggetto/predicato", &crea<Form1>, &crea<Form1s>},
         {2, "Componi predicato/soggetto", &crea<Form2>, &crea<Form2s>},
         {3, "Abbina soggetto/predicato", &crea<Form3>, &crea<Form3s>},
-        {4, "Riconosci il soggetto", nullptr, nullptr},
-        {5, "Riconosci il predicato", nullptr, nullptr},
+        {4, "Riconosci il soggetto", &crea<Form4>, &crea<Form4s>},
+        {5, "Riconosci il predicato", &crea<Form5>, &crea<Form5s>},
         {6, "Componi soggetto/predicato/espansione", &crea<Form6>, &crea<Form6s>},
         {7, "A quale domanda rispondono le espansioni", &crea<Form7>, &crea<Form7s>},
     };
