@@ -64,7 +64,13 @@ QColor contrasto(const QColor &sfondo)
 void testo(QWidget *w, const QColor &testo)
 {
     QPalette p = w->palette();
-    if (p.color(QPalette::WindowText) == testo && p.color(QPalette::ButtonText) == testo)
+    bool uguale = true;
+    for (auto gruppo : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        uguale = uguale && p.color(gruppo, QPalette::WindowText) == testo &&
+                 p.color(gruppo, QPalette::ButtonText) == testo &&
+                 p.color(gruppo, QPalette::Text) == testo;
+    // The same colours again would only make the widget repaint.
+    if (uguale)
         return;
     for (auto gruppo : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         p.setColor(gruppo, QPalette::WindowText, testo);
