@@ -85,6 +85,7 @@ std::unique_ptr<Sessione> AvvioProgramma(const OpzioniAvvio &richieste)
                                                           opzioni.cartellaImpostazioni);
     StatoApplicazione &stato = *sessione->stato;
     CaricaImpostazioni(stato.impostazioni, stato.cartellaImpostazioni, stato.cartellaProgramma);
+    CaricaImpostazioniAccesso(stato.accesso, stato.cartellaImpostazioni);
     stato.casuale.seminaDalOrologio();
 
     sessione->navigatore = std::make_unique<Navigatore>(stato);

@@ -18,6 +18,11 @@ QString StatoApplicazione::percorsoImpostazioni() const
     return cartellaImpostazioni + QLatin1String(kFileImpostazioni);
 }
 
+QString StatoApplicazione::percorsoAccesso() const
+{
+    return cartellaImpostazioni + QLatin1String(kFileAccesso);
+}
+
 QString StatoApplicazione::percorsoPredefinito(TipoLista tipo) const
 {
     return ::percorsoPredefinito(cartellaProgramma, tipo);

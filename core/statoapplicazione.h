@@ -4,6 +4,7 @@
 
 #include "core/casuale.h"
 #include "core/impostazioni.h"
+#include "core/impostazioniaccesso.h"
 #include "lists/caricalista.h"
 
 #include <QString>
@@ -27,7 +28,8 @@ struct StatoApplicazione {
     QString cartellaProgramma;    // the folder of the executable, without a trailing separator
     QString cartellaImpostazioni; // with its trailing separator
     Impostazioni impostazioni;
-    QString DomandaUscita; // the leave prompt, set once here for the whole run
+    ImpostazioniAccesso accesso; // the switch-access settings, in a file of their own
+    QString DomandaUscita;       // the leave prompt, set once here for the whole run
 
     Tabella Soggetti;
     Tabella Predicati;
@@ -46,6 +48,7 @@ struct StatoApplicazione {
     }
 
     QString percorsoImpostazioni() const;
+    QString percorsoAccesso() const;
     QString percorsoPredefinito(TipoLista tipo) const;
     // The list-in-use loader of one kind into the given tables; the count of records goes to
     // `numero` (NumeroFrasi when null; the word-order screen keeps a count of its own).

@@ -30,6 +30,7 @@ class tst_Avvio : public QObject
     void cartellaNonCreabile();
     void cartellaSenzaSeparatoreFinale();
     void impostazioniEsistenti();
+    void impostazioniAccesso();
 
   private:
     OpzioniAvvio opzioni(const QTemporaryDir &dir) const
@@ -258,6 +259,30 @@ void tst_Avvio::impostazioniEsistenti()
     auto s = AvvioProgramma(o);
     QVERIFY(s);
     QCOMPARE(s->stato->impostazioni.ModalitaInput, ModoFrecce);
+}
+
+void tst_Avvio::impostazioniAccesso()
+{
+    // The switch-access settings come from their own file beside "vorbel.ini"; without it
+    // everything is off.
+    QTemporaryDir dir;
+    const OpzioniAvvio o = opzioni(dir);
+    {
+        auto s = AvvioProgramma(o);
+        QVERIFY(s);
+        QVERIFY(s->stato->accesso == ImpostazioniAccesso{});
+    }
+    scriviFixture(o.cartellaImpostazioni + QLatin1String(kFileAccesso),
+                  "LetturaAdAltaVoce=True\r\nTempoAccettazione=2\r\nPausaDopoScelta=5\r\n"
+                  "AttesaPrimaScelta=3\r\n");
+    auto s = AvvioProgramma(o);
+    QVERIFY(s);
+    QVERIFY(s->stato->accesso.LetturaAdAltaVoce);
+    QCOMPARE(s->stato->accesso.TempoAccettazione, qint16(2));
+    QCOMPARE(s->stato->accesso.PausaDopoScelta, qint16(5));
+    QCOMPARE(s->stato->accesso.AttesaPrimaScelta, qint16(3));
+    // The settings of "vorbel.ini" are not touched by it.
+    QCOMPARE(s->stato->impostazioni.VelocitaScansione, 4);
 }
 
 QTEST_MAIN(tst_Avvio)

@@ -38,6 +38,7 @@ class tst_FormMenu : public QObject
     void automaticaTastoTenuto();
     void hoverSoloInModoMouse();
     void suoni();
+    void esciSalvaAccesso();
     void voceSenzaSchermoNonFaNulla();
     void configurazioneTornaAlMenu();
     void infoChiudi();
@@ -225,6 +226,21 @@ void tst_FormMenu::suoni()
     QFile f(m_stato->percorsoImpostazioni());
     QVERIFY(f.open(QIODevice::ReadOnly));
     QVERIFY(f.readAll().startsWith("True\r\n"));
+}
+
+void tst_FormMenu::esciSalvaAccesso()
+{
+    // "Esci" writes the switch-access file beside "vorbel.ini", which keeps its eleven lines.
+    m_stato->accesso.PausaDopoScelta = 6;
+    FormMenu *m = apriMenu(ModoMouse);
+    m->AvviaEsercizi(8);
+    QFile f(m_stato->percorsoAccesso());
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("LetturaAdAltaVoce=False\r\nTempoAccettazione=0\r\n"
+                                     "PausaDopoScelta=6\r\nAttesaPrimaScelta=1\r\n"));
+    QFile ini(m_stato->percorsoImpostazioni());
+    QVERIFY(ini.open(QIODevice::ReadOnly));
+    QCOMPARE(ini.readAll().count("\r\n"), 11);
 }
 
 void tst_FormMenu::voceSenzaSchermoNonFaNulla()

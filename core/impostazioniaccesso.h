@@ -1,0 +1,44 @@
+#pragma once
+// The switch-access settings and their file "vorbelaccesso.ini", kept beside "vorbel.ini" so
+// that file stays as other copies of the program read it. Windows-1252 text, CR LF, one
+// "key=value" per line. Every default leaves the scanning as it is without them.
+
+#include <QByteArray>
+#include <QString>
+
+struct ImpostazioniAccesso {
+    // Read aloud the choice the highlight lands on.
+    bool LetturaAdAltaVoce = false;
+    // Tenths of a second a switch must be held to count; 0: every press counts.
+    qint16 TempoAccettazione = 0;
+    // Tenths of a second after a selection during which the switch is ignored; 0: none.
+    qint16 PausaDopoScelta = 0;
+    // How many steps the automatic highlight stays on the first choice of a new turn; 1: one.
+    qint16 AttesaPrimaScelta = 1;
+
+    static constexpr qint16 kMassimoAccettazione = 30;
+    static constexpr qint16 kMassimoPausa = 50;
+    static constexpr qint16 kMassimaAttesa = 5;
+
+    // The values as the scanning takes them.
+    int accettazioneMs() const { return TempoAccettazione * 100; }
+    int pausaMs() const { return PausaDopoScelta * 100; }
+    int primoPasso() const { return AttesaPrimaScelta; }
+
+    bool operator==(const ImpostazioniAccesso &o) const;
+    bool operator!=(const ImpostazioniAccesso &o) const { return !(*this == o); }
+};
+
+constexpr const char *kFileAccesso = "vorbelaccesso.ini";
+
+QByteArray testoImpostazioniAccesso(const ImpostazioniAccesso &acc);
+// Lenient: keys in any case and order, blanks around keys and values, unknown lines and
+// unreadable values skipped (that setting keeps its default), values beyond their range held at
+// the nearer end. Never fails.
+ImpostazioniAccesso leggiImpostazioniAccesso(const QByteArray &byte);
+
+// The defaults when the file is missing or cannot be read; silently.
+void CaricaImpostazioniAccesso(ImpostazioniAccesso &acc, const QString &cartellaImpostazioni);
+// Written like "vorbel.ini": replaced whole (mode 0666), or rewritten in place when the file
+// belongs to another user of the shared folder. False when it could not be written.
+bool SalvaImpostazioniAccesso(const ImpostazioniAccesso &acc, const QString &cartellaImpostazioni);
