@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -88,7 +89,8 @@ class tst_Form9 : public QObject
     std::unique_ptr<StatoApplicazione> m_stato;
     NavigazioneEditor m_nav;
     DialoghiFinti m_dialoghi;
-    Form9 *m_form = nullptr;
+    // Deleted by the test's cleanup, or already by the screen that closed it.
+    QPointer<Form9> m_form;
 };
 
 void tst_Form9::init()
@@ -511,7 +513,6 @@ void tst_Form9::esciConFrasiNonSalvate()
     QTRY_VERIFY(visto->visto);
     QCOMPARE(m_nav.ritorni, 1);
     QVERIFY(m_dialoghi.chiamate.isEmpty()); // left without saving
-    m_form = nullptr;                       // closed and deleted by leaving
 }
 
 // The three-part panel offers a file's name only to the kind that opened it.
