@@ -91,6 +91,8 @@ FormMenu::FormMenu(StatoApplicazione &stato, Navigazione &navigazione)
     v.fermaSoloSuCarattere = false;
     v.spazioSelezionaFrecce = true;
     m_scansione = new Scansione(m_superficie, imp.modalita(), imp.velocita(), v);
+    const ImpostazioniAccesso &acc = m_stato.accesso;
+    m_scansione->impostaFiltro({acc.accettazioneMs(), acc.pausaMs(), acc.primoPasso()});
     m_scansione->successivo = [this] { successivo(); };
     m_scansione->precedente = [this] { precedente(); };
     m_scansione->seleziona = [this] { AvviaEsercizi(m_indiceScansione); };
@@ -105,6 +107,8 @@ FormMenu::FormMenu(StatoApplicazione &stato, Navigazione &navigazione)
     m_check1->setChecked(imp.SuoniAttivi);
     Colori::sfondo(m_check1, kSfondo);
     aggiornaColori();
+    // The menu's one turn starts as it loads: a first-step wait holds the highlight on entry 0.
+    m_scansione->turnoIniziato();
     m_scansione->avvia();
 }
 

@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
+#include <utility>
 
 Scansione::Scansione(QWidget *schermo, ModoInput modalita, qint16 velocita,
                      VariantiScansione varianti)
@@ -14,8 +15,14 @@ Scansione::Scansione(QWidget *schermo, ModoInput modalita, qint16 velocita,
       PictureScansioneAutomatica(
           new KeySink(QStringLiteral("PictureScansioneAutomatica"), schermo)),
       PictureFrecce(new KeySink(QStringLiteral("PictureFrecce"), schermo)), m_schermo(schermo),
-      m_modalita(modalita), m_velocita(velocita), m_varianti(varianti)
+      m_modalita(modalita), m_velocita(velocita), m_varianti(varianti),
+      m_accettazione(new QTimer(this))
 {
+    m_orologio.start();
+    m_accettazione->setSingleShot(true);
+    m_accettazione->setTimerType(Qt::PreciseTimer);
+    connect(m_accettazione, &QTimer::timeout, this, &Scansione::accettato);
+
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setTimerType(Qt::PreciseTimer);
     Timer1->setInterval(intervallo());
@@ -25,12 +32,34 @@ Scansione::Scansione(QWidget *schermo, ModoInput modalita, qint16 velocita,
     // A sink that acts on the release acts only on a key whose press it received: the release
     // of the key that opened the screen (Enter on the menu) is not the pupil's answer here.
     connect(PictureScansioneManuale, &KeySink::premuto, this, [this, manualeGiu](int t, bool) {
+        if (filtroAttivo()) {
+            if (inPausa())
+                return;
+            m_pressioni.insert(t, m_orologio.elapsed());
+            if (manualeGiu && m_filtro.accettazioneMs > 0) {
+                // A second key down while one waits takes its place: one switch at a time.
+                m_tastoInAttesa = t;
+                m_accettazione->start(m_filtro.accettazioneMs);
+                return;
+            }
+        }
         if (manualeGiu)
             premutoManuale(t);
         else
             m_premutiManuale.insert(t);
     });
     connect(PictureScansioneManuale, &KeySink::rilasciato, this, [this, manualeGiu](int t) {
+        if (filtroAttivo()) {
+            const bool premuto = m_pressioni.contains(t);
+            const qint64 inizio = m_pressioni.take(t);
+            if (m_tastoInAttesa == t) {
+                m_accettazione->stop();
+                m_tastoInAttesa = 0;
+            }
+            if (!manualeGiu && m_premutiManuale.remove(t) && premuto && tenutoAbbastanza(inizio))
+                premutoManuale(t);
+            return;
+        }
         if (!manualeGiu && m_premutiManuale.remove(t))
             premutoManuale(t);
     });
@@ -68,11 +97,49 @@ int Scansione::intervallo() const
     return 100;
 }
 
+int Scansione::prossimoIntervallo() const
+{
+    if (m_modalita == ModoScansioneAutomatica && m_primoPasso)
+        return intervallo() * std::max(1, m_filtro.primoPasso);
+    return intervallo();
+}
+
+void Scansione::turnoIniziato()
+{
+    m_primoPasso = m_modalita == ModoScansioneAutomatica && m_filtro.primoPasso > 1;
+    if (m_primoPasso && Timer1->isActive())
+        Timer1->start(prossimoIntervallo());
+}
+
+bool Scansione::filtroAttivo() const
+{
+    return (m_modalita == ModoScansioneManuale || m_modalita == ModoScansioneAutomatica) &&
+           (m_filtro.accettazioneMs > 0 || m_filtro.pausaMs > 0);
+}
+
+bool Scansione::inPausa() const
+{
+    return m_filtro.pausaMs > 0 && m_ultimaScelta >= 0 &&
+           m_orologio.elapsed() - m_ultimaScelta < m_filtro.pausaMs;
+}
+
+bool Scansione::tenutoAbbastanza(qint64 inizio) const
+{
+    return m_orologio.elapsed() - inizio >= m_filtro.accettazioneMs;
+}
+
+void Scansione::accettato()
+{
+    const int tasto = std::exchange(m_tastoInAttesa, 0);
+    if (tasto)
+        premutoManuale(tasto);
+}
+
 void Scansione::avvia()
 {
     if (!tastiera())
         return;
-    Timer1->setInterval(intervallo());
+    Timer1->setInterval(prossimoIntervallo());
     m_tastiTenuti.clear();
     Timer1->start();
     if (KeySink *s = ricevitoreAttivo())
@@ -83,6 +150,8 @@ void Scansione::ferma()
 {
     Timer1->stop();
     m_tastiTenuti.clear();
+    m_accettazione->stop();
+    m_tastoInAttesa = 0;
 }
 
 bool Scansione::attivo() const { return Timer1->isActive(); }
@@ -104,6 +173,10 @@ KeySink *Scansione::ricevitoreAttivo() const
 void Scansione::tick()
 {
     if (m_modalita == ModoScansioneAutomatica) {
+        // A first step, or the rest of a step a filtered press held, is over: the regular pace.
+        m_primoPasso = false;
+        if (Timer1->interval() != intervallo())
+            Timer1->setInterval(intervallo());
         if (passo)
             passo();
         else
@@ -186,12 +259,19 @@ void Scansione::premutoAutomatica(int tasto, bool carattere)
 {
     if (m_modalita != ModoScansioneAutomatica)
         return;
+    if (filtroAttivo()) {
+        if (inPausa())
+            return;
+        m_pressioni.insert(tasto, m_orologio.elapsed());
+    }
     if (!carattere && m_varianti.fermaSoloSuCarattere)
         return;
     // A key holds the step if it stops it, or if other held keys already do: the step goes on
     // when the last of them is released. A key going down on a step stopped from outside
     // (ferma()) holds nothing.
     if (Timer1->isActive() || !m_tastiTenuti.isEmpty()) {
+        if (Timer1->isActive())
+            m_restante = Timer1->remainingTime();
         m_tastiTenuti.insert(tasto);
         Timer1->stop();
     }
@@ -201,14 +281,27 @@ void Scansione::rilasciatoAutomatica(int tasto)
 {
     if (m_modalita != ModoScansioneAutomatica)
         return;
+    if (filtroAttivo()) {
+        // A key that went down within the pause, or before this screen, was never taken.
+        if (!m_pressioni.contains(tasto))
+            return;
+        if (!tenutoAbbastanza(m_pressioni.take(tasto))) {
+            // Too short: as if it had never gone down; the step it held goes on where it was.
+            if (m_tastiTenuti.remove(tasto) && m_tastiTenuti.isEmpty())
+                Timer1->start(std::max(1, m_restante));
+            return;
+        }
+    }
     const bool teneva = m_tastiTenuti.remove(tasto);
     if (tasto == Qt::Key_Space) {
-        // The switch always sets the step going again, counted from its release.
+        // The switch always sets the step going again, counted from its release; a selection
+        // leaves the first choice of the turn behind.
         m_tastiTenuti.clear();
-        Timer1->start();
+        m_primoPasso = false;
+        Timer1->start(intervallo());
         selezionaOra();
     } else if (teneva && m_tastiTenuti.isEmpty()) {
-        Timer1->start();
+        Timer1->start(prossimoIntervallo());
     }
 }
 
@@ -228,6 +321,7 @@ void Scansione::precedenteOra()
 
 void Scansione::selezionaOra()
 {
+    m_ultimaScelta = m_orologio.elapsed();
     if (seleziona)
         seleziona();
 }

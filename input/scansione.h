@@ -14,11 +14,23 @@
 // Timer1 alone: a pupil with involuntary movements who brushes keys often would otherwise push
 // every step back and stop the scanning altogether.
 //
+// Switch filtering (manual and automatic scanning only; the arrow keys are never filtered):
+//  - acceptance time: a key counts only once it has been held that long. A press released
+//    sooner is ignored entirely: no move, no select, and a step it held resumes with the time it
+//    had left. In manual scanning a key that acts on its press acts when the time is reached,
+//    while still held; one that acts on its release acts on the release.
+//  - pause after a selection: keys going down within it are ignored, their release too.
+//  - first-step wait (automatic scanning): the step that leaves the first choice of a new turn
+//    lasts so many steps; the screen says when a turn starts (turnoIniziato()).
+// Everything off, the keys act exactly as described above.
+//
 // The sinks claim every key before shortcuts and the menu bar see it (KeySink), so Alt, beside
 // the space bar, never hands the keyboard to the menu bar.
 
 #include "core/modoinput.h"
 
+#include <QElapsedTimer>
+#include <QHash>
 #include <QObject>
 #include <QSet>
 #include <functional>
@@ -40,6 +52,13 @@ struct VariantiScansione {
     bool spazioSelezionaFrecce = false;
 };
 
+// The switch filtering, in milliseconds; every default leaves it off.
+struct FiltroScansione {
+    int accettazioneMs = 0;
+    int pausaMs = 0;
+    int primoPasso = 1; // the first step of a turn lasts this many steps
+};
+
 class Scansione : public QObject
 {
     Q_OBJECT
@@ -59,6 +78,12 @@ class Scansione : public QObject
     ModoInput modalita() const { return m_modalita; }
     bool tastiera() const;
     int intervallo() const;
+
+    void impostaFiltro(const FiltroScansione &filtro) { m_filtro = filtro; }
+    const FiltroScansione &filtro() const { return m_filtro; }
+    // A new turn has put the highlight on its first choice: with a first-step wait the next
+    // automatic step comes that many steps later, counted from now.
+    void turnoIniziato();
 
     // Starts Timer1 in the keyboard modes (nothing in mouse mode) and gives the focus to the sink.
     void avvia();
@@ -87,6 +112,12 @@ class Scansione : public QObject
     void successivoOra();
     void precedenteOra();
     void selezionaOra();
+    // The wait until the next automatic step.
+    int prossimoIntervallo() const;
+    bool filtroAttivo() const;
+    bool inPausa() const;
+    bool tenutoAbbastanza(qint64 inizio) const;
+    void accettato();
 
     QWidget *m_schermo;
     ModoInput m_modalita;
@@ -97,4 +128,16 @@ class Scansione : public QObject
     // The keys down on the manual and arrow sinks, where these act on the release.
     QSet<int> m_premutiManuale;
     QSet<int> m_premutiFrecce;
+
+    FiltroScansione m_filtro;
+    QElapsedTimer m_orologio;
+    // The keys down on the scanning sinks that the filter let through, with when they went down.
+    QHash<int, qint64> m_pressioni;
+    qint64 m_ultimaScelta = -1; // when the last selection was made; -1: none yet
+    // Manual scanning acting on the press: the key waiting for its acceptance time.
+    QTimer *m_accettazione;
+    int m_tastoInAttesa = 0;
+    // What was left of the step when a key stopped it.
+    int m_restante = -1;
+    bool m_primoPasso = false;
 };

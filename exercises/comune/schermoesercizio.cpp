@@ -32,6 +32,8 @@ SchermoEsercizio::SchermoEsercizio(ContestoEsercizio &contesto, ConfigSchermo co
     if (scan) {
         m_scansione =
             new Scansione(m_superficie, imp.modalita(), imp.velocita(), m_config.varianti);
+        const ImpostazioniAccesso &acc = contesto.stato.accesso;
+        m_scansione->impostaFiltro({acc.accettazioneMs(), acc.pausaMs(), acc.primoPasso()});
         cfg.scansione = m_scansione;
     }
     cfg.cambiaLista.tipo = m_config.tipoLista;
@@ -76,6 +78,7 @@ void SchermoEsercizio::avvia(TurnoBase *turno)
         m_scansione->precedente = [turno] { turno->precedente(); };
         m_scansione->seleziona = [turno] { turno->Confermato(); };
         m_scansione->passo = [turno] { turno->passo(); };
+        connect(turno, &TurnoBase::turnoIniziato, m_scansione, &Scansione::turnoIniziato);
     }
     connect(m_cornice, &CorniceEsercizio::avantiPremuto, turno, &TurnoBase::NuovoTurno);
     connect(turno, &TurnoBase::esito, m_cornice, &CorniceEsercizio::esito);

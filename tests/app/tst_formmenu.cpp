@@ -36,6 +36,7 @@ class tst_FormMenu : public QObject
     void manualeSpazio();
     void automaticaPasso();
     void automaticaTastoTenuto();
+    void automaticaFiltro();
     void hoverSoloInModoMouse();
     void suoni();
     void esciSalvaAccesso();
@@ -150,6 +151,28 @@ void tst_FormMenu::automaticaPasso()
     QCOMPARE(m->IndiceScansione(), 0);
     m->scansione()->tick();
     QCOMPARE(m->IndiceScansione(), 1);
+}
+
+void tst_FormMenu::automaticaFiltro()
+{
+    // The switch-access settings reach the menu's scanning: the highlight waits longer on entry
+    // 0 as the menu loads, and a press shorter than the acceptance time opens nothing.
+    m_stato->accesso.AttesaPrimaScelta = 2;
+    m_stato->accesso.TempoAccettazione = 2;
+    FormMenu *m = apriMenu(ModoScansioneAutomatica);
+    Scansione *sc = m->scansione();
+    QCOMPARE(sc->Timer1->interval(), 2000);
+    QApplication::setActiveWindow(m);
+    QVERIFY(QTest::qWaitForWindowActive(m));
+    QCOMPARE(QApplication::focusWidget(), sc->PictureScansioneAutomatica);
+    QTest::keyPress(sc->PictureScansioneAutomatica, Qt::Key_Space);
+    QTest::qWait(50);
+    QTest::keyRelease(sc->PictureScansioneAutomatica, Qt::Key_Space);
+    QCOMPARE(m_nav->schermoCorrente(), m);
+    QVERIFY(sc->attivo());
+    sc->tick();
+    QCOMPARE(m->IndiceScansione(), 1);
+    QCOMPARE(sc->Timer1->interval(), 1000);
 }
 
 void tst_FormMenu::automaticaTastoTenuto()

@@ -37,6 +37,7 @@ class tst_SchermoComponi : public QObject
     void form2sTurnoIntero_data();
     void form2sTurnoIntero();
     void automaticaFermaSulPredicato();
+    void automaticaFiltro();
     void frecceSpazioNonFaNulla();
     void avantiSpentoColColoreDelloSchermo();
     void listaSenzaFrasi();
@@ -241,6 +242,38 @@ void tst_SchermoComponi::automaticaFermaSulPredicato()
     QCOMPARE(s->Label4(1)->text(), QString());
     tasto(sc->PictureScansioneAutomatica, Qt::Key_Space);
     QVERIFY(s->cornice()->avantiAcceso());
+}
+
+void tst_SchermoComponi::automaticaFiltro()
+{
+    // The switch-access settings reach an exercise's scanning: each turn starts with the longer
+    // wait on its first card, and a press shorter than the acceptance time places nothing.
+    m_stato->accesso.AttesaPrimaScelta = 3;
+    m_stato->accesso.TempoAccettazione = 2;
+    auto *s = apri<Form1s>(ModoScansioneAutomatica, {0.0, 0.0}, {0.7, 0.7},
+                           "Il cane,abbaia\r\nLa mamma,cucina\r\n");
+    Scansione *sc = s->scansione();
+    KeySink *sink = sc->PictureScansioneAutomatica;
+    QCOMPARE(sc->Timer1->interval(), 3000);
+    QApplication::setActiveWindow(s);
+    QVERIFY(QTest::qWaitForWindowActive(s));
+    QCOMPARE(QApplication::focusWidget(), sink);
+    const auto premi = [sink](int ms) {
+        QTest::keyPress(sink, Qt::Key_Space);
+        QTest::qWait(ms);
+        QTest::keyRelease(sink, Qt::Key_Space);
+    };
+    premi(50);
+    QCOMPARE(s->Label4(0)->text(), QString());
+    premi(250);
+    QCOMPARE(s->Label4(0)->text(), QStringLiteral("Il cane"));
+    QCOMPARE(sc->Timer1->interval(), 1000);
+    sc->tick();
+    premi(250);
+    QVERIFY(s->cornice()->avantiAcceso());
+    premi(250); // "avanti": the next turn waits again on its first card
+    QVERIFY(!s->cornice()->avantiAcceso());
+    QVERIFY(sc->Timer1->remainingTime() > 2000);
 }
 
 void tst_SchermoComponi::frecceSpazioNonFaNulla()

@@ -4,6 +4,7 @@
 #include "input/scansione.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
@@ -78,6 +79,14 @@ class tst_Scansione : public QObject
     void frecceInGriglia();
     void fuocoRipreso();
     void mouseSenzaTimer();
+    void accettazione_data();
+    void accettazione();
+    void accettazioneRiprendeIlPasso();
+    void pausaDopoScelta_data();
+    void pausaDopoScelta();
+    void pausaNonFiltraLeFrecce();
+    void primoPassoPiuLungo();
+    void primoPassoDopoAvanti();
 };
 
 void tst_Scansione::tasti_data()
@@ -435,6 +444,194 @@ void tst_Scansione::mouseSenzaTimer()
     premiERilascia(s.scansione->PictureFrecce, Qt::Key_Return);
     premiERilascia(s.scansione->PictureScansioneAutomatica, Qt::Key_Space);
     QCOMPARE(s.avanti + s.seleziona, 0);
+}
+
+void tst_Scansione::accettazione_data()
+{
+    QTest::addColumn<int>("modo");
+    QTest::addColumn<bool>("alRilascio");
+    QTest::addColumn<int>("tasto");
+    QTest::addColumn<int>("accettazione");
+    QTest::addColumn<bool>("contaBreve"); // whether the 50 ms press counts
+    QTest::addRow("manuale-spazio")
+        << int(ModoScansioneManuale) << false << int(Qt::Key_Space) << 200 << false;
+    QTest::addRow("manuale-invio")
+        << int(ModoScansioneManuale) << false << int(Qt::Key_Return) << 200 << false;
+    QTest::addRow("manuale-al-rilascio")
+        << int(ModoScansioneManuale) << true << int(Qt::Key_Space) << 200 << false;
+    QTest::addRow("automatica-spazio")
+        << int(ModoScansioneAutomatica) << false << int(Qt::Key_Space) << 200 << false;
+    // Off, a short press counts as it always did.
+    QTest::addRow("manuale-spento")
+        << int(ModoScansioneManuale) << false << int(Qt::Key_Space) << 0 << true;
+    QTest::addRow("automatica-spenta")
+        << int(ModoScansioneAutomatica) << false << int(Qt::Key_Space) << 0 << true;
+    // The arrow keys are never filtered.
+    QTest::addRow("frecce") << int(ModoFrecce) << false << int(Qt::Key_Right) << 200 << true;
+}
+
+void tst_Scansione::accettazione()
+{
+    QFETCH(int, modo);
+    QFETCH(bool, alRilascio);
+    QFETCH(int, tasto);
+    QFETCH(int, accettazione);
+    QFETCH(bool, contaBreve);
+    VariantiScansione v;
+    v.manualeAlRilascio = alRilascio;
+    Schermo s(ModoInput(modo), v);
+    s.scansione->impostaFiltro({accettazione, 0, 1});
+    KeySink *sink = ricevitoreConFuoco(s);
+    QVERIFY(sink);
+    const auto conto = [&s] { return s.avanti + s.seleziona; };
+
+    QTest::keyPress(sink, Qt::Key(tasto));
+    QTest::qWait(50);
+    QTest::keyRelease(sink, Qt::Key(tasto));
+    QTest::qWait(250); // nothing comes late either
+    QCOMPARE(conto(), contaBreve ? 1 : 0);
+    if (contaBreve)
+        return;
+    QVERIFY(s.scansione->attivo());
+
+    // Held past the acceptance time it counts, once; a key acting on its press acts while it
+    // is still held.
+    QTest::keyPress(sink, Qt::Key(tasto));
+    QTest::qWait(300);
+    const bool agisceSullaPressione = modo == ModoScansioneManuale && !alRilascio;
+    QCOMPARE(conto(), agisceSullaPressione ? 1 : 0);
+    QTest::keyRelease(sink, Qt::Key(tasto));
+    QCOMPARE(conto(), 1);
+    QCOMPARE(tasto == Qt::Key_Return || modo == ModoScansioneAutomatica ? s.seleziona : s.avanti,
+             1);
+}
+
+void tst_Scansione::accettazioneRiprendeIlPasso()
+{
+    // A press too short to count holds the step only while it is down: released, the step goes
+    // on with the time it had left, not counted again from the release.
+    Schermo s(ModoScansioneAutomatica);
+    s.scansione->impostaFiltro({200, 0, 1});
+    KeySink *sink = ricevitoreConFuoco(s);
+    QVERIFY(sink);
+    s.scansione->avvia();
+    QTest::qWait(400);
+    QTest::keyPress(sink, Qt::Key_Space);
+    QVERIFY(!s.scansione->attivo());
+    QTest::qWait(50);
+    QTest::keyRelease(sink, Qt::Key_Space);
+    QVERIFY(s.scansione->attivo());
+    const int resto = s.scansione->Timer1->remainingTime();
+    QVERIFY2(resto > 0 && resto < 700, qPrintable(QString::number(resto)));
+    QCOMPARE(s.seleziona, 0);
+    // After that step the pace is the regular one again.
+    QTRY_COMPARE_WITH_TIMEOUT(s.avanti, 1, 1000);
+    QCOMPARE(s.scansione->Timer1->interval(), 1000);
+}
+
+void tst_Scansione::pausaDopoScelta_data()
+{
+    QTest::addColumn<int>("modo");
+    QTest::addColumn<int>("accettazione");
+    QTest::addRow("manuale") << int(ModoScansioneManuale) << 0;
+    QTest::addRow("automatica") << int(ModoScansioneAutomatica) << 0;
+    QTest::addRow("manuale-con-accettazione") << int(ModoScansioneManuale) << 100;
+    QTest::addRow("automatica-con-accettazione") << int(ModoScansioneAutomatica) << 100;
+}
+
+void tst_Scansione::pausaDopoScelta()
+{
+    QFETCH(int, modo);
+    QFETCH(int, accettazione);
+    Schermo s{ModoInput(modo)};
+    s.scansione->impostaFiltro({accettazione, 600, 1});
+    KeySink *sink = ricevitoreConFuoco(s);
+    QVERIFY(sink);
+    const Qt::Key scelta = modo == ModoScansioneManuale ? Qt::Key_Return : Qt::Key_Space;
+    const auto premi = [&](Qt::Key t) {
+        QTest::keyPress(sink, t);
+        QTest::qWait(accettazione + 50);
+        QTest::keyRelease(sink, t);
+    };
+    premi(scelta);
+    QCOMPARE(s.seleziona, 1);
+    // Within the pause the switch does nothing: no second selection, no move, and in automatic
+    // scanning the step is not held either.
+    QTest::keyPress(sink, scelta);
+    QVERIFY(s.scansione->attivo());
+    QTest::qWait(accettazione + 50);
+    QTest::keyRelease(sink, scelta);
+    premi(Qt::Key_Space);
+    QCOMPARE(s.seleziona, 1);
+    QCOMPARE(s.avanti, 0);
+    // A key that went down within the pause and comes up after it is not taken either.
+    QTest::keyPress(sink, scelta);
+    QTest::qWait(700);
+    QTest::keyRelease(sink, scelta);
+    QCOMPARE(s.seleziona, 1);
+    premi(scelta);
+    QCOMPARE(s.seleziona, 2);
+}
+
+void tst_Scansione::pausaNonFiltraLeFrecce()
+{
+    Schermo s(ModoFrecce);
+    s.scansione->impostaFiltro({0, 1000, 1});
+    KeySink *sink = ricevitoreConFuoco(s);
+    QVERIFY(sink);
+    QTest::keyClick(sink, Qt::Key_Return);
+    QTest::keyClick(sink, Qt::Key_Return);
+    QTest::keyClick(sink, Qt::Key_Right);
+    QCOMPARE(s.seleziona, 2);
+    QCOMPARE(s.avanti, 1);
+}
+
+void tst_Scansione::primoPassoPiuLungo()
+{
+    // A step of 250 ms; the first choice of a turn keeps the highlight three steps.
+    Schermo s(ModoScansioneAutomatica, {}, 1);
+    s.scansione->ferma();
+    s.scansione->impostaFiltro({0, 0, 3});
+    QList<qint64> passi;
+    QElapsedTimer orologio;
+    s.scansione->successivo = [&] { passi << orologio.elapsed(); };
+    s.scansione->turnoIniziato();
+    orologio.start();
+    s.scansione->avvia();
+    QTRY_COMPARE_WITH_TIMEOUT(passi.size(), 2, 3000);
+    QVERIFY2(passi.at(0) >= 720 && passi.at(0) < 1000, qPrintable(QString::number(passi.at(0))));
+    const qint64 secondo = passi.at(1) - passi.at(0);
+    QVERIFY2(secondo >= 230 && secondo < 450, qPrintable(QString::number(secondo)));
+
+    // Off, the first step is a step like the others.
+    Schermo spento(ModoScansioneAutomatica, {}, 1);
+    spento.scansione->turnoIniziato();
+    QCOMPARE(spento.scansione->Timer1->interval(), 250);
+    QVERIFY(spento.scansione->Timer1->remainingTime() <= 250);
+}
+
+void tst_Scansione::primoPassoDopoAvanti()
+{
+    // The switch selects "avanti" and a new turn starts: the wait on its first choice is counted
+    // from the release. A selection within a turn brings the regular step back.
+    Schermo s(ModoScansioneAutomatica);
+    s.scansione->impostaFiltro({0, 0, 4});
+    bool nuovoTurno = true;
+    s.scansione->seleziona = [&] {
+        ++s.seleziona;
+        if (nuovoTurno)
+            s.scansione->turnoIniziato();
+    };
+    KeySink *sink = ricevitoreConFuoco(s);
+    QVERIFY(sink);
+    QTest::keyClick(sink, Qt::Key_Space);
+    QCOMPARE(s.seleziona, 1);
+    QVERIFY(s.scansione->Timer1->remainingTime() > 3900);
+    nuovoTurno = false;
+    QTest::keyClick(sink, Qt::Key_Space);
+    QCOMPARE(s.seleziona, 2);
+    QCOMPARE(s.scansione->Timer1->interval(), 1000);
+    QVERIFY(s.scansione->Timer1->remainingTime() <= 1000);
 }
 
 QTEST_MAIN(tst_Scansione)
