@@ -40,17 +40,17 @@ FormConfigura::FormConfigura(StatoApplicazione &stato, Navigazione &navigazione)
         int modo;
         const char *testo;
         int y;
-    } opzioni[] = {{0, "Mouse", 40},
-                   {3, "Tastiera - frecce e invio", 110},
-                   {1, "Scansione manuale - spazio e invio ", 180},
-                   {2, "Scansione automatica - spazio", 250}};
+    } opzioni[] = {{0, "Mouse", 15},
+                   {3, "Tastiera - frecce e invio", 65},
+                   {1, "Scansione manuale - spazio e invio ", 115},
+                   {2, "Scansione automatica - spazio", 165}};
     auto *gruppo = new QButtonGroup(this);
     for (const auto &o : opzioni) {
         auto *r = new QRadioButton(QString::fromUtf8(o.testo), cornice);
         r->setObjectName(QStringLiteral("Option4_%1").arg(o.modo));
         r->setAccessibleName(QString::fromUtf8(o.testo));
         r->setFont(arial(14.25));
-        r->setGeometry(60, o.y, 400, 50);
+        r->setGeometry(60, o.y, 400, 45);
         gruppo->addButton(r, o.modo);
         m_option4[size_t(o.modo)] = r;
     }
@@ -63,21 +63,21 @@ FormConfigura::FormConfigura(StatoApplicazione &stato, Navigazione &navigazione)
     m_cursore->setObjectName(QStringLiteral("CheckDisabilitaMousePersonalizzato"));
     m_cursore->setAccessibleName(QStringLiteral("Usa cursore di sistema"));
     m_cursore->setFont(arial(14.25));
-    m_cursore->setGeometry(420, 40, 340, 50);
+    m_cursore->setGeometry(420, 15, 340, 45);
     connect(m_cursore, &QCheckBox::clicked, this,
             [this](bool ticked) { m_stato.impostazioni.CursoreDiSistema = ticked; });
 
     m_label7 = new QLabel(cornice);
     m_label7->setObjectName(QStringLiteral("Label7"));
     m_label7->setFont(arial(12));
-    m_label7->setGeometry(60, 320, 480, 30);
+    m_label7->setGeometry(60, 215, 480, 25);
     m_hscroll3 = new QScrollBar(Qt::Horizontal, cornice);
     m_hscroll3->setObjectName(QStringLiteral("HScroll3"));
     m_hscroll3->setAccessibleName(QStringLiteral("Velocità scansione"));
     m_hscroll3->setRange(4, 60);
     m_hscroll3->setSingleStep(1);
     m_hscroll3->setPageStep(4);
-    m_hscroll3->setGeometry(60, 355, 480, 30);
+    m_hscroll3->setGeometry(60, 242, 480, 26);
     connect(m_hscroll3, &QScrollBar::valueChanged, this, [this](int v) {
         m_stato.impostazioni.VelocitaScansione = qint16(v);
         m_label7->setText(testoVelocita(qint16(v)));
@@ -88,11 +88,13 @@ FormConfigura::FormConfigura(StatoApplicazione &stato, Navigazione &navigazione)
     m_command1->setObjectName(QStringLiteral("Command1"));
     m_command1->setAccessibleName(QStringLiteral("Colore scansione"));
     m_command1->setFont(arial(14.25));
-    m_command1->setGeometry(60, 420, 300, 60);
+    m_command1->setGeometry(60, 285, 300, 55);
     connect(m_command1, &QPushButton::clicked, this, &FormConfigura::sceltaColore);
 
     m_ricevente = new QLabel(cornice);
     m_ricevente->hide();
+
+    creaAccesso(cornice);
 
     QAction *esci = menuBar()->addAction(QStringLiteral("&Esci"));
     connect(esci, &QAction::triggered, this, &FormConfigura::esci);
@@ -102,6 +104,122 @@ FormConfigura::FormConfigura(StatoApplicazione &stato, Navigazione &navigazione)
 
     mostraModalita();
     ImpostaConfigurazioni();
+}
+
+void FormConfigura::creaAccesso(QWidget *cornice)
+{
+    // Each setting as its value in words over a scroll bar, like the pace: easy to reach with
+    // the mouse, and read whole by a screen reader.
+    const auto riga = [this, cornice](const char *nome, const char *oggetto, int y, int massimo,
+                                      int minimo, QLabel *&testo, QScrollBar *&barra) {
+        testo = new QLabel(cornice);
+        testo->setObjectName(QLatin1String(oggetto) + QStringLiteral("Testo"));
+        testo->setFont(arial(12));
+        testo->setGeometry(60, y, 480, 25);
+        barra = new QScrollBar(Qt::Horizontal, cornice);
+        barra->setObjectName(QLatin1String(oggetto));
+        barra->setAccessibleName(QString::fromUtf8(nome));
+        barra->setRange(minimo, massimo);
+        barra->setSingleStep(1);
+        barra->setPageStep(5);
+        barra->setGeometry(60, y + 27, 480, 26);
+    };
+    riga("Tempo di accettazione del tasto", "TempoAccettazione", 355,
+         ImpostazioniAccesso::kMassimoAccettazione, 0, m_testoAccettazione, m_accettazione);
+    riga("Pausa dopo la scelta", "PausaDopoScelta", 410, ImpostazioniAccesso::kMassimoPausa, 0,
+         m_testoPausa, m_pausa);
+    riga("Attesa sulla prima scelta", "AttesaPrimaScelta", 465, ImpostazioniAccesso::kMassimaAttesa,
+         1, m_testoAttesa, m_attesa);
+    m_attesa->setPageStep(1);
+
+    const auto collega = [this](QScrollBar *barra, QLabel *testo,
+                                qint16 ImpostazioniAccesso::*campo, QString (*testoDi)(qint16)) {
+        connect(barra, &QScrollBar::valueChanged, this, [this, testo, campo, testoDi](int v) {
+            m_stato.accesso.*campo = qint16(v);
+            testo->setText(testoDi(qint16(v)));
+            testo->setAccessibleName(testo->text());
+        });
+    };
+    collega(m_accettazione, m_testoAccettazione, &ImpostazioniAccesso::TempoAccettazione,
+            &FormConfigura::testoAccettazione);
+    collega(m_pausa, m_testoPausa, &ImpostazioniAccesso::PausaDopoScelta,
+            &FormConfigura::testoPausa);
+    collega(m_attesa, m_testoAttesa, &ImpostazioniAccesso::AttesaPrimaScelta,
+            &FormConfigura::testoAttesa);
+
+    m_lettura = new QCheckBox(QStringLiteral("Lettura ad alta voce"), cornice);
+    m_lettura->setObjectName(QStringLiteral("LetturaAdAltaVoce"));
+    m_lettura->setAccessibleName(QStringLiteral("Lettura ad alta voce"));
+    m_lettura->setFont(arial(14.25));
+    m_lettura->setGeometry(60, 520, 300, 35);
+    connect(m_lettura, &QCheckBox::clicked, this,
+            [this](bool ticked) { m_stato.accesso.LetturaAdAltaVoce = ticked; });
+    // Without a speech engine the choice cannot be made, and the teacher is told why; the record
+    // keeps what the file holds.
+    m_lettura->setEnabled(letturaDisponibile());
+    m_notaLettura = new QLabel(QStringLiteral("non disponibile su questo computer"), cornice);
+    m_notaLettura->setObjectName(QStringLiteral("notaLettura"));
+    m_notaLettura->setFont(arial(10));
+    m_notaLettura->setGeometry(360, 520, 400, 35);
+}
+
+bool FormConfigura::letturaDisponibile() { return false; }
+
+QString FormConfigura::testoAccettazione(qint16 decimi)
+{
+    if (decimi <= 0)
+        return QStringLiteral("Tempo di accettazione del tasto: nessuno");
+    return QStringLiteral("Tempo di accettazione del tasto: ") +
+           QLocale().toString(decimi / 10.0, 'f', 1) + QStringLiteral(" secondi");
+}
+
+QString FormConfigura::testoPausa(qint16 decimi)
+{
+    if (decimi <= 0)
+        return QStringLiteral("Pausa dopo la scelta: nessuna");
+    return QStringLiteral("Pausa dopo la scelta: ") + QLocale().toString(decimi / 10.0, 'f', 1) +
+           QStringLiteral(" secondi");
+}
+
+QString FormConfigura::testoAttesa(qint16 volte)
+{
+    if (volte <= 1)
+        return QStringLiteral("Attesa sulla prima scelta: come le altre");
+    return QStringLiteral("Attesa sulla prima scelta: %1 volte il passo").arg(volte);
+}
+
+void FormConfigura::mostraAccesso()
+{
+    // The filter serves the two scanning modes, the first-step wait the automatic one; reading
+    // aloud every mode with a highlight.
+    const ModoInput modo = m_stato.impostazioni.modalita();
+    const bool scansione = modo == ModoScansioneManuale || modo == ModoScansioneAutomatica;
+    const bool automatica = modo == ModoScansioneAutomatica;
+    for (QWidget *w :
+         {static_cast<QWidget *>(m_testoAccettazione), static_cast<QWidget *>(m_accettazione),
+          static_cast<QWidget *>(m_testoPausa), static_cast<QWidget *>(m_pausa)})
+        w->setVisible(scansione);
+    m_testoAttesa->setVisible(automatica);
+    m_attesa->setVisible(automatica);
+    m_lettura->setVisible(modo != ModoMouse);
+    m_notaLettura->setVisible(modo != ModoMouse && !letturaDisponibile());
+
+    const ImpostazioniAccesso &acc = m_stato.accesso;
+    const struct {
+        QScrollBar *barra;
+        QLabel *testo;
+        qint16 valore;
+        QString (*testoDi)(qint16);
+    } righe[] = {{m_accettazione, m_testoAccettazione, acc.TempoAccettazione, &testoAccettazione},
+                 {m_pausa, m_testoPausa, acc.PausaDopoScelta, &testoPausa},
+                 {m_attesa, m_testoAttesa, acc.AttesaPrimaScelta, &testoAttesa}};
+    for (const auto &r : righe) {
+        const QSignalBlocker blocco(r.barra);
+        r.barra->setValue(r.valore);
+        r.testo->setText(r.testoDi(qint16(r.barra->value())));
+        r.testo->setAccessibleName(r.testo->text());
+    }
+    m_lettura->setChecked(acc.LetturaAdAltaVoce);
 }
 
 void FormConfigura::showEvent(QShowEvent *e)
@@ -149,6 +267,7 @@ void FormConfigura::ImpostaConfigurazioni()
         m_label7->setText(testoVelocita(imp.velocita()));
         m_label7->setAccessibleName(m_label7->text());
     }
+    mostraAccesso();
 }
 
 void FormConfigura::sceltaColore()

@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QColorDialog>
+#include <QFile>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
@@ -37,6 +38,11 @@ class tst_FormConfigura : public QObject
     void coloreAnnullato();
     void coloreBlu();
     void esciSenzaCambiamenti();
+    void accessoVisibile_data();
+    void accessoVisibile();
+    void accessoNomi();
+    void accessoDalRecord();
+    void accessoCambiatoESalvato();
     void gradiente();
     void about();
     void documentoMancante();
@@ -272,6 +278,107 @@ void tst_FormConfigura::esciSenzaCambiamenti()
     QCOMPARE(visto->titolo, QStringLiteral("Lessivo"));
     QCOMPARE(visto->icona, QMessageBox::Critical);
     QVERIFY(qobject_cast<FormMenu *>(m_nav->schermoCorrente()));
+}
+
+void tst_FormConfigura::accessoVisibile_data()
+{
+    QTest::addColumn<int>("modo");
+    QTest::addColumn<bool>("filtro");
+    QTest::addColumn<bool>("attesa");
+    QTest::addColumn<bool>("lettura");
+    QTest::addRow("mouse") << int(ModoMouse) << false << false << false;
+    QTest::addRow("frecce") << int(ModoFrecce) << false << false << true;
+    QTest::addRow("manuale") << int(ModoScansioneManuale) << true << false << true;
+    QTest::addRow("automatica") << int(ModoScansioneAutomatica) << true << true << true;
+}
+
+void tst_FormConfigura::accessoVisibile()
+{
+    // Each switch-access setting is shown where it acts, also after a change of mode.
+    QFETCH(int, modo);
+    QFETCH(bool, filtro);
+    QFETCH(bool, attesa);
+    QFETCH(bool, lettura);
+    FormConfigura *c = apri();
+    c->Option4(modo)->click();
+    QCOMPARE(c->barraAccettazione()->isVisible(), filtro);
+    QCOMPARE(c->etichettaAccettazione()->isVisible(), filtro);
+    QCOMPARE(c->barraPausa()->isVisible(), filtro);
+    QCOMPARE(c->etichettaPausa()->isVisible(), filtro);
+    QCOMPARE(c->barraAttesa()->isVisible(), attesa);
+    QCOMPARE(c->etichettaAttesa()->isVisible(), attesa);
+    QCOMPARE(c->checkLettura()->isVisible(), lettura);
+    // Below the existing controls.
+    if (filtro)
+        QVERIFY(c->etichettaAccettazione()->y() > c->Command1()->geometry().bottom());
+}
+
+void tst_FormConfigura::accessoNomi()
+{
+    FormConfigura *c = apri();
+    QCOMPARE(c->barraAccettazione()->accessibleName(),
+             QStringLiteral("Tempo di accettazione del tasto"));
+    QCOMPARE(c->barraPausa()->accessibleName(), QStringLiteral("Pausa dopo la scelta"));
+    QCOMPARE(c->barraAttesa()->accessibleName(), QStringLiteral("Attesa sulla prima scelta"));
+    QCOMPARE(c->checkLettura()->accessibleName(), QStringLiteral("Lettura ad alta voce"));
+    QCOMPARE(c->checkLettura()->text(), QStringLiteral("Lettura ad alta voce"));
+    // No speech engine yet: the choice cannot be made, and the screen says so.
+    QVERIFY(!c->checkLettura()->isEnabled());
+    c->Option4(ModoScansioneManuale)->click();
+    QVERIFY(c->notaLettura()->isVisible());
+    QCOMPARE(c->notaLettura()->text(), QStringLiteral("non disponibile su questo computer"));
+}
+
+void tst_FormConfigura::accessoDalRecord()
+{
+    m_stato->impostazioni.ModalitaInput = ModoScansioneAutomatica;
+    m_stato->accesso.TempoAccettazione = 2;
+    m_stato->accesso.PausaDopoScelta = 15;
+    m_stato->accesso.AttesaPrimaScelta = 3;
+    FormConfigura *c = apri();
+    QCOMPARE(c->barraAccettazione()->value(), 2);
+    QCOMPARE(c->barraPausa()->value(), 15);
+    QCOMPARE(c->barraAttesa()->value(), 3);
+    const QLocale l;
+    QCOMPARE(c->etichettaAccettazione()->text(),
+             QStringLiteral("Tempo di accettazione del tasto: ") + l.toString(0.2, 'f', 1) +
+                 QStringLiteral(" secondi"));
+    QCOMPARE(c->etichettaPausa()->text(), QStringLiteral("Pausa dopo la scelta: ") +
+                                              l.toString(1.5, 'f', 1) + QStringLiteral(" secondi"));
+    QCOMPARE(c->etichettaAttesa()->text(),
+             QStringLiteral("Attesa sulla prima scelta: 3 volte il passo"));
+    QCOMPARE(c->etichettaAccettazione()->accessibleName(), c->etichettaAccettazione()->text());
+    QCOMPARE(FormConfigura::testoAccettazione(0),
+             QStringLiteral("Tempo di accettazione del tasto: nessuno"));
+    QCOMPARE(FormConfigura::testoPausa(0), QStringLiteral("Pausa dopo la scelta: nessuna"));
+    QCOMPARE(FormConfigura::testoAttesa(1),
+             QStringLiteral("Attesa sulla prima scelta: come le altre"));
+}
+
+void tst_FormConfigura::accessoCambiatoESalvato()
+{
+    // Moved with the mouse, the bars change the record at once; "Esci" writes both files.
+    m_stato->impostazioni.ModalitaInput = ModoScansioneAutomatica;
+    FormConfigura *c = apri();
+    QVERIFY(QTest::qWaitForWindowExposed(c));
+    QScrollBar *b = c->barraAccettazione();
+    // A click on the bar's right end, where its arrow stands, adds a tenth.
+    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(b->width() - 4, b->height() / 2));
+    QCOMPARE(m_stato->accesso.TempoAccettazione, qint16(1));
+    c->barraPausa()->setValue(7);
+    c->barraAttesa()->setValue(2);
+    QCOMPARE(m_stato->accesso.PausaDopoScelta, qint16(7));
+    QCOMPARE(m_stato->accesso.AttesaPrimaScelta, qint16(2));
+    QCOMPARE(c->etichettaAttesa()->text(),
+             QStringLiteral("Attesa sulla prima scelta: 2 volte il passo"));
+    c->esci();
+    QFile f(m_stato->percorsoAccesso());
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("LetturaAdAltaVoce=False\r\nTempoAccettazione=1\r\n"
+                                     "PausaDopoScelta=7\r\nAttesaPrimaScelta=2\r\n"));
+    QFile ini(m_stato->percorsoImpostazioni());
+    QVERIFY(ini.open(QIODevice::ReadOnly));
+    QCOMPARE(ini.readAll().count("\r\n"), 11);
 }
 
 void tst_FormConfigura::gradiente()
