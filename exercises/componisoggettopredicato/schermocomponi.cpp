@@ -14,6 +14,9 @@
 namespace {
 constexpr int kBordoCornice = 9;
 constexpr int kBordoBanda = 3;
+// The caption's distance from the band's top edge; a lit band's outline takes part of it, so the
+// caption does not move when the band lights.
+constexpr int kMargineBanda = 8;
 
 // Design places by side: targets above, cards below.
 QRect progettoBersaglio(int lato) { return QRect(lato == 0 ? 60 : 420, 110, 320, 120); }
@@ -65,7 +68,7 @@ SchermoComponi::SchermoComponi(ContestoEsercizio &contesto, AspettoComponi aspet
             l->setFont(Schermo::carattere("Verdana", 12, true));
             l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
             l->setGeometry(b.adjusted(-18, -45, 18, 18));
-            l->setContentsMargins(0, 8, 0, 0);
+            l->setMargin(kMargineBanda);
             Colori::sfondo(l, m_aspetto.sfondo);
         } else {
             l->setFont(Schermo::carattere("MS Sans Serif", 12, true));
@@ -146,6 +149,7 @@ void SchermoComponi::aggiorna()
         if (l->frameStyle() != forma) {
             l->setFrameStyle(forma);
             l->setLineWidth(kBordoBanda);
+            l->setMargin(accesa ? kMargineBanda - kBordoBanda : kMargineBanda);
         }
     }
     m_shape1->setVisible(m_turno->cornice());
