@@ -136,7 +136,7 @@ foto esercizio_mouse
 # The input modes, from the menu bar, with automatic scanning chosen, which shows the speed bar.
 avvia $MODO_MOUSE
 clicca 72 11
-clicca 87 389
+clicca 87 272
 foto modalita_input
 
 # The list editors, from the menu bar, and the subject and predicate editor with a new list.
