@@ -195,6 +195,10 @@ void Form10::accettaNuovaFrase()
         m_modello.accettaNuova({m_text1->text(), m_text2->text(), m_label2->text()});
     if (!errore.isEmpty()) {
         Messaggi::errore(this, errore);
+        // The keys go back to the boxes, never to a button a blank would press.
+        (m_text1->text().trimmed().isEmpty() || !m_text2->text().trimmed().isEmpty() ? m_text1
+                                                                                     : m_text2)
+            ->setFocus();
         return;
     }
     sincronizzaBarra();
@@ -208,6 +212,10 @@ void Form10::accettaModifica()
         m_modello.accettaModifica({m_text1->text(), m_text2->text(), m_label2->text()});
     if (!errore.isEmpty()) {
         Messaggi::errore(this, errore);
+        // The keys go back to the boxes, never to a button a blank would press.
+        (m_text1->text().trimmed().isEmpty() || !m_text2->text().trimmed().isEmpty() ? m_text1
+                                                                                     : m_text2)
+            ->setFocus();
         return;
     }
     mostraRiga();

@@ -223,6 +223,7 @@ void PannelloLista::accettaNuovaFrase()
     const QString errore = m_modello.accettaNuova(inseriti());
     if (!errore.isEmpty()) {
         Messaggi::errore(this, errore);
+        tornaAlleCaselle();
         return;
     }
     sincronizzaBarra();
@@ -235,9 +236,22 @@ void PannelloLista::accettaModifica()
     const QString errore = m_modello.accettaModifica(inseriti());
     if (!errore.isEmpty()) {
         Messaggi::errore(this, errore);
+        tornaAlleCaselle();
         return;
     }
     mostraRiga();
+}
+
+void PannelloLista::tornaAlleCaselle()
+{
+    // After a refused sentence the keys go back to the first empty box, so that the teacher's
+    // next Tab or blank lands in a box and never on "Chiudi".
+    for (QLineEdit *t : m_caselle)
+        if (t->isVisible() && t->text().trimmed().isEmpty()) {
+            t->setFocus();
+            return;
+        }
+    m_caselle.first()->setFocus();
 }
 
 void PannelloLista::salvaLaLista() { salvaLista(this, m_modello, cartella(), m_scegli); }

@@ -55,6 +55,7 @@ class PannelloLista : public QGroupBox
     void modificoFileEsistente();
     void accettaNuovaFrase();
     void accettaModifica();
+    void tornaAlleCaselle();
     void salvaLaLista();
     void chiudi();
 

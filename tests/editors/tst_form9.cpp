@@ -66,6 +66,7 @@ class tst_Form9 : public QObject
     void pannelloAperto();
     void scriviESalva();
     void frasiVuoteConMessaggio();
+    void rifiutoRiportaAlleCaselle();
     void modificaControllata();
     void cinqueFrasiMostranoSalva();
     void apriFileDiSette();
@@ -252,6 +253,20 @@ void tst_Form9::scriviESalva()
     QCOMPARE(e.NumeroFrasi, 5);
     QCOMPARE(s.at(3), QStringLiteral("Luca, Marco"));
     QCOMPARE(pr.at(3), QStringLiteral("giocano"));
+}
+
+void tst_Form9::rifiutoRiportaAlleCaselle()
+{
+    // After "Non puoi salvare frasi incomplete!" the keys are in the empty box: the teacher's
+    // next Tab and blank must not reach "Chiudi" and drop the sentences accepted so far.
+    QApplication::setActiveWindow(m_form);
+    PannelloLista *p = apriPannello(1);
+    p->pulsanteNuovo()->click();
+    scrivi(p->casella(0), QStringLiteral("La nonna"));
+    auto visto = rispondiAlMessaggio(QMessageBox::Ok);
+    p->pulsanteAccettaNuova()->click();
+    QTRY_VERIFY(visto->visto);
+    QTRY_COMPARE(m_form->focusWidget(), static_cast<QWidget *>(p->casella(1)));
 }
 
 void tst_Form9::frasiVuoteConMessaggio()
