@@ -110,8 +110,8 @@ void FormConfigura::creaAccesso(QWidget *cornice)
 {
     // Each setting as its value in words over a scroll bar, like the pace: easy to reach with
     // the mouse, and read whole by a screen reader.
-    const auto riga = [this, cornice](const char *nome, const char *oggetto, int y, int massimo,
-                                      int minimo, QLabel *&testo, QScrollBar *&barra) {
+    const auto riga = [cornice](const char *nome, const char *oggetto, int y, int massimo,
+                                int minimo, QLabel *&testo, QScrollBar *&barra) {
         testo = new QLabel(cornice);
         testo->setObjectName(QLatin1String(oggetto) + QStringLiteral("Testo"));
         testo->setFont(arial(12));
