@@ -6,6 +6,7 @@
 #include "platform/navigazione.h"
 #include "platform/schermo.h"
 #include "salvataggio.h"
+#include "scoring/lettore.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -163,7 +164,7 @@ void FormConfigura::creaAccesso(QWidget *cornice)
     m_notaLettura->setGeometry(360, 520, 400, 35);
 }
 
-bool FormConfigura::letturaDisponibile() { return false; }
+bool FormConfigura::letturaDisponibile() { return letturaDiSistemaDisponibile(); }
 
 QString FormConfigura::testoAccettazione(qint16 decimi)
 {

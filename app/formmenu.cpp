@@ -51,8 +51,9 @@ void accendi(Etichetta *l, bool acceso, const QColor &luce)
 }
 } // namespace
 
-FormMenu::FormMenu(StatoApplicazione &stato, Navigazione &navigazione)
-    : m_stato(stato), m_navigazione(navigazione), m_superficie(new QWidget(this))
+FormMenu::FormMenu(StatoApplicazione &stato, Navigazione &navigazione, Lettore *lettore)
+    : m_stato(stato), m_navigazione(navigazione), m_superficie(new QWidget(this)),
+      m_annuncio(stato.accesso, lettore)
 {
     setObjectName(QStringLiteral("FormMenu"));
     setWindowTitle(QStringLiteral("Lessivo"));
@@ -185,6 +186,8 @@ void FormMenu::aggiornaColori()
     const bool check = !tastiera && m_checkEvidenziato;
     Colori::sfondo(m_check1, check ? luce : kSfondo);
     Colori::testo(m_check1, check ? Colori::contrasto(luce) : QColor(Qt::black));
+    if (tastiera)
+        m_annuncio.evidenzia(m_label1[size_t(m_indiceScansione)]);
 }
 
 bool FormMenu::eventFilter(QObject *watched, QEvent *event)

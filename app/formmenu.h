@@ -2,6 +2,8 @@
 // The main menu: the eight exercises and "Esci" as nine entries, the sounds check box and the
 // teacher's menu bar. Driven by the mouse, the arrow keys, or manual or automatic scanning.
 
+#include "scoring/lettore.h"
+
 #include <QMainWindow>
 #include <array>
 
@@ -18,7 +20,8 @@ class FormMenu : public QMainWindow
   public:
     static constexpr int kVoci = 9;
 
-    FormMenu(StatoApplicazione &stato, Navigazione &navigazione);
+    // `lettore` reads the highlighted entry aloud when the settings ask for it (null: never).
+    FormMenu(StatoApplicazione &stato, Navigazione &navigazione, Lettore *lettore = nullptr);
 
     void AvviaEsercizi(qint16 indice);
 
@@ -54,4 +57,5 @@ class FormMenu : public QMainWindow
     qint16 m_indiceScansione = 0;
     int m_evidenziata = -1;
     bool m_checkEvidenziato = false;
+    EvidenziataAnnunciata m_annuncio;
 };

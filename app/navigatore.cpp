@@ -12,11 +12,13 @@
 #include "platform/schermo.h"
 #include "salvataggio.h"
 #include "scoring/contestoesercizio.h"
+#include "scoring/lettore.h"
 #include "scoring/suoni.h"
 
 #include <QApplication>
 
-Navigatore::Navigatore(StatoApplicazione &stato, RiproduttoreSuoni *riproduttore) : m_stato(stato)
+Navigatore::Navigatore(StatoApplicazione &stato, RiproduttoreSuoni *riproduttore, Lettore *lettore)
+    : m_stato(stato)
 {
     if (!riproduttore) {
         m_riproduttorePredefinito = std::make_unique<RiproduttoreQt>();
@@ -24,7 +26,12 @@ Navigatore::Navigatore(StatoApplicazione &stato, RiproduttoreSuoni *riproduttore
     }
     m_suoni = std::make_unique<Suoni>(stato.impostazioni, stato.casuale, stato.cartellaProgramma,
                                       *riproduttore);
-    m_contesto.reset(new ContestoEsercizio{stato, *m_suoni, *this});
+    if (!lettore) {
+        m_lettorePredefinito = creaLettoreDiSistema();
+        lettore = m_lettorePredefinito.get();
+    }
+    m_lettore = lettore;
+    m_contesto.reset(new ContestoEsercizio{stato, *m_suoni, *m_lettore, *this});
 }
 
 Navigatore::~Navigatore() = default;
@@ -38,7 +45,10 @@ QWidget *Navigatore::mostra(QWidget *nuovo, QWidget *da)
 
 QWidget *Navigatore::mostraAvvio() { return mostra(new FormAvvio(*this), nullptr); }
 
-QWidget *Navigatore::mostraMenu(QWidget *da) { return mostra(new FormMenu(m_stato, *this), da); }
+QWidget *Navigatore::mostraMenu(QWidget *da)
+{
+    return mostra(new FormMenu(m_stato, *this, m_lettore), da);
+}
 
 QWidget *Navigatore::mostraConfigura(QWidget *da)
 {

@@ -11,6 +11,7 @@
 
 struct ContestoEsercizio;
 struct StatoApplicazione;
+class Lettore;
 class RiproduttoreSuoni;
 class Suoni;
 class QWidget;
@@ -19,8 +20,10 @@ class Navigatore : public QObject, public Navigazione
 {
     Q_OBJECT
   public:
-    // `riproduttore` plays the sounds; by default through Qt Multimedia.
-    explicit Navigatore(StatoApplicazione &stato, RiproduttoreSuoni *riproduttore = nullptr);
+    // `riproduttore` plays the sounds, by default through Qt Multimedia; `lettore` reads the
+    // highlighted choices aloud, by default through the system's speech engine.
+    explicit Navigatore(StatoApplicazione &stato, RiproduttoreSuoni *riproduttore = nullptr,
+                        Lettore *lettore = nullptr);
     ~Navigatore() override;
 
     QWidget *mostraAvvio();
@@ -36,6 +39,7 @@ class Navigatore : public QObject, public Navigazione
 
     // The screen shown last (tests follow the program through it).
     QWidget *schermoCorrente() const { return m_corrente; }
+    Lettore &lettore() const { return *m_lettore; }
 
   Q_SIGNALS:
     void programmaFinito();
@@ -47,6 +51,8 @@ class Navigatore : public QObject, public Navigazione
     StatoApplicazione &m_stato;
     std::unique_ptr<RiproduttoreSuoni> m_riproduttorePredefinito;
     std::unique_ptr<Suoni> m_suoni;
+    std::unique_ptr<Lettore> m_lettorePredefinito;
+    Lettore *m_lettore = nullptr;
     std::unique_ptr<ContestoEsercizio> m_contesto;
     QPointer<QWidget> m_corrente;
 };

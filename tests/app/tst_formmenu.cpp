@@ -5,6 +5,7 @@
 #include "app/navigatore.h"
 #include "core/statoapplicazione.h"
 #include "helpers/colorievidenziazione.h"
+#include "helpers/lettorefinto.h"
 #include "helpers/navigazionefinta.h"
 #include "helpers/tasti.h"
 #include "input/keysink.h"
@@ -44,6 +45,7 @@ class tst_FormMenu : public QObject
     void configurazioneTornaAlMenu();
     void infoChiudi();
     void schermiChiedonoAllaNavigazione();
+    void letturaDellaVoce();
     void evidenziazioneVisibile_data();
     void evidenziazioneVisibile();
 
@@ -126,6 +128,35 @@ void tst_FormMenu::frecceGiro()
     tasto(s, Qt::Key_Right);
     tasto(s, Qt::Key_Left);
     QCOMPARE(m->IndiceScansione(), 1);
+}
+
+void tst_FormMenu::letturaDellaVoce()
+{
+    // With read aloud on, the entry the highlight lands on is spoken, from the first one as the
+    // menu opens; off, nothing is.
+    LettoreFinto lettore;
+    m_nav = std::make_unique<Navigatore>(*m_stato, nullptr, &lettore);
+    m_stato->accesso.LetturaAdAltaVoce = true;
+    FormMenu *m = apriMenu(ModoFrecce);
+    KeySink *s = m->scansione()->PictureFrecce;
+    tasto(s, Qt::Key_Right);
+    tasto(s, Qt::Key_Left);
+    QCOMPARE(lettore.letti,
+             (QStringList{m->Label1(0)->text(), m->Label1(1)->text(), m->Label1(0)->text()}));
+    QCOMPARE(m->Label1(8)->text(), QStringLiteral("Esci"));
+    tasto(s, Qt::Key_Left);
+    QCOMPARE(lettore.letti.last(), QStringLiteral("Esci"));
+
+    QApplication::closeAllWindows();
+    lettore.letti.clear();
+    m_stato->accesso.LetturaAdAltaVoce = false;
+    m = apriMenu(ModoScansioneManuale);
+    tasto(m->scansione()->PictureScansioneManuale, Qt::Key_Space);
+    QCOMPARE(m->IndiceScansione(), 1);
+    QCOMPARE(lettore.letti, QStringList());
+    QApplication::closeAllWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m_nav.reset();
 }
 
 void tst_FormMenu::manualeSpazio()

@@ -1,10 +1,12 @@
 #pragma once
 // The context an exercise screen is given, for tests: a fresh state in a temporary folder,
-// sounds that are only recorded (and off unless a test turns them on), and a way back to the
-// menu that only counts.
+// sounds that are only recorded (and off unless a test turns them on), a reader that only
+// records (read aloud off unless a test turns it on), and a way back to the menu that only
+// counts.
 
 #include "core/statoapplicazione.h"
 #include "helpers/fixture.h"
+#include "helpers/lettorefinto.h"
 #include "helpers/navigazionefinta.h"
 #include "helpers/suonifinti.h"
 #include "scoring/contestoesercizio.h"
@@ -17,7 +19,7 @@ struct ContestoProva {
     ContestoProva()
         : stato(dir.filePath(QStringLiteral("prog")), dir.path() + u'/'),
           suoni(stato.impostazioni, stato.casuale, stato.cartellaProgramma, riproduttore),
-          contesto{stato, suoni, navigazione}
+          contesto{stato, suoni, lettore, navigazione}
     {
         stato.impostazioni.SuoniAttivi = false;
     }
@@ -39,6 +41,7 @@ struct ContestoProva {
     StatoApplicazione stato;
     RiproduttoreFinto riproduttore;
     Suoni suoni;
+    LettoreFinto lettore;
     NavigazioneFinta navigazione;
     ContestoEsercizio contesto;
 };

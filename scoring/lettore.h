@@ -1,0 +1,59 @@
+#pragma once
+// Reading aloud: the text of the choice the highlight lands on, spoken without waiting; a new
+// text cuts the one being spoken, so speech never holds the scanning back.
+
+#include <QPointer>
+#include <QString>
+#include <memory>
+
+class QWidget;
+struct ImpostazioniAccesso;
+
+// Where spoken texts go: tests record them through their own reader.
+class Lettore
+{
+  public:
+    virtual ~Lettore() = default;
+    // Starts speaking `testo`, interrupting what is being spoken; returns at once.
+    virtual void leggi(const QString &testo) = 0;
+};
+
+// A reader that says nothing: a machine without a speech engine or an audio device.
+class LettoreMuto : public Lettore
+{
+  public:
+    void leggi(const QString &) override {}
+};
+
+// The reader of this machine: Qt TextToSpeech with an Italian voice where the program was built
+// with it, started at the first text and silent when no engine or audio device answers;
+// otherwise the silent one.
+std::unique_ptr<Lettore> creaLettoreDiSistema();
+// Whether this machine can read aloud: a speech engine that is ready.
+bool letturaDiSistemaDisponibile();
+
+// Follows the highlight of a screen: each time it lands on another choice, or the choice shows
+// another text, the choice is reported to assistive technology as the focused object and, with
+// read aloud on, its text (accessible name, else its caption) is spoken. A completed sentence is
+// read whole, and the highlight that lands with it is not spoken over it.
+class EvidenziataAnnunciata
+{
+  public:
+    EvidenziataAnnunciata(const ImpostazioniAccesso &accesso, Lettore *lettore);
+
+    // The choice now highlighted (null: none).
+    void evidenzia(QWidget *scelta);
+    // Reads a whole sentence; the next highlight is reported but not spoken.
+    void leggiFrase(const QString &frase);
+
+    static QString testoDi(const QWidget *scelta);
+
+  private:
+    bool attiva() const;
+
+    const ImpostazioniAccesso &m_accesso;
+    Lettore *m_lettore;
+    QPointer<QWidget> m_scelta;
+    QString m_testo;
+    bool m_fraseInCorso = false;
+};
