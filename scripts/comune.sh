@@ -7,7 +7,10 @@ PACCHETTI_PROGRAMMA=(
     qt6-base-dev qt6-multimedia-dev qt6-svg-dev qt6-translations-l10n
     qt6-qpa-plugins qt6-image-formats-plugins libqt6svg6 libgl-dev
     fonts-liberation fonts-dejavu-core fonts-comic-neue
-    qt6-speech-dev speech-dispatcher espeak-ng qt6-base-private-dev
+    # Reading aloud; Debian's CMake files for Qt TextToSpeech also ask for Qt's QML integration.
+    qt6-speech-dev speech-dispatcher espeak-ng qt6-declarative-dev
+    # The test of the highlight's accessibility events switches accessibility on as a bridge does.
+    qt6-base-private-dev
 )
 # The package check also needs dpkg-shlibdeps, lintian and the desktop and AppStream validators.
 PACCHETTI_VERIFICA=(clang libclang-rt-14-dev dpkg-dev file lintian desktop-file-utils appstream)
