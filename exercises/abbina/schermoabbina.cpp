@@ -177,6 +177,15 @@ void SchermoAbbina::dropSuRiga(int carta, int riga)
     m_turno->trascina(carta, riga);
 }
 
+QWidget *SchermoAbbina::sceltaEvidenziata() const
+{
+    // The choice is the row the predicate frame stands on; the subject frame only shows which
+    // card is being matched.
+    if (!scansione() || !m_turno->cornici())
+        return nullptr;
+    return m_righe[size_t(m_turno->IndiceScansione())];
+}
+
 void SchermoAbbina::aggiorna()
 {
     const bool vuota = m_turno->nessunaFrase();

@@ -31,6 +31,7 @@ class SchermoAbbina : public SchermoEsercizio
     BersaglioRilascio *Label4(int i) const { return m_righe.at(size_t(i)); }
     CorniceScansione *Shape1() const { return m_shape1; }
     CorniceScansione *Shape2() const { return m_shape2; }
+    QWidget *sceltaEvidenziata() const override;
 
     // The options panel and its controls.
     QAction *mnuOpzioni() const { return m_mnuOpzioni; }

@@ -114,6 +114,13 @@ void SchermoComponiEspansione::dropSuBersaglio(int carta, int bersaglio)
     m_turno->trascina(carta, bersaglio);
 }
 
+QWidget *SchermoComponiEspansione::sceltaEvidenziata() const
+{
+    if (!scansione() || !m_turno->cornici())
+        return nullptr;
+    return m_carte[size_t(m_turno->OrdinePosti(m_turno->IndiceScansione()))];
+}
+
 void SchermoComponiEspansione::aggiorna()
 {
     const bool scansione = m_turno->scansione();

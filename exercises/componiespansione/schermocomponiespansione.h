@@ -32,6 +32,7 @@ class SchermoComponiEspansione : public SchermoEsercizio
     // Scanning only (null on the mouse screen): around the target to fill, around the card.
     CorniceScansione *Shape1() const { return m_shape1; }
     CorniceScansione *Shape2() const { return m_shape2; }
+    QWidget *sceltaEvidenziata() const override;
 
   protected:
     void aggiorna() override;

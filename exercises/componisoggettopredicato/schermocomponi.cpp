@@ -111,6 +111,13 @@ void SchermoComponi::dropSuBersaglio(int carta, int bersaglio)
     m_turno->trascina(carta, bersaglio);
 }
 
+QWidget *SchermoComponi::sceltaEvidenziata() const
+{
+    if (!m_aspetto.regole.scansione || !m_turno->cornice())
+        return nullptr;
+    return m_carte[size_t(m_turno->IndiceScansione())];
+}
+
 void SchermoComponi::aggiorna()
 {
     const bool scan = m_aspetto.regole.scansione;

@@ -39,6 +39,7 @@ class SchermoComponi : public SchermoEsercizio
     QLabel *Label6(int lato) const { return m_didascalie.at(size_t(lato)); }
     QLabel *Label5() const { return m_istruzione; }
     CorniceScansione *Shape1() const { return m_shape1; }
+    QWidget *sceltaEvidenziata() const override;
 
   protected:
     void aggiorna() override;

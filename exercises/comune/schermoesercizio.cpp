@@ -16,7 +16,8 @@
 #include <utility>
 
 SchermoEsercizio::SchermoEsercizio(ContestoEsercizio &contesto, ConfigSchermo config)
-    : m_contesto(contesto), m_config(std::move(config)), m_superficie(new QWidget(this))
+    : m_contesto(contesto), m_config(std::move(config)), m_superficie(new QWidget(this)),
+      m_annuncio(contesto.stato.accesso, &contesto.lettore)
 {
     const Impostazioni &imp = contesto.stato.impostazioni;
     const bool scan = m_config.scansione;
@@ -83,6 +84,11 @@ void SchermoEsercizio::avvia(TurnoBase *turno)
     connect(m_cornice, &CorniceEsercizio::avantiPremuto, turno, &TurnoBase::NuovoTurno);
     connect(turno, &TurnoBase::esito, m_cornice, &CorniceEsercizio::esito);
     connect(turno, &TurnoBase::cambiato, this, &SchermoEsercizio::disegna);
+    if (m_scansione)
+        connect(turno, &TurnoBase::esito, this, [this](bool giusto, const QString &riga) {
+            if (giusto)
+                m_annuncio.leggiFrase(riga);
+        });
 
     // The resizer records every control of the surface at its design place: it starts once the
     // screen has placed its own.
@@ -165,4 +171,20 @@ void SchermoEsercizio::disegna()
     m_messaggio->setVisible(vuota);
     if (vuota)
         m_messaggio->raise();
+    annunciaEvidenziata();
+}
+
+void SchermoEsercizio::annunciaEvidenziata()
+{
+    // Every move, select and new turn redraws the screen: the highlight is followed from here,
+    // after the controls show the turn's texts. Speaking returns at once, so the scanning pace
+    // is the same with or without it.
+    if (!m_scansione)
+        return;
+    QWidget *scelta = nullptr;
+    if (m_turno->avantiAcceso())
+        scelta = m_cornice->pulsanteAvanti();
+    else if (!m_turno->nessunaFrase())
+        scelta = sceltaEvidenziata();
+    m_annuncio.evidenzia(scelta);
 }

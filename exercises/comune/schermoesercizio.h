@@ -10,6 +10,7 @@
 #include "lists/caricalista.h"
 #include "lists/tipilista.h"
 #include "scoring/corniceesercizio.h"
+#include "scoring/lettore.h"
 
 #include <QColor>
 #include <QList>
@@ -56,6 +57,10 @@ class SchermoEsercizio : public QMainWindow
     // The notice shown in place of the exercise when the list has no usable sentence.
     QLabel *messaggio() const { return m_messaggio; }
     const EsitoCaricamento &ultimoCaricamento() const { return m_caricamento; }
+    // Scanning and arrow keys: the choice the highlight stands on while the turn is in play
+    // (null: none; a lit "avanti" is the screen base's). Its accessible name is what is
+    // reported and read aloud.
+    virtual QWidget *sceltaEvidenziata() const { return nullptr; }
 
     // Loads the list in use into the screen's tables, as at loading and after a change of list.
     EsitoCaricamento CaricaLista();
@@ -82,6 +87,7 @@ class SchermoEsercizio : public QMainWindow
 
   private:
     void disegna();
+    void annunciaEvidenziata();
     void avvisaMaestra();
 
     ContestoEsercizio &m_contesto;
@@ -96,4 +102,5 @@ class SchermoEsercizio : public QMainWindow
     bool m_avvisoTroncata = false;
     QString m_avvisoLista;
     bool m_attivato = false;
+    EvidenziataAnnunciata m_annuncio;
 };

@@ -115,6 +115,14 @@ QString SchermoDomande::avvisoLista() const
                                    "con l'editor delle liste.");
 }
 
+QWidget *SchermoDomande::sceltaEvidenziata() const
+{
+    const int acceso = scansione() ? m_turno->evidenziato() : -1;
+    if (acceso < 0 || acceso >= TurnoDomande::kPulsanti)
+        return nullptr;
+    return m_pulsanti[size_t(acceso)];
+}
+
 void SchermoDomande::aggiorna()
 {
     const bool scan = m_turno->scansione();

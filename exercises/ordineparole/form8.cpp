@@ -131,6 +131,27 @@ void Form8::avvisaParoleMancanti()
         cornice()->avviaTimer();
 }
 
+QWidget *Form8::sceltaEvidenziata() const
+{
+    if (!scansione())
+        return nullptr;
+    switch (m_turno->evidenziato()) {
+    case TurnoOrdine::Bersaglio::Parola: {
+        const int i = m_turno->parolaEvidenziata();
+        return i >= 0 && i < TurnoOrdine::kMassimoParole ? m_parole[size_t(i)] : nullptr;
+    }
+    case TurnoOrdine::Bersaglio::Ricomincia:
+        return m_ricomincia;
+    case TurnoOrdine::Bersaglio::Conferma:
+        return m_conferma;
+    case TurnoOrdine::Bersaglio::Avanti:
+        return Command1();
+    case TurnoOrdine::Bersaglio::Nessuno:
+        break;
+    }
+    return nullptr;
+}
+
 void Form8::aggiorna()
 {
     const QColor luce = Colori::daPacked(contesto().stato.impostazioni.ColoreScansione);

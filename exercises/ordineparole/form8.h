@@ -36,7 +36,8 @@ class Form8 : public SchermoEsercizio
     EtichettaAdattata *Label3() const { return m_label3; }
     QPushButton *Command3D1() const { return m_ricomincia; } // "Ricomincia"
     QPushButton *SSCommand1() const { return m_conferma; }   // "Conferma"
-    QPushButton *Command1() const;                           // "Avanti"
+    QWidget *sceltaEvidenziata() const override;
+    QPushButton *Command1() const; // "Avanti"
 
   protected:
     void aggiorna() override;

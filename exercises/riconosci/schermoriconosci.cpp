@@ -127,6 +127,17 @@ int SchermoRiconosci::inPixel(int unita) const
     return int(std::lround(pixel));
 }
 
+QWidget *SchermoRiconosci::sceltaEvidenziata() const
+{
+    // The part the bar stands under; between two parts, none.
+    if (!m_shape1)
+        return nullptr;
+    for (int i = 0; i < TurnoRiconosci::kParti; ++i)
+        if (m_turno->tiene(i))
+            return m_parti[size_t(i)];
+    return nullptr;
+}
+
 void SchermoRiconosci::aggiorna()
 {
     const bool vuota = m_turno->nessunaFrase();

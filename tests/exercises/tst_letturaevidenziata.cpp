@@ -1,0 +1,186 @@
+#include "core/statoapplicazione.h"
+#include "exercises/componisoggettopredicato/form1.h"
+#include "exercises/comune/cartatrascinabile.h"
+#include "helpers/contestoprova.h"
+#include "helpers/dialoghi.h"
+#include "helpers/tasti.h"
+#include "input/scansione.h"
+#include "platform/schermo.h"
+#include "scoring/corniceesercizio.h"
+
+#include <QAccessible>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtGui/qpa/qplatformaccessibility.h>
+#include <QtGui/qpa/qplatformintegration.h>
+
+namespace {
+// What reached assistive technology: the objects reported as focused, in order.
+QList<QObject *> g_fuochi;
+void registraEvento(QAccessibleEvent *e)
+{
+    if (e->type() == QAccessible::Focus)
+        g_fuochi << e->object();
+}
+} // namespace
+
+class tst_LetturaEvidenziata : public QObject
+{
+    Q_OBJECT
+  private Q_SLOTS:
+    void init();
+    void cleanup();
+    void turnoLetto_data();
+    void turnoLetto();
+    void passoInvariato();
+    void eventoAccessibile_data();
+    void eventoAccessibile();
+
+  private:
+    Form1s *apri(qint16 modo);
+    std::unique_ptr<ContestoProva> m_prova;
+};
+
+void tst_LetturaEvidenziata::init()
+{
+    m_prova = std::make_unique<ContestoProva>();
+    g_fuochi.clear();
+}
+
+void tst_LetturaEvidenziata::cleanup()
+{
+    QAccessible::installUpdateHandler(nullptr);
+    if (QPlatformAccessibility *a = QGuiApplicationPrivate::platformIntegration()->accessibility())
+        a->setActive(false);
+    annullaRisposte();
+    QApplication::closeAllWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m_prova.reset();
+}
+
+Form1s *tst_LetturaEvidenziata::apri(qint16 modo)
+{
+    // Subject card on the right: the highlight starts on the predicate, at the left.
+    m_prova->listaSoggettoPredicato("Il cane,abbaia\r\nLa mamma,cucina\r\n");
+    StatoApplicazione &stato = m_prova->stato;
+    stato.impostazioni.ModalitaInput = modo;
+    stato.casuale.impostaSequenza(Uso::Frase, {0.0, 0.7});
+    stato.casuale.impostaSequenza(Uso::Posti, {0.2, 0.0});
+    auto *s = new Form1s(m_prova->contesto);
+    Schermo::mostraSchermoIntero(s);
+    return s;
+}
+
+void tst_LetturaEvidenziata::turnoLetto_data()
+{
+    QTest::addColumn<int>("modo");
+    QTest::addColumn<bool>("lettura");
+    QTest::addRow("manuale") << int(ModoScansioneManuale) << true;
+    QTest::addRow("automatica") << int(ModoScansioneAutomatica) << true;
+    QTest::addRow("frecce") << int(ModoFrecce) << true;
+    QTest::addRow("manuale, lettura spenta") << int(ModoScansioneManuale) << false;
+    QTest::addRow("automatica, lettura spenta") << int(ModoScansioneAutomatica) << false;
+    QTest::addRow("frecce, lettura spenta") << int(ModoFrecce) << false;
+}
+
+void tst_LetturaEvidenziata::turnoLetto()
+{
+    QFETCH(int, modo);
+    QFETCH(bool, lettura);
+    m_prova->stato.accesso.LetturaAdAltaVoce = lettura;
+    Form1s *s = apri(qint16(modo));
+    Pupillo p{s->scansione(), qint16(modo)};
+    const QStringList &letti = m_prova->lettore.letti;
+
+    p.seleziona();  // the predicate first: wrong, the highlight stays where it is
+    p.successivo(); // to the subject
+    p.seleziona();  // placed; the highlight goes to the predicate
+    p.successivo(); // the subject is placed: the highlight does not move
+    p.seleziona();  // the sentence is complete, "avanti" lit
+    QVERIFY(s->cornice()->avantiAcceso());
+    p.successivo(); // "avanti" stays lit
+    p.seleziona();  // the next turn
+    QVERIFY(!s->cornice()->avantiAcceso());
+    const QString primaDelNuovoTurno = s->Label3(s->turno()->IndiceScansione())->text();
+    QVERIFY(!primaDelNuovoTurno.isEmpty());
+
+    if (!lettura) {
+        QCOMPARE(letti, QStringList());
+        return;
+    }
+    qInfo().noquote() << "letti:" << letti.join(QStringLiteral(" | "));
+    // Each choice as the highlight lands on it, the sentence whole once complete, and the first
+    // choice of the next turn.
+    QCOMPARE(letti, (QStringList{QStringLiteral("abbaia"), QStringLiteral("Il cane"),
+                                 QStringLiteral("abbaia"), QStringLiteral("Il cane abbaia"),
+                                 primaDelNuovoTurno}));
+}
+
+void tst_LetturaEvidenziata::passoInvariato()
+{
+    // Automatic scanning at its quickest pace with read aloud on: each step comes one interval
+    // after the one before, as without speech, and the timer keeps going.
+    m_prova->stato.accesso.LetturaAdAltaVoce = true;
+    m_prova->stato.impostazioni.VelocitaScansione = 4;
+    Form1s *s = apri(ModoScansioneAutomatica);
+    Scansione *sc = s->scansione();
+    QCOMPARE(sc->Timer1->interval(), 1000);
+    QVERIFY(sc->Timer1->isActive());
+    LettoreFinto &l = m_prova->lettore;
+    QCOMPARE(l.letti.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(l.letti.size(), 4, 5000);
+    for (int i = 1; i < 4; ++i) {
+        const qint64 passo = l.istanti.at(i) - l.istanti.at(i - 1);
+        QVERIFY2(qAbs(passo - 1000) <= 20, qPrintable(QString::number(passo)));
+    }
+    QCOMPARE(l.letti.mid(1), (QStringList{QStringLiteral("Il cane"), QStringLiteral("abbaia"),
+                                          QStringLiteral("Il cane")}));
+    QCOMPARE(sc->Timer1->interval(), 1000);
+    QVERIFY(sc->Timer1->isActive());
+}
+
+void tst_LetturaEvidenziata::eventoAccessibile_data()
+{
+    QTest::addColumn<bool>("lettura");
+    QTest::addRow("lettura accesa") << true;
+    QTest::addRow("lettura spenta") << false;
+}
+
+void tst_LetturaEvidenziata::eventoAccessibile()
+{
+    // The highlight is reported to assistive technology as the focused object, with its text as
+    // its accessible name, whether or not it is read aloud.
+    QFETCH(bool, lettura);
+    m_prova->stato.accesso.LetturaAdAltaVoce = lettura;
+    // Switched on as an assistive technology's bridge would, with a handler in its place.
+    QPlatformAccessibility *piattaforma =
+        QGuiApplicationPrivate::platformIntegration()->accessibility();
+    QVERIFY(piattaforma);
+    piattaforma->setActive(true);
+    QAccessible::installUpdateHandler(&registraEvento);
+    QVERIFY(QAccessible::isActive());
+    Form1s *s = apri(ModoScansioneManuale);
+    Pupillo p{s->scansione(), ModoScansioneManuale};
+    QCOMPARE(g_fuochi, (QList<QObject *>{s->Label3(1)}));
+
+    p.seleziona(); // wrong: no move, no event
+    QCOMPARE(g_fuochi.size(), 1);
+    p.successivo();
+    QCOMPARE(g_fuochi.last(), s->Label3(0));
+    QCOMPARE(QAccessible::queryAccessibleInterface(s->Label3(0))->text(QAccessible::Name),
+             QStringLiteral("Il cane"));
+    p.successivo();
+    QCOMPARE(g_fuochi.last(), s->Label3(1));
+    QCOMPARE(QAccessible::queryAccessibleInterface(s->Label3(1))->text(QAccessible::Name),
+             QStringLiteral("abbaia"));
+    p.successivo();
+    p.seleziona();
+    p.seleziona();
+    QCOMPARE(g_fuochi.last(), s->cornice()->pulsanteAvanti());
+    QCOMPARE(g_fuochi.size(), 6);
+}
+
+QTEST_MAIN(tst_LetturaEvidenziata)
+#include "tst_letturaevidenziata.moc"
