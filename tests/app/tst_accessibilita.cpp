@@ -3,6 +3,7 @@
 #include "app/navigatore.h"
 #include "core/statoapplicazione.h"
 #include "exercises/registro.h"
+#include "helpers/schermi.h"
 #include "helpers/suonifinti.h"
 
 #include <QAbstractButton>
@@ -82,8 +83,7 @@ void tst_Accessibilita::schermi()
                  qPrintable(QStringLiteral("%1 (%2) has no name")
                                 .arg(c->objectName(), c->metaObject()->className())));
     }
-    QApplication::closeAllWindows();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    chiudiSchermi();
 }
 
 QTEST_MAIN(tst_Accessibilita)

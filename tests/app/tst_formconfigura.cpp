@@ -6,6 +6,7 @@
 #include "core/statoapplicazione.h"
 #include "helpers/colorievidenziazione.h"
 #include "helpers/dialoghi.h"
+#include "helpers/schermi.h"
 #include "input/scansione.h"
 #include "platform/colori.h"
 
@@ -62,12 +63,7 @@ void tst_FormConfigura::init()
     m_nav = std::make_unique<Navigatore>(*m_stato);
 }
 
-void tst_FormConfigura::cleanup()
-{
-    annullaRisposte();
-    QApplication::closeAllWindows();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+void tst_FormConfigura::cleanup() { chiudiSchermi(); }
 
 FormConfigura *tst_FormConfigura::apri()
 {

@@ -7,6 +7,7 @@
 #include "helpers/colorievidenziazione.h"
 #include "helpers/lettorefinto.h"
 #include "helpers/navigazionefinta.h"
+#include "helpers/schermi.h"
 #include "helpers/tasti.h"
 #include "input/keysink.h"
 #include "input/scansione.h"
@@ -66,8 +67,7 @@ void tst_FormMenu::init()
 
 void tst_FormMenu::cleanup()
 {
-    QApplication::closeAllWindows();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    chiudiSchermi();
     m_nav.reset();
 }
 
@@ -154,8 +154,7 @@ void tst_FormMenu::letturaDellaVoce()
     tasto(m->scansione()->PictureScansioneManuale, Qt::Key_Space);
     QCOMPARE(m->IndiceScansione(), 1);
     QCOMPARE(lettore.letti, QStringList());
-    QApplication::closeAllWindows();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    chiudiSchermi();
     m_nav.reset();
 }
 

@@ -5,6 +5,7 @@
 #include "helpers/contestoprova.h"
 #include "helpers/dialoghi.h"
 #include "helpers/fixture.h"
+#include "helpers/schermi.h"
 #include "helpers/tasti.h"
 #include "input/keysink.h"
 #include "input/scansione.h"
@@ -67,12 +68,7 @@ void tst_Form8::init()
     m_stato = &m_prova->stato;
 }
 
-void tst_Form8::cleanup()
-{
-    annullaRisposte();
-    QApplication::closeAllWindows();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+void tst_Form8::cleanup() { chiudiSchermi(); }
 
 Form8 *tst_Form8::apri(qint16 modo, const QByteArray &lista, QVector<double> frasi,
                        QVector<double> posti)

@@ -6,6 +6,7 @@
 #include "exercises/comune/cartatrascinabile.h"
 #include "exercises/registro.h"
 #include "helpers/contestoprova.h"
+#include "helpers/schermi.h"
 #include "helpers/tasti.h"
 #include "input/keysink.h"
 #include "input/scansione.h"
@@ -50,15 +51,10 @@ class tst_GiocoAbbina : public QObject
 void tst_GiocoAbbina::init()
 {
     m_prova = std::make_unique<ContestoProva>();
-    m_prova->stato.cartellaProgramma = kDati;
-    ImpostazioniPredefinite(m_prova->stato.impostazioni, kDati);
+    m_prova->usaDatiDelProgramma(kDati);
 }
 
-void tst_GiocoAbbina::cleanup()
-{
-    QApplication::closeAllWindows();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+void tst_GiocoAbbina::cleanup() { chiudiSchermi(); }
 
 void tst_GiocoAbbina::tabelloni_data()
 {

@@ -5,6 +5,7 @@
 #include "exercises/comune/cartatrascinabile.h"
 #include "exercises/registro.h"
 #include "helpers/contestoprova.h"
+#include "helpers/schermi.h"
 #include "helpers/tasti.h"
 #include "input/keysink.h"
 #include "input/scansione.h"
@@ -34,15 +35,10 @@ class tst_GiocoComponi : public QObject
 void tst_GiocoComponi::init()
 {
     m_prova = std::make_unique<ContestoProva>();
-    m_prova->stato.cartellaProgramma = kDati;
-    ImpostazioniPredefinite(m_prova->stato.impostazioni, kDati);
+    m_prova->usaDatiDelProgramma(kDati);
 }
 
-void tst_GiocoComponi::cleanup()
-{
-    QApplication::closeAllWindows();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+void tst_GiocoComponi::cleanup() { chiudiSchermi(); }
 
 void tst_GiocoComponi::turni_data()
 {

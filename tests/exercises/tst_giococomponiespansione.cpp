@@ -6,6 +6,7 @@
 #include "exercises/comune/cartatrascinabile.h"
 #include "exercises/registro.h"
 #include "helpers/contestoprova.h"
+#include "helpers/schermi.h"
 #include "helpers/tasti.h"
 #include "input/keysink.h"
 #include "input/scansione.h"
@@ -36,15 +37,10 @@ class tst_GiocoComponiEspansione : public QObject
 void tst_GiocoComponiEspansione::init()
 {
     m_prova = std::make_unique<ContestoProva>();
-    m_prova->stato.cartellaProgramma = kDati;
-    ImpostazioniPredefinite(m_prova->stato.impostazioni, kDati);
+    m_prova->usaDatiDelProgramma(kDati);
 }
 
-void tst_GiocoComponiEspansione::cleanup()
-{
-    QApplication::closeAllWindows();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+void tst_GiocoComponiEspansione::cleanup() { chiudiSchermi(); }
 
 void tst_GiocoComponiEspansione::frasi_data()
 {

@@ -5,6 +5,7 @@
 #include "exercises/domande/schermodomande.h"
 #include "exercises/registro.h"
 #include "helpers/contestoprova.h"
+#include "helpers/schermi.h"
 #include "helpers/tasti.h"
 #include "input/keysink.h"
 #include "input/scansione.h"
@@ -34,15 +35,10 @@ class tst_GiocoDomande : public QObject
 void tst_GiocoDomande::init()
 {
     m_prova = std::make_unique<ContestoProva>();
-    m_prova->stato.cartellaProgramma = kDati;
-    ImpostazioniPredefinite(m_prova->stato.impostazioni, kDati);
+    m_prova->usaDatiDelProgramma(kDati);
 }
 
-void tst_GiocoDomande::cleanup()
-{
-    QApplication::closeAllWindows();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+void tst_GiocoDomande::cleanup() { chiudiSchermi(); }
 
 void tst_GiocoDomande::turni_data()
 {

@@ -6,6 +6,7 @@
 #include "exercises/ordineparole/pulsanteparola.h"
 #include "exercises/registro.h"
 #include "helpers/contestoprova.h"
+#include "helpers/schermi.h"
 #include "helpers/tasti.h"
 #include "input/scansione.h"
 #include "scoring/corniceesercizio.h"
@@ -35,15 +36,10 @@ class tst_GiocoOrdine : public QObject
 void tst_GiocoOrdine::init()
 {
     m_prova = std::make_unique<ContestoProva>();
-    m_prova->stato.cartellaProgramma = kDati;
-    ImpostazioniPredefinite(m_prova->stato.impostazioni, kDati);
+    m_prova->usaDatiDelProgramma(kDati);
 }
 
-void tst_GiocoOrdine::cleanup()
-{
-    QApplication::closeAllWindows();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+void tst_GiocoOrdine::cleanup() { chiudiSchermi(); }
 
 void tst_GiocoOrdine::turni_data()
 {

@@ -5,6 +5,7 @@
 #include "exercises/registro.h"
 #include "exercises/riconosci/schermoriconosci.h"
 #include "helpers/contestoprova.h"
+#include "helpers/schermi.h"
 #include "helpers/tasti.h"
 #include "input/keysink.h"
 #include "input/scansione.h"
@@ -38,15 +39,10 @@ class tst_GiocoRiconosci : public QObject
 void tst_GiocoRiconosci::init()
 {
     m_prova = std::make_unique<ContestoProva>();
-    m_prova->stato.cartellaProgramma = kDati;
-    ImpostazioniPredefinite(m_prova->stato.impostazioni, kDati);
+    m_prova->usaDatiDelProgramma(kDati);
 }
 
-void tst_GiocoRiconosci::cleanup()
-{
-    QApplication::closeAllWindows();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+void tst_GiocoRiconosci::cleanup() { chiudiSchermi(); }
 
 void tst_GiocoRiconosci::frasi_data()
 {

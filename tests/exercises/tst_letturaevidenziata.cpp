@@ -3,6 +3,7 @@
 #include "exercises/comune/cartatrascinabile.h"
 #include "helpers/contestoprova.h"
 #include "helpers/dialoghi.h"
+#include "helpers/schermi.h"
 #include "helpers/tasti.h"
 #include "input/scansione.h"
 #include "platform/schermo.h"
@@ -54,9 +55,7 @@ void tst_LetturaEvidenziata::cleanup()
     QAccessible::installUpdateHandler(nullptr);
     if (QPlatformAccessibility *a = QGuiApplicationPrivate::platformIntegration()->accessibility())
         a->setActive(false);
-    annullaRisposte();
-    QApplication::closeAllWindows();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    chiudiSchermi();
     m_prova.reset();
 }
 

@@ -4,6 +4,7 @@
 #include "helpers/contestoprova.h"
 #include "helpers/dialoghi.h"
 #include "helpers/fixture.h"
+#include "helpers/schermi.h"
 #include "helpers/tasti.h"
 #include "input/cornicescansione.h"
 #include "input/keysink.h"
@@ -96,12 +97,7 @@ void tst_SchermoAbbina::init()
     m_stato = &m_prova->stato;
 }
 
-void tst_SchermoAbbina::cleanup()
-{
-    annullaRisposte();
-    QApplication::closeAllWindows();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+void tst_SchermoAbbina::cleanup() { chiudiSchermi(); }
 
 template <class T>
 T *tst_SchermoAbbina::apri(qint16 modo, const QByteArray &lista, QVector<double> posti, int righe)

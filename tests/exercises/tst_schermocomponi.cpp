@@ -6,6 +6,7 @@
 #include "helpers/contestoprova.h"
 #include "helpers/dialoghi.h"
 #include "helpers/fixture.h"
+#include "helpers/schermi.h"
 #include "helpers/tasti.h"
 #include "input/cornicescansione.h"
 #include "input/keysink.h"
@@ -65,12 +66,7 @@ void tst_SchermoComponi::init()
     m_stato = &m_prova->stato;
 }
 
-void tst_SchermoComponi::cleanup()
-{
-    annullaRisposte();
-    QApplication::closeAllWindows();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+void tst_SchermoComponi::cleanup() { chiudiSchermi(); }
 
 template <class T>
 T *tst_SchermoComponi::apri(qint16 modo, QVector<double> frasi, QVector<double> posti,

@@ -4,6 +4,7 @@
 #include "helpers/contestoprova.h"
 #include "helpers/dialoghi.h"
 #include "helpers/fixture.h"
+#include "helpers/schermi.h"
 #include "helpers/tasti.h"
 #include "input/cornicescansione.h"
 #include "input/keysink.h"
@@ -75,12 +76,7 @@ void tst_SchermoComponiEspansione::init()
     m_stato = &m_prova->stato;
 }
 
-void tst_SchermoComponiEspansione::cleanup()
-{
-    annullaRisposte();
-    QApplication::closeAllWindows();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+void tst_SchermoComponiEspansione::cleanup() { chiudiSchermi(); }
 
 template <class T>
 T *tst_SchermoComponiEspansione::apri(qint16 modo, QVector<double> frasi, QVector<double> posti,

@@ -4,6 +4,7 @@
 #include "helpers/contestoprova.h"
 #include "helpers/dialoghi.h"
 #include "helpers/fixture.h"
+#include "helpers/schermi.h"
 #include "helpers/tasti.h"
 #include "input/keysink.h"
 #include "input/scansione.h"
@@ -77,12 +78,7 @@ void tst_SchermoDomande::init()
     m_stato = &m_prova->stato;
 }
 
-void tst_SchermoDomande::cleanup()
-{
-    annullaRisposte();
-    QApplication::closeAllWindows();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+void tst_SchermoDomande::cleanup() { chiudiSchermi(); }
 
 template <class T>
 T *tst_SchermoDomande::apri(qint16 modo, QVector<double> frasi, const QByteArray &lista)

@@ -4,6 +4,7 @@
 #include "helpers/contestoprova.h"
 #include "helpers/dialoghi.h"
 #include "helpers/fixture.h"
+#include "helpers/schermi.h"
 #include "helpers/tasti.h"
 #include "input/keysink.h"
 #include "input/scansione.h"
@@ -74,12 +75,7 @@ void tst_SchermoRiconosci::init()
     m_stato = &m_prova->stato;
 }
 
-void tst_SchermoRiconosci::cleanup()
-{
-    annullaRisposte();
-    QApplication::closeAllWindows();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+void tst_SchermoRiconosci::cleanup() { chiudiSchermi(); }
 
 template <class T>
 T *tst_SchermoRiconosci::apri(qint16 modo, QVector<double> frasi, const QByteArray &lista,

@@ -32,6 +32,13 @@ struct ContestoProva {
         stato.impostazioni.percorso(tipo) = path;
         return path;
     }
+    // The program folder of the shipped lists and sounds, with the settings of a new user: the
+    // lists in use are the shipped ones.
+    void usaDatiDelProgramma(const QString &cartella)
+    {
+        stato.cartellaProgramma = cartella;
+        ImpostazioniPredefinite(stato.impostazioni, cartella);
+    }
     QString listaSoggettoPredicato(const QByteArray &bytes)
     {
         return lista(TipoLista::SoggettoPredicato, bytes);

@@ -7,6 +7,7 @@
 #include "exercises/componisoggettopredicato/form1.h"
 #include "exercises/comune/cartatrascinabile.h"
 #include "helpers/contestoprova.h"
+#include "helpers/schermi.h"
 #include "input/keysink.h"
 #include "input/scansione.h"
 #include "platform/schermo.h"
@@ -99,11 +100,7 @@ void tst_TastoAlt::initTestCase()
     QVERIFY(QApplication::style()->styleHint(QStyle::SH_MenuBar_AltKeyNavigation));
 }
 
-void tst_TastoAlt::cleanup()
-{
-    QApplication::closeAllWindows();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+void tst_TastoAlt::cleanup() { chiudiSchermi(); }
 
 void tst_TastoAlt::altNonPrendeITasti_data()
 {

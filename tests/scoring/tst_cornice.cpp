@@ -1,6 +1,7 @@
 #include "core/statoapplicazione.h"
 #include "helpers/contestoprova.h"
 #include "helpers/dialoghi.h"
+#include "helpers/schermi.h"
 #include "input/keysink.h"
 #include "input/scansione.h"
 #include "platform/colori.h"
@@ -100,12 +101,7 @@ void tst_Cornice::init()
     m_contesto = &m_prova->contesto;
 }
 
-void tst_Cornice::cleanup()
-{
-    annullaRisposte();
-    QApplication::closeAllWindows();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+void tst_Cornice::cleanup() { chiudiSchermi(); }
 
 void tst_Cornice::pannelliAllAvvio()
 {
