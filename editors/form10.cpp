@@ -189,18 +189,27 @@ void Form10::esci()
 
 void Form10::scegliDomanda(int i) { m_label2->setText(m_command1.at(size_t(i))->text()); }
 
-void Form10::accettaNuovaFrase()
+QString Form10::rifiuto(const QString &errore)
 {
-    const QString errore =
-        m_modello.accettaNuova({m_text1->text(), m_text2->text(), m_label2->text()});
     if (!errore.isEmpty()) {
         Messaggi::errore(this, errore);
-        // The keys go back to the boxes, never to a button a blank would press.
+        // The keys go back to the first empty box, never to a button a blank would press.
         (m_text1->text().trimmed().isEmpty() || !m_text2->text().trimmed().isEmpty() ? m_text1
                                                                                      : m_text2)
             ->setFocus();
-        return;
     }
+    return errore;
+}
+
+QStringList Form10::inseriti() const
+{
+    return {m_text1->text(), m_text2->text(), m_label2->text()};
+}
+
+void Form10::accettaNuovaFrase()
+{
+    if (!rifiuto(m_modello.accettaNuova(inseriti())).isEmpty())
+        return;
     sincronizzaBarra();
     mostraRiga();
     m_text1->setFocus();
@@ -208,16 +217,8 @@ void Form10::accettaNuovaFrase()
 
 void Form10::accettaModifica()
 {
-    const QString errore =
-        m_modello.accettaModifica({m_text1->text(), m_text2->text(), m_label2->text()});
-    if (!errore.isEmpty()) {
-        Messaggi::errore(this, errore);
-        // The keys go back to the boxes, never to a button a blank would press.
-        (m_text1->text().trimmed().isEmpty() || !m_text2->text().trimmed().isEmpty() ? m_text1
-                                                                                     : m_text2)
-            ->setFocus();
+    if (!rifiuto(m_modello.accettaModifica(inseriti())).isEmpty())
         return;
-    }
     mostraRiga();
 }
 

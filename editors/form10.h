@@ -47,6 +47,9 @@ class Form10 : public QMainWindow
     QPushButton *Command3() const { return m_command3; }
 
   private:
+    // Shows a refused sentence's message and gives the keys back to the boxes; the message.
+    QString rifiuto(const QString &errore);
+    QStringList inseriti() const;
     void iniziaModifica();
     void sincronizzaBarra();
     void mostraRiga();
