@@ -202,11 +202,5 @@ bool SalvaImpostazioni(const Impostazioni &imp, const QString &cartellaImpostazi
 {
     const QString file = cartellaImpostazioni + QLatin1String(kFileImpostazioni);
     const QByteArray byte = testoImpostazioni(imp);
-    if (Testo::scriviFileAtomico(file, byte)) {
-        Testo::apriATutti(file); // the next user of the machine must be able to rewrite it
-        return true;
-    }
-    // In the shared sticky folder a user cannot rename over another user's file, though the file
-    // itself is writable by all: it is then rewritten in place.
-    return Testo::riscriviSulPosto(file, byte);
+    return Testo::scriviFileCondiviso(file, byte);
 }

@@ -90,9 +90,5 @@ bool SalvaImpostazioniAccesso(const ImpostazioniAccesso &acc, const QString &car
 {
     const QString file = cartellaImpostazioni + QLatin1String(kFileAccesso);
     const QByteArray byte = testoImpostazioniAccesso(acc);
-    if (Testo::scriviFileAtomico(file, byte)) {
-        Testo::apriATutti(file); // the next user of the machine must be able to rewrite it
-        return true;
-    }
-    return Testo::riscriviSulPosto(file, byte);
+    return Testo::scriviFileCondiviso(file, byte);
 }

@@ -91,4 +91,13 @@ bool apriATutti(const QString &percorso)
                                                QFileDevice::ReadOther | QFileDevice::WriteOther);
 }
 
+bool scriviFileCondiviso(const QString &percorso, const QByteArray &byte)
+{
+    if (scriviFileAtomico(percorso, byte)) {
+        apriATutti(percorso); // the next user of the machine must be able to rewrite it
+        return true;
+    }
+    return riscriviSulPosto(percorso, byte);
+}
+
 } // namespace Testo

@@ -31,6 +31,11 @@ bool riscriviSulPosto(const QString &percorso, const QByteArray &byte);
 // Makes a file readable and writable by every user, whatever the umask.
 bool apriATutti(const QString &percorso);
 
+// A file of the folder that every user of the machine shares (mode 1777): replaced atomically
+// and left writable by all; where the sticky bit forbids replacing another user's file, which
+// is itself writable by all, it is rewritten in place.
+bool scriviFileCondiviso(const QString &percorso, const QByteArray &byte);
+
 inline const char *fineRiga() { return "\r\n"; }
 
 } // namespace Testo

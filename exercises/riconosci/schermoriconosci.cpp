@@ -74,10 +74,7 @@ SchermoRiconosci::SchermoRiconosci(ContestoEsercizio &contesto, AspettoRiconosci
         e->setIndent(0);
         e->setGeometry(8 + 100 * i, kAltoRiga, 100, kAltezzaRiga);
         // A part answered is disabled on the mouse screen: its words stay black on its colour.
-        QPalette tavolozza = e->palette();
-        for (auto gruppo : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-            tavolozza.setColor(gruppo, QPalette::WindowText, Qt::black);
-        e->setPalette(tavolozza);
+        Colori::testo(e, Qt::black);
         Colori::sfondo(e, Qt::white);
         if (!scan) {
             if (!imp.CursoreDiSistema)
