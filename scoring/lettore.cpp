@@ -26,17 +26,38 @@ QString EvidenziataAnnunciata::testoDi(const QWidget *scelta)
 void EvidenziataAnnunciata::evidenzia(QWidget *scelta)
 {
     const bool dopoFrase = std::exchange(m_fraseInCorso, false);
+    const QString fraseTurno = std::exchange(m_fraseTurno, QString());
     const QString testo = testoDi(scelta);
-    if (scelta == m_scelta && testo == m_testo)
-        return;
+    const bool stessa = scelta == m_scelta && testo == m_testo;
     m_scelta = scelta;
     m_testo = testo;
-    if (!scelta)
+    if (scelta && !stessa) {
+        QAccessibleEvent ev(scelta, QAccessible::Focus);
+        QAccessible::updateAccessibility(&ev);
+    }
+    if (!attiva())
         return;
-    QAccessibleEvent ev(scelta, QAccessible::Focus);
-    QAccessible::updateAccessibility(&ev);
-    if (!dopoFrase && attiva() && !testo.isEmpty())
+    // A new turn's sentence is read even when its first choice shows the text of the last.
+    if (!fraseTurno.isEmpty())
+        m_lettore->leggi(unisci(fraseTurno, scelta ? testo : QString()));
+    else if (scelta && !stessa && !dopoFrase && !testo.isEmpty())
         m_lettore->leggi(testo);
+}
+
+void EvidenziataAnnunciata::annunciaTurno(const QString &frase)
+{
+    m_fraseTurno = frase.simplified();
+}
+
+QString EvidenziataAnnunciata::unisci(const QString &frase, const QString &scelta)
+{
+    QString testo = frase.trimmed();
+    if (scelta.trimmed().isEmpty() || testo.isEmpty())
+        return testo.isEmpty() ? scelta.trimmed() : testo;
+    static const QString chiusure = QStringLiteral(".!?:;,");
+    if (!chiusure.contains(testo.back()))
+        testo += u'.';
+    return testo + u' ' + scelta.trimmed();
 }
 
 void EvidenziataAnnunciata::leggiFrase(const QString &frase)

@@ -45,6 +45,12 @@ class EvidenziataAnnunciata
     void evidenzia(QWidget *scelta);
     // Reads a whole sentence; the next highlight is reported but not spoken.
     void leggiFrase(const QString &frase);
+    // The sentence of a new turn, to be read before the first choice it offers: the next
+    // highlight speaks both in one utterance, so the choice never cuts the sentence off.
+    void annunciaTurno(const QString &frase);
+
+    // "frase. scelta": a full stop between them unless the sentence already ends its clause.
+    static QString unisci(const QString &frase, const QString &scelta);
 
     static QString testoDi(const QWidget *scelta);
 
@@ -56,4 +62,5 @@ class EvidenziataAnnunciata
     QPointer<QWidget> m_scelta;
     QString m_testo;
     bool m_fraseInCorso = false;
+    QString m_fraseTurno;
 };

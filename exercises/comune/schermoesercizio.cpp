@@ -84,11 +84,14 @@ void SchermoEsercizio::avvia(TurnoBase *turno)
     connect(m_cornice, &CorniceEsercizio::avantiPremuto, turno, &TurnoBase::NuovoTurno);
     connect(turno, &TurnoBase::esito, m_cornice, &CorniceEsercizio::esito);
     connect(turno, &TurnoBase::cambiato, this, &SchermoEsercizio::disegna);
-    if (m_scansione)
+    if (m_scansione) {
         connect(turno, &TurnoBase::esito, this, [this](bool giusto, const QString &riga) {
             if (giusto)
                 m_annuncio.leggiFrase(riga);
         });
+        // The turn's sentence is asked for once the screen shows the new turn (see disegna).
+        connect(turno, &TurnoBase::turnoIniziato, this, [this] { m_turnoDaAnnunciare = true; });
+    }
 
     // The resizer records every control of the surface at its design place: it starts once the
     // screen has placed its own.
@@ -181,6 +184,8 @@ void SchermoEsercizio::annunciaEvidenziata()
     // is the same with or without it.
     if (!m_scansione)
         return;
+    if (std::exchange(m_turnoDaAnnunciare, false) && !m_turno->nessunaFrase())
+        m_annuncio.annunciaTurno(fraseDaLeggere());
     QWidget *scelta = nullptr;
     if (m_turno->avantiAcceso())
         scelta = m_cornice->pulsanteAvanti();

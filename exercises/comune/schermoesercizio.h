@@ -61,6 +61,10 @@ class SchermoEsercizio : public QMainWindow
     // (null: none; a lit "avanti" is the screen base's). Its accessible name is what is
     // reported and read aloud.
     virtual QWidget *sceltaEvidenziata() const { return nullptr; }
+    // The sentence the pupil must read to answer this turn (empty: none, as where reading it
+    // would give the answer away); with read aloud on it is read at the turn's start, before
+    // the first choice.
+    virtual QString fraseDaLeggere() const { return {}; }
 
     // Loads the list in use into the screen's tables, as at loading and after a change of list.
     EsitoCaricamento CaricaLista();
@@ -103,4 +107,5 @@ class SchermoEsercizio : public QMainWindow
     QString m_avvisoLista;
     bool m_attivato = false;
     EvidenziataAnnunciata m_annuncio;
+    bool m_turnoDaAnnunciare = false;
 };

@@ -123,6 +123,12 @@ QWidget *SchermoDomande::sceltaEvidenziata() const
     return m_pulsanti[size_t(acceso)];
 }
 
+QString SchermoDomande::fraseDaLeggere() const
+{
+    // The minimal sentence, then the expansion whose question the pupil names.
+    return EvidenziataAnnunciata::unisci(m_turno->fraseMinima(), m_turno->espansione());
+}
+
 void SchermoDomande::aggiorna()
 {
     const bool scan = m_turno->scansione();

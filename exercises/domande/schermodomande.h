@@ -22,6 +22,7 @@ class SchermoDomande : public SchermoEsercizio
     EtichettaAdattata *EtEspansione() const { return m_etEspansione; }
     QPushButton *Command1(int i) const { return m_pulsanti.at(size_t(i)); }
     QWidget *sceltaEvidenziata() const override;
+    QString fraseDaLeggere() const override;
     // Where question button i stands at the design size.
     static QRect progettoPulsante(int i);
 

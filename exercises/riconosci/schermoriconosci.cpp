@@ -135,6 +135,8 @@ QWidget *SchermoRiconosci::sceltaEvidenziata() const
     return nullptr;
 }
 
+QString SchermoRiconosci::fraseDaLeggere() const { return m_turno->frase(); }
+
 void SchermoRiconosci::aggiorna()
 {
     const bool vuota = m_turno->nessunaFrase();

@@ -37,6 +37,7 @@ class SchermoRiconosci : public SchermoEsercizio
     // The pointer bar; null on a mouse screen.
     QFrame *Shape1() const { return m_shape1; }
     QWidget *sceltaEvidenziata() const override;
+    QString fraseDaLeggere() const override;
     // A position in the screen's units (1/1440 inch at design size) in pixels at the current
     // width of the window.
     int inPixel(int unita) const;

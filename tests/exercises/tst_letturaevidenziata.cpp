@@ -1,4 +1,6 @@
 #include "core/statoapplicazione.h"
+#include "exercises/comune/schermoesercizio.h"
+#include "exercises/registro.h"
 #include "exercises/componisoggettopredicato/form1.h"
 #include "exercises/comune/cartatrascinabile.h"
 #include "helpers/contestoprova.h"
@@ -38,6 +40,12 @@ class tst_LetturaEvidenziata : public QObject
     void passoInvariato();
     void eventoAccessibile_data();
     void eventoAccessibile();
+    void unisci_data();
+    void unisci();
+    void fraseDelTurno_data();
+    void fraseDelTurno();
+    void ogniSchermoLeggeLaLuce_data();
+    void ogniSchermoLeggeLaLuce();
 
   private:
     Form1s *apri(qint16 modo);
@@ -179,6 +187,152 @@ void tst_LetturaEvidenziata::eventoAccessibile()
     p.seleziona();
     QCOMPARE(g_fuochi.last(), s->cornice()->pulsanteAvanti());
     QCOMPARE(g_fuochi.size(), 6);
+}
+
+void tst_LetturaEvidenziata::unisci_data()
+{
+    QTest::addColumn<QString>("frase");
+    QTest::addColumn<QString>("scelta");
+    QTest::addColumn<QString>("letto");
+    QTest::addRow("punto aggiunto") << "Il cane abbaia" << "Il cane" << "Il cane abbaia. Il cane";
+    QTest::addRow("punto della frase") << "Chi abbaia?" << "come?" << "Chi abbaia? come?";
+    QTest::addRow("nessuna scelta") << "Il cane abbaia " << "" << "Il cane abbaia";
+    QTest::addRow("nessuna frase") << "" << " come? " << "come?";
+}
+
+void tst_LetturaEvidenziata::unisci()
+{
+    QFETCH(QString, frase);
+    QFETCH(QString, scelta);
+    QFETCH(QString, letto);
+    QCOMPARE(EvidenziataAnnunciata::unisci(frase, scelta), letto);
+}
+
+void tst_LetturaEvidenziata::fraseDelTurno_data()
+{
+    QTest::addColumn<int>("voce");
+    QTest::addColumn<int>("modo");
+    QTest::addColumn<int>("lista");
+    QTest::addColumn<QByteArray>("righe");
+    // What is read at the start of the first turn and of the second.
+    QTest::addColumn<QString>("primo");
+    QTest::addColumn<QString>("secondo");
+    const QByteArray soggetti = "Ieri,il cane,ha abbaiato\r\n,La mamma,cucina\r\n";
+    const QByteArray predicati = "Il gatto,dorme,sul divano\r\nLa nonna,legge,\r\n";
+    const QByteArray espansioni = "Il cane mangia,in giardino,dove\r\nLuca gioca,con Marco,con chi\r\n";
+    const QList<std::pair<const char *, int>> modi = {{"manuale", int(ModoScansioneManuale)},
+                                                      {"automatica", int(ModoScansioneAutomatica)},
+                                                      {"frecce", int(ModoFrecce)}};
+    for (const auto &[nome, modo] : modi) {
+        QTest::addRow("soggetto, %s", nome)
+            << 4 << modo << int(TipoLista::Soggetto) << soggetti
+            << "Ieri il cane ha abbaiato. Ieri" << "La mamma cucina. La mamma";
+        QTest::addRow("predicato, %s", nome)
+            << 5 << modo << int(TipoLista::Predicato) << predicati
+            << "Il gatto dorme sul divano. Il gatto" << "La nonna legge. La nonna";
+        QTest::addRow("domande, %s", nome)
+            << 7 << modo << int(TipoLista::Espansioni) << espansioni
+            << "Il cane mangia. in giardino. come?" << "Luca gioca. con Marco. come?";
+    }
+}
+
+void tst_LetturaEvidenziata::fraseDelTurno()
+{
+    // Where the pupil must read the sentence to answer, a new turn reads it before its first
+    // choice, in one utterance that no step cuts in two.
+    QFETCH(int, voce);
+    QFETCH(int, modo);
+    QFETCH(int, lista);
+    QFETCH(QByteArray, righe);
+    QFETCH(QString, primo);
+    QFETCH(QString, secondo);
+    m_prova->lista(TipoLista(lista), righe);
+    StatoApplicazione &stato = m_prova->stato;
+    stato.impostazioni.ModalitaInput = qint16(modo);
+    stato.accesso.LetturaAdAltaVoce = true;
+    stato.casuale.impostaSequenza(Uso::Frase, {0.0, 0.7});
+    auto *s = qobject_cast<SchermoEsercizio *>(creaSchermoEsercizio(voce, m_prova->contesto));
+    QVERIFY(s);
+    Schermo::mostraSchermoIntero(s);
+    const QStringList &letti = m_prova->lettore.letti;
+    QCOMPARE(letti, QStringList{primo});
+
+    // The pupil moves on to the right answer and selects it, then "avanti".
+    Pupillo p{s->scansione(), qint16(modo)};
+    for (int passi = 0; passi < 20 && !s->turnoBase()->avantiAcceso(); ++passi) {
+        p.seleziona();
+        if (!s->turnoBase()->avantiAcceso())
+            p.successivo();
+    }
+    QVERIFY(s->turnoBase()->avantiAcceso());
+    const qsizetype primaDiAvanti = letti.size();
+    p.seleziona();
+    QVERIFY(!s->turnoBase()->avantiAcceso());
+    QCOMPARE(letti.size(), primaDiAvanti + 1);
+    QCOMPARE(letti.last(), secondo);
+
+    // A move within the turn that lands on another choice reads only that choice.
+    const qsizetype n = letti.size();
+    for (int passi = 0; passi < 10 && letti.size() == n; ++passi)
+        p.successivo();
+    QCOMPARE(letti.size(), n + 1);
+    QCOMPARE(letti.last(), EvidenziataAnnunciata::testoDi(s->sceltaEvidenziata()));
+    QVERIFY(!letti.last().contains(secondo.left(5)));
+}
+
+void tst_LetturaEvidenziata::ogniSchermoLeggeLaLuce_data()
+{
+    QTest::addColumn<int>("voce");
+    QTest::addColumn<int>("modo");
+    const QList<std::pair<const char *, int>> modi = {{"manuale", int(ModoScansioneManuale)},
+                                                      {"automatica", int(ModoScansioneAutomatica)},
+                                                      {"frecce", int(ModoFrecce)}};
+    for (const VoceEsercizio &e : registroEsercizi())
+        for (const auto &[nome, modo] : modi)
+            QTest::addRow("%s, %s", e.titolo, nome) << e.voce << modo;
+}
+
+void tst_LetturaEvidenziata::ogniSchermoLeggeLaLuce()
+{
+    // Every exercise, on the shipped lists: the first choice is read when the screen opens, and
+    // each move that lands on another choice reads that choice's own text, with nothing empty
+    // and no keyboard mnemonic spoken.
+    QFETCH(int, voce);
+    QFETCH(int, modo);
+    m_prova->usaDatiDelProgramma(QStringLiteral(LESSIVO_DATI_SORGENTE));
+    StatoApplicazione &stato = m_prova->stato;
+    stato.impostazioni.ModalitaInput = qint16(modo);
+    stato.accesso.LetturaAdAltaVoce = true;
+    auto *s = qobject_cast<SchermoEsercizio *>(creaSchermoEsercizio(voce, m_prova->contesto));
+    QVERIFY(s);
+    Schermo::mostraSchermoIntero(s);
+    const QStringList &letti = m_prova->lettore.letti;
+    QVERIFY(!letti.isEmpty());
+    QVERIFY(s->sceltaEvidenziata());
+
+    Pupillo p{s->scansione(), qint16(modo)};
+    int lette = 0;
+    for (int i = 0; i < 8; ++i) {
+        const QWidget *prima = s->sceltaEvidenziata();
+        const QString testoPrima = EvidenziataAnnunciata::testoDi(prima);
+        const qsizetype n = letti.size();
+        p.successivo();
+        const QWidget *ora = s->sceltaEvidenziata();
+        const QString testo = EvidenziataAnnunciata::testoDi(ora);
+        if (ora && (ora != prima || testo != testoPrima)) {
+            QCOMPARE(letti.size(), n + 1);
+            QCOMPARE(letti.last(), testo);
+            ++lette;
+        } else {
+            QCOMPARE(letti.size(), n);
+        }
+    }
+    QVERIFY(lette >= 2);
+    for (const QString &t : letti) {
+        QVERIFY(!t.isEmpty());
+        QVERIFY2(!t.contains(u'&'), qPrintable(t));
+        QCOMPARE(t, t.trimmed());
+    }
 }
 
 QTEST_MAIN(tst_LetturaEvidenziata)
