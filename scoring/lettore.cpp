@@ -3,13 +3,37 @@
 #include "core/impostazioniaccesso.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QTimer>
 #include <QVariant>
 #include <QWidget>
 #include <utility>
 
 EvidenziataAnnunciata::EvidenziataAnnunciata(const ImpostazioniAccesso &accesso, Lettore *lettore)
     : m_accesso(accesso), m_lettore(lettore)
-{}
+{
+    if (auto *app = qobject_cast<QApplication *>(QCoreApplication::instance()))
+        connect(app, &QApplication::focusChanged, this, &EvidenziataAnnunciata::fuocoCambiato);
+}
+
+void EvidenziataAnnunciata::fuocoCambiato(QWidget *, QWidget *ora)
+{
+    // The focus event of the widget that takes the focus is sent after this signal: the choice
+    // is reported once it has gone out.
+    QWidget *scelta = m_scelta.data();
+    if (QAccessible::isActive() && scelta && ora && ora != scelta &&
+        ora->window() == scelta->window())
+        QTimer::singleShot(0, this, &EvidenziataAnnunciata::riporta);
+}
+
+void EvidenziataAnnunciata::riporta()
+{
+    QWidget *scelta = m_scelta.data();
+    if (!scelta || !scelta->isVisible())
+        return;
+    QAccessibleEvent ev(scelta, QAccessible::Focus);
+    QAccessible::updateAccessibility(&ev);
+}
 
 bool EvidenziataAnnunciata::attiva() const { return m_lettore && m_accesso.LetturaAdAltaVoce; }
 

@@ -2,6 +2,7 @@
 // Reading aloud: the text of the choice the highlight lands on, spoken without waiting; a new
 // text cuts the one being spoken, so speech never holds the scanning back.
 
+#include <QObject>
 #include <QPointer>
 #include <QString>
 #include <memory>
@@ -35,9 +36,13 @@ bool letturaDiSistemaDisponibile();
 // Follows the highlight of a screen: each time it lands on another choice, or the choice shows
 // another text, the choice is reported to assistive technology as the focused object and, with
 // read aloud on, its text (accessible name, else its caption) is spoken. A completed sentence is
-// read whole, and the highlight that lands with it is not spoken over it.
-class EvidenziataAnnunciata
+// read whole, and the highlight that lands with it is not spoken over it. The keyboard focus
+// itself stays on the screen's key sink: each time the sink takes it (the screen shown, a dialog
+// closed), the highlighted choice is reported again after it, so a screen reader ends on the
+// choice and not on the sink.
+class EvidenziataAnnunciata : public QObject
 {
+    Q_OBJECT
   public:
     EvidenziataAnnunciata(const ImpostazioniAccesso &accesso, Lettore *lettore);
 
@@ -56,6 +61,8 @@ class EvidenziataAnnunciata
 
   private:
     bool attiva() const;
+    void fuocoCambiato(QWidget *prima, QWidget *ora);
+    void riporta();
 
     const ImpostazioniAccesso &m_accesso;
     Lettore *m_lettore;

@@ -7,13 +7,19 @@ PACCHETTI_PROGRAMMA=(
     qt6-base-dev qt6-multimedia-dev qt6-svg-dev qt6-translations-l10n
     qt6-qpa-plugins qt6-image-formats-plugins libqt6svg6 libgl-dev
     fonts-liberation fonts-dejavu-core fonts-comic-neue
-    # Reading aloud; Debian's CMake files for Qt TextToSpeech also ask for Qt's QML integration.
-    qt6-speech-dev speech-dispatcher espeak-ng qt6-declarative-dev
+    # Reading aloud: Qt TextToSpeech and its speech-dispatcher engine, with the espeak-ng voice
+    # (Italian among them); Debian's CMake files for Qt TextToSpeech also ask for Qt's QML
+    # integration.
+    qt6-speech-dev qt6-speech-speechd-plugin speech-dispatcher speech-dispatcher-espeak-ng
+    espeak-ng qt6-declarative-dev
     # The test of the highlight's accessibility events switches accessibility on as a bridge does.
     qt6-base-private-dev
 )
 # The package check also needs dpkg-shlibdeps, lintian and the desktop and AppStream validators.
-PACCHETTI_VERIFICA=(clang libclang-rt-14-dev dpkg-dev file lintian desktop-file-utils appstream)
+PACCHETTI_VERIFICA=(clang libclang-rt-14-dev dpkg-dev file lintian desktop-file-utils appstream
+    # The highlight followed through the accessibility tree: an X server, real keys, a D-Bus
+    # session with the accessibility bus, and Python's AT-SPI binding to read it back.
+    xvfb xdotool dbus-daemon dbus-bin at-spi2-core python3-pyatspi)
 
 come_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; elif command -v sudo >/dev/null; then sudo "$@"; else

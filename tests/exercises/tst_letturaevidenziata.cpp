@@ -40,6 +40,7 @@ class tst_LetturaEvidenziata : public QObject
     void passoInvariato();
     void eventoAccessibile_data();
     void eventoAccessibile();
+    void riportataDopoIlFuoco();
     void unisci_data();
     void unisci();
     void fraseDelTurno_data();
@@ -187,6 +188,27 @@ void tst_LetturaEvidenziata::eventoAccessibile()
     p.seleziona();
     QCOMPARE(g_fuochi.last(), s->cornice()->pulsanteAvanti());
     QCOMPARE(g_fuochi.size(), 6);
+}
+
+void tst_LetturaEvidenziata::riportataDopoIlFuoco()
+{
+    // The keyboard focus stays on the key sink, whose own focus event a screen reader would
+    // present last: each time the sink takes the focus back, the highlighted choice is reported
+    // again after it.
+    QPlatformAccessibility *piattaforma =
+        QGuiApplicationPrivate::platformIntegration()->accessibility();
+    QVERIFY(piattaforma);
+    piattaforma->setActive(true);
+    QAccessible::installUpdateHandler(&registraEvento);
+    Form1s *s = apri(ModoScansioneManuale);
+    QVERIFY(QTest::qWaitForWindowActive(s));
+    QWidget *ricevitore = s->scansione()->PictureScansioneManuale;
+    s->cornice()->pulsanteAvanti()->setFocus(Qt::OtherFocusReason);
+    ricevitore->setFocus(Qt::OtherFocusReason);
+    QVERIFY(ricevitore->hasFocus());
+    QVERIFY(g_fuochi.contains(ricevitore));
+    QTRY_COMPARE(g_fuochi.last(), s->Label3(1));
+    QCOMPARE(g_fuochi.count(ricevitore), g_fuochi.count(s->Label3(1)) - 1);
 }
 
 void tst_LetturaEvidenziata::unisci_data()

@@ -1,0 +1,26 @@
+// A compose screen in manual scanning on a real display, with the fixed list and draws of the
+// read-aloud tests: the program that the accessibility-tree check drives with real keys.
+#include "exercises/componisoggettopredicato/form1.h"
+#include "helpers/contestoprova.h"
+#include "platform/schermo.h"
+
+#include <QApplication>
+#include <cstdio>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("lessivo-prova-atspi"));
+    ContestoProva prova;
+    // The subject card on the right: the highlight starts on the predicate, at the left.
+    prova.listaSoggettoPredicato("Il cane,abbaia\r\nLa mamma,cucina\r\n");
+    StatoApplicazione &stato = prova.stato;
+    stato.impostazioni.ModalitaInput = ModoScansioneManuale;
+    stato.casuale.impostaSequenza(Uso::Frase, {0.0, 0.7});
+    stato.casuale.impostaSequenza(Uso::Posti, {0.2, 0.0});
+    Form1s schermo(prova.contesto);
+    Schermo::mostraSchermoIntero(&schermo);
+    std::puts("pronto");
+    std::fflush(stdout);
+    return QApplication::exec();
+}
