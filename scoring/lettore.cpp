@@ -4,10 +4,34 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QLoggingCategory>
 #include <QTimer>
 #include <QVariant>
 #include <QWidget>
 #include <utility>
+
+namespace {
+
+// Every text handed to the system's reader, whether or not a voice speaks it: switched on with
+// QT_LOGGING_RULES="lessivo.lettura.info=true", to check what a pupil hears on a machine
+// without loudspeakers.
+Q_LOGGING_CATEGORY(lcLettura, "lessivo.lettura", QtWarningMsg)
+
+class LettoreRegistrato : public Lettore
+{
+  public:
+    explicit LettoreRegistrato(std::unique_ptr<Lettore> voce) : m_voce(std::move(voce)) {}
+    void leggi(const QString &testo) override
+    {
+        qCInfo(lcLettura).noquote() << testo;
+        m_voce->leggi(testo);
+    }
+
+  private:
+    std::unique_ptr<Lettore> m_voce;
+};
+
+} // namespace
 
 EvidenziataAnnunciata::EvidenziataAnnunciata(const ImpostazioniAccesso &accesso, Lettore *lettore)
     : m_accesso(accesso), m_lettore(lettore)
@@ -49,8 +73,7 @@ QString EvidenziataAnnunciata::testoDi(const QWidget *scelta)
 
 void EvidenziataAnnunciata::evidenzia(QWidget *scelta)
 {
-    const bool dopoFrase = std::exchange(m_fraseInCorso, false);
-    const QString fraseTurno = std::exchange(m_fraseTurno, QString());
+    const QString frase = std::exchange(m_fraseInAttesa, QString());
     const QString testo = testoDi(scelta);
     const bool stessa = scelta == m_scelta && testo == m_testo;
     m_scelta = scelta;
@@ -61,16 +84,28 @@ void EvidenziataAnnunciata::evidenzia(QWidget *scelta)
     }
     if (!attiva())
         return;
-    // A new turn's sentence is read even when its first choice shows the text of the last.
-    if (!fraseTurno.isEmpty())
-        m_lettore->leggi(unisci(fraseTurno, scelta ? testo : QString()));
-    else if (scelta && !stessa && !dopoFrase && !testo.isEmpty())
+    // A waiting sentence is read even when the choice after it shows the text of the last.
+    if (!frase.isEmpty())
+        m_lettore->leggi(unisci(frase, scelta ? testo : QString()));
+    else if (scelta && !stessa && !testo.isEmpty())
         m_lettore->leggi(testo);
 }
 
-void EvidenziataAnnunciata::annunciaTurno(const QString &frase)
+void EvidenziataAnnunciata::leggiFrase(const QString &frase) { leggiPrima(frase); }
+
+void EvidenziataAnnunciata::annunciaTurno(const QString &frase) { leggiPrima(frase); }
+
+void EvidenziataAnnunciata::leggiPrima(const QString &frase)
 {
-    m_fraseTurno = frase.simplified();
+    const QString f = frase.simplified();
+    if (!attiva() || f.isEmpty())
+        return;
+    m_fraseInAttesa = m_fraseInAttesa.isEmpty() ? f : unisci(m_fraseInAttesa, f);
+    // Read alone if no highlight follows it before the program waits again.
+    QTimer::singleShot(0, this, [this] {
+        if (!m_fraseInAttesa.isEmpty() && attiva())
+            m_lettore->leggi(std::exchange(m_fraseInAttesa, QString()));
+    });
 }
 
 QString EvidenziataAnnunciata::unisci(const QString &frase, const QString &scelta)
@@ -82,14 +117,6 @@ QString EvidenziataAnnunciata::unisci(const QString &frase, const QString &scelt
     if (!chiusure.contains(testo.back()))
         testo += u'.';
     return testo + u' ' + scelta.trimmed();
-}
-
-void EvidenziataAnnunciata::leggiFrase(const QString &frase)
-{
-    if (!attiva() || frase.trimmed().isEmpty())
-        return;
-    m_lettore->leggi(frase.trimmed());
-    m_fraseInCorso = true;
 }
 
 #ifdef LESSIVO_SINTESI_VOCALE
@@ -149,7 +176,10 @@ class LettoreSintesi : public Lettore
 
 } // namespace
 
-std::unique_ptr<Lettore> creaLettoreDiSistema() { return std::make_unique<LettoreSintesi>(); }
+std::unique_ptr<Lettore> creaLettoreDiSistema()
+{
+    return std::make_unique<LettoreRegistrato>(std::make_unique<LettoreSintesi>());
+}
 
 bool letturaDiSistemaDisponibile()
 {
@@ -160,7 +190,10 @@ bool letturaDiSistemaDisponibile()
 
 #else
 
-std::unique_ptr<Lettore> creaLettoreDiSistema() { return std::make_unique<LettoreMuto>(); }
+std::unique_ptr<Lettore> creaLettoreDiSistema()
+{
+    return std::make_unique<LettoreRegistrato>(std::make_unique<LettoreMuto>());
+}
 
 bool letturaDiSistemaDisponibile() { return false; }
 

@@ -36,7 +36,8 @@ bool letturaDiSistemaDisponibile();
 // Follows the highlight of a screen: each time it lands on another choice, or the choice shows
 // another text, the choice is reported to assistive technology as the focused object and, with
 // read aloud on, its text (accessible name, else its caption) is spoken. A completed sentence is
-// read whole, and the highlight that lands with it is not spoken over it. The keyboard focus
+// read whole, and a new turn's sentence where the pupil must read it, each followed in the same
+// utterance by the choice the highlight lands on with it, so no step cuts the sentence short. The keyboard focus
 // itself stays on the screen's key sink: each time the sink takes it (the screen shown, a dialog
 // closed), the highlighted choice is reported again after it, so a screen reader ends on the
 // choice and not on the sink.
@@ -48,10 +49,9 @@ class EvidenziataAnnunciata : public QObject
 
     // The choice now highlighted (null: none).
     void evidenzia(QWidget *scelta);
-    // Reads a whole sentence; the next highlight is reported but not spoken.
+    // A completed sentence, read whole before the choice the highlight lands on with it.
     void leggiFrase(const QString &frase);
-    // The sentence of a new turn, to be read before the first choice it offers: the next
-    // highlight speaks both in one utterance, so the choice never cuts the sentence off.
+    // The sentence of a new turn, read before the first choice it offers.
     void annunciaTurno(const QString &frase);
 
     // "frase. scelta": a full stop between them unless the sentence already ends its clause.
@@ -63,11 +63,13 @@ class EvidenziataAnnunciata : public QObject
     bool attiva() const;
     void fuocoCambiato(QWidget *prima, QWidget *ora);
     void riporta();
+    // The next highlight speaks `frase` and its own text in one utterance; with none before
+    // the program waits again, the sentence is read alone.
+    void leggiPrima(const QString &frase);
 
     const ImpostazioniAccesso &m_accesso;
     Lettore *m_lettore;
     QPointer<QWidget> m_scelta;
     QString m_testo;
-    bool m_fraseInCorso = false;
-    QString m_fraseTurno;
+    QString m_fraseInAttesa;
 };

@@ -1,3 +1,4 @@
+#include "core/impostazioniaccesso.h"
 #include "core/statoapplicazione.h"
 #include "exercises/comune/schermoesercizio.h"
 #include "exercises/registro.h"
@@ -12,6 +13,7 @@
 #include "scoring/corniceesercizio.h"
 
 #include <QAccessible>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -41,6 +43,7 @@ class tst_LetturaEvidenziata : public QObject
     void eventoAccessibile_data();
     void eventoAccessibile();
     void riportataDopoIlFuoco();
+    void frasePrimaDellaScelta();
     void unisci_data();
     void unisci();
     void fraseDelTurno_data();
@@ -119,10 +122,10 @@ void tst_LetturaEvidenziata::turnoLetto()
         return;
     }
     qInfo().noquote() << "letti:" << letti.join(QStringLiteral(" | "));
-    // Each choice as the highlight lands on it, the sentence whole once complete, and the first
-    // choice of the next turn.
+    // Each choice as the highlight lands on it, the sentence whole once complete with the lit
+    // "avanti" after it in the same utterance, and the first choice of the next turn.
     QCOMPARE(letti, (QStringList{QStringLiteral("abbaia"), QStringLiteral("Il cane"),
-                                 QStringLiteral("abbaia"), QStringLiteral("Il cane abbaia"),
+                                 QStringLiteral("abbaia"), QStringLiteral("Il cane abbaia. avanti"),
                                  primaDelNuovoTurno}));
 }
 
@@ -209,6 +212,34 @@ void tst_LetturaEvidenziata::riportataDopoIlFuoco()
     QVERIFY(g_fuochi.contains(ricevitore));
     QTRY_COMPARE(g_fuochi.last(), s->Label3(1));
     QCOMPARE(g_fuochi.count(ricevitore), g_fuochi.count(s->Label3(1)) - 1);
+}
+
+void tst_LetturaEvidenziata::frasePrimaDellaScelta()
+{
+    // A sentence waits for the highlight that follows it, even on the choice already spoken, and
+    // is read alone when none follows before the program waits again; with read aloud off,
+    // nothing is read.
+    ImpostazioniAccesso accesso;
+    accesso.LetturaAdAltaVoce = true;
+    LettoreFinto lettore;
+    EvidenziataAnnunciata annuncio(accesso, &lettore);
+    QLabel carta(QStringLiteral("Il cane"));
+    annuncio.evidenzia(&carta);
+    annuncio.leggiFrase(QStringLiteral("Il cane  abbaia "));
+    annuncio.evidenzia(&carta);
+    QCoreApplication::processEvents();
+    annuncio.leggiFrase(QStringLiteral("La mamma cucina"));
+    QCOMPARE(lettore.letti, (QStringList{QStringLiteral("Il cane"),
+                                         QStringLiteral("Il cane abbaia. Il cane")}));
+    QCoreApplication::processEvents();
+    QCOMPARE(lettore.letti.last(), QStringLiteral("La mamma cucina"));
+    QCOMPARE(lettore.letti.size(), 3);
+
+    accesso.LetturaAdAltaVoce = false;
+    annuncio.leggiFrase(QStringLiteral("Il gatto dorme"));
+    annuncio.evidenzia(nullptr);
+    QCoreApplication::processEvents();
+    QCOMPARE(lettore.letti.size(), 3);
 }
 
 void tst_LetturaEvidenziata::unisci_data()
