@@ -29,6 +29,12 @@ void registraEvento(QAccessibleEvent *e)
     if (e->type() == QAccessible::Focus)
         g_fuochi << e->object();
 }
+
+// The keyboard modes, each with its row name.
+const QList<std::pair<const char *, int>> kModiTastiera = {
+    {"manuale", int(ModoScansioneManuale)},
+    {"automatica", int(ModoScansioneAutomatica)},
+    {"frecce", int(ModoFrecce)}};
 } // namespace
 
 class tst_LetturaEvidenziata : public QObject
@@ -273,10 +279,7 @@ void tst_LetturaEvidenziata::fraseDelTurno_data()
     const QByteArray soggetti = "Ieri,il cane,ha abbaiato\r\n,La mamma,cucina\r\n";
     const QByteArray predicati = "Il gatto,dorme,sul divano\r\nLa nonna,legge,\r\n";
     const QByteArray espansioni = "Il cane mangia,in giardino,dove\r\nLuca gioca,con Marco,con chi\r\n";
-    const QList<std::pair<const char *, int>> modi = {{"manuale", int(ModoScansioneManuale)},
-                                                      {"automatica", int(ModoScansioneAutomatica)},
-                                                      {"frecce", int(ModoFrecce)}};
-    for (const auto &[nome, modo] : modi) {
+    for (const auto &[nome, modo] : kModiTastiera) {
         QTest::addRow("soggetto, %s", nome)
             << 4 << modo << int(TipoLista::Soggetto) << soggetti
             << "Ieri il cane ha abbaiato. Ieri" << "La mamma cucina. La mamma";
@@ -337,11 +340,8 @@ void tst_LetturaEvidenziata::ogniSchermoLeggeLaLuce_data()
 {
     QTest::addColumn<int>("voce");
     QTest::addColumn<int>("modo");
-    const QList<std::pair<const char *, int>> modi = {{"manuale", int(ModoScansioneManuale)},
-                                                      {"automatica", int(ModoScansioneAutomatica)},
-                                                      {"frecce", int(ModoFrecce)}};
     for (const VoceEsercizio &e : registroEsercizi())
-        for (const auto &[nome, modo] : modi)
+        for (const auto &[nome, modo] : kModiTastiera)
             QTest::addRow("%s, %s", e.titolo, nome) << e.voce << modo;
 }
 
