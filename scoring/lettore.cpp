@@ -23,7 +23,7 @@ class LettoreRegistrato : public Lettore
     explicit LettoreRegistrato(std::unique_ptr<Lettore> voce) : m_voce(std::move(voce)) {}
     void leggi(const QString &testo) override
     {
-        qCInfo(lcLettura).noquote() << testo;
+        qCInfo(lcLettura, "%s", qUtf8Printable(testo));
         m_voce->leggi(testo);
     }
 
