@@ -31,6 +31,7 @@ errori = []
 ciclo = GLib.MainLoop()
 programma = None
 passo = 0
+quiete = None  # the pending check that the last reported object has stood
 
 
 def del_programma(obj):
@@ -38,9 +39,6 @@ def del_programma(obj):
         return obj.getApplication().name == NOME_PROGRAMMA
     except Exception:  # an object gone meanwhile
         return False
-
-
-quiete = None
 
 
 def su_fuoco(evento):
