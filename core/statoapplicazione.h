@@ -29,6 +29,9 @@ struct StatoApplicazione {
     QString cartellaImpostazioni; // with its trailing separator
     Impostazioni impostazioni;
     ImpostazioniAccesso accesso; // the switch-access settings, in a file of their own
+    // When the pupil last selected by scanning (monotonic clock, ms; -1: not yet): the pause
+    // after a selection goes on on the screen that the selection opened.
+    qint64 ultimaSceltaPupillo = -1;
     QString DomandaUscita;       // the leave prompt, set once here for the whole run
 
     Tabella Soggetti;

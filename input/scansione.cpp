@@ -2,6 +2,7 @@
 
 #include "keysink.h"
 
+#include <QDeadlineTimer>
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
@@ -119,8 +120,9 @@ bool Scansione::filtroAttivo() const
 
 bool Scansione::inPausa() const
 {
-    return m_filtro.pausaMs > 0 && m_ultimaScelta >= 0 &&
-           m_orologio.elapsed() - m_ultimaScelta < m_filtro.pausaMs;
+    const qint64 ultima = m_filtro.ultimaScelta ? *m_filtro.ultimaScelta : m_ultimaScelta;
+    return m_filtro.pausaMs > 0 && ultima >= 0 &&
+           QDeadlineTimer::current().deadline() - ultima < m_filtro.pausaMs;
 }
 
 bool Scansione::tenutoAbbastanza(qint64 inizio) const
@@ -321,7 +323,9 @@ void Scansione::precedenteOra()
 
 void Scansione::selezionaOra()
 {
-    m_ultimaScelta = m_orologio.elapsed();
+    m_ultimaScelta = QDeadlineTimer::current().deadline();
+    if (m_filtro.ultimaScelta)
+        *m_filtro.ultimaScelta = m_ultimaScelta;
     if (seleziona)
         seleziona();
 }

@@ -19,7 +19,8 @@
 //    sooner is ignored entirely: no move, no select, and a step it held resumes with the time it
 //    had left. In manual scanning a key that acts on its press acts when the time is reached,
 //    while still held; one that acts on its release acts on the release.
-//  - pause after a selection: keys going down within it are ignored, their release too.
+//  - pause after a selection: keys going down within it are ignored, their release too, also
+//    on the screen that the selection opened.
 //  - first-step wait (automatic scanning): the step that leaves the first choice of a new turn
 //    lasts so many steps; the screen says when a turn starts (turnoIniziato()).
 // Everything off, the keys act exactly as described above.
@@ -57,6 +58,10 @@ struct FiltroScansione {
     int accettazioneMs = 0;
     int pausaMs = 0;
     int primoPasso = 1; // the first step of a turn lasts this many steps
+    // When the pupil last selected, on the monotonic clock (QDeadlineTimer::current()), shared
+    // by the screens so that the pause goes on across a selection that opens another screen;
+    // null: this component keeps its own.
+    qint64 *ultimaScelta = nullptr;
 };
 
 class Scansione : public QObject

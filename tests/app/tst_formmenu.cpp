@@ -4,6 +4,8 @@
 #include "app/formmenu.h"
 #include "app/navigatore.h"
 #include "core/statoapplicazione.h"
+#include "exercises/componisoggettopredicato/form1.h"
+#include "helpers/fixture.h"
 #include "helpers/colorievidenziazione.h"
 #include "helpers/lettorefinto.h"
 #include "helpers/navigazionefinta.h"
@@ -42,6 +44,7 @@ class tst_FormMenu : public QObject
     void hoverSoloInModoMouse();
     void suoni();
     void esciSalvaAccesso();
+    void pausaSulloSchermoAperto();
     void voceSenzaSchermoNonFaNulla();
     void configurazioneTornaAlMenu();
     void infoChiudi();
@@ -294,6 +297,28 @@ void tst_FormMenu::esciSalvaAccesso()
     QFile ini(m_stato->percorsoImpostazioni());
     QVERIFY(ini.open(QIODevice::ReadOnly));
     QCOMPARE(ini.readAll().count("\r\n"), 11);
+}
+
+void tst_FormMenu::pausaSulloSchermoAperto()
+{
+    // A pupil who presses twice: the first press opens the exercise, and the second, within
+    // the pause after a selection, does nothing on the new screen; one after the pause moves.
+    const QString lista = m_dir->filePath(QStringLiteral("sp.txt"));
+    scriviFixture(lista, "Il cane,abbaia\r\nLa mamma,cucina\r\n");
+    m_stato->impostazioni.percorso(TipoLista::SoggettoPredicato) = lista;
+    m_stato->accesso.PausaDopoScelta = 8;
+    FormMenu *m = apriMenu(ModoScansioneManuale);
+    tasto(m->scansione()->PictureScansioneManuale, Qt::Key_Space);
+    QCOMPARE(m->IndiceScansione(), 1);
+    tasto(m->scansione()->PictureScansioneManuale, Qt::Key_Return);
+    auto *s = qobject_cast<Form1s *>(m_nav->schermoCorrente());
+    QVERIFY(s);
+    const int prima = s->turno()->IndiceScansione();
+    tasto(s->scansione()->PictureScansioneManuale, Qt::Key_Space);
+    QCOMPARE(s->turno()->IndiceScansione(), prima);
+    QTest::qWait(850);
+    tasto(s->scansione()->PictureScansioneManuale, Qt::Key_Space);
+    QVERIFY(s->turno()->IndiceScansione() != prima);
 }
 
 void tst_FormMenu::voceSenzaSchermoNonFaNulla()

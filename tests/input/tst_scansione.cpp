@@ -84,6 +84,8 @@ class tst_Scansione : public QObject
     void accettazioneRiprendeIlPasso();
     void pausaDopoScelta_data();
     void pausaDopoScelta();
+    void pausaSulloSchermoAperto_data();
+    void pausaSulloSchermoAperto();
     void pausaNonFiltraLeFrecce();
     void primoPassoPiuLungo();
     void primoPassoDopoAvanti();
@@ -571,6 +573,43 @@ void tst_Scansione::pausaDopoScelta()
     QCOMPARE(s.seleziona, 1);
     premi(scelta);
     QCOMPARE(s.seleziona, 2);
+}
+
+void tst_Scansione::pausaSulloSchermoAperto_data()
+{
+    QTest::addColumn<int>("modo");
+    QTest::addRow("manuale") << int(ModoScansioneManuale);
+    QTest::addRow("automatica") << int(ModoScansioneAutomatica);
+}
+
+void tst_Scansione::pausaSulloSchermoAperto()
+{
+    // The selection opens another screen, with a scanning component of its own: a second press
+    // within the pause is ignored there too, and one after it is taken.
+    QFETCH(int, modo);
+    qint64 ultimaScelta = -1;
+    const FiltroScansione filtro{0, 600, 1, &ultimaScelta};
+    const Qt::Key scelta = modo == ModoScansioneManuale ? Qt::Key_Return : Qt::Key_Space;
+    Schermo primo{ModoInput(modo)};
+    primo.scansione->impostaFiltro(filtro);
+    std::unique_ptr<Schermo> aperto;
+    primo.scansione->seleziona = [&] {
+        aperto = std::make_unique<Schermo>(ModoInput(modo));
+        aperto->scansione->impostaFiltro(filtro);
+    };
+    KeySink *sink = ricevitoreConFuoco(primo);
+    QVERIFY(sink);
+    QTest::keyClick(sink, scelta);
+    QVERIFY(aperto);
+    sink = ricevitoreConFuoco(*aperto);
+    QVERIFY(sink);
+    QTest::keyClick(sink, scelta);
+    QTest::keyClick(sink, Qt::Key_Space);
+    QCOMPARE(aperto->seleziona, 0);
+    QCOMPARE(aperto->avanti, 0);
+    QTest::qWait(650);
+    QTest::keyClick(sink, scelta);
+    QCOMPARE(aperto->seleziona, 1);
 }
 
 void tst_Scansione::pausaNonFiltraLeFrecce()
