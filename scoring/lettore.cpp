@@ -93,7 +93,7 @@ void EvidenziataAnnunciata::evidenzia(QWidget *scelta)
 
 void EvidenziataAnnunciata::leggiFrase(const QString &frase) { leggiPrima(frase); }
 
-void EvidenziataAnnunciata::annunciaTurno(const QString &frase) { leggiPrima(frase); }
+void EvidenziataAnnunciata::annunciaFrase(const QString &frase) { leggiPrima(frase); }
 
 void EvidenziataAnnunciata::leggiPrima(const QString &frase)
 {

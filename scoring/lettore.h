@@ -36,8 +36,9 @@ bool letturaDiSistemaDisponibile();
 // Follows the highlight of a screen: each time it lands on another choice, or the choice shows
 // another text, the choice is reported to assistive technology as the focused object and, with
 // read aloud on, its text (accessible name, else its caption) is spoken. A completed sentence is
-// read whole, and a new turn's sentence where the pupil must read it, each followed in the same
-// utterance by the choice the highlight lands on with it, so no step cuts the sentence short. The keyboard focus
+// read whole, and so is the text the pupil must hear to answer (a new turn's sentence, the
+// subject to match, the words put in order so far), each followed in the same utterance by the
+// choice the highlight lands on with it. The keyboard focus
 // itself stays on the screen's key sink: each time the sink takes it (the screen shown, a dialog
 // closed), the highlighted choice is reported again after it, so a screen reader ends on the
 // choice and not on the sink.
@@ -51,8 +52,8 @@ class EvidenziataAnnunciata : public QObject
     void evidenzia(QWidget *scelta);
     // A completed sentence, read whole before the choice the highlight lands on with it.
     void leggiFrase(const QString &frase);
-    // The sentence of a new turn, read before the first choice it offers.
-    void annunciaTurno(const QString &frase);
+    // The text the pupil must hear to answer, read before the choice that follows it.
+    void annunciaFrase(const QString &frase);
 
     // "frase. scelta": a full stop between them unless the sentence already ends its clause.
     static QString unisci(const QString &frase, const QString &scelta);

@@ -66,6 +66,7 @@ SchermoAbbina::SchermoAbbina(ContestoEsercizio &contesto, bool scansione)
     for (int i = 0; i < TurnoAbbina::kRighe; ++i) {
         auto *r = new BersaglioRilascio(i, superficie());
         r->setObjectName(QStringLiteral("Label4_%1").arg(i));
+        r->setAccessibleDescription(QStringLiteral("predicato"));
         r->setFont(carattere);
         r->setPuntiProgetto(punti);
         r->setGeometry(progettoRiga(scansione, i));
@@ -186,6 +187,14 @@ QWidget *SchermoAbbina::sceltaEvidenziata() const
     return m_righe[size_t(m_turno->IndiceScansione())];
 }
 
+QString SchermoAbbina::fraseDaLeggere() const
+{
+    // The subject being matched, heard before the predicates offered for it.
+    if (!scansione() || !m_turno->cornici())
+        return {};
+    return m_turno->testoCarta(m_turno->soggettoCorrente());
+}
+
 void SchermoAbbina::aggiorna()
 {
     const bool vuota = m_turno->nessunaFrase();
@@ -205,7 +214,7 @@ void SchermoAbbina::aggiorna()
         BersaglioRilascio *r = m_righe[size_t(i)];
         const QString riga = m_turno->testoRiga(i);
         r->setText(riga);
-        r->setAccessibleName(QStringLiteral("predicato: ") + riga);
+        r->setAccessibleName(riga);
         Colori::sfondo(r, m_turno->abbinata(i) ? kRigaAbbinata : QColor(Qt::white));
         r->setVisible(!vuota && i < m_turno->righe());
     }

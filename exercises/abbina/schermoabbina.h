@@ -32,6 +32,7 @@ class SchermoAbbina : public SchermoEsercizio
     CorniceScansione *Shape1() const { return m_shape1; }
     CorniceScansione *Shape2() const { return m_shape2; }
     QWidget *sceltaEvidenziata() const override;
+    QString fraseDaLeggere() const override;
 
     // The options panel and its controls.
     QAction *mnuOpzioni() const { return m_mnuOpzioni; }

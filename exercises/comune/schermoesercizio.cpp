@@ -185,8 +185,11 @@ void SchermoEsercizio::annunciaEvidenziata()
     // is the same with or without it.
     if (!m_scansione)
         return;
-    if (std::exchange(m_turnoDaAnnunciare, false) && !m_turno->nessunaFrase())
-        m_annuncio.annunciaTurno(fraseDaLeggere());
+    const bool nuovoTurno = std::exchange(m_turnoDaAnnunciare, false);
+    const QString frase = m_turno->nessunaFrase() ? QString() : fraseDaLeggere().simplified();
+    if (!frase.isEmpty() && (nuovoTurno || frase != m_fraseLetta))
+        m_annuncio.annunciaFrase(frase);
+    m_fraseLetta = frase;
     QWidget *scelta = nullptr;
     if (m_turno->avantiAcceso())
         scelta = m_cornice->pulsanteAvanti();

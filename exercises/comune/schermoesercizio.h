@@ -61,9 +61,9 @@ class SchermoEsercizio : public QMainWindow
     // (null: none; a lit "avanti" is the screen base's). Its accessible name is what is
     // reported and read aloud.
     virtual QWidget *sceltaEvidenziata() const { return nullptr; }
-    // The sentence the pupil must read to answer this turn (empty: none, as where reading it
-    // would give the answer away); with read aloud on it is read at the turn's start, before
-    // the first choice.
+    // What the pupil must read to answer, as the turn stands (empty: nothing, as where reading
+    // the sentence would give the answer away): with read aloud on it is read at each turn's
+    // start and whenever it changes, before the choice the highlight stands on.
     virtual QString fraseDaLeggere() const { return {}; }
 
     // Loads the list in use into the screen's tables, as at loading and after a change of list.
@@ -108,4 +108,5 @@ class SchermoEsercizio : public QMainWindow
     bool m_attivato = false;
     EvidenziataAnnunciata m_annuncio;
     bool m_turnoDaAnnunciare = false;
+    QString m_fraseLetta; // what fraseDaLeggere() gave at the last redraw
 };

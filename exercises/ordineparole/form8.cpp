@@ -131,14 +131,23 @@ void Form8::avvisaParoleMancanti()
         cornice()->avviaTimer();
 }
 
+QString Form8::fraseDaLeggere() const
+{
+    // The words put in order so far, heard after each one is placed; never the sentence itself.
+    return m_turno->costruita();
+}
+
 QWidget *Form8::sceltaEvidenziata() const
 {
     if (!scansione())
         return nullptr;
     switch (m_turno->evidenziato()) {
     case TurnoOrdine::Bersaglio::Parola: {
+        // The word just placed keeps the highlight until the next step, but is no choice.
         const int i = m_turno->parolaEvidenziata();
-        return i >= 0 && i < TurnoOrdine::kMassimoParole ? m_parole[size_t(i)] : nullptr;
+        return i >= 0 && i < TurnoOrdine::kMassimoParole && m_turno->abilitato(i)
+                   ? m_parole[size_t(i)]
+                   : nullptr;
     }
     case TurnoOrdine::Bersaglio::Ricomincia:
         return m_ricomincia;

@@ -37,6 +37,7 @@ class Form8 : public SchermoEsercizio
     QPushButton *Command3D1() const { return m_ricomincia; } // "Ricomincia"
     QPushButton *SSCommand1() const { return m_conferma; }   // "Conferma"
     QWidget *sceltaEvidenziata() const override;
+    QString fraseDaLeggere() const override;
     QPushButton *Command1() const; // "Avanti"
 
   protected:

@@ -1,5 +1,6 @@
 #include "core/impostazioniaccesso.h"
 #include "core/statoapplicazione.h"
+#include "exercises/abbina/form3.h"
 #include "exercises/comune/schermoesercizio.h"
 #include "exercises/registro.h"
 #include "exercises/componisoggettopredicato/form1.h"
@@ -54,6 +55,8 @@ class tst_LetturaEvidenziata : public QObject
     void unisci();
     void fraseDelTurno_data();
     void fraseDelTurno();
+    void ordineParoleLeggeLaFraseCostruita();
+    void abbinaLeggeIlSoggetto();
     void ogniSchermoLeggeLaLuce_data();
     void ogniSchermoLeggeLaLuce();
 
@@ -334,6 +337,71 @@ void tst_LetturaEvidenziata::fraseDelTurno()
     QCOMPARE(letti.size(), n + 1);
     QCOMPARE(letti.last(), EvidenziataAnnunciata::testoDi(s->sceltaEvidenziata()));
     QVERIFY(!letti.last().contains(secondo.left(5)));
+}
+
+void tst_LetturaEvidenziata::ordineParoleLeggeLaFraseCostruita()
+{
+    // Word order: the sentence is never read before it is built; after each word placed the
+    // words in order so far are read, without naming the emptied button the highlight is on.
+    m_prova->lista(TipoLista::FrasiDaOrdinare, "Il cane abbaia\r\n");
+    StatoApplicazione &stato = m_prova->stato;
+    stato.impostazioni.ModalitaInput = ModoScansioneManuale;
+    stato.accesso.LetturaAdAltaVoce = true;
+    stato.casuale.impostaSequenza(Uso::Frase, {0.0});
+    stato.casuale.impostaSequenza(Uso::Posti, {0.0}); // the words dealt in their order
+    auto *s = qobject_cast<SchermoEsercizio *>(creaSchermoEsercizio(0, m_prova->contesto));
+    QVERIFY(s);
+    Schermo::mostraSchermoIntero(s);
+    Pupillo p{s->scansione(), ModoScansioneManuale};
+    p.successivo(); // cane
+    p.seleziona();
+    p.successivo(); // abbaia
+    p.successivo(); // Ricomincia
+    p.successivo(); // Il
+    p.seleziona();
+    p.successivo(); // abbaia
+    p.seleziona();  // all placed: on to "Conferma"
+    p.seleziona();  // wrong order: on to "Ricomincia"
+    qInfo().noquote() << "letti:" << m_prova->lettore.letti.join(QStringLiteral(" | "));
+    QCOMPARE(m_prova->lettore.letti,
+             (QStringList{QStringLiteral("Il"), QStringLiteral("cane"), QStringLiteral("cane"),
+                          QStringLiteral("abbaia"), QStringLiteral("Ricomincia"),
+                          QStringLiteral("Il"), QStringLiteral("cane Il"),
+                          QStringLiteral("abbaia"), QStringLiteral("cane Il abbaia. Conferma"),
+                          QStringLiteral("Ricomincia")}));
+}
+
+void tst_LetturaEvidenziata::abbinaLeggeIlSoggetto()
+{
+    // Matching: the subject being matched is read before the first predicate offered for it,
+    // and after each match the joined sentence, then the next subject, then the predicate.
+    m_prova->usaDatiDelProgramma(QStringLiteral(LESSIVO_DATI_SORGENTE));
+    StatoApplicazione &stato = m_prova->stato;
+    stato.impostazioni.ModalitaInput = ModoScansioneManuale;
+    stato.accesso.LetturaAdAltaVoce = true;
+    auto *s = qobject_cast<Form3s *>(creaSchermoEsercizio(3, m_prova->contesto));
+    QVERIFY(s);
+    Schermo::mostraSchermoIntero(s);
+    TurnoAbbina *t = s->turno();
+    const QStringList &letti = m_prova->lettore.letti;
+    const QString soggetto = t->testoCarta(t->soggettoCorrente());
+    QCOMPARE(letti, QStringList{EvidenziataAnnunciata::unisci(
+                        soggetto, t->testoRiga(t->IndiceScansione()))});
+    const int primo = t->soggettoCorrente();
+    Pupillo p{s->scansione(), ModoScansioneManuale};
+    for (int i = 0;; ++i) {
+        QVERIFY(i < 20);
+        p.seleziona();
+        if (t->soggettoCorrente() != primo)
+            break;
+        p.successivo(); // each move reads the predicate alone
+        QCOMPARE(letti.last(), t->testoRiga(t->IndiceScansione()));
+    }
+    qInfo().noquote() << "letti:" << letti.join(QStringLiteral(" | "));
+    const QString prossimo = t->testoCarta(t->soggettoCorrente());
+    QVERIFY(prossimo != soggetto);
+    QVERIFY(letti.last().contains(QStringLiteral(". ") + prossimo + QStringLiteral(". ")));
+    QVERIFY(letti.last().endsWith(t->testoRiga(t->IndiceScansione())));
 }
 
 void tst_LetturaEvidenziata::ogniSchermoLeggeLaLuce_data()
