@@ -123,7 +123,8 @@ void FormConfigura::creaAccesso(QWidget *cornice)
         barra->setRange(minimo, massimo);
         barra->setSingleStep(1);
         barra->setPageStep(5);
-        barra->setGeometry(60, y + 27, 480, 26);
+        // A gap under each bar tells which caption is whose.
+        barra->setGeometry(60, y + 25, 480, 21);
     };
     riga("Tempo di accettazione del tasto", "TempoAccettazione", 355,
          ImpostazioniAccesso::kMassimoAccettazione, 0, m_testoAccettazione, m_accettazione);
