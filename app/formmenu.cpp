@@ -93,8 +93,8 @@ FormMenu::FormMenu(StatoApplicazione &stato, Navigazione &navigazione, Lettore *
     v.spazioSelezionaFrecce = true;
     m_scansione = new Scansione(m_superficie, imp.modalita(), imp.velocita(), v);
     const ImpostazioniAccesso &acc = m_stato.accesso;
-    m_scansione->impostaFiltro({acc.accettazioneMs(), acc.pausaMs(), acc.primoPasso(),
-                                 &m_stato.ultimaSceltaPupillo});
+    m_scansione->impostaFiltro(
+        {acc.accettazioneMs(), acc.pausaMs(), acc.primoPasso(), &m_stato.ultimaSceltaPupillo});
     m_scansione->successivo = [this] { successivo(); };
     m_scansione->precedente = [this] { precedente(); };
     m_scansione->seleziona = [this] { AvviaEsercizi(m_indiceScansione); };

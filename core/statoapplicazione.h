@@ -32,7 +32,7 @@ struct StatoApplicazione {
     // When the pupil last selected by scanning (monotonic clock, ms; -1: not yet): the pause
     // after a selection goes on on the screen that the selection opened.
     qint64 ultimaSceltaPupillo = -1;
-    QString DomandaUscita;       // the leave prompt, set once here for the whole run
+    QString DomandaUscita; // the leave prompt, set once here for the whole run
 
     Tabella Soggetti;
     Tabella Predicati;

@@ -35,7 +35,7 @@ SchermoEsercizio::SchermoEsercizio(ContestoEsercizio &contesto, ConfigSchermo co
             new Scansione(m_superficie, imp.modalita(), imp.velocita(), m_config.varianti);
         const ImpostazioniAccesso &acc = contesto.stato.accesso;
         m_scansione->impostaFiltro({acc.accettazioneMs(), acc.pausaMs(), acc.primoPasso(),
-                                 &contesto.stato.ultimaSceltaPupillo});
+                                    &contesto.stato.ultimaSceltaPupillo});
         cfg.scansione = m_scansione;
     }
     cfg.cambiaLista.tipo = m_config.tipoLista;

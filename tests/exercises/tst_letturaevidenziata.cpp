@@ -1,10 +1,10 @@
 #include "core/impostazioniaccesso.h"
 #include "core/statoapplicazione.h"
 #include "exercises/abbina/form3.h"
-#include "exercises/comune/schermoesercizio.h"
-#include "exercises/registro.h"
 #include "exercises/componisoggettopredicato/form1.h"
 #include "exercises/comune/cartatrascinabile.h"
+#include "exercises/comune/schermoesercizio.h"
+#include "exercises/registro.h"
 #include "helpers/contestoprova.h"
 #include "helpers/dialoghi.h"
 #include "helpers/schermi.h"
@@ -238,8 +238,8 @@ void tst_LetturaEvidenziata::frasePrimaDellaScelta()
     annuncio.evidenzia(&carta);
     QCoreApplication::processEvents();
     annuncio.leggiFrase(QStringLiteral("La mamma cucina"));
-    QCOMPARE(lettore.letti, (QStringList{QStringLiteral("Il cane"),
-                                         QStringLiteral("Il cane abbaia. Il cane")}));
+    QCOMPARE(lettore.letti,
+             (QStringList{QStringLiteral("Il cane"), QStringLiteral("Il cane abbaia. Il cane")}));
     QCoreApplication::processEvents();
     QCOMPARE(lettore.letti.last(), QStringLiteral("La mamma cucina"));
     QCOMPARE(lettore.letti.size(), 3);
@@ -256,10 +256,18 @@ void tst_LetturaEvidenziata::unisci_data()
     QTest::addColumn<QString>("frase");
     QTest::addColumn<QString>("scelta");
     QTest::addColumn<QString>("letto");
-    QTest::addRow("punto aggiunto") << "Il cane abbaia" << "Il cane" << "Il cane abbaia. Il cane";
-    QTest::addRow("punto della frase") << "Chi abbaia?" << "come?" << "Chi abbaia? come?";
-    QTest::addRow("nessuna scelta") << "Il cane abbaia " << "" << "Il cane abbaia";
-    QTest::addRow("nessuna frase") << "" << " come? " << "come?";
+    QTest::addRow("punto aggiunto") << "Il cane abbaia"
+                                    << "Il cane"
+                                    << "Il cane abbaia. Il cane";
+    QTest::addRow("punto della frase") << "Chi abbaia?"
+                                       << "come?"
+                                       << "Chi abbaia? come?";
+    QTest::addRow("nessuna scelta") << "Il cane abbaia "
+                                    << ""
+                                    << "Il cane abbaia";
+    QTest::addRow("nessuna frase") << ""
+                                   << " come? "
+                                   << "come?";
 }
 
 void tst_LetturaEvidenziata::unisci()
@@ -281,17 +289,18 @@ void tst_LetturaEvidenziata::fraseDelTurno_data()
     QTest::addColumn<QString>("secondo");
     const QByteArray soggetti = "Ieri,il cane,ha abbaiato\r\n,La mamma,cucina\r\n";
     const QByteArray predicati = "Il gatto,dorme,sul divano\r\nLa nonna,legge,\r\n";
-    const QByteArray espansioni = "Il cane mangia,in giardino,dove\r\nLuca gioca,con Marco,con chi\r\n";
+    const QByteArray espansioni =
+        "Il cane mangia,in giardino,dove\r\nLuca gioca,con Marco,con chi\r\n";
     for (const auto &[nome, modo] : kModiTastiera) {
         QTest::addRow("soggetto, %s", nome)
-            << 4 << modo << int(TipoLista::Soggetto) << soggetti
-            << "Ieri il cane ha abbaiato. Ieri" << "La mamma cucina. La mamma";
-        QTest::addRow("predicato, %s", nome)
-            << 5 << modo << int(TipoLista::Predicato) << predicati
-            << "Il gatto dorme sul divano. Il gatto" << "La nonna legge. La nonna";
-        QTest::addRow("domande, %s", nome)
-            << 7 << modo << int(TipoLista::Espansioni) << espansioni
-            << "Il cane mangia. in giardino. come?" << "Luca gioca. con Marco. come?";
+            << 4 << modo << int(TipoLista::Soggetto) << soggetti << "Ieri il cane ha abbaiato. Ieri"
+            << "La mamma cucina. La mamma";
+        QTest::addRow("predicato, %s", nome) << 5 << modo << int(TipoLista::Predicato) << predicati
+                                             << "Il gatto dorme sul divano. Il gatto"
+                                             << "La nonna legge. La nonna";
+        QTest::addRow("domande, %s", nome) << 7 << modo << int(TipoLista::Espansioni) << espansioni
+                                           << "Il cane mangia. in giardino. come?"
+                                           << "Luca gioca. con Marco. come?";
     }
 }
 
@@ -363,12 +372,12 @@ void tst_LetturaEvidenziata::ordineParoleLeggeLaFraseCostruita()
     p.seleziona();  // all placed: on to "Conferma"
     p.seleziona();  // wrong order: on to "Ricomincia"
     qInfo().noquote() << "letti:" << m_prova->lettore.letti.join(QStringLiteral(" | "));
-    QCOMPARE(m_prova->lettore.letti,
-             (QStringList{QStringLiteral("Il"), QStringLiteral("cane"), QStringLiteral("cane"),
-                          QStringLiteral("abbaia"), QStringLiteral("Ricomincia"),
-                          QStringLiteral("Il"), QStringLiteral("cane Il"),
-                          QStringLiteral("abbaia"), QStringLiteral("cane Il abbaia. Conferma"),
-                          QStringLiteral("Ricomincia")}));
+    QCOMPARE(
+        m_prova->lettore.letti,
+        (QStringList{QStringLiteral("Il"), QStringLiteral("cane"), QStringLiteral("cane"),
+                     QStringLiteral("abbaia"), QStringLiteral("Ricomincia"), QStringLiteral("Il"),
+                     QStringLiteral("cane Il"), QStringLiteral("abbaia"),
+                     QStringLiteral("cane Il abbaia. Conferma"), QStringLiteral("Ricomincia")}));
 }
 
 void tst_LetturaEvidenziata::abbinaLeggeIlSoggetto()
@@ -385,8 +394,8 @@ void tst_LetturaEvidenziata::abbinaLeggeIlSoggetto()
     TurnoAbbina *t = s->turno();
     const QStringList &letti = m_prova->lettore.letti;
     const QString soggetto = t->testoCarta(t->soggettoCorrente());
-    QCOMPARE(letti, QStringList{EvidenziataAnnunciata::unisci(
-                        soggetto, t->testoRiga(t->IndiceScansione()))});
+    QCOMPARE(letti, QStringList{EvidenziataAnnunciata::unisci(soggetto,
+                                                              t->testoRiga(t->IndiceScansione()))});
     const int primo = t->soggettoCorrente();
     Pupillo p{s->scansione(), ModoScansioneManuale};
     for (int i = 0;; ++i) {
