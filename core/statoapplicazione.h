@@ -29,10 +29,7 @@ struct StatoApplicazione {
     QString cartellaImpostazioni; // with its trailing separator
     Impostazioni impostazioni;
     ImpostazioniAccesso accesso; // the switch-access settings, in a file of their own
-    // When the pupil last selected by scanning (monotonic clock, ms; -1: not yet): the pause
-    // after a selection goes on on the screen that the selection opened.
-    qint64 ultimaSceltaPupillo = -1;
-    QString DomandaUscita; // the leave prompt, set once here for the whole run
+    QString DomandaUscita;       // the leave prompt, set once here for the whole run
 
     Tabella Soggetti;
     Tabella Predicati;
@@ -44,6 +41,10 @@ struct StatoApplicazione {
     qint16 NumeroErrati = 0;
 
     Casuale casuale;
+
+    // When the pupil last selected by scanning (monotonic clock, ms; -1: not yet): the pause
+    // after a selection goes on on the screen that the selection opened.
+    qint64 ultimaSceltaPupillo = -1;
 
     TabelleCondivise tabelle()
     {
