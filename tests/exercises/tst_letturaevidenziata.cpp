@@ -57,6 +57,7 @@ class tst_LetturaEvidenziata : public QObject
     void fraseDelTurno();
     void ordineParoleLeggeLaFraseCostruita();
     void abbinaLeggeIlSoggetto();
+    void abbinaAttesaDopoLAbbinamento();
     void ogniSchermoLeggeLaLuce_data();
     void ogniSchermoLeggeLaLuce();
 
@@ -411,6 +412,40 @@ void tst_LetturaEvidenziata::abbinaLeggeIlSoggetto()
     QVERIFY(prossimo != soggetto);
     QVERIFY(letti.last().contains(QStringLiteral(". ") + prossimo + QStringLiteral(". ")));
     QVERIFY(letti.last().endsWith(t->testoRiga(t->IndiceScansione())));
+}
+
+void tst_LetturaEvidenziata::abbinaAttesaDopoLAbbinamento()
+{
+    // Automatic scanning with a first-step wait of two steps: after a match the next subject
+    // is read with the predicate, and the highlight stays on it as long as on a new board's
+    // first choice.
+    m_prova->usaDatiDelProgramma(QStringLiteral(LESSIVO_DATI_SORGENTE));
+    StatoApplicazione &stato = m_prova->stato;
+    stato.impostazioni.ModalitaInput = ModoScansioneAutomatica;
+    stato.impostazioni.VelocitaScansione = 4; // a step a second
+    stato.accesso.LetturaAdAltaVoce = true;
+    stato.accesso.AttesaPrimaScelta = 2;
+    auto *s = qobject_cast<Form3s *>(creaSchermoEsercizio(3, m_prova->contesto));
+    QVERIFY(s);
+    Schermo::mostraSchermoIntero(s);
+    TurnoAbbina *t = s->turno();
+    const int primo = t->soggettoCorrente();
+    const Pupillo p{s->scansione(), ModoScansioneAutomatica};
+    // No step comes while the test presses, as the event loop does not run meanwhile.
+    for (int i = 0;; ++i) {
+        QVERIFY(i < 20);
+        p.seleziona(); // the switch: selects, and sets the step going again from its release
+        if (t->soggettoCorrente() != primo)
+            break;
+        p.successivo();
+    }
+    LettoreFinto &l = m_prova->lettore;
+    QVERIFY(l.letti.last().contains(t->testoCarta(t->soggettoCorrente())));
+    const qsizetype n = l.letti.size();
+    const qint64 letto = l.istanti.last();
+    QTRY_COMPARE_WITH_TIMEOUT(l.letti.size(), n + 1, 3000);
+    const qint64 attesa = l.istanti.last() - letto;
+    QVERIFY2(attesa >= 1900, qPrintable(QString::number(attesa)));
 }
 
 void tst_LetturaEvidenziata::ogniSchermoLeggeLaLuce_data()
