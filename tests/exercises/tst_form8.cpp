@@ -4,6 +4,7 @@
 #include "helpers/colorievidenziazione.h"
 #include "helpers/contestoprova.h"
 #include "helpers/dialoghi.h"
+#include "helpers/esercizi.h"
 #include "helpers/fixture.h"
 #include "helpers/schermi.h"
 #include "helpers/tasti.h"
@@ -23,8 +24,6 @@ namespace {
 using Bersaglio = TurnoOrdine::Bersaglio;
 const QColor kSpento(0xEF, 0xEF, 0xEF);
 const QVector<double> kInOrdine{0.0};
-
-QList<int> modiTastiera() { return {ModoScansioneManuale, ModoScansioneAutomatica, ModoFrecce}; }
 } // namespace
 
 class tst_Form8 : public QObject

@@ -4,8 +4,8 @@
 
 #include "exercises/abbina/schermoabbina.h"
 #include "exercises/comune/cartatrascinabile.h"
-#include "exercises/registro.h"
 #include "helpers/contestoprova.h"
+#include "helpers/esercizi.h"
 #include "helpers/schermi.h"
 #include "helpers/tasti.h"
 #include "input/keysink.h"
@@ -59,8 +59,7 @@ void tst_GiocoAbbina::cleanup() { chiudiSchermi(); }
 void tst_GiocoAbbina::tabelloni_data()
 {
     QTest::addColumn<int>("modo");
-    for (int m :
-         {int(ModoMouse), int(ModoScansioneManuale), int(ModoScansioneAutomatica), int(ModoFrecce)})
+    for (int m : tuttiIModi())
         QTest::addRow("modo%d", m) << m;
 }
 
@@ -68,13 +67,11 @@ void tst_GiocoAbbina::tabelloni()
 {
     QFETCH(int, modo);
     StatoApplicazione &stato = m_prova->stato;
-    stato.impostazioni.ModalitaInput = qint16(modo);
     stato.casuale.seminaDalOrologio();
     const bool mouse = modo == ModoMouse;
-    auto *s = qobject_cast<SchermoAbbina *>(creaSchermoEsercizio(3, m_prova->contesto));
+    auto *s = apriEsercizio<SchermoAbbina>(*m_prova, 3, modo);
     QVERIFY(s);
     QCOMPARE(s->objectName(), mouse ? QStringLiteral("Form3") : QStringLiteral("Form3s"));
-    Schermo::mostraSchermoIntero(s);
     TurnoAbbina *t = s->turno();
     CorniceEsercizio *c = s->cornice();
     QVERIFY(stato.NumeroFrasi >= 60);

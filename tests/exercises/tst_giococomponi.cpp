@@ -3,8 +3,8 @@
 
 #include "exercises/componisoggettopredicato/schermocomponi.h"
 #include "exercises/comune/cartatrascinabile.h"
-#include "exercises/registro.h"
 #include "helpers/contestoprova.h"
+#include "helpers/esercizi.h"
 #include "helpers/schermi.h"
 #include "helpers/tasti.h"
 #include "input/keysink.h"
@@ -46,8 +46,7 @@ void tst_GiocoComponi::turni_data()
     QTest::addColumn<int>("modo");
     // The two compose exercises, as the menu opens them.
     for (int s : {1, 2})
-        for (int m : {int(ModoMouse), int(ModoScansioneManuale), int(ModoScansioneAutomatica),
-                      int(ModoFrecce)})
+        for (int m : tuttiIModi())
             QTest::addRow("voce%d-modo%d", s, m) << s << m;
 }
 
@@ -56,11 +55,9 @@ void tst_GiocoComponi::turni()
     QFETCH(int, schermo);
     QFETCH(int, modo);
     StatoApplicazione &stato = m_prova->stato;
-    stato.impostazioni.ModalitaInput = qint16(modo);
     const bool mouse = modo == ModoMouse;
-    auto *s = qobject_cast<SchermoComponi *>(creaSchermoEsercizio(schermo, m_prova->contesto));
+    auto *s = apriEsercizio<SchermoComponi>(*m_prova, schermo, modo);
     QVERIFY(s);
-    Schermo::mostraSchermoIntero(s);
     TurnoComponi *t = s->turno();
     CorniceEsercizio *c = s->cornice();
     QVERIFY(stato.NumeroFrasi >= 60);

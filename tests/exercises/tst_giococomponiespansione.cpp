@@ -4,8 +4,8 @@
 
 #include "exercises/componiespansione/schermocomponiespansione.h"
 #include "exercises/comune/cartatrascinabile.h"
-#include "exercises/registro.h"
 #include "helpers/contestoprova.h"
+#include "helpers/esercizi.h"
 #include "helpers/schermi.h"
 #include "helpers/tasti.h"
 #include "input/keysink.h"
@@ -45,8 +45,7 @@ void tst_GiocoComponiEspansione::cleanup() { chiudiSchermi(); }
 void tst_GiocoComponiEspansione::frasi_data()
 {
     QTest::addColumn<int>("modo");
-    for (int m :
-         {int(ModoMouse), int(ModoScansioneManuale), int(ModoScansioneAutomatica), int(ModoFrecce)})
+    for (int m : tuttiIModi())
         QTest::addRow("modo%d", m) << m;
 }
 
@@ -54,12 +53,10 @@ void tst_GiocoComponiEspansione::frasi()
 {
     QFETCH(int, modo);
     StatoApplicazione &stato = m_prova->stato;
-    stato.impostazioni.ModalitaInput = qint16(modo);
     const bool mouse = modo == ModoMouse;
-    auto *s = qobject_cast<SchermoComponiEspansione *>(creaSchermoEsercizio(6, m_prova->contesto));
+    auto *s = apriEsercizio<SchermoComponiEspansione>(*m_prova, 6, modo);
     QVERIFY(s);
     QCOMPARE(s->objectName(), mouse ? QStringLiteral("Form6") : QStringLiteral("Form6s"));
-    Schermo::mostraSchermoIntero(s);
     TurnoComponiEspansione *t = s->turno();
     CorniceEsercizio *c = s->cornice();
     QVERIFY(stato.NumeroFrasi >= 60);

@@ -3,8 +3,8 @@
 // ones, driven as a pupil drives them.
 
 #include "exercises/domande/schermodomande.h"
-#include "exercises/registro.h"
 #include "helpers/contestoprova.h"
+#include "helpers/esercizi.h"
 #include "helpers/schermi.h"
 #include "helpers/tasti.h"
 #include "input/keysink.h"
@@ -43,8 +43,7 @@ void tst_GiocoDomande::cleanup() { chiudiSchermi(); }
 void tst_GiocoDomande::turni_data()
 {
     QTest::addColumn<int>("modo");
-    for (int m :
-         {int(ModoMouse), int(ModoScansioneManuale), int(ModoScansioneAutomatica), int(ModoFrecce)})
+    for (int m : tuttiIModi())
         QTest::addRow("modo%d", m) << m;
 }
 
@@ -52,12 +51,10 @@ void tst_GiocoDomande::turni()
 {
     QFETCH(int, modo);
     StatoApplicazione &stato = m_prova->stato;
-    stato.impostazioni.ModalitaInput = qint16(modo);
     const bool mouse = modo == ModoMouse;
-    auto *s = qobject_cast<SchermoDomande *>(creaSchermoEsercizio(7, m_prova->contesto));
+    auto *s = apriEsercizio<SchermoDomande>(*m_prova, 7, modo);
     QVERIFY(s);
     QCOMPARE(s->objectName(), mouse ? QStringLiteral("Form7") : QStringLiteral("Form7s"));
-    Schermo::mostraSchermoIntero(s);
     TurnoDomande *t = s->turno();
     CorniceEsercizio *c = s->cornice();
     QVERIFY(stato.NumeroFrasi >= 60);

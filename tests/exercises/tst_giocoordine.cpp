@@ -4,8 +4,8 @@
 
 #include "exercises/ordineparole/form8.h"
 #include "exercises/ordineparole/pulsanteparola.h"
-#include "exercises/registro.h"
 #include "helpers/contestoprova.h"
+#include "helpers/esercizi.h"
 #include "helpers/schermi.h"
 #include "helpers/tasti.h"
 #include "input/scansione.h"
@@ -46,8 +46,7 @@ void tst_GiocoOrdine::turni_data()
     QTest::addColumn<QString>("lista");
     QTest::addColumn<int>("modo");
     for (const char *l : {"frasi difficili.txt", "frasi facili.txt"})
-        for (int m : {int(ModoMouse), int(ModoScansioneManuale), int(ModoScansioneAutomatica),
-                      int(ModoFrecce)})
+        for (int m : tuttiIModi())
             QTest::newRow(
                 qPrintable(QStringLiteral("%1-modo%2").arg(QString::fromLatin1(l)).arg(m)))
                 << QString::fromLatin1(l) << m;
@@ -58,14 +57,12 @@ void tst_GiocoOrdine::turni()
     QFETCH(QString, lista);
     QFETCH(int, modo);
     StatoApplicazione &stato = m_prova->stato;
-    stato.impostazioni.ModalitaInput = qint16(modo);
     if (lista != u"frasi difficili.txt") // the default list of a new user
         stato.impostazioni.PercorsoFrasiDaOrdinare =
             kDati + QStringLiteral("/testivorbel/frasi da ordinare/") + lista;
     const bool mouse = modo == ModoMouse;
-    auto *s = qobject_cast<Form8 *>(creaSchermoEsercizio(0, m_prova->contesto));
+    auto *s = apriEsercizio<Form8>(*m_prova, 0, modo);
     QVERIFY(s);
-    Schermo::mostraSchermoIntero(s);
     QVERIFY(stato.impostazioni.PercorsoFrasiDaOrdinare.endsWith(lista));
     TurnoOrdine *t = s->turno();
     CorniceEsercizio *c = s->cornice();

@@ -2,9 +2,9 @@
 // user: several whole sentences in every input mode, driven as a pupil drives them, one wrong
 // answer in the first.
 
-#include "exercises/registro.h"
 #include "exercises/riconosci/schermoriconosci.h"
 #include "helpers/contestoprova.h"
+#include "helpers/esercizi.h"
 #include "helpers/schermi.h"
 #include "helpers/tasti.h"
 #include "input/keysink.h"
@@ -49,8 +49,7 @@ void tst_GiocoRiconosci::frasi_data()
     QTest::addColumn<int>("voce"); // the menu entry
     QTest::addColumn<int>("modo");
     for (int v : {4, 5})
-        for (int m : {int(ModoMouse), int(ModoScansioneManuale), int(ModoScansioneAutomatica),
-                      int(ModoFrecce)})
+        for (int m : tuttiIModi())
             QTest::addRow("voce%d-modo%d", v, m) << v << m;
 }
 
@@ -59,11 +58,9 @@ void tst_GiocoRiconosci::frasi()
     QFETCH(int, voce);
     QFETCH(int, modo);
     StatoApplicazione &stato = m_prova->stato;
-    stato.impostazioni.ModalitaInput = qint16(modo);
     const bool mouse = modo == ModoMouse;
-    auto *s = qobject_cast<SchermoRiconosci *>(creaSchermoEsercizio(voce, m_prova->contesto));
+    auto *s = apriEsercizio<SchermoRiconosci>(*m_prova, voce, modo);
     QVERIFY(s);
-    Schermo::mostraSchermoIntero(s);
     QCoreApplication::processEvents();
     TurnoRiconosci *t = s->turno();
     CorniceEsercizio *c = s->cornice();

@@ -7,6 +7,7 @@
 #include "exercises/registro.h"
 #include "helpers/contestoprova.h"
 #include "helpers/dialoghi.h"
+#include "helpers/esercizi.h"
 #include "helpers/schermi.h"
 #include "helpers/tasti.h"
 #include "input/scansione.h"
@@ -30,12 +31,6 @@ void registraEvento(QAccessibleEvent *e)
     if (e->type() == QAccessible::Focus)
         g_fuochi << e->object();
 }
-
-// The keyboard modes, each with its row name.
-const QList<std::pair<const char *, int>> kModiTastiera = {
-    {"manuale", int(ModoScansioneManuale)},
-    {"automatica", int(ModoScansioneAutomatica)},
-    {"frecce", int(ModoFrecce)}};
 } // namespace
 
 class tst_LetturaEvidenziata : public QObject
@@ -292,16 +287,18 @@ void tst_LetturaEvidenziata::fraseDelTurno_data()
     const QByteArray predicati = "Il gatto,dorme,sul divano\r\nLa nonna,legge,\r\n";
     const QByteArray espansioni =
         "Il cane mangia,in giardino,dove\r\nLuca gioca,con Marco,con chi\r\n";
-    for (const auto &[nome, modo] : kModiTastiera) {
-        QTest::addRow("soggetto, %s", nome)
+    for (int modo : modiTastiera()) {
+        QTest::addRow("soggetto, %s", nomeModo(modo))
             << 4 << modo << int(TipoLista::Soggetto) << soggetti << "Ieri il cane ha abbaiato. Ieri"
             << "La mamma cucina. La mamma";
-        QTest::addRow("predicato, %s", nome) << 5 << modo << int(TipoLista::Predicato) << predicati
-                                             << "Il gatto dorme sul divano. Il gatto"
-                                             << "La nonna legge. La nonna";
-        QTest::addRow("domande, %s", nome) << 7 << modo << int(TipoLista::Espansioni) << espansioni
-                                           << "Il cane mangia. in giardino. come?"
-                                           << "Luca gioca. con Marco. come?";
+        QTest::addRow("predicato, %s", nomeModo(modo))
+            << 5 << modo << int(TipoLista::Predicato) << predicati
+            << "Il gatto dorme sul divano. Il gatto"
+            << "La nonna legge. La nonna";
+        QTest::addRow("domande, %s", nomeModo(modo))
+            << 7 << modo << int(TipoLista::Espansioni) << espansioni
+            << "Il cane mangia. in giardino. come?"
+            << "Luca gioca. con Marco. come?";
     }
 }
 
@@ -317,12 +314,10 @@ void tst_LetturaEvidenziata::fraseDelTurno()
     QFETCH(QString, secondo);
     m_prova->lista(TipoLista(lista), righe);
     StatoApplicazione &stato = m_prova->stato;
-    stato.impostazioni.ModalitaInput = qint16(modo);
     stato.accesso.LetturaAdAltaVoce = true;
     stato.casuale.impostaSequenza(Uso::Frase, {0.0, 0.7});
-    auto *s = qobject_cast<SchermoEsercizio *>(creaSchermoEsercizio(voce, m_prova->contesto));
+    auto *s = apriEsercizio<SchermoEsercizio>(*m_prova, voce, modo);
     QVERIFY(s);
-    Schermo::mostraSchermoIntero(s);
     const QStringList &letti = m_prova->lettore.letti;
     QCOMPARE(letti, QStringList{primo});
 
@@ -355,13 +350,11 @@ void tst_LetturaEvidenziata::ordineParoleLeggeLaFraseCostruita()
     // words in order so far are read, without naming the emptied button the highlight is on.
     m_prova->lista(TipoLista::FrasiDaOrdinare, "Il cane abbaia\r\n");
     StatoApplicazione &stato = m_prova->stato;
-    stato.impostazioni.ModalitaInput = ModoScansioneManuale;
     stato.accesso.LetturaAdAltaVoce = true;
     stato.casuale.impostaSequenza(Uso::Frase, {0.0});
     stato.casuale.impostaSequenza(Uso::Posti, {0.0}); // the words dealt in their order
-    auto *s = qobject_cast<SchermoEsercizio *>(creaSchermoEsercizio(0, m_prova->contesto));
+    auto *s = apriEsercizio<SchermoEsercizio>(*m_prova, 0, ModoScansioneManuale);
     QVERIFY(s);
-    Schermo::mostraSchermoIntero(s);
     Pupillo p{s->scansione(), ModoScansioneManuale};
     p.successivo(); // cane
     p.seleziona();
@@ -387,11 +380,9 @@ void tst_LetturaEvidenziata::abbinaLeggeIlSoggetto()
     // and after each match the joined sentence, then the next subject, then the predicate.
     m_prova->usaDatiDelProgramma(QStringLiteral(LESSIVO_DATI_SORGENTE));
     StatoApplicazione &stato = m_prova->stato;
-    stato.impostazioni.ModalitaInput = ModoScansioneManuale;
     stato.accesso.LetturaAdAltaVoce = true;
-    auto *s = qobject_cast<Form3s *>(creaSchermoEsercizio(3, m_prova->contesto));
+    auto *s = apriEsercizio<Form3s>(*m_prova, 3, ModoScansioneManuale);
     QVERIFY(s);
-    Schermo::mostraSchermoIntero(s);
     TurnoAbbina *t = s->turno();
     const QStringList &letti = m_prova->lettore.letti;
     const QString soggetto = t->testoCarta(t->soggettoCorrente());
@@ -421,13 +412,11 @@ void tst_LetturaEvidenziata::abbinaAttesaDopoLAbbinamento()
     // first choice.
     m_prova->usaDatiDelProgramma(QStringLiteral(LESSIVO_DATI_SORGENTE));
     StatoApplicazione &stato = m_prova->stato;
-    stato.impostazioni.ModalitaInput = ModoScansioneAutomatica;
     stato.impostazioni.VelocitaScansione = 4; // a step a second
     stato.accesso.LetturaAdAltaVoce = true;
     stato.accesso.AttesaPrimaScelta = 2;
-    auto *s = qobject_cast<Form3s *>(creaSchermoEsercizio(3, m_prova->contesto));
+    auto *s = apriEsercizio<Form3s>(*m_prova, 3, ModoScansioneAutomatica);
     QVERIFY(s);
-    Schermo::mostraSchermoIntero(s);
     TurnoAbbina *t = s->turno();
     const int primo = t->soggettoCorrente();
     const Pupillo p{s->scansione(), ModoScansioneAutomatica};
@@ -453,8 +442,8 @@ void tst_LetturaEvidenziata::ogniSchermoLeggeLaLuce_data()
     QTest::addColumn<int>("voce");
     QTest::addColumn<int>("modo");
     for (const VoceEsercizio &e : registroEsercizi())
-        for (const auto &[nome, modo] : kModiTastiera)
-            QTest::addRow("%s, %s", e.titolo, nome) << e.voce << modo;
+        for (int modo : modiTastiera())
+            QTest::addRow("%s, %s", e.titolo, nomeModo(modo)) << e.voce << modo;
 }
 
 void tst_LetturaEvidenziata::ogniSchermoLeggeLaLuce()
@@ -466,11 +455,9 @@ void tst_LetturaEvidenziata::ogniSchermoLeggeLaLuce()
     QFETCH(int, modo);
     m_prova->usaDatiDelProgramma(QStringLiteral(LESSIVO_DATI_SORGENTE));
     StatoApplicazione &stato = m_prova->stato;
-    stato.impostazioni.ModalitaInput = qint16(modo);
     stato.accesso.LetturaAdAltaVoce = true;
-    auto *s = qobject_cast<SchermoEsercizio *>(creaSchermoEsercizio(voce, m_prova->contesto));
+    auto *s = apriEsercizio<SchermoEsercizio>(*m_prova, voce, modo);
     QVERIFY(s);
-    Schermo::mostraSchermoIntero(s);
     const QStringList &letti = m_prova->lettore.letti;
     QVERIFY(!letti.isEmpty());
     QVERIFY(s->sceltaEvidenziata());
