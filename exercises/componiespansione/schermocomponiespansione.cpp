@@ -55,10 +55,8 @@ SchermoComponiEspansione::SchermoComponiEspansione(ContestoEsercizio &contesto, 
 
     for (int i = 0; i < TurnoComponiEspansione::kParti; ++i) {
         const QString titolo = TurnoComponiEspansione::titolo(i);
-        auto *l = new QLabel(titolo, superficie());
-        l->setObjectName(QStringLiteral("Label6_%1").arg(i));
-        l->setAccessibleName(titolo.trimmed());
-        l->setFont(Schermo::carattere("Verdana", 12, true));
+        QLabel *l = creaTesto(QStringLiteral("Label6_%1").arg(i), titolo,
+                              Schermo::carattere("Verdana", 12, true));
         l->setAlignment(Qt::AlignCenter);
         l->setGeometry(progettoTitolo(i));
         m_titoli[size_t(i)] = l;

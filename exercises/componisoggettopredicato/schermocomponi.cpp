@@ -49,10 +49,8 @@ SchermoComponi::SchermoComponi(ContestoEsercizio &contesto, AspettoComponi aspet
     const bool scan = m_aspetto.regole.scansione;
     const Impostazioni &imp = contesto.stato.impostazioni;
 
-    m_istruzione = new QLabel(m_aspetto.istruzione, superficie());
-    m_istruzione->setObjectName(QStringLiteral("Label5"));
-    m_istruzione->setAccessibleName(m_aspetto.istruzione);
-    m_istruzione->setFont(Schermo::carattere("Verdana", 9, false));
+    m_istruzione = creaTesto(QStringLiteral("Label5"), m_aspetto.istruzione,
+                             Schermo::carattere("Verdana", 9, false));
     m_istruzione->setWordWrap(true);
     m_istruzione->setGeometry(40, 15, 720, 40);
 
@@ -60,18 +58,16 @@ SchermoComponi::SchermoComponi(ContestoEsercizio &contesto, AspettoComponi aspet
     // them on the scanning screens.
     const QString testi[2] = {m_aspetto.didascaliaSinistra, m_aspetto.didascaliaDestra};
     for (int lato = 0; lato < 2; ++lato) {
-        auto *l = new QLabel(testi[lato], superficie());
-        l->setObjectName(QStringLiteral("Label6_%1").arg(lato));
-        l->setAccessibleName(testi[lato].trimmed());
+        QLabel *l = creaTesto(QStringLiteral("Label6_%1").arg(lato), testi[lato],
+                              scan ? Schermo::carattere("Verdana", 12, true)
+                                   : Schermo::carattere("MS Sans Serif", 12, true));
         const QRect b = progettoBersaglio(lato);
         if (scan) {
-            l->setFont(Schermo::carattere("Verdana", 12, true));
             l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
             l->setGeometry(b.adjusted(-18, -45, 18, 18));
             l->setMargin(kMargineBanda);
             Colori::sfondo(l, m_aspetto.sfondo);
         } else {
-            l->setFont(Schermo::carattere("MS Sans Serif", 12, true));
             l->setAlignment(Qt::AlignCenter);
             l->setGeometry(b.left(), b.top() - 40, b.width(), 34);
         }

@@ -64,6 +64,16 @@ SchermoEsercizio::SchermoEsercizio(ContestoEsercizio &contesto, ConfigSchermo co
     m_messaggio->hide();
 }
 
+QLabel *SchermoEsercizio::creaTesto(const QString &nome, const QString &testo,
+                                    const QFont &carattere)
+{
+    auto *l = new QLabel(testo, m_superficie);
+    l->setObjectName(nome);
+    l->setAccessibleName(testo.trimmed());
+    l->setFont(carattere);
+    return l;
+}
+
 CorniceScansione *SchermoEsercizio::creaCorniceScansione(const QString &nome, int bordo)
 {
     auto *c = new CorniceScansione(nome, bordo, m_superficie);

@@ -59,10 +59,8 @@ SchermoRiconosci::SchermoRiconosci(ContestoEsercizio &contesto, AspettoRiconosci
     const bool scan = m_aspetto.regole.scansione;
     const Impostazioni &imp = contesto.stato.impostazioni;
 
-    m_istruzione = new QLabel(m_aspetto.istruzione, superficie());
-    m_istruzione->setObjectName(QStringLiteral("Label5"));
-    m_istruzione->setAccessibleName(m_aspetto.istruzione);
-    m_istruzione->setFont(Schermo::carattere("Verdana", 12, false));
+    m_istruzione = creaTesto(QStringLiteral("Label5"), m_aspetto.istruzione,
+                             Schermo::carattere("Verdana", 12, false));
     m_istruzione->setGeometry(8, 15, 600, 30);
 
     for (int i = 0; i < TurnoRiconosci::kParti; ++i) {
