@@ -91,11 +91,7 @@ void EvidenziataAnnunciata::evidenzia(QWidget *scelta)
         m_lettore->leggi(testo);
 }
 
-void EvidenziataAnnunciata::leggiFrase(const QString &frase) { leggiPrima(frase); }
-
-void EvidenziataAnnunciata::annunciaFrase(const QString &frase) { leggiPrima(frase); }
-
-void EvidenziataAnnunciata::leggiPrima(const QString &frase)
+void EvidenziataAnnunciata::leggiFrase(const QString &frase)
 {
     const QString f = frase.simplified();
     if (!attiva() || f.isEmpty())

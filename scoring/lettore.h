@@ -50,10 +50,10 @@ class EvidenziataAnnunciata : public QObject
 
     // The choice now highlighted (null: none).
     void evidenzia(QWidget *scelta);
-    // A completed sentence, read whole before the choice the highlight lands on with it.
+    // A sentence (a completed one, or what the pupil must hear to answer), read whole: the next
+    // highlight speaks it and its own text in one utterance; with none before the program waits
+    // again, it is read alone.
     void leggiFrase(const QString &frase);
-    // The text the pupil must hear to answer, read before the choice that follows it.
-    void annunciaFrase(const QString &frase);
 
     // "frase. scelta": a full stop between them unless the sentence already ends its clause.
     static QString unisci(const QString &frase, const QString &scelta);
@@ -64,9 +64,6 @@ class EvidenziataAnnunciata : public QObject
     bool attiva() const;
     void fuocoCambiato(QWidget *prima, QWidget *ora);
     void riporta();
-    // The next highlight speaks `frase` and its own text in one utterance; with none before
-    // the program waits again, the sentence is read alone.
-    void leggiPrima(const QString &frase);
 
     const ImpostazioniAccesso &m_accesso;
     Lettore *m_lettore;

@@ -198,7 +198,7 @@ void SchermoEsercizio::annunciaEvidenziata()
     const bool nuovoTurno = std::exchange(m_turnoDaAnnunciare, false);
     const QString frase = m_turno->nessunaFrase() ? QString() : fraseDaLeggere().simplified();
     if (!frase.isEmpty() && (nuovoTurno || frase != m_fraseLetta)) {
-        m_annuncio.annunciaFrase(frase);
+        m_annuncio.leggiFrase(frase);
         // Something new to hear within the turn (the next subject to match) is read like a new
         // turn's sentence, so the first-step wait holds the highlight for it too.
         if (!nuovoTurno && m_contesto.stato.accesso.LetturaAdAltaVoce)
