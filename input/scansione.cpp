@@ -20,6 +20,7 @@ Scansione::Scansione(QWidget *schermo, ModoInput modalita, qint16 velocita,
       m_accettazione(new QTimer(this))
 {
     m_orologio.start();
+    m_filtro.ultimaScelta = &m_ultimaScelta;
     m_accettazione->setSingleShot(true);
     m_accettazione->setTimerType(Qt::PreciseTimer);
     connect(m_accettazione, &QTimer::timeout, this, &Scansione::accettato);
@@ -120,7 +121,7 @@ bool Scansione::filtroAttivo() const
 
 bool Scansione::inPausa() const
 {
-    const qint64 ultima = m_filtro.ultimaScelta ? *m_filtro.ultimaScelta : m_ultimaScelta;
+    const qint64 ultima = *m_filtro.ultimaScelta;
     return m_filtro.pausaMs > 0 && ultima >= 0 &&
            QDeadlineTimer::current().deadline() - ultima < m_filtro.pausaMs;
 }
@@ -323,9 +324,7 @@ void Scansione::precedenteOra()
 
 void Scansione::selezionaOra()
 {
-    m_ultimaScelta = QDeadlineTimer::current().deadline();
-    if (m_filtro.ultimaScelta)
-        *m_filtro.ultimaScelta = m_ultimaScelta;
+    *m_filtro.ultimaScelta = QDeadlineTimer::current().deadline();
     if (seleziona)
         seleziona();
 }

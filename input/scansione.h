@@ -84,7 +84,12 @@ class Scansione : public QObject
     bool tastiera() const;
     int intervallo() const;
 
-    void impostaFiltro(const FiltroScansione &filtro) { m_filtro = filtro; }
+    void impostaFiltro(const FiltroScansione &filtro)
+    {
+        m_filtro = filtro;
+        if (!m_filtro.ultimaScelta)
+            m_filtro.ultimaScelta = &m_ultimaScelta;
+    }
     const FiltroScansione &filtro() const { return m_filtro; }
     // A new turn has put the highlight on its first choice: with a first-step wait the next
     // automatic step comes that many steps later, counted from now.
@@ -138,7 +143,8 @@ class Scansione : public QObject
     QElapsedTimer m_orologio;
     // The keys down on the scanning sinks that the filter let through, with when they went down.
     QHash<int, qint64> m_pressioni;
-    qint64 m_ultimaScelta = -1; // when the last selection was made; -1: none yet
+    // When the last selection was made, where no screen shares it; -1: none yet.
+    qint64 m_ultimaScelta = -1;
     // Manual scanning acting on the press: the key waiting for its acceptance time.
     QTimer *m_accettazione;
     int m_tastoInAttesa = 0;
