@@ -1,6 +1,7 @@
 #include "cartellaimpostazioni.h"
 
 #include "autore.h"
+#include "lists/scritturafile.h"
 #include "lists/testo.h"
 
 #include <QDir>

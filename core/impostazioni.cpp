@@ -1,5 +1,6 @@
 #include "impostazioni.h"
 
+#include "lists/scritturafile.h"
 #include "lists/testo.h"
 
 #include <QFileInfo>

@@ -1,5 +1,6 @@
 #include "impostazioniaccesso.h"
 
+#include "lists/scritturafile.h"
 #include "lists/testo.h"
 
 #include <QFileInfo>

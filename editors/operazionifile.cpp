@@ -1,5 +1,6 @@
 #include "operazionifile.h"
 
+#include "lists/scritturafile.h"
 #include "lists/testo.h"
 #include "modelloeditor.h"
 #include "platform/finestrafile.h"

@@ -1,5 +1,6 @@
 #include "scrittorelista.h"
 
+#include "scritturafile.h"
 #include "testo.h"
 
 bool campoVirgolettato(const QString &campo)

@@ -1,7 +1,6 @@
 #include "testo.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -60,44 +59,6 @@ std::optional<QByteArray> leggiFile(const QString &percorso)
     if (!f.open(QIODevice::ReadOnly))
         return std::nullopt;
     return f.readAll();
-}
-
-bool scriviFileAtomico(const QString &percorso, const QByteArray &byte)
-{
-    QSaveFile f(percorso);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    if (f.write(byte) != byte.size()) {
-        f.cancelWriting();
-        return false;
-    }
-    return f.commit();
-}
-
-bool riscriviSulPosto(const QString &percorso, const QByteArray &byte)
-{
-    QFile f(percorso);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::ExistingOnly))
-        return false;
-    const bool scritto = f.write(byte) == byte.size() && f.flush();
-    f.close();
-    return scritto && f.error() == QFileDevice::NoError;
-}
-
-bool apriATutti(const QString &percorso)
-{
-    return QFile::setPermissions(percorso, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                               QFileDevice::ReadGroup | QFileDevice::WriteGroup |
-                                               QFileDevice::ReadOther | QFileDevice::WriteOther);
-}
-
-bool scriviFileCondiviso(const QString &percorso, const QByteArray &byte)
-{
-    if (scriviFileAtomico(percorso, byte)) {
-        apriATutti(percorso); // the next user of the machine must be able to rewrite it
-        return true;
-    }
-    return riscriviSulPosto(percorso, byte);
 }
 
 } // namespace Testo

@@ -22,20 +22,6 @@ Codificato codifica(const QString &testo);
 
 std::optional<QByteArray> leggiFile(const QString &percorso);
 
-// Writes a new file beside the old one and renames it over it, so that a failed or interrupted
-// write never leaves a truncated file.
-bool scriviFileAtomico(const QString &percorso, const QByteArray &byte);
-// Rewrites an existing file in place, keeping its owner and mode; for a file that cannot be
-// replaced by rename (another user's file in a shared folder). Never creates the file.
-bool riscriviSulPosto(const QString &percorso, const QByteArray &byte);
-// Makes a file readable and writable by every user, whatever the umask.
-bool apriATutti(const QString &percorso);
-
-// A file of the folder that every user of the machine shares (mode 1777): replaced atomically
-// and left writable by all; where the sticky bit forbids replacing another user's file, which
-// is itself writable by all, it is rewritten in place.
-bool scriviFileCondiviso(const QString &percorso, const QByteArray &byte);
-
 inline const char *fineRiga() { return "\r\n"; }
 
 } // namespace Testo

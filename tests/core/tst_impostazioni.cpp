@@ -1,6 +1,7 @@
 #include "core/cartellaimpostazioni.h"
 #include "core/impostazioni.h"
 #include "helpers/fixture.h"
+#include "lists/scritturafile.h"
 #include "lists/testo.h"
 
 #include <QFile>

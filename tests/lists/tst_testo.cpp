@@ -1,3 +1,4 @@
+#include "lists/scritturafile.h"
 #include "lists/testo.h"
 
 #include <QTemporaryDir>
