@@ -21,6 +21,8 @@ class tst_ListePredefinite : public QObject
     void posizioneDelPredicatoVaria();
     void frasiDaOrdinareDiDodiciParole();
     void abbinamentoSoggettiEPredicatiDistinti();
+    void frasiNegativeESoggettiComposti_data();
+    void frasiNegativeESoggettiComposti();
 };
 
 namespace {
@@ -218,6 +220,39 @@ void tst_ListePredefinite::abbinamentoSoggettiEPredicatiDistinti()
             visti.insert(t, 1);
         }
     }
+}
+
+// The teachers' guide says that the lists hold negative sentences and compound subjects wherever
+// the kind of list allows them: every list but the word-order ones, where "Luca e Anna" could be
+// put together as "Anna e Luca" too.
+void tst_ListePredefinite::frasiNegativeESoggettiComposti_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("campi");
+    QTest::addColumn<int>("campoSoggetto");
+    QTest::addRow("soggettopredicato") << "soggettopredicato/lista.txt" << 2 << 0;
+    QTest::addRow("soggetto") << "soggetto/lista.txt" << 3 << 1;
+    QTest::addRow("predicato") << "predicato/lista.txt" << 3 << 0;
+    QTest::addRow("componi") << "componi/lista.txt" << 3 << 0;
+    QTest::addRow("espansioni") << "espansioni/lista.txt" << 3 << 0;
+}
+
+void tst_ListePredefinite::frasiNegativeESoggettiComposti()
+{
+    QFETCH(QString, file);
+    QFETCH(int, campi);
+    QFETCH(int, campoSoggetto);
+    const QList<QStringList> rr = records(kDati + QStringLiteral("/testivorbel/") + file, campi);
+    QVERIFY(!rr.isEmpty());
+    static const QRegularExpression non(QStringLiteral("\\bnon\\b"));
+    int negative = 0;
+    int composti = 0;
+    for (const QStringList &r : rr) {
+        negative += fraseLetta(file, r).contains(non);
+        composti += r.at(campoSoggetto).contains(QStringLiteral(" e "));
+    }
+    QVERIFY2(negative > 0, "nessuna frase negativa");
+    QVERIFY2(composti > 0, "nessun soggetto composto");
 }
 
 QTEST_GUILESS_MAIN(tst_ListePredefinite)
