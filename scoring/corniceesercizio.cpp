@@ -51,7 +51,7 @@ CorniceEsercizio::CorniceEsercizio(QMainWindow *schermo, QWidget *superficie,
     m_avanti->setFocusPolicy(Qt::NoFocus);
     m_avanti->setEnabled(false);
     connect(m_avanti, &QPushButton::clicked, this, [this] {
-        if (m_config.schermoScansione)
+        if (m_config.schermoScansione && !m_config.avantiAccesoCliccabile)
             return;
         riprendiTurno();
         Q_EMIT avantiPremuto();
@@ -173,9 +173,9 @@ bool CorniceEsercizio::avantiAbilitato() const { return m_avanti->isEnabled(); }
 void CorniceEsercizio::disegnaAvanti()
 {
     // Drawn from the state: on the scanning screens lit means the highlight colour, and the
-    // button itself is never enabled there.
+    // button itself is enabled there only where a lit "avanti" takes a click.
     if (m_config.schermoScansione) {
-        m_avanti->setEnabled(false);
+        m_avanti->setEnabled(m_avantiAcceso && m_config.avantiAccesoCliccabile);
         const QColor sfondo = m_avantiAcceso
                                   ? Colori::daPacked(m_contesto.stato.impostazioni.ColoreScansione)
                                   : m_config.avantiSpento;

@@ -27,6 +27,9 @@ struct ConfigCornice {
     // stands still while the report or the list dialog is open.
     Scansione *scansione = nullptr;
     bool schermoScansione = false;
+    // A scanning screen whose lit "avanti" is also enabled, so that a click starts the next turn
+    // as the select key does: the word-order screen, which serves the mouse in every mode.
+    bool avantiAccesoCliccabile = false;
     // The word-order screen asks before leaving in every mode and leaves the counters alone.
     bool chiediUscita = true;
     bool azzeraAllUscita = true;

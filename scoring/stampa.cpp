@@ -155,14 +155,21 @@ bool StampaReport(QTextEdit *report, int sinistro, int alto, int destro, int bas
                            cartella, QStringLiteral("pdf"));
     if (file.isEmpty())
         return false;
+    const QFileInfo scritto(file.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)
+                                ? file
+                                : file + QStringLiteral(".pdf"));
     QPrinter pdf(QPrinter::HighResolution);
     pdf.setOutputFormat(QPrinter::PdfFormat);
-    pdf.setOutputFileName(file.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)
-                              ? file
-                              : file + QStringLiteral(".pdf"));
-    if (stampaTesto(pdf, testo, font, sinistro, alto, destro, basso))
-        return true;
-    Messaggi::errore(finestra,
-                     QStringLiteral("Non è stato possibile salvare il file %1.").arg(file));
-    return false;
+    pdf.setOutputFileName(scritto.filePath());
+    if (!stampaTesto(pdf, testo, font, sinistro, alto, destro, basso)) {
+        Messaggi::errore(finestra, QStringLiteral("Non è stato possibile salvare il file %1.")
+                                       .arg(QDir::toNativeSeparators(scritto.filePath())));
+        return false;
+    }
+    // Nothing else shows where the report went: the teacher is told the file and its folder.
+    Messaggi::informazione(
+        finestra, QStringLiteral("Il report è stato salvato nel file PDF \"%1\" nella "
+                                 "cartella \"%2\".")
+                      .arg(scritto.fileName(), QDir::toNativeSeparators(scritto.absolutePath())));
+    return true;
 }

@@ -47,7 +47,7 @@ QString cartellaReportPdf();
 QString nomeReportPdf(const QString &testo, const QDateTime &quando);
 
 // Prints the report box's text on the default printer. Without a printer, or when the job
-// fails, the user is asked whether to save the report as a PDF file instead. The report is never
-// changed.
+// fails, the user is asked whether to save the report as a PDF file instead, and then told the
+// file's name and folder, or that it could not be written. The report is never changed.
 bool StampaReport(QTextEdit *report, int sinistro, int alto, int destro, int basso,
                   const AmbienteStampa &ambiente = {});

@@ -20,8 +20,7 @@ namespace {
 constexpr int kBordoSoggetto = 9;
 constexpr int kBordoPredicato = 12;
 const QSize kProgetto(800, 560);
-// A matched row stands apart from a row still to match, also from one whose predicate is empty.
-const QColor kRigaAbbinata(0xE0, 0xE0, 0xE0);
+// The grey of a matched card's text: the style's own disabled grey is too faint to read on white.
 const QColor kTestoAbbinato(0x60, 0x60, 0x60);
 
 // Rows stacked from the top at equal spacing. The mouse screen's cards are narrower than the
@@ -70,6 +69,8 @@ SchermoAbbina::SchermoAbbina(ContestoEsercizio &contesto, bool scansione)
         r->setFont(carattere);
         r->setPuntiProgetto(punti);
         r->setGeometry(progettoRiga(scansione, i));
+        // White, matched or not: a matched row shows its sentence (mouse) or is left empty and
+        // passed over by the highlight (scanning).
         Colori::sfondo(r, Qt::white);
         r->setAccetta(!scansione);
         connect(r, &BersaglioRilascio::rilasciata, this,
@@ -215,7 +216,6 @@ void SchermoAbbina::aggiorna()
         const QString riga = m_turno->testoRiga(i);
         r->setText(riga);
         r->setAccessibleName(riga);
-        Colori::sfondo(r, m_turno->abbinata(i) ? kRigaAbbinata : QColor(Qt::white));
         r->setVisible(!vuota && i < m_turno->righe());
     }
     if (!m_scansione)

@@ -99,21 +99,7 @@ SchermoDomande::SchermoDomande(ContestoEsercizio &contesto, bool scansione)
     }
 }
 
-QString SchermoDomande::avvisoLista() const
-{
-    const int n = m_turno->frasiScartate();
-    if (n == 0)
-        return QString();
-    const QString quante = n == 1 ? QStringLiteral("1 frase della lista in uso non viene proposta: "
-                                                   "la sua domanda")
-                                  : QStringLiteral("%1 frasi della lista in uso non vengono "
-                                                   "proposte: la loro domanda")
-                                        .arg(n);
-    return quante + QStringLiteral(" non è scritta esattamente come una delle 13 domande dei "
-                                   "pulsanti (per esempio ha una lettera maiuscola, uno spazio in "
-                                   "più, il punto di domanda, oppure manca).\r\nCorreggi la lista "
-                                   "con l'editor delle liste.");
-}
+QString SchermoDomande::avvisoLista() const { return m_turno->avvisoScartate(); }
 
 QWidget *SchermoDomande::sceltaEvidenziata() const
 {

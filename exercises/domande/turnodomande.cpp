@@ -67,6 +67,54 @@ int TurnoDomande::frasiScartate() const
     return n;
 }
 
+QString TurnoDomande::descriviScartate() const
+{
+    const Tabella &domande = m_tabelle.DomandeGiuste;
+    int prima = 0;
+    for (int k = 1; k <= m_tabelle.NumeroFrasi && prima == 0; ++k)
+        if (!domandaValida(domande.at(k)))
+            prima = k;
+    if (prima == 0)
+        return {};
+    const int n = frasiScartate();
+    QString testo;
+    if (n == m_tabelle.NumeroFrasi)
+        testo = n == 1 ? QStringLiteral("L'unica frase della lista in uso non viene proposta: la "
+                                        "sua domanda")
+                       : QStringLiteral("Nessuna delle %1 frasi della lista in uso viene "
+                                        "proposta: la loro domanda")
+                             .arg(n);
+    else
+        testo = n == 1 ? QStringLiteral("1 frase della lista in uso non viene proposta: la sua "
+                                        "domanda")
+                       : QStringLiteral("%1 frasi della lista in uso non vengono proposte: la "
+                                        "loro domanda")
+                             .arg(n);
+    testo += QStringLiteral(" non è scritta esattamente come una delle 13 domande dei pulsanti "
+                            "(per esempio ha una lettera maiuscola, uno spazio in più, il punto di "
+                            "domanda, oppure manca).\n");
+    // The record by its number, as the list editor counts them, and its words, so that the
+    // teacher finds it.
+    testo += (n == 1 ? QStringLiteral("È la frase %1: «%2 %3»")
+                     : QStringLiteral("La prima è la frase %1: «%2 %3»"))
+                 .arg(prima)
+                 .arg(m_tabelle.FrasiMinime.at(prima), m_tabelle.EspansioniDaAnalizzare.at(prima));
+    const QString &domanda = domande.at(prima);
+    testo += domanda.isEmpty() ? QStringLiteral(", senza domanda.")
+                               : QStringLiteral(", con la domanda «%1».").arg(domanda);
+    return testo + QStringLiteral("\nCorreggi la lista con l'editor delle liste.");
+}
+
+QString TurnoDomande::avvisoScartate() const
+{
+    return frasiScartate() < m_tabelle.NumeroFrasi ? descriviScartate() : QString();
+}
+
+QString TurnoDomande::avvisoNessunaFrase() const
+{
+    return frasiScartate() == m_tabelle.NumeroFrasi ? descriviScartate() : QString();
+}
+
 void TurnoDomande::NuovoTurno()
 {
     // Every turn starts whole, whatever the last one left: every button in play in its own

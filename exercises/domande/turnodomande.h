@@ -60,6 +60,11 @@ class TurnoDomande : public TurnoBase
     bool domandaValida(const QString &domanda) const;
     // Records of the list in use that no button answers: never drawn.
     int frasiScartate() const;
+    // What the teacher is told of them when only some are left out: how many, why, and the
+    // first of them; empty when none is, or when all are (the notice in place of the exercise
+    // says it then).
+    QString avvisoScartate() const;
+    QString avvisoNessunaFrase() const override;
 
     const QString &Domanda(int i) const { return m_domande.at(size_t(i)); }
     // The caption of button i: its question word and the question mark.
@@ -78,6 +83,8 @@ class TurnoDomande : public TurnoBase
     bool scansione() const { return m_scansione; }
 
   private:
+    // How many records are left out, why, and the first of them (empty: none).
+    QString descriviScartate() const;
     void muovi(Mossa mossa);
     bool giusta(int i) const;
 

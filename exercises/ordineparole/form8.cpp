@@ -41,6 +41,8 @@ ConfigSchermo configSchermo(const StatoApplicazione &stato, DatiForm8 &d)
     c.cornice.esatti = &d.esatti;
     c.cornice.errati = &d.errati;
     c.cornice.avantiSpento = kSpento;
+    // "Avanti" takes a click in every mode: a teacher beside the pupil may move on with the mouse.
+    c.cornice.avantiAccesoCliccabile = true;
     c.tipoLista = TipoLista::FrasiDaOrdinare;
     c.destinazioni = {&d.ElencoDaOrdinare};
     c.numeroFrasi = &d.NumeroDaOrdinare;

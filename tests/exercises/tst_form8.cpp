@@ -37,6 +37,8 @@ class tst_Form8 : public QObject
     void turnoConLaTastiera();
     void dodiciParoleConLaTastiera_data();
     void dodiciParoleConLaTastiera();
+    void avantiColMouseInOgniModo_data();
+    void avantiColMouseInOgniModo();
     void automaticaFermaSuAvanti();
     void automaticaOgniTastoFerma();
     void confermaConUnaParolaMancante();
@@ -263,6 +265,58 @@ void tst_Form8::dodiciParoleConLaTastiera()
     QCOMPARE(s->cornice()->report().testo().split(QStringLiteral("\r\n")).last(),
              QStringLiteral(" a b c d e f g h i j k l"));
     QVERIFY(s->cornice()->avantiAcceso());
+}
+
+void tst_Form8::avantiColMouseInOgniModo_data() { turnoConLaTastiera_data(); }
+
+void tst_Form8::avantiColMouseInOgniModo()
+{
+    // A teacher's click on the lit "Avanti" starts the next turn as the select key does; the
+    // keys, the highlight and reading aloud go on from the new turn's first word.
+    QFETCH(int, modo);
+    m_stato->accesso.LetturaAdAltaVoce = true;
+    auto *s = apri(qint16(modo), "Il cane\r\nLa mamma\r\n", {0.0, 0.9});
+    CorniceEsercizio *c = s->cornice();
+    TurnoOrdine *t = s->turno();
+    Scansione *sc = s->scansione();
+    const Pupillo p{sc, qint16(modo)};
+    const QColor luce = Colori::daPacked(m_stato->impostazioni.ColoreScansione);
+    QVERIFY(!s->Command1()->isEnabled());
+    QTest::mouseClick(s->Command1(), Qt::LeftButton);
+    QCOMPARE(t->IndiceDaOrdinare(), 1);
+
+    p.seleziona(); // Il
+    p.successivo();
+    p.seleziona(); // cane: on to "Conferma"
+    p.seleziona();
+    QVERIFY(c->avantiAcceso());
+    QVERIFY(s->Command1()->isEnabled());
+    QCOMPARE(Colori::sfondoDi(s->Command1()), luce);
+    QCOMPARE(t->evidenziato(), Bersaglio::Avanti);
+
+    QTest::mouseClick(s->Command1(), Qt::LeftButton);
+    QVERIFY(!c->avantiAcceso());
+    QVERIFY(!s->Command1()->isEnabled());
+    QCOMPARE(Colori::sfondoDi(s->Command1()), kSpento);
+    QCOMPARE(t->IndiceDaOrdinare(), 2);
+    QCOMPARE(s->BtParole(0)->didascalia(), QStringLiteral("La"));
+    QCOMPARE(t->evidenziato(), Bersaglio::Parola);
+    QCOMPARE(t->IndiceScansione(), 0);
+    QCOMPARE(Colori::sfondoDi(s->BtParole(0)), luce);
+    QVERIFY(!s->SSCommand1()->isVisible());
+    QVERIFY(t->confermaAbilitata());
+    QVERIFY(sc->attivo());
+    QCOMPARE(m_prova->lettore.letti.last(), QStringLiteral("La"));
+    QCOMPARE(s->dati().esatti, 1);
+    QCOMPARE(c->report().testo(), QStringLiteral("      RIORDINA LA FRASE  \r\n\r\n Il cane"));
+
+    // The keys place the new sentence's words and check it as before.
+    p.seleziona();
+    p.successivo();
+    p.seleziona();
+    p.seleziona();
+    QCOMPARE(s->dati().esatti, 2);
+    QVERIFY(s->Command1()->isEnabled());
 }
 
 void tst_Form8::automaticaFermaSuAvanti()

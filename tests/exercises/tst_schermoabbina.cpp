@@ -72,6 +72,8 @@ class tst_SchermoAbbina : public QObject
     void form3sTabellone();
     void form3sTastiTabelloneCompleto_data();
     void form3sTastiTabelloneCompleto();
+    void righeAbbinateBianche_data();
+    void righeAbbinateBianche();
     void automaticaInvioNonFaNulla();
     void menuConOpzioni();
     void opzioniCambianoLeRighe_data();
@@ -303,6 +305,46 @@ void tst_SchermoAbbina::form3sTastiTabelloneCompleto()
     QCOMPARE(s->turno()->RigheCompletate(), nuovo ? 0 : 9);
     QCOMPARE(s->turno()->IndiceScansione(), nuovo ? 0 : indice);
     QCOMPARE(m_stato->NumeroEsatti, 9);
+}
+
+void tst_SchermoAbbina::righeAbbinateBianche_data()
+{
+    QTest::addColumn<int>("modo");
+    QTest::addRow("mouse") << int(ModoMouse);
+    QTest::addRow("manuale") << int(ModoScansioneManuale);
+    QTest::addRow("automatica") << int(ModoScansioneAutomatica);
+    QTest::addRow("frecce") << int(ModoFrecce);
+}
+
+void tst_SchermoAbbina::righeAbbinateBianche()
+{
+    // Matched or not, every row stays white with black text: what tells a matched row is its
+    // joined sentence (mouse) or the emptied row that the highlight passes over (scanning).
+    QFETCH(int, modo);
+    SchermoAbbina *s =
+        modo == ModoMouse
+            ? static_cast<SchermoAbbina *>(apri<Form3>(ModoMouse, listaDistinta(12), {0.0}))
+            : apri<Form3s>(qint16(modo), listaDistinta(12), {0.0});
+    const auto bianche = [s] {
+        for (int i = 0; i < 9; ++i) {
+            QCOMPARE(Colori::sfondoDi(s->Label4(i)), QColor(Qt::white));
+            QVERIFY(s->Label4(i)->isEnabled());
+            QCOMPARE(s->Label4(i)->palette().color(QPalette::WindowText), QColor(Qt::black));
+            QCOMPARE(Colori::sfondoDi(s->Label3(i)), QColor(Qt::white));
+        }
+    };
+    // Card i on row i: the first two subjects matched, by a drop or by Select.
+    for (int i = 0; i < 2; ++i) {
+        if (modo == ModoMouse)
+            lascia(s->Label4(i), i);
+        else
+            Pupillo{s->scansione(), qint16(modo)}.seleziona();
+        QVERIFY(s->turno()->abbinata(i));
+        bianche();
+        if (QTest::currentTestFailed())
+            return;
+    }
+    QCOMPARE(s->Label4(0)->text(), modo == ModoMouse ? QStringLiteral("S1 p1") : QString());
 }
 
 void tst_SchermoAbbina::automaticaInvioNonFaNulla()

@@ -62,6 +62,8 @@ class tst_SchermoDomande : public QObject
     void frasiScartateDetteUnaVolta();
     void nessunaFraseUtilizzabile_data();
     void nessunaFraseUtilizzabile();
+    void tutteScartateDiconoPerche_data();
+    void tutteScartateDiconoPerche();
     void tabelleProprie();
     void pulsantiLeggibili_data();
     void pulsantiLeggibili();
@@ -486,6 +488,9 @@ void tst_SchermoDomande::frasiScartateDetteUnaVolta()
                                                     "proposte")),
              qPrintable(visto->testo));
     QVERIFY(visto->testo.contains(QStringLiteral("13 domande")));
+    QVERIFY2(visto->testo.contains(QStringLiteral("La prima è la frase 1: «A b», con la domanda "
+                                                  "«Dove».")),
+             qPrintable(visto->testo));
     QTRY_VERIFY(s->scansione()->attivo());
     QCOMPARE(s->EtArticoli()->text(), QStringLiteral("Il gatto dorme"));
     // Once: the next turns and activations say nothing more.
@@ -531,6 +536,39 @@ void tst_SchermoDomande::nessunaFraseUtilizzabile()
     QVERIFY(!m->Command1(1)->isVisible());
     QVERIFY(!m->turno()->clic(1));
     QCOMPARE(m->cornice()->pannelloPunteggio(1)->text(), QStringLiteral("Errati 0"));
+}
+
+void tst_SchermoDomande::tutteScartateDiconoPerche_data()
+{
+    QTest::addColumn<bool>("scansione");
+    QTest::addRow("Form7") << false;
+    QTest::addRow("Form7s") << true;
+}
+
+void tst_SchermoDomande::tutteScartateDiconoPerche()
+{
+    // Every record left out: the notice in place of the exercise says why and names the first,
+    // and says it alone, with no message at loading to repeat it.
+    QFETCH(bool, scansione);
+    annullaRisposte();
+    auto visto = rispondiAlMessaggio(QMessageBox::Ok);
+    const QByteArray lista = "Il gatto dorme,sul divano,Dove\r\nC,d,quanto\r\n";
+    SchermoDomande *s =
+        scansione ? static_cast<SchermoDomande *>(apri<Form7s>(ModoScansioneManuale, {0.0}, lista))
+                  : apri<Form7>(ModoMouse, {0.0}, lista);
+    QTest::qWait(100);
+    QVERIFY(!visto->visto);
+    annullaRisposte();
+    QVERIFY(s->messaggio()->isVisible());
+    const QString testo = s->messaggio()->text();
+    QVERIFY2(testo.startsWith(QStringLiteral("Nessuna delle 2 frasi della lista in uso viene "
+                                             "proposta")),
+             qPrintable(testo));
+    QVERIFY(testo.contains(QStringLiteral("13 domande")));
+    QVERIFY(testo.contains(QStringLiteral(
+        "La prima è la frase 1: «Il gatto dorme sul divano», con la domanda «Dove».")));
+    QVERIFY(testo.contains(QStringLiteral("«Modifica lista in uso»")));
+    QCOMPARE(s->messaggio()->accessibleName(), testo);
 }
 
 void tst_SchermoDomande::tabelleProprie()

@@ -34,6 +34,8 @@ class tst_TurnoDomande : public QObject
     void mosseSenzaPulsantiInGioco();
     void domandeSconosciuteMaiEstratte_data();
     void domandeSconosciuteMaiEstratte();
+    void avvisoDelleScartate_data();
+    void avvisoDelleScartate();
     void listaVuota();
     void mouseDueErroriSulloStessoPulsante();
     void mouseCliccaDopoLaRispostaGiusta();
@@ -199,6 +201,56 @@ void tst_TurnoDomande::domandeSconosciuteMaiEstratte()
     nessuna->Confermato();
     nessuna->successivo();
     QVERIFY(m_giusti.isEmpty());
+}
+
+void tst_TurnoDomande::avvisoDelleScartate_data()
+{
+    // What the teacher is told of the records left out: how many, why and the first of them;
+    // in place of the exercise when they are all, in a notice at loading when only some.
+    QTest::addColumn<QByteArray>("lista");
+    QTest::addColumn<QString>("alPostoDellEsercizio");
+    QTest::addColumn<QString>("alCaricamento");
+    const QString perche = QStringLiteral(
+        " non è scritta esattamente come una delle 13 domande dei pulsanti (per esempio ha una "
+        "lettera maiuscola, uno spazio in più, il punto di domanda, oppure manca).\n");
+    const QString correggi = QStringLiteral("\nCorreggi la lista con l'editor delle liste.");
+    QTest::addRow("tutte, una maiuscola e un errore")
+        << QByteArray("Il gatto dorme,sul divano,Dove\r\nLuca gioca,con Marco,quanto\r\n")
+        << QStringLiteral("Nessuna delle 2 frasi della lista in uso viene proposta: la loro "
+                          "domanda") +
+               perche +
+               QStringLiteral("La prima è la frase 1: «Il gatto dorme sul divano», con la "
+                              "domanda «Dove».") +
+               correggi
+        << QString();
+    QTest::addRow("l'unica, senza domanda")
+        << QByteArray("Il gatto dorme,sul divano,\r\n")
+        << QStringLiteral("L'unica frase della lista in uso non viene proposta: la sua domanda") +
+               perche +
+               QStringLiteral("È la frase 1: «Il gatto dorme sul divano», senza domanda.") +
+               correggi
+        << QString();
+    QTest::addRow("una su tre")
+        << QByteArray("A,b,dove\r\nC,d,Come\r\nE,f,come\r\n") << QString()
+        << QStringLiteral("1 frase della lista in uso non viene proposta: la sua domanda") +
+               perche + QStringLiteral("È la frase 2: «C d», con la domanda «Come».") + correggi;
+    QTest::addRow("due su tre")
+        << QByteArray("A,b,dove\r\nC,d,Come\r\nE,f,come?\r\n") << QString()
+        << QStringLiteral("2 frasi della lista in uso non vengono proposte: la loro domanda") +
+               perche + QStringLiteral("La prima è la frase 2: «C d», con la domanda «Come».") +
+               correggi;
+    QTest::addRow("nessuna scartata") << kLista << QString() << QString();
+    QTest::addRow("lista vuota") << QByteArray() << QString() << QString();
+}
+
+void tst_TurnoDomande::avvisoDelleScartate()
+{
+    QFETCH(QByteArray, lista);
+    QFETCH(QString, alPostoDellEsercizio);
+    QFETCH(QString, alCaricamento);
+    auto t = crea(lista, true);
+    QCOMPARE(t->avvisoNessunaFrase(), alPostoDellEsercizio);
+    QCOMPARE(t->avvisoScartate(), alCaricamento);
 }
 
 void tst_TurnoDomande::listaVuota()

@@ -214,6 +214,8 @@ class tst_Stampa : public QObject
     void dialogoPdf();
     void senzaStampanteNo();
     void senzaStampanteSalvaPdf();
+    void pdfDiceDove_data();
+    void pdfDiceDove();
 
   private:
     QTemporaryDir m_dir;
@@ -512,6 +514,8 @@ void tst_Stampa::senzaStampanteSalvaPdf()
         quandoAppareDialogo([file](QWidget *d) {
             if (auto *fd = qobject_cast<QFileDialog *>(d)) {
                 scegliNelDialogo(fd, file);
+                // Then the message that says where the file went.
+                rispondiAlMessaggio(QMessageBox::Ok);
             } else {
                 d->close();
             }
@@ -520,6 +524,71 @@ void tst_Stampa::senzaStampanteSalvaPdf()
     });
     QVERIFY(StampaReport(&box, 1440, 1440, 1440, 1440));
     QVERIFY(pagineNelPdf(file + QStringLiteral(".pdf")) > 1);
+}
+
+void tst_Stampa::pdfDiceDove_data()
+{
+    // The path chosen in the save dialog, the file written (".pdf" added when missing) and
+    // whether it could be written.
+    QTest::addColumn<QString>("scelto");
+    QTest::addColumn<QString>("scritto");
+    QTest::addColumn<bool>("riuscito");
+    QTest::addRow("senza estensione") << "report"
+                                      << "report.pdf" << true;
+    QTest::addRow("con estensione") << "Report 31-12.pdf"
+                                    << "Report 31-12.pdf" << true;
+    QTest::addRow("estensione maiuscola") << "REPORT.PDF"
+                                          << "REPORT.PDF" << true;
+    QTest::addRow("cartella che non c'è") << "manca/report"
+                                          << "manca/report.pdf" << false;
+}
+
+void tst_Stampa::pdfDiceDove()
+{
+    // Saved, the report's file is named with its folder, since nothing else shows where it went;
+    // not saved, the message names the file that could not be written.
+    QFETCH(QString, scelto);
+    QFETCH(QString, scritto);
+    QFETCH(bool, riuscito);
+    if (!QPrinterInfo::defaultPrinter().isNull())
+        QSKIP("this machine has a printer");
+    QTemporaryDir cartella;
+    QTextEdit box;
+    box.setPlainText(report(3));
+    AmbienteStampa ambiente;
+    ambiente.adesso = [] { return capodanno; };
+    ambiente.scegliFile = [&cartella, scelto](QWidget *, const QString &, const QString &) {
+        return cartella.filePath(scelto);
+    };
+    std::shared_ptr<MessaggioVisto> esito;
+    quandoAppareDialogo([&esito](QWidget *w) {
+        auto *domanda = qobject_cast<QMessageBox *>(w);
+        if (!domanda) {
+            w->close();
+            return;
+        }
+        esito = rispondiAlMessaggio(QMessageBox::Ok);
+        domanda->button(QMessageBox::Yes)->click();
+    });
+    QCOMPARE(StampaReport(&box, 1440, 1440, 1440, 1440, ambiente), riuscito);
+    QVERIFY(esito);
+    QVERIFY(esito->visto);
+    QCOMPARE(esito->titolo, QStringLiteral("Lessivo"));
+    const QFileInfo file(cartella.filePath(scritto));
+    if (riuscito) {
+        QCOMPARE(esito->icona, QMessageBox::Information);
+        QCOMPARE(esito->testo,
+                 QStringLiteral("Il report è stato salvato nel file PDF \"%1\" nella cartella "
+                                "\"%2\".")
+                     .arg(file.fileName(), QDir::toNativeSeparators(cartella.path())));
+        QCOMPARE(pagineNelPdf(file.filePath()), 1);
+    } else {
+        QCOMPARE(esito->icona, QMessageBox::Critical);
+        QCOMPARE(esito->testo, QStringLiteral("Non è stato possibile salvare il file %1.")
+                                   .arg(QDir::toNativeSeparators(file.filePath())));
+        QVERIFY(!file.exists());
+    }
+    QCOMPARE(box.toPlainText(), report(3).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }
 
 QTEST_MAIN(tst_Stampa)
