@@ -139,10 +139,14 @@ EsitoApertura ModelloEditor::apriContenuto(const QByteArray &byte)
     LettoreCampi lettore(Testo::decodifica(byte));
     QList<QStringList> righe;
     while (!lettore.finito()) {
-        ++esito.frasiNelFile;
         QStringList riga;
         for (int i = 0; i < campi(); ++i)
             riga.append(lettore.prossimo().trimmed());
+        // A blank line (often the last one) would be an empty sentence, saved again as an empty
+        // line or a lone ",": it is no sentence at all.
+        if (riga.join(QString()).isEmpty())
+            continue;
+        ++esito.frasiNelFile;
         if (righe.size() < kMassimoRighe)
             righe.append(riga);
     }

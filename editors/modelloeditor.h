@@ -11,9 +11,9 @@
 #include <QStringList>
 
 struct EsitoApertura {
-    bool aperto = false; // false: the file could not be read and nothing changed
-    int frasiNelFile = 0;
-    int tenute = 0; // at most kMassimoRighe
+    bool aperto = false;  // false: the file could not be read and nothing changed
+    int frasiNelFile = 0; // records with something in them; wholly empty ones are dropped
+    int tenute = 0;       // at most kMassimoRighe
 };
 
 class ModelloEditor

@@ -81,6 +81,7 @@ class tst_Form9 : public QObject
     void nomeSoloNelSuoPannello();
     void trePartiSoggetto();
     void carattereRifiutato();
+    void righeVuoteNonSalvate();
 
   private:
     PannelloLista *apriPannello(int pulsante);
@@ -595,6 +596,21 @@ void tst_Form9::carattereRifiutato()
     QCOMPARE(visto->testo,
              QStringLiteral("Il carattere \"\u2600\" non può essere salvato nella lista."));
     QCOMPARE(p->modello().numeroRighe(), 0);
+}
+
+// A file that ends in a blank line opens without an empty sentence and is saved without one.
+void tst_Form9::righeVuoteNonSalvate()
+{
+    const QByteArray cinque = "Il cane,abbaia\r\nLa mamma,cucina\r\nIl sole,splende\r\n"
+                              "Luca,gioca\r\nLa nonna,legge\r\n";
+    const QString percorso =
+        scriviFixture(m_dir->filePath(QStringLiteral("cinque.txt")), cinque + "\r\n");
+    m_dialoghi.risposte << percorso << percorso;
+    PannelloLista *p = apriPannello(1);
+    p->pulsanteEsistente()->click();
+    QCOMPARE(p->etichettaPosizione()->text(), QStringLiteral("frase 6 di 6"));
+    p->pulsanteSalva()->click();
+    QCOMPARE(leggi(percorso), cinque);
 }
 
 QTEST_MAIN(tst_Form9)

@@ -37,6 +37,8 @@ class tst_ModelloEditor : public QObject
     void carattereNonCodificabile();
     void nomeFilePerTipo();
     void modificato();
+    void apriSenzaFrasiVuote_data();
+    void apriSenzaFrasiVuote();
 };
 
 namespace {
@@ -457,6 +459,55 @@ void tst_ModelloEditor::modificato()
     QVERIFY(m.modificato());
     m.abbandona();
     QVERIFY(!m.modificato());
+}
+
+void tst_ModelloEditor::apriSenzaFrasiVuote_data()
+{
+    QTest::addColumn<int>("tipo");
+    QTest::addColumn<QByteArray>("byte");
+    QTest::addColumn<int>("nelFile");
+    QTest::addColumn<QByteArray>("salvato");
+    const int ordine = int(TipoLista::FrasiDaOrdinare);
+    const int sp = int(TipoLista::SoggettoPredicato);
+    QTest::newRow("riga vuota in fondo")
+        << sp << QByteArray("Il cane,abbaia\r\nLa mamma,cucina\r\n\r\n") << 2
+        << QByteArray("Il cane,abbaia\r\nLa mamma,cucina\r\n");
+    QTest::newRow("virgola sola") << sp
+                                  << QByteArray("Il cane,abbaia\r\n , \r\nLa mamma,cucina\r\n") << 2
+                                  << QByteArray("Il cane,abbaia\r\nLa mamma,cucina\r\n");
+    QTest::newRow("ordine righe vuote e di spazi")
+        << ordine << QByteArray("Il sole splende\r\n\r\n   \r\nLa luna brilla\r\n\r\n") << 2
+        << QByteArray("Il sole splende\r\nLa luna brilla\r\n");
+    QTest::newRow("tre parti due virgole")
+        << int(TipoLista::Componi) << QByteArray(",,\r\nIl cane,,nel giardino\r\n,,\r\n") << 1
+        << QByteArray("Il cane,,nel giardino\r\n");
+    // A record with one field filled is a sentence: kept as the file has it.
+    QTest::newRow("soggetto senza primo campo")
+        << int(TipoLista::Soggetto) << QByteArray(",Il gatto,dorme\r\n") << 1
+        << QByteArray(",Il gatto,dorme\r\n");
+    // Only the sentences count towards the 500 kept.
+    QByteArray lunga;
+    for (int i = 1; i <= 501; ++i)
+        lunga += "frase " + QByteArray::number(i) + (i % 100 == 0 ? "\r\n\r\n" : "\r\n");
+    QTest::newRow("oltre 500 con righe vuote") << ordine << lunga << 501 << QByteArray();
+}
+
+// A blank line makes no empty sentence: once saved it would be an empty line or a lone ",".
+void tst_ModelloEditor::apriSenzaFrasiVuote()
+{
+    QFETCH(int, tipo);
+    QFETCH(QByteArray, byte);
+    QFETCH(int, nelFile);
+    QFETCH(QByteArray, salvato);
+    ModelloEditor m(static_cast<TipoLista>(tipo));
+    const EsitoApertura e = m.apriContenuto(byte);
+    QCOMPARE(e.frasiNelFile, nelFile);
+    QCOMPARE(e.tenute, std::min(nelFile, 500));
+    QCOMPARE(m.numeroRighe(), e.tenute);
+    for (const QStringList &riga : m.righe())
+        QVERIFY(!riga.join(QString()).isEmpty());
+    if (!salvato.isEmpty())
+        QCOMPARE(m.contenuto(), salvato);
 }
 
 QTEST_GUILESS_MAIN(tst_ModelloEditor)
