@@ -104,6 +104,11 @@ QString ModelloEditor::controlla(const QStringList &grezzi, bool nuova) const
     return {};
 }
 
+bool ModelloEditor::inputNonAccettato(const QStringList &campi) const
+{
+    return avviato() && normalizza(campi) != normalizza(rigaMostrata());
+}
+
 QString ModelloEditor::accettaNuova(const QStringList &campi)
 {
     if (!avviato())

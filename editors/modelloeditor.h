@@ -46,6 +46,9 @@ class ModelloEditor
     bool salvaMostrato() const { return m_salvaMostrato; }
     // Sentences accepted or changed since the list was started, opened or saved.
     bool modificato() const { return m_modificato; }
+    // The boxes hold what no accept command has stored: text typed into the new row, or a change
+    // to the row shown. Compared as they would be stored, so blanks alone do not count.
+    bool inputNonAccettato(const QStringList &campi) const;
     int numeroRighe() const { return m_rigaNuova > 0 ? m_rigaNuova - 1 : 0; }
     // Rows 1..RigaNuova − 1, each with every field of the kind.
     QList<QStringList> righe() const;

@@ -63,9 +63,10 @@ bool salvaLista(QWidget *owner, ModelloEditor &modello, const QString &cartella,
     return true;
 }
 
-bool confermaAbbandono(QWidget *owner, const ModelloEditor &modello)
+bool confermaAbbandono(QWidget *owner, const ModelloEditor &modello, const QStringList &inseriti)
 {
-    return !modello.modificato() || Messaggi::domanda(owner, domandaAbbandono());
+    return (!modello.modificato() && !modello.inputNonAccettato(inseriti)) ||
+           Messaggi::domanda(owner, domandaAbbandono());
 }
 
 QString messaggioNessunaLista() { return QStringLiteral("Non hai scelto nessuna lista!"); }

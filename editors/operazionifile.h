@@ -3,6 +3,7 @@
 // messages of a failed open or save and the question before unsaved sentences are dropped.
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class ModelloEditor;
@@ -24,8 +25,9 @@ bool apriLista(QWidget *owner, ModelloEditor &modello, const QString &cartella,
 // stays in the model, to be saved elsewhere.
 bool salvaLista(QWidget *owner, ModelloEditor &modello, const QString &cartella,
                 const ScegliFile &scegli);
-// True when nothing unsaved would be lost, or the teacher agrees to lose it.
-bool confermaAbbandono(QWidget *owner, const ModelloEditor &modello);
+// True when nothing unsaved would be lost, or the teacher agrees to lose it: sentences accepted
+// since the last save, or what the boxes hold (`inseriti`) and no accept command has stored.
+bool confermaAbbandono(QWidget *owner, const ModelloEditor &modello, const QStringList &inseriti);
 
 QString messaggioNessunaLista();
 QString messaggioApertura(const QString &percorso);

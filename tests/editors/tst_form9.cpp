@@ -81,6 +81,8 @@ class tst_Form9 : public QObject
     void nomeSoloNelSuoPannello();
     void trePartiSoggetto();
     void carattereRifiutato();
+    void chiudiConTestoNonAccettato_data();
+    void chiudiConTestoNonAccettato();
     void righeVuoteNonSalvate();
 
   private:
@@ -596,6 +598,59 @@ void tst_Form9::carattereRifiutato()
     QCOMPARE(visto->testo,
              QStringLiteral("Il carattere \"\u2600\" non può essere salvato nella lista."));
     QCOMPARE(p->modello().numeroRighe(), 0);
+}
+
+void tst_Form9::chiudiConTestoNonAccettato_data()
+{
+    QTest::addColumn<int>("pulsante");
+    QTest::addColumn<int>("riga"); // 0: the new row
+    QTest::addColumn<int>("casella");
+    QTest::addColumn<QString>("testo");
+    QTest::addColumn<bool>("chiede");
+    QTest::newRow("ordine, nuova frase") << 0 << 0 << 0 << "Il cane abbaia" << true;
+    QTest::newRow("predicato della nuova frase") << 1 << 0 << 1 << "abbaia" << true;
+    QTest::newRow("tre parti, frase cambiata") << 2 << 1 << 2 << "sul tappeto" << true;
+    QTest::newRow("frase riscritta uguale") << 1 << 1 << 1 << "abbaia" << false;
+    QTest::newRow("solo spazi") << 0 << 0 << 0 << "   " << false;
+}
+
+// Typed but not accepted is unsaved work too: "Chiudi" asks the same question before dropping it.
+void tst_Form9::chiudiConTestoNonAccettato()
+{
+    QFETCH(int, pulsante);
+    QFETCH(int, riga);
+    QFETCH(int, casella);
+    QFETCH(QString, testo);
+    QFETCH(bool, chiede);
+    const QByteArray byte = pulsante == 0   ? QByteArray("Il cane abbaia\r\n")
+                            : pulsante == 1 ? QByteArray("Il cane,abbaia\r\n")
+                                            : QByteArray("Ieri,il gatto,dorme\r\n");
+    m_dialoghi.risposte << scriviFixture(m_dir->filePath(QStringLiteral("l.txt")), byte);
+    PannelloLista *p = apriPannello(pulsante);
+    p->pulsanteEsistente()->click();
+    if (riga > 0)
+        p->barra()->setValue(riga);
+    scrivi(p->casella(casella), testo);
+    QVERIFY(!p->modello().modificato());
+
+    auto visto = rispondiAlMessaggio(QMessageBox::No);
+    p->pulsanteChiudi()->click();
+    if (!chiede) {
+        QTest::qWait(50);
+        annullaRisposte();
+        QVERIFY(!visto->visto);
+        QVERIFY(!p->isVisible());
+        return;
+    }
+    QTRY_VERIFY(visto->visto);
+    QCOMPARE(visto->testo, domandaAbbandono());
+    QCOMPARE(visto->icona, QMessageBox::Question);
+    QVERIFY(p->isVisible());
+    QCOMPARE(p->casella(casella)->text(), testo);
+    visto = rispondiAlMessaggio(QMessageBox::Yes);
+    p->pulsanteChiudi()->click();
+    QTRY_VERIFY(visto->visto);
+    QVERIFY(!p->isVisible());
 }
 
 // A file that ends in a blank line opens without an empty sentence and is saved without one.

@@ -39,6 +39,8 @@ class tst_ModelloEditor : public QObject
     void modificato();
     void apriSenzaFrasiVuote_data();
     void apriSenzaFrasiVuote();
+    void inputNonAccettato_data();
+    void inputNonAccettato();
 };
 
 namespace {
@@ -508,6 +510,43 @@ void tst_ModelloEditor::apriSenzaFrasiVuote()
         QVERIFY(!riga.join(QString()).isEmpty());
     if (!salvato.isEmpty())
         QCOMPARE(m.contenuto(), salvato);
+}
+
+void tst_ModelloEditor::inputNonAccettato_data()
+{
+    QTest::addColumn<int>("tipo");
+    QTest::addColumn<int>("riga"); // 0: the new row
+    QTest::addColumn<QStringList>("caselle");
+    QTest::addColumn<bool>("nonAccettato");
+    const int ordine = int(TipoLista::FrasiDaOrdinare);
+    const int sp = int(TipoLista::SoggettoPredicato);
+    const int esp = int(TipoLista::Espansioni);
+    QTest::newRow("nuova riga vuota") << ordine << 0 << campi({""}) << false;
+    QTest::newRow("nuova riga di spazi") << sp << 0 << campi({"  ", " "}) << false;
+    QTest::newRow("nuova riga scritta") << ordine << 0 << campi({"Il cane abbaia"}) << true;
+    QTest::newRow("nuova riga mezza") << sp << 0 << campi({"", "abbaia"}) << true;
+    QTest::newRow("domanda sola scelta") << esp << 0 << campi({"", "", "dove"}) << true;
+    QTest::newRow("riga com'era") << sp << 1 << campi({"Il cane", "abbaia"}) << false;
+    QTest::newRow("riga con spazi in piu") << ordine << 1 << campi({" Il   cane abbaia "}) << false;
+    QTest::newRow("riga cambiata") << sp << 1 << campi({"Il cane", "corre"}) << true;
+    QTest::newRow("domanda cambiata") << esp << 1 << campi({"Il cane", "abbaia", "come"}) << true;
+}
+
+// What the boxes hold and no accept command stored is work a close would drop.
+void tst_ModelloEditor::inputNonAccettato()
+{
+    QFETCH(int, tipo);
+    QFETCH(int, riga);
+    QFETCH(QStringList, caselle);
+    QFETCH(bool, nonAccettato);
+    ModelloEditor m(static_cast<TipoLista>(tipo));
+    QVERIFY(!m.inputNonAccettato(caselle)); // before a start button there is nothing to drop
+    m.apriContenuto(m.campi() == 1 ? QByteArray("Il cane abbaia\r\n")
+                                   : QByteArray("Il cane,abbaia,dove\r\n"));
+    if (riga > 0)
+        m.vaiA(riga);
+    QCOMPARE(m.inputNonAccettato(caselle), nonAccettato);
+    QVERIFY(!m.modificato());
 }
 
 QTEST_GUILESS_MAIN(tst_ModelloEditor)
