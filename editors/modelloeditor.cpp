@@ -6,6 +6,20 @@
 
 #include <algorithm>
 
+namespace {
+// Each character once and whole (one outside the basic plane comes as two halves), quoted.
+QStringList traVirgolette(const QString &caratteri)
+{
+    QStringList elenco;
+    for (char32_t c : caratteri.toUcs4()) {
+        const QString uno = u'"' + QString::fromUcs4(&c, 1) + u'"';
+        if (!elenco.contains(uno))
+            elenco.append(uno);
+    }
+    return elenco;
+}
+} // namespace
+
 ModelloEditor::ModelloEditor(TipoLista tipo) : m_tipo(tipo) {}
 
 int ModelloEditor::campi() const { return descrizioneLista(m_tipo).campi; }
@@ -183,6 +197,17 @@ QByteArray ModelloEditor::contenuto(QString *nonCodificabili) const
     return codificaLista(m_righe, nonCodificabili);
 }
 
+QString ModelloEditor::controllaCaratteri() const
+{
+    QList<QPair<int, QString>> frasi;
+    for (int i = 0; i < m_righe.size(); ++i) {
+        const Testo::Codificato c = Testo::codifica(m_righe.at(i).join(QString()));
+        if (!c.ok())
+            frasi.append({i + 1, c.nonCodificabili});
+    }
+    return frasi.isEmpty() ? QString() : messaggioCaratteriNelleFrasi(frasi);
+}
+
 QString ModelloEditor::NomeFileLista() const
 {
     return m_tipoNome == m_tipo ? m_nomeFile : QString();
@@ -236,18 +261,38 @@ QString ModelloEditor::messaggioTroppeRighe()
 
 QString ModelloEditor::messaggioCaratteri(const QString &caratteri)
 {
-    // A character outside the basic plane comes as two halves: it is named whole.
-    QStringList elenco;
-    for (char32_t c : caratteri.toUcs4()) {
-        const QString uno = u'"' + QString::fromUcs4(&c, 1) + u'"';
-        if (!elenco.contains(uno))
-            elenco.append(uno);
-    }
+    const QStringList elenco = traVirgolette(caratteri);
     if (elenco.size() == 1)
         return QStringLiteral("Il carattere %1 non può essere salvato nella lista.")
             .arg(elenco.first());
     return QStringLiteral("I caratteri %1 non possono essere salvati nella lista.")
         .arg(elenco.join(QStringLiteral(", ")));
+}
+
+QString ModelloEditor::messaggioCaratteriNelleFrasi(const QList<QPair<int, QString>> &frasi)
+{
+    if (frasi.size() == 1) {
+        const QStringList elenco = traVirgolette(frasi.first().second);
+        return (elenco.size() == 1
+                    ? QStringLiteral("La frase %1 contiene il carattere %2, che non può essere "
+                                     "salvato nella lista: correggila e salva di nuovo.")
+                    : QStringLiteral("La frase %1 contiene i caratteri %2, che non possono essere "
+                                     "salvati nella lista: correggila e salva di nuovo."))
+            .arg(frasi.first().first)
+            .arg(elenco.join(QStringLiteral(", ")));
+    }
+    // A long list read from another program may hold many: the first ones show where to look.
+    constexpr int kMostrate = 10;
+    QStringList parti;
+    for (int i = 0; i < std::min<qsizetype>(frasi.size(), kMostrate); ++i)
+        parti.append(QStringLiteral("frase %1 (%2)")
+                         .arg(frasi.at(i).first)
+                         .arg(traVirgolette(frasi.at(i).second).join(QStringLiteral(", "))));
+    if (frasi.size() > kMostrate)
+        parti.append(QStringLiteral("e altre %1 frasi").arg(frasi.size() - kMostrate));
+    return QStringLiteral("Alcune frasi contengono caratteri che non possono essere salvati nella "
+                          "lista: %1. Correggile e salva di nuovo.")
+        .arg(parti.join(QStringLiteral("; ")));
 }
 
 QString ModelloEditor::messaggioVirgolette()

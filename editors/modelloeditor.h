@@ -72,6 +72,9 @@ class ModelloEditor
     // The file's bytes as the list writer writes them; the characters that Windows-1252 cannot
     // hold go to `nonCodificabili`.
     QByteArray contenuto(QString *nonCodificabili = nullptr) const;
+    // The refusal of a save that names each sentence holding a character that Windows-1252
+    // cannot hold (a list read as UTF-8 or UTF-16); empty when the list can be written.
+    QString controllaCaratteri() const;
 
     // The file last opened or saved, offered by the save dialog only to the kind it belongs to.
     QString NomeFileLista() const;
@@ -93,6 +96,8 @@ class ModelloEditor
     static QString messaggioTroppeParole(int parole);
     static QString messaggioTroppeRighe();
     static QString messaggioCaratteri(const QString &caratteri);
+    // Sentence numbers as the teacher counts them, from 1, each with its characters.
+    static QString messaggioCaratteriNelleFrasi(const QList<QPair<int, QString>> &frasi);
     static QString messaggioVirgolette();
     static QString messaggioTroncata(int nelFile);
 

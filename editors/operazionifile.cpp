@@ -41,6 +41,12 @@ bool apriLista(QWidget *owner, ModelloEditor &modello, const QString &cartella,
 bool salvaLista(QWidget *owner, ModelloEditor &modello, const QString &cartella,
                 const ScegliFile &scegli)
 {
+    // Told before any name is chosen: no name would let these sentences be written.
+    const QString caratteri = modello.controllaCaratteri();
+    if (!caratteri.isEmpty()) {
+        Messaggi::errore(owner, caratteri);
+        return false;
+    }
     const QString scelto = scegli(owner, FinestraSalva, modello.NomeFileLista(), cartella);
     if (scelto.isEmpty())
         return false;
@@ -49,12 +55,7 @@ bool salvaLista(QWidget *owner, ModelloEditor &modello, const QString &cartella,
     if (percorso != QDir::fromNativeSeparators(scelto) && QFileInfo::exists(percorso) &&
         !Messaggi::domanda(owner, domandaSostituisci(percorso)))
         return false;
-    QString nonCodificabili;
-    const QByteArray byte = modello.contenuto(&nonCodificabili);
-    if (!nonCodificabili.isEmpty()) {
-        Messaggi::errore(owner, ModelloEditor::messaggioCaratteri(nonCodificabili));
-        return false;
-    }
+    const QByteArray byte = modello.contenuto();
     if (!Testo::scriviFileAtomico(percorso, byte)) {
         Messaggi::errore(owner, messaggioSalvataggio(percorso));
         return false;

@@ -84,6 +84,7 @@ class tst_Form9 : public QObject
     void chiudiConTestoNonAccettato_data();
     void chiudiConTestoNonAccettato();
     void righeVuoteNonSalvate();
+    void caratteriNominatiAlSalvataggio();
 
   private:
     PannelloLista *apriPannello(int pulsante);
@@ -666,6 +667,33 @@ void tst_Form9::righeVuoteNonSalvate()
     QCOMPARE(p->etichettaPosizione()->text(), QStringLiteral("frase 6 di 6"));
     p->pulsanteSalva()->click();
     QCOMPARE(leggi(percorso), cinque);
+}
+
+// A list read from a UTF-16 file may hold what Windows-1252 cannot: the save names the sentence
+// and asks for no file name.
+void tst_Form9::caratteriNominatiAlSalvataggio()
+{
+    QByteArray byte = "\xFF\xFE";
+    for (const char16_t *riga :
+         {u"Il cane,abbaia\r\n", u"La mamma,cucina\r\n", u"La gita,a Bra\u0219ov\r\n",
+          u"Luca,gioca\r\n", u"La nonna,legge\r\n", u"Il sole,splende\r\n"})
+        for (const char16_t *c = riga; *c; ++c)
+            byte += QByteArray(1, char(*c & 0xFF)) + QByteArray(1, char(*c >> 8));
+    const QString percorso = scriviFixture(m_dir->filePath(QStringLiteral("unicode.txt")), byte);
+    m_dialoghi.risposte << percorso;
+    PannelloLista *p = apriPannello(1);
+    p->pulsanteEsistente()->click();
+    p->barra()->setValue(3);
+    QCOMPARE(p->casella(1)->text(), QStringLiteral("a Bra\u0219ov"));
+    auto visto = rispondiAlMessaggio(QMessageBox::Ok);
+    p->pulsanteSalva()->click();
+    QTRY_VERIFY(visto->visto);
+    QCOMPARE(visto->testo,
+             QStringLiteral("La frase 3 contiene il carattere \"\u0219\", che non può essere "
+                            "salvato nella lista: correggila e salva di nuovo."));
+    QCOMPARE(visto->icona, QMessageBox::Critical);
+    QCOMPARE(m_dialoghi.chiamate.size(), 1); // the open dialog only
+    QCOMPARE(leggi(percorso), byte);
 }
 
 QTEST_MAIN(tst_Form9)

@@ -41,6 +41,8 @@ class tst_ModelloEditor : public QObject
     void apriSenzaFrasiVuote();
     void inputNonAccettato_data();
     void inputNonAccettato();
+    void caratteriNelleFrasi_data();
+    void caratteriNelleFrasi();
 };
 
 namespace {
@@ -547,6 +549,51 @@ void tst_ModelloEditor::inputNonAccettato()
         m.vaiA(riga);
     QCOMPARE(m.inputNonAccettato(caselle), nonAccettato);
     QVERIFY(!m.modificato());
+}
+
+void tst_ModelloEditor::caratteriNelleFrasi_data()
+{
+    QTest::addColumn<QByteArray>("byte");
+    QTest::addColumn<QString>("messaggio");
+    // UTF-8, as another program writes it: "ș" and "☀" have no place in Windows-1252.
+    QTest::newRow("una frase")
+        << QByteArray("Il sole,splende\r\nLa gita a Bra\xC8\x99ov,\xC3\xA8 bella\r\n")
+        << QStringLiteral("La frase 2 contiene il carattere \"ș\", che non può essere salvato "
+                          "nella lista: correggila e salva di nuovo.");
+    QTest::newRow("una frase due caratteri")
+        << QByteArray("Il sole \xE2\x98\x80,splende a Bra\xC8\x99ov\r\n")
+        << QStringLiteral("La frase 1 contiene i caratteri \"☀\", \"ș\", che non possono "
+                          "essere salvati nella lista: correggila e salva di nuovo.");
+    QTest::newRow("due frasi")
+        << QByteArray("Il sole \xE2\x98\x80,splende\r\nIl cane,abbaia\r\n"
+                      "Bra\xC8\x99ov,\xF0\x9F\x98\x80\r\n")
+        << QStringLiteral("Alcune frasi contengono caratteri che non possono essere salvati "
+                          "nella lista: frase 1 (\"☀\"); frase 3 (\"ș\", \"\U0001F600\"). "
+                          "Correggile e salva di nuovo.");
+    QByteArray molte;
+    for (int i = 1; i <= 12; ++i)
+        molte += "Il sole \xE2\x98\x80,splende\r\n";
+    QString attese;
+    for (int i = 1; i <= 10; ++i)
+        attese += QStringLiteral("frase %1 (\"☀\"); ").arg(i);
+    QTest::newRow("dodici frasi")
+        << molte
+        << QStringLiteral("Alcune frasi contengono caratteri che non possono essere salvati "
+                          "nella lista: %1e altre 2 frasi. Correggile e salva di nuovo.")
+               .arg(attese);
+    QTest::newRow("nessuna") << QByteArray("La citt\xC3\xA0,\xC3\xA8 bella \xE2\x82\xAC\r\n")
+                             << QString();
+}
+
+// A list read from another program may hold characters the file cannot: the refusal says in
+// which sentences, numbered as the position label counts them.
+void tst_ModelloEditor::caratteriNelleFrasi()
+{
+    QFETCH(QByteArray, byte);
+    QFETCH(QString, messaggio);
+    ModelloEditor m(TipoLista::SoggettoPredicato);
+    m.apriContenuto(byte);
+    QCOMPARE(m.controllaCaratteri(), messaggio);
 }
 
 QTEST_GUILESS_MAIN(tst_ModelloEditor)
