@@ -1,5 +1,6 @@
 #include "operazionifile.h"
 
+#include "lists/nomelista.h"
 #include "lists/testo.h"
 #include "modelloeditor.h"
 #include "platform/finestrafile.h"
@@ -47,14 +48,26 @@ bool salvaLista(QWidget *owner, ModelloEditor &modello, const QString &cartella,
         Messaggi::errore(owner, caratteri);
         return false;
     }
-    const QString scelto = scegli(owner, FinestraSalva, modello.NomeFileLista(), cartella);
-    if (scelto.isEmpty())
-        return false;
-    const QString percorso = ModelloEditor::completaTxt(QDir::fromNativeSeparators(scelto));
-    // The dialog asked about the name it returned; the name completed here may be another file.
-    if (percorso != QDir::fromNativeSeparators(scelto) && QFileInfo::exists(percorso) &&
-        !Messaggi::domanda(owner, domandaSostituisci(percorso)))
-        return false;
+    QString offerto = modello.NomeFileLista();
+    QString percorso;
+    for (;;) {
+        const QString scelto = scegli(owner, FinestraSalva, offerto, cartella);
+        if (scelto.isEmpty())
+            return false;
+        percorso = ModelloEditor::completaTxt(QDir::fromNativeSeparators(scelto));
+        offerto = percorso;
+        // Saved under such a name, the list could never be chosen in the exercises.
+        const QString nonUsabili = caratteriNonUsabiliNelNome(percorso);
+        if (!nonUsabili.isEmpty()) {
+            Messaggi::errore(owner, messaggioNomeNonUsabile(nonUsabili));
+            continue;
+        }
+        // The dialog asked about the name it returned; the name completed here may be another.
+        if (percorso != QDir::fromNativeSeparators(scelto) && QFileInfo::exists(percorso) &&
+            !Messaggi::domanda(owner, domandaSostituisci(percorso)))
+            return false;
+        break;
+    }
     const QByteArray byte = modello.contenuto();
     if (!Testo::scriviFileAtomico(percorso, byte)) {
         Messaggi::errore(owner, messaggioSalvataggio(percorso));
@@ -94,6 +107,14 @@ QString domandaSostituisci(const QString &percorso)
 QString domandaAbbandono()
 {
     return QStringLiteral("Ci sono frasi non salvate, che andranno perse. Vuoi continuare?");
+}
+
+QString messaggioNomeNonUsabile(const QString &caratteri)
+{
+    return QStringLiteral("Il nome scelto o una sua cartella contiene caratteri che il programma "
+                          "non può usare: %1\r\nGli esercizi non potrebbero usare questa lista: "
+                          "scegli un altro nome.")
+        .arg(caratteri);
 }
 
 void adattaTesto(QPushButton *pulsante)

@@ -22,7 +22,8 @@ ScegliFile scegliFilePredefinito();
 bool apriLista(QWidget *owner, ModelloEditor &modello, const QString &cartella,
                const ScegliFile &scegli);
 // "Salva la lista creata": true when the list was written. A failed write is told and the list
-// stays in the model, to be saved elsewhere.
+// stays in the model, to be saved elsewhere. A name the exercises could not use is refused and
+// the dialog comes back for another.
 bool salvaLista(QWidget *owner, ModelloEditor &modello, const QString &cartella,
                 const ScegliFile &scegli);
 // True when nothing unsaved would be lost, or the teacher agrees to lose it: sentences accepted
@@ -34,6 +35,7 @@ QString messaggioApertura(const QString &percorso);
 QString messaggioSalvataggio(const QString &percorso);
 QString domandaSostituisci(const QString &percorso);
 QString domandaAbbandono();
+QString messaggioNomeNonUsabile(const QString &caratteri);
 
 // Shrinks a button's font until its caption fits its width (after the resizer set the font).
 void adattaTesto(QPushButton *pulsante);

@@ -46,6 +46,7 @@ class tst_Form10 : public QObject
     void salvataggioFallito();
     void esciConTestoNonAccettato_data();
     void esciConTestoNonAccettato();
+    void nomeNonUsabile();
 
   private:
     void scrivi(QLineEdit *casella, const QString &testo);
@@ -342,6 +343,22 @@ void tst_Form10::esciConTestoNonAccettato()
     m_form->esci();
     QTRY_VERIFY(visto->visto);
     QCOMPARE(m_nav.richieste, QStringList{"editor"});
+}
+
+void tst_Form10::nomeNonUsabile()
+{
+    m_form->creaNuovoFile();
+    accetta(QStringLiteral("Marco gioca"), QStringLiteral("nel parco"), 1);
+    const QString rifiutato =
+        m_dir->filePath(QStringLiteral("prog/testivorbel/espansioni/Bra\u0219ov.txt"));
+    m_risposte << rifiutato << QString();
+    auto visto = rispondiAlMessaggio(QMessageBox::Ok);
+    m_form->salvaFile();
+    QTRY_VERIFY(visto->visto);
+    QCOMPARE(visto->testo, messaggioNomeNonUsabile(QStringLiteral("\u0219")));
+    QCOMPARE(m_chiamate.size(), 2);
+    QVERIFY(!QFile::exists(rifiutato));
+    QVERIFY(m_form->modello().modificato());
 }
 
 QTEST_MAIN(tst_Form10)

@@ -85,6 +85,8 @@ class tst_Form9 : public QObject
     void chiudiConTestoNonAccettato();
     void righeVuoteNonSalvate();
     void caratteriNominatiAlSalvataggio();
+    void nomeNonUsabile_data();
+    void nomeNonUsabile();
 
   private:
     PannelloLista *apriPannello(int pulsante);
@@ -694,6 +696,45 @@ void tst_Form9::caratteriNominatiAlSalvataggio()
     QCOMPARE(visto->icona, QMessageBox::Critical);
     QCOMPARE(m_dialoghi.chiamate.size(), 1); // the open dialog only
     QCOMPARE(leggi(percorso), byte);
+}
+
+void tst_Form9::nomeNonUsabile_data()
+{
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<QString>("caratteri");
+    QTest::newRow("file") << QStringLiteral("gita a Bra\u0219ov") << QStringLiteral("\u0219");
+    QTest::newRow("fuori dal piano base")
+        << QStringLiteral("gite \U0001F600.txt") << QStringLiteral("\U0001F600");
+}
+
+// A list saved under a name the exercises refuse could never be put to use: refused at once,
+// and the dialog comes back with the name to change.
+void tst_Form9::nomeNonUsabile()
+{
+    QFETCH(QString, nome);
+    QFETCH(QString, caratteri);
+    PannelloLista *p = apriPannello(0);
+    p->pulsanteNuovo()->click();
+    for (int i = 1; i <= 5; ++i) {
+        scrivi(p->casella(0), QStringLiteral("Frase %1").arg(i));
+        p->pulsanteAccettaNuova()->click();
+    }
+    const QString rifiutato = m_dir->filePath(nome);
+    const QString buono = m_dir->filePath(QStringLiteral("gita.txt"));
+    m_dialoghi.risposte << rifiutato << buono;
+    auto visto = rispondiAlMessaggio(QMessageBox::Ok);
+    p->pulsanteSalva()->click();
+    QTRY_VERIFY(visto->visto);
+    QCOMPARE(visto->icona, QMessageBox::Critical);
+    QCOMPARE(visto->testo, messaggioNomeNonUsabile(caratteri));
+    QVERIFY(visto->testo.startsWith(
+        QStringLiteral("Il nome scelto o una sua cartella contiene caratteri che il programma non "
+                       "può usare: ")));
+    QCOMPARE(m_dialoghi.chiamate.size(), 2);
+    QCOMPARE(m_dialoghi.chiamate.last().nome, ModelloEditor::completaTxt(rifiutato));
+    QVERIFY(
+        QDir(m_dir->path()).entryList({QStringLiteral("gite*"), QStringLiteral("*ov*")}).isEmpty());
+    QCOMPARE(leggi(buono), QByteArray("Frase 1\r\nFrase 2\r\nFrase 3\r\nFrase 4\r\nFrase 5\r\n"));
 }
 
 QTEST_MAIN(tst_Form9)
