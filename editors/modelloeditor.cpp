@@ -4,9 +4,22 @@
 #include "lists/scrittorelista.h"
 #include "lists/testo.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <algorithm>
 
 namespace {
+// Whether two paths name one file, through links and "." or ".." steps.
+bool stessoFile(const QString &a, const QString &b)
+{
+    if (a.isEmpty() || b.isEmpty())
+        return false;
+    const QFileInfo fa(a), fb(b);
+    if (fa.exists() && fb.exists())
+        return fa.canonicalFilePath() == fb.canonicalFilePath();
+    return QDir::cleanPath(fa.absoluteFilePath()) == QDir::cleanPath(fb.absoluteFilePath());
+}
+
 // Each character once and whole (one outside the basic plane comes as two halves), quoted.
 QStringList traVirgolette(const QString &caratteri)
 {
@@ -43,6 +56,8 @@ QList<QStringList> ModelloEditor::righe() const { return m_righe; }
 
 void ModelloEditor::nuovo()
 {
+    // A new list owes nothing to the file cut at 500: the save dialog asks before replacing it.
+    m_fileTroncato.clear();
     m_righe.clear();
     m_rigaNuova = 1;
     m_massimo = 1;
@@ -171,6 +186,7 @@ EsitoApertura ModelloEditor::apriContenuto(const QByteArray &byte)
     }
     esito.tenute = int(righe.size());
     m_righe = righe;
+    m_fileTroncato.clear();
     m_rigaNuova = qint16(m_righe.size() + 1);
     m_massimo = m_rigaNuova;
     m_posizione = m_rigaNuova;
@@ -189,7 +205,16 @@ EsitoApertura ModelloEditor::apri(const QString &percorso)
         return {};
     EsitoApertura esito = apriContenuto(*byte);
     impostaNomeFile(percorso);
+    if (esito.frasiNelFile > esito.tenute) {
+        m_fileTroncato = percorso;
+        m_frasiNelFileTroncato = esito.frasiNelFile;
+    }
     return esito;
+}
+
+int ModelloEditor::frasiPerse(const QString &percorso) const
+{
+    return stessoFile(percorso, m_fileTroncato) ? m_frasiNelFileTroncato - int(m_righe.size()) : 0;
 }
 
 QByteArray ModelloEditor::contenuto(QString *nonCodificabili) const
@@ -223,6 +248,8 @@ void ModelloEditor::salvato(const QString &percorso)
 {
     impostaNomeFile(percorso);
     m_modificato = false;
+    if (stessoFile(percorso, m_fileTroncato))
+        m_fileTroncato.clear();
 }
 
 QString ModelloEditor::completaTxt(const QString &percorso)

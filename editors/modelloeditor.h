@@ -76,6 +76,11 @@ class ModelloEditor
     // cannot hold (a list read as UTF-8 or UTF-16); empty when the list can be written.
     QString controllaCaratteri() const;
 
+    // A save over `percorso` would drop sentences the editor never showed: the file was opened
+    // with more than 500 and only the first 500 are here. The number dropped; 0 for any other
+    // file, and once the list was saved over it.
+    int frasiPerse(const QString &percorso) const;
+
     // The file last opened or saved, offered by the save dialog only to the kind it belongs to.
     QString NomeFileLista() const;
     void impostaNomeFile(const QString &percorso);
@@ -115,4 +120,6 @@ class ModelloEditor
     bool m_modificato = false;
     QString m_nomeFile;
     TipoLista m_tipoNome = TipoLista::FrasiDaOrdinare;
+    QString m_fileTroncato; // the file opened with more than 500 sentences, until saved over
+    int m_frasiNelFileTroncato = 0;
 };

@@ -66,6 +66,12 @@ bool salvaLista(QWidget *owner, ModelloEditor &modello, const QString &cartella,
         if (percorso != QDir::fromNativeSeparators(scelto) && QFileInfo::exists(percorso) &&
             !Messaggi::domanda(owner, domandaSostituisci(percorso)))
             return false;
+        if (const int perse = modello.frasiPerse(percorso)) {
+            if (!Messaggi::domanda(
+                    owner,
+                    domandaFrasiPerse(percorso, ModelloEditor::kMassimoRighe + perse, perse)))
+                continue;
+        }
         break;
     }
     const QByteArray byte = modello.contenuto();
@@ -107,6 +113,17 @@ QString domandaSostituisci(const QString &percorso)
 QString domandaAbbandono()
 {
     return QStringLiteral("Ci sono frasi non salvate, che andranno perse. Vuoi continuare?");
+}
+
+QString domandaFrasiPerse(const QString &percorso, int nelFile, int perse)
+{
+    return QStringLiteral("Il file \"%1\" contiene %2 frasi, ma qui ci sono solo le prime 500: se "
+                          "lo sostituisci, le altre %3 saranno tolte dal file.\r\nVuoi "
+                          "sostituirlo comunque? Rispondi No per salvare la lista con un altro "
+                          "nome.")
+        .arg(QDir::toNativeSeparators(percorso))
+        .arg(nelFile)
+        .arg(perse);
 }
 
 QString messaggioNomeNonUsabile(const QString &caratteri)

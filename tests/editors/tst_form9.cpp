@@ -85,6 +85,8 @@ class tst_Form9 : public QObject
     void chiudiConTestoNonAccettato();
     void righeVuoteNonSalvate();
     void caratteriNominatiAlSalvataggio();
+    void troncataSalvataSuSeStessa();
+    void troncataSalvataAltrove();
     void nomeNonUsabile_data();
     void nomeNonUsabile();
 
@@ -696,6 +698,77 @@ void tst_Form9::caratteriNominatiAlSalvataggio()
     QCOMPARE(visto->icona, QMessageBox::Critical);
     QCOMPARE(m_dialoghi.chiamate.size(), 1); // the open dialog only
     QCOMPARE(leggi(percorso), byte);
+}
+
+namespace {
+QByteArray listaDi(int quante)
+{
+    QByteArray byte;
+    for (int i = 1; i <= quante; ++i)
+        byte += "Il cane " + QByteArray::number(i) + ",abbaia\r\n";
+    return byte;
+}
+} // namespace
+
+// A list cut to 500 at opening, saved over its own file: the teacher is told that the rest would
+// go, and "No" brings back the dialog for another name.
+void tst_Form9::troncataSalvataSuSeStessa()
+{
+    const QString percorso =
+        scriviFixture(m_dir->filePath(QStringLiteral("lunga.txt")), listaDi(520));
+    m_dialoghi.risposte << percorso;
+    PannelloLista *p = apriPannello(1);
+    auto visto = rispondiAlMessaggio(QMessageBox::Ok);
+    p->pulsanteEsistente()->click();
+    QTRY_VERIFY(visto->visto);
+
+    m_dialoghi.risposte << percorso << QString();
+    visto = rispondiAlMessaggio(QMessageBox::No);
+    p->pulsanteSalva()->click();
+    QTRY_VERIFY(visto->visto);
+    QCOMPARE(visto->icona, QMessageBox::Question);
+    QCOMPARE(visto->testo, domandaFrasiPerse(percorso, 520, 20));
+    QVERIFY(visto->testo.contains(QStringLiteral("520 frasi")));
+    QVERIFY(visto->testo.contains(QStringLiteral("le altre 20 saranno tolte dal file")));
+    QCOMPARE(m_dialoghi.chiamate.size(), 3); // open, save, save again for another name
+    QCOMPARE(m_dialoghi.chiamate.last().nome, percorso);
+    QCOMPARE(leggi(percorso), listaDi(520));
+    QCOMPARE(p->modello().NomeFileLista(), percorso);
+
+    m_dialoghi.risposte << percorso;
+    visto = rispondiAlMessaggio(QMessageBox::Yes);
+    p->pulsanteSalva()->click();
+    QTRY_VERIFY(visto->visto);
+    QCOMPARE(leggi(percorso), listaDi(500));
+    QCOMPARE(m_dialoghi.chiamate.size(), 4);
+
+    // The file now holds what the editor shows: nothing more to lose, no question.
+    m_dialoghi.risposte << percorso;
+    visto = rispondiAlMessaggio(QMessageBox::No);
+    p->pulsanteSalva()->click();
+    QTest::qWait(50);
+    annullaRisposte();
+    QVERIFY(!visto->visto);
+    QCOMPARE(m_dialoghi.chiamate.size(), 5);
+}
+
+void tst_Form9::troncataSalvataAltrove()
+{
+    const QString lunga = scriviFixture(m_dir->filePath(QStringLiteral("lunga.txt")), listaDi(520));
+    const QString altrove = m_dir->filePath(QStringLiteral("prime500.txt"));
+    m_dialoghi.risposte << lunga;
+    PannelloLista *p = apriPannello(1);
+    auto visto = rispondiAlMessaggio(QMessageBox::Ok);
+    p->pulsanteEsistente()->click();
+    QTRY_VERIFY(visto->visto);
+    m_dialoghi.risposte << altrove;
+    visto = rispondiAlMessaggio(QMessageBox::No);
+    p->pulsanteSalva()->click();
+    QTest::qWait(50);
+    annullaRisposte();
+    QVERIFY(!visto->visto);
+    QCOMPARE(leggi(altrove), listaDi(500));
+    QCOMPARE(leggi(lunga), listaDi(520));
 }
 
 void tst_Form9::nomeNonUsabile_data()

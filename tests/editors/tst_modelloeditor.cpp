@@ -43,6 +43,7 @@ class tst_ModelloEditor : public QObject
     void inputNonAccettato();
     void caratteriNelleFrasi_data();
     void caratteriNelleFrasi();
+    void frasiPerse();
 };
 
 namespace {
@@ -594,6 +595,30 @@ void tst_ModelloEditor::caratteriNelleFrasi()
     ModelloEditor m(TipoLista::SoggettoPredicato);
     m.apriContenuto(byte);
     QCOMPARE(m.controllaCaratteri(), messaggio);
+}
+
+void tst_ModelloEditor::frasiPerse()
+{
+    QTemporaryDir dir;
+    QByteArray byte;
+    for (int i = 1; i <= 503; ++i)
+        byte += "frase " + QByteArray::number(i) + "\r\n";
+    const QString lunga = scriviFixture(dir.filePath(QStringLiteral("lunga.txt")), byte);
+    const QString altra = dir.filePath(QStringLiteral("altra.txt"));
+    ModelloEditor m(TipoLista::FrasiDaOrdinare);
+    QVERIFY(m.apri(lunga).aperto);
+    QCOMPARE(m.frasiPerse(lunga), 3);
+    QCOMPARE(m.frasiPerse(dir.filePath(QStringLiteral("./x/../lunga.txt"))), 3);
+    QCOMPARE(m.frasiPerse(altra), 0);
+    // Saved elsewhere, the long file still holds them all.
+    m.salvato(altra);
+    QCOMPARE(m.frasiPerse(lunga), 3);
+    // Saved over it, the file holds the 500 shown.
+    m.salvato(lunga);
+    QCOMPARE(m.frasiPerse(lunga), 0);
+    QVERIFY(m.apri(lunga).aperto);
+    m.nuovo();
+    QCOMPARE(m.frasiPerse(lunga), 0);
 }
 
 QTEST_GUILESS_MAIN(tst_ModelloEditor)
