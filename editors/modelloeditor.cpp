@@ -186,6 +186,7 @@ EsitoApertura ModelloEditor::apriContenuto(const QByteArray &byte)
     }
     esito.tenute = int(righe.size());
     m_righe = righe;
+    m_impronta = {};
     m_fileTroncato.clear();
     m_rigaNuova = qint16(m_righe.size() + 1);
     m_massimo = m_rigaNuova;
@@ -200,11 +201,14 @@ EsitoApertura ModelloEditor::apriContenuto(const QByteArray &byte)
 
 EsitoApertura ModelloEditor::apri(const QString &percorso)
 {
+    // Taken before the read: a change in between makes a question too many, never one too few.
+    const Impronta prima = impronta(percorso);
     const std::optional<QByteArray> byte = Testo::leggiFile(percorso);
     if (!byte)
         return {};
     EsitoApertura esito = apriContenuto(*byte);
     impostaNomeFile(percorso);
+    m_impronta = prima;
     if (esito.frasiNelFile > esito.tenute) {
         m_fileTroncato = percorso;
         m_frasiNelFileTroncato = esito.frasiNelFile;
@@ -212,9 +216,26 @@ EsitoApertura ModelloEditor::apri(const QString &percorso)
     return esito;
 }
 
+ModelloEditor::Impronta ModelloEditor::impronta(const QString &percorso)
+{
+    const QFileInfo info(percorso);
+    if (!info.exists())
+        return {percorso, -1, {}};
+    return {percorso, info.size(), info.lastModified()};
+}
+
 int ModelloEditor::frasiPerse(const QString &percorso) const
 {
     return stessoFile(percorso, m_fileTroncato) ? m_frasiNelFileTroncato - int(m_righe.size()) : 0;
+}
+
+bool ModelloEditor::cambiatoSuDisco(const QString &percorso) const
+{
+    if (!stessoFile(percorso, m_impronta.percorso))
+        return false;
+    const Impronta ora = impronta(percorso);
+    // A file gone since leaves nothing to overwrite.
+    return ora.dimensione >= 0 && !(ora == m_impronta);
 }
 
 QByteArray ModelloEditor::contenuto(QString *nonCodificabili) const
@@ -248,6 +269,7 @@ void ModelloEditor::salvato(const QString &percorso)
 {
     impostaNomeFile(percorso);
     m_modificato = false;
+    m_impronta = impronta(percorso);
     if (stessoFile(percorso, m_fileTroncato))
         m_fileTroncato.clear();
 }

@@ -6,6 +6,7 @@
 #include "lists/tipilista.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -80,6 +81,9 @@ class ModelloEditor
     // with more than 500 and only the first 500 are here. The number dropped; 0 for any other
     // file, and once the list was saved over it.
     int frasiPerse(const QString &percorso) const;
+    // `percorso` is the file last opened or saved here and it has changed on disk since (its
+    // size or its time of change): a colleague or another copy of the program wrote it.
+    bool cambiatoSuDisco(const QString &percorso) const;
 
     // The file last opened or saved, offered by the save dialog only to the kind it belongs to.
     QString NomeFileLista() const;
@@ -107,6 +111,18 @@ class ModelloEditor
     static QString messaggioTroncata(int nelFile);
 
   private:
+    // What a file looks like on disk, to tell later whether someone else wrote it.
+    struct Impronta {
+        QString percorso;
+        qint64 dimensione = -1;
+        QDateTime modifica;
+        bool operator==(const Impronta &altra) const
+        {
+            return dimensione == altra.dimensione && modifica == altra.modifica;
+        }
+    };
+    static Impronta impronta(const QString &percorso);
+
     // What the input becomes once stored: trimmed, the word order's blanks made single.
     QStringList normalizza(const QStringList &campi) const;
     void aggiornaSalva();
@@ -120,6 +136,7 @@ class ModelloEditor
     bool m_modificato = false;
     QString m_nomeFile;
     TipoLista m_tipoNome = TipoLista::FrasiDaOrdinare;
+    Impronta m_impronta;    // of the file last opened or saved
     QString m_fileTroncato; // the file opened with more than 500 sentences, until saved over
     int m_frasiNelFileTroncato = 0;
 };

@@ -66,7 +66,12 @@ bool salvaLista(QWidget *owner, ModelloEditor &modello, const QString &cartella,
         if (percorso != QDir::fromNativeSeparators(scelto) && QFileInfo::exists(percorso) &&
             !Messaggi::domanda(owner, domandaSostituisci(percorso)))
             return false;
-        if (const int perse = modello.frasiPerse(percorso)) {
+        if (modello.cambiatoSuDisco(percorso)) {
+            // What the file holds now is not what was opened: counting the sentences lost past
+            // the 500th would be counting someone else's file.
+            if (!Messaggi::domanda(owner, domandaCambiato(percorso)))
+                continue;
+        } else if (const int perse = modello.frasiPerse(percorso)) {
             if (!Messaggi::domanda(
                     owner,
                     domandaFrasiPerse(percorso, ModelloEditor::kMassimoRighe + perse, perse)))
@@ -124,6 +129,15 @@ QString domandaFrasiPerse(const QString &percorso, int nelFile, int perse)
         .arg(QDir::toNativeSeparators(percorso))
         .arg(nelFile)
         .arg(perse);
+}
+
+QString domandaCambiato(const QString &percorso)
+{
+    return QStringLiteral("Il file \"%1\" è stato cambiato dopo che l'hai aperto o salvato, forse "
+                          "da un collega o da un'altra copia del programma: se lo sostituisci, "
+                          "quei cambiamenti andranno persi.\r\nVuoi sostituirlo comunque? "
+                          "Rispondi No per salvare la lista con un altro nome.")
+        .arg(QDir::toNativeSeparators(percorso));
 }
 
 QString messaggioNomeNonUsabile(const QString &caratteri)

@@ -23,8 +23,9 @@ bool apriLista(QWidget *owner, ModelloEditor &modello, const QString &cartella,
                const ScegliFile &scegli);
 // "Salva la lista creata": true when the list was written. A failed write is told and the list
 // stays in the model, to be saved elsewhere. Before writing over a file that would lose what the
-// teacher did not see here (sentences past the 500th) the teacher is asked, and "No" brings the
-// dialog back for another name; a name the exercises could not use is refused the same way.
+// teacher did not see here (sentences past the 500th, a colleague's changes) the teacher is asked,
+// and "No" brings the dialog back for another name; a name the exercises could not use is refused
+// the same way.
 bool salvaLista(QWidget *owner, ModelloEditor &modello, const QString &cartella,
                 const ScegliFile &scegli);
 // True when nothing unsaved would be lost, or the teacher agrees to lose it: sentences accepted
@@ -37,6 +38,7 @@ QString messaggioSalvataggio(const QString &percorso);
 QString domandaSostituisci(const QString &percorso);
 QString domandaAbbandono();
 QString domandaFrasiPerse(const QString &percorso, int nelFile, int perse);
+QString domandaCambiato(const QString &percorso);
 QString messaggioNomeNonUsabile(const QString &caratteri);
 
 // Shrinks a button's font until its caption fits its width (after the resizer set the font).

@@ -46,6 +46,7 @@ class tst_Form10 : public QObject
     void salvataggioFallito();
     void esciConTestoNonAccettato_data();
     void esciConTestoNonAccettato();
+    void fileCambiatoSulDisco();
     void nomeNonUsabile();
 
   private:
@@ -343,6 +344,24 @@ void tst_Form10::esciConTestoNonAccettato()
     m_form->esci();
     QTRY_VERIFY(visto->visto);
     QCOMPARE(m_nav.richieste, QStringList{"editor"});
+}
+
+void tst_Form10::fileCambiatoSulDisco()
+{
+    const QString percorso =
+        scriviFixture(m_dir->filePath(QStringLiteral("prog/testivorbel/espansioni/l.txt")),
+                      "Marco gioca,nel parco,dove\r\n");
+    m_risposte << percorso;
+    m_form->modificaFileEsistente();
+    scriviFixture(percorso, "Marco gioca,nel parco,dove\r\nLuca corre,ieri,quando\r\n");
+    m_risposte << percorso << QString();
+    auto visto = rispondiAlMessaggio(QMessageBox::No);
+    m_form->salvaFile();
+    QTRY_VERIFY(visto->visto);
+    QCOMPARE(visto->testo, domandaCambiato(percorso));
+    QCOMPARE(m_chiamate.size(), 3);
+    QCOMPARE(leggi(percorso),
+             QByteArray("Marco gioca,nel parco,dove\r\nLuca corre,ieri,quando\r\n"));
 }
 
 void tst_Form10::nomeNonUsabile()

@@ -87,6 +87,8 @@ class tst_Form9 : public QObject
     void caratteriNominatiAlSalvataggio();
     void troncataSalvataSuSeStessa();
     void troncataSalvataAltrove();
+    void fileCambiatoSulDisco_data();
+    void fileCambiatoSulDisco();
     void nomeNonUsabile_data();
     void nomeNonUsabile();
 
@@ -769,6 +771,44 @@ void tst_Form9::troncataSalvataAltrove()
     QVERIFY(!visto->visto);
     QCOMPARE(leggi(altrove), listaDi(500));
     QCOMPARE(leggi(lunga), listaDi(520));
+}
+
+void tst_Form9::fileCambiatoSulDisco_data()
+{
+    QTest::addColumn<bool>("sostituisci");
+    QTest::newRow("sostituito") << true;
+    QTest::newRow("salvato con un altro nome") << false;
+}
+
+// Written over by someone else since it was opened: asked before the colleague's work goes.
+void tst_Form9::fileCambiatoSulDisco()
+{
+    QFETCH(bool, sostituisci);
+    const QString percorso = scriviFixture(m_dir->filePath(QStringLiteral("sei.txt")), listaDi(6));
+    const QString altrove = m_dir->filePath(QStringLiteral("mia.txt"));
+    m_dialoghi.risposte << percorso;
+    PannelloLista *p = apriPannello(1);
+    p->pulsanteEsistente()->click();
+    const QByteArray collega = listaDi(7);
+    scriviFixture(percorso, collega);
+
+    m_dialoghi.risposte << percorso << altrove;
+    auto visto = rispondiAlMessaggio(sostituisci ? QMessageBox::Yes : QMessageBox::No);
+    p->pulsanteSalva()->click();
+    QTRY_VERIFY(visto->visto);
+    QCOMPARE(visto->icona, QMessageBox::Question);
+    QCOMPARE(visto->testo, domandaCambiato(percorso));
+    QCOMPARE(leggi(percorso), sostituisci ? listaDi(6) : collega);
+    QCOMPARE(leggi(altrove), sostituisci ? QByteArray("<manca>") : listaDi(6));
+
+    // Saved by the editor itself since, the file asks nothing more.
+    m_dialoghi.risposte.clear();
+    m_dialoghi.risposte << (sostituisci ? percorso : altrove);
+    visto = rispondiAlMessaggio(QMessageBox::No);
+    p->pulsanteSalva()->click();
+    QTest::qWait(50);
+    annullaRisposte();
+    QVERIFY(!visto->visto);
 }
 
 void tst_Form9::nomeNonUsabile_data()

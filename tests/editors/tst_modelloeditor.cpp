@@ -3,6 +3,7 @@
 #include "lists/lettorecampi.h"
 #include "lists/scrittorelista.h"
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -44,6 +45,8 @@ class tst_ModelloEditor : public QObject
     void caratteriNelleFrasi_data();
     void caratteriNelleFrasi();
     void frasiPerse();
+    void cambiatoSuDisco_data();
+    void cambiatoSuDisco();
 };
 
 namespace {
@@ -619,6 +622,58 @@ void tst_ModelloEditor::frasiPerse()
     QVERIFY(m.apri(lunga).aperto);
     m.nuovo();
     QCOMPARE(m.frasiPerse(lunga), 0);
+}
+
+void tst_ModelloEditor::cambiatoSuDisco_data()
+{
+    QTest::addColumn<QString>("cambio");
+    QTest::addColumn<bool>("cambiato");
+    QTest::newRow("nessuno") << "nessuno" << false;
+    QTest::newRow("altra lunghezza") << "lunghezza" << true;
+    QTest::newRow("stessa lunghezza, altra ora") << "ora" << true;
+    QTest::newRow("cancellato") << "cancellato" << false;
+}
+
+// Size and time of change remembered at open and at save tell a file someone else wrote.
+void tst_ModelloEditor::cambiatoSuDisco()
+{
+    QFETCH(QString, cambio);
+    QFETCH(bool, cambiato);
+    QTemporaryDir dir;
+    const QString percorso =
+        scriviFixture(dir.filePath(QStringLiteral("l.txt")), "Il cane,abbaia\r\n");
+    const QString altro =
+        scriviFixture(dir.filePath(QStringLiteral("altro.txt")), "Il gatto,dorme\r\n");
+    const auto cambia = [&] {
+        const QDateTime prima = QFileInfo(percorso).lastModified();
+        if (cambio == QLatin1String("lunghezza")) {
+            scriviFixture(percorso, "Il cane,abbaia forte\r\n");
+        } else if (cambio == QLatin1String("ora")) {
+            // As many bytes as before; the time tells, even set back as a copy may set it.
+            scriviFixture(percorso, "Il gatto,dorme\r\n");
+            QFile f(percorso);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.setFileTime(prima.addSecs(-60), QFileDevice::FileModificationTime));
+        } else if (cambio == QLatin1String("cancellato")) {
+            QVERIFY(QFile::remove(percorso));
+        }
+    };
+
+    ModelloEditor m(TipoLista::SoggettoPredicato);
+    QVERIFY(m.apri(percorso).aperto);
+    QVERIFY(!m.cambiatoSuDisco(percorso));
+    cambia();
+    QCOMPARE(m.cambiatoSuDisco(percorso), cambiato);
+    QVERIFY(!m.cambiatoSuDisco(altro)); // never opened nor saved here
+
+    // The same after a save of our own.
+    ModelloEditor s(TipoLista::SoggettoPredicato);
+    scriviFixture(percorso, "Il cane,abbaia\r\n");
+    s.nuovo();
+    s.salvato(percorso);
+    QVERIFY(!s.cambiatoSuDisco(percorso));
+    cambia();
+    QCOMPARE(s.cambiatoSuDisco(percorso), cambiato);
 }
 
 QTEST_GUILESS_MAIN(tst_ModelloEditor)
