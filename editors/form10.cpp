@@ -149,7 +149,7 @@ QString Form10::cartella() const
 
 void Form10::creaNuovoFile()
 {
-    if (!confermaAbbandono(this, m_modello))
+    if (!confermaAbbandono(this, m_modello, inseriti()))
         return;
     m_modello.nuovo();
     iniziaModifica();
@@ -157,7 +157,7 @@ void Form10::creaNuovoFile()
 
 void Form10::modificaFileEsistente()
 {
-    if (!confermaAbbandono(this, m_modello))
+    if (!confermaAbbandono(this, m_modello, inseriti()))
         return;
     if (!apriLista(this, m_modello, cartella(), m_scegli))
         return;
@@ -182,7 +182,7 @@ void Form10::salvaFile()
 
 void Form10::esci()
 {
-    if (!confermaAbbandono(this, m_modello))
+    if (!confermaAbbandono(this, m_modello, inseriti()))
         return;
     m_navigazione.mostraEditor(this);
 }

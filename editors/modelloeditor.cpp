@@ -4,7 +4,34 @@
 #include "lists/scrittorelista.h"
 #include "lists/testo.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <algorithm>
+
+namespace {
+// Whether two paths name one file, through links and "." or ".." steps.
+bool stessoFile(const QString &a, const QString &b)
+{
+    if (a.isEmpty() || b.isEmpty())
+        return false;
+    const QFileInfo fa(a), fb(b);
+    if (fa.exists() && fb.exists())
+        return fa.canonicalFilePath() == fb.canonicalFilePath();
+    return QDir::cleanPath(fa.absoluteFilePath()) == QDir::cleanPath(fb.absoluteFilePath());
+}
+
+// Each character once and whole (one outside the basic plane comes as two halves), quoted.
+QStringList traVirgolette(const QString &caratteri)
+{
+    QStringList elenco;
+    for (char32_t c : caratteri.toUcs4()) {
+        const QString uno = u'"' + QString::fromUcs4(&c, 1) + u'"';
+        if (!elenco.contains(uno))
+            elenco.append(uno);
+    }
+    return elenco;
+}
+} // namespace
 
 ModelloEditor::ModelloEditor(TipoLista tipo) : m_tipo(tipo) {}
 
@@ -29,6 +56,8 @@ QList<QStringList> ModelloEditor::righe() const { return m_righe; }
 
 void ModelloEditor::nuovo()
 {
+    // A new list owes nothing to the file cut at 500: the save dialog asks before replacing it.
+    m_fileTroncato.clear();
     m_righe.clear();
     m_rigaNuova = 1;
     m_massimo = 1;
@@ -104,6 +133,11 @@ QString ModelloEditor::controlla(const QStringList &grezzi, bool nuova) const
     return {};
 }
 
+bool ModelloEditor::inputNonAccettato(const QStringList &campi) const
+{
+    return avviato() && normalizza(campi) != normalizza(rigaMostrata());
+}
+
 QString ModelloEditor::accettaNuova(const QStringList &campi)
 {
     if (!avviato())
@@ -139,15 +173,21 @@ EsitoApertura ModelloEditor::apriContenuto(const QByteArray &byte)
     LettoreCampi lettore(Testo::decodifica(byte));
     QList<QStringList> righe;
     while (!lettore.finito()) {
-        ++esito.frasiNelFile;
         QStringList riga;
         for (int i = 0; i < campi(); ++i)
             riga.append(lettore.prossimo().trimmed());
+        // A blank line (often the last one) would be an empty sentence, saved again as an empty
+        // line or a lone ",": it is no sentence at all.
+        if (riga.join(QString()).isEmpty())
+            continue;
+        ++esito.frasiNelFile;
         if (righe.size() < kMassimoRighe)
             righe.append(riga);
     }
     esito.tenute = int(righe.size());
     m_righe = righe;
+    m_impronta = {};
+    m_fileTroncato.clear();
     m_rigaNuova = qint16(m_righe.size() + 1);
     m_massimo = m_rigaNuova;
     m_posizione = m_rigaNuova;
@@ -161,17 +201,57 @@ EsitoApertura ModelloEditor::apriContenuto(const QByteArray &byte)
 
 EsitoApertura ModelloEditor::apri(const QString &percorso)
 {
+    // Taken before the read: a change in between makes a question too many, never one too few.
+    const Impronta prima = impronta(percorso);
     const std::optional<QByteArray> byte = Testo::leggiFile(percorso);
     if (!byte)
         return {};
     EsitoApertura esito = apriContenuto(*byte);
     impostaNomeFile(percorso);
+    m_impronta = prima;
+    if (esito.frasiNelFile > esito.tenute) {
+        m_fileTroncato = percorso;
+        m_frasiNelFileTroncato = esito.frasiNelFile;
+    }
     return esito;
+}
+
+ModelloEditor::Impronta ModelloEditor::impronta(const QString &percorso)
+{
+    const QFileInfo info(percorso);
+    if (!info.exists())
+        return {percorso, -1, {}};
+    return {percorso, info.size(), info.lastModified()};
+}
+
+int ModelloEditor::frasiPerse(const QString &percorso) const
+{
+    return stessoFile(percorso, m_fileTroncato) ? m_frasiNelFileTroncato - int(m_righe.size()) : 0;
+}
+
+bool ModelloEditor::cambiatoSuDisco(const QString &percorso) const
+{
+    if (!stessoFile(percorso, m_impronta.percorso))
+        return false;
+    const Impronta ora = impronta(percorso);
+    // A file gone since leaves nothing to overwrite.
+    return ora.dimensione >= 0 && !(ora == m_impronta);
 }
 
 QByteArray ModelloEditor::contenuto(QString *nonCodificabili) const
 {
     return codificaLista(m_righe, nonCodificabili);
+}
+
+QString ModelloEditor::controllaCaratteri() const
+{
+    QList<QPair<int, QString>> frasi;
+    for (int i = 0; i < m_righe.size(); ++i) {
+        const Testo::Codificato c = Testo::codifica(m_righe.at(i).join(QString()));
+        if (!c.ok())
+            frasi.append({i + 1, c.nonCodificabili});
+    }
+    return frasi.isEmpty() ? QString() : messaggioCaratteriNelleFrasi(frasi);
 }
 
 QString ModelloEditor::NomeFileLista() const
@@ -189,6 +269,9 @@ void ModelloEditor::salvato(const QString &percorso)
 {
     impostaNomeFile(percorso);
     m_modificato = false;
+    m_impronta = impronta(percorso);
+    if (stessoFile(percorso, m_fileTroncato))
+        m_fileTroncato.clear();
 }
 
 QString ModelloEditor::completaTxt(const QString &percorso)
@@ -227,18 +310,38 @@ QString ModelloEditor::messaggioTroppeRighe()
 
 QString ModelloEditor::messaggioCaratteri(const QString &caratteri)
 {
-    // A character outside the basic plane comes as two halves: it is named whole.
-    QStringList elenco;
-    for (char32_t c : caratteri.toUcs4()) {
-        const QString uno = u'"' + QString::fromUcs4(&c, 1) + u'"';
-        if (!elenco.contains(uno))
-            elenco.append(uno);
-    }
+    const QStringList elenco = traVirgolette(caratteri);
     if (elenco.size() == 1)
         return QStringLiteral("Il carattere %1 non può essere salvato nella lista.")
             .arg(elenco.first());
     return QStringLiteral("I caratteri %1 non possono essere salvati nella lista.")
         .arg(elenco.join(QStringLiteral(", ")));
+}
+
+QString ModelloEditor::messaggioCaratteriNelleFrasi(const QList<QPair<int, QString>> &frasi)
+{
+    if (frasi.size() == 1) {
+        const QStringList elenco = traVirgolette(frasi.first().second);
+        return (elenco.size() == 1
+                    ? QStringLiteral("La frase %1 contiene il carattere %2, che non può essere "
+                                     "salvato nella lista: correggila e salva di nuovo.")
+                    : QStringLiteral("La frase %1 contiene i caratteri %2, che non possono essere "
+                                     "salvati nella lista: correggila e salva di nuovo."))
+            .arg(frasi.first().first)
+            .arg(elenco.join(QStringLiteral(", ")));
+    }
+    // A long list read from another program may hold many: the first ones show where to look.
+    constexpr int kMostrate = 10;
+    QStringList parti;
+    for (int i = 0; i < std::min<qsizetype>(frasi.size(), kMostrate); ++i)
+        parti.append(QStringLiteral("frase %1 (%2)")
+                         .arg(frasi.at(i).first)
+                         .arg(traVirgolette(frasi.at(i).second).join(QStringLiteral(", "))));
+    if (frasi.size() > kMostrate)
+        parti.append(QStringLiteral("e altre %1 frasi").arg(frasi.size() - kMostrate));
+    return QStringLiteral("Alcune frasi contengono caratteri che non possono essere salvati nella "
+                          "lista: %1. Correggile e salva di nuovo.")
+        .arg(parti.join(QStringLiteral("; ")));
 }
 
 QString ModelloEditor::messaggioVirgolette()

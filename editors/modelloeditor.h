@@ -6,14 +6,15 @@
 #include "lists/tipilista.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 struct EsitoApertura {
-    bool aperto = false; // false: the file could not be read and nothing changed
-    int frasiNelFile = 0;
-    int tenute = 0; // at most kMassimoRighe
+    bool aperto = false;  // false: the file could not be read and nothing changed
+    int frasiNelFile = 0; // records with something in them; wholly empty ones are dropped
+    int tenute = 0;       // at most kMassimoRighe
 };
 
 class ModelloEditor
@@ -46,6 +47,9 @@ class ModelloEditor
     bool salvaMostrato() const { return m_salvaMostrato; }
     // Sentences accepted or changed since the list was started, opened or saved.
     bool modificato() const { return m_modificato; }
+    // The boxes hold what no accept command has stored: text typed into the new row, or a change
+    // to the row shown. Compared as they would be stored, so blanks alone do not count.
+    bool inputNonAccettato(const QStringList &campi) const;
     int numeroRighe() const { return m_rigaNuova > 0 ? m_rigaNuova - 1 : 0; }
     // Rows 1..RigaNuova − 1, each with every field of the kind.
     QList<QStringList> righe() const;
@@ -69,6 +73,17 @@ class ModelloEditor
     // The file's bytes as the list writer writes them; the characters that Windows-1252 cannot
     // hold go to `nonCodificabili`.
     QByteArray contenuto(QString *nonCodificabili = nullptr) const;
+    // The refusal of a save that names each sentence holding a character that Windows-1252
+    // cannot hold (a list read as UTF-8 or UTF-16); empty when the list can be written.
+    QString controllaCaratteri() const;
+
+    // A save over `percorso` would drop sentences the editor never showed: the file was opened
+    // with more than 500 and only the first 500 are here. The number dropped; 0 for any other
+    // file, and once the list was saved over it.
+    int frasiPerse(const QString &percorso) const;
+    // `percorso` is the file last opened or saved here and it has changed on disk since (its
+    // size or its time of change): a colleague or another copy of the program wrote it.
+    bool cambiatoSuDisco(const QString &percorso) const;
 
     // The file last opened or saved, offered by the save dialog only to the kind it belongs to.
     QString NomeFileLista() const;
@@ -90,10 +105,24 @@ class ModelloEditor
     static QString messaggioTroppeParole(int parole);
     static QString messaggioTroppeRighe();
     static QString messaggioCaratteri(const QString &caratteri);
+    // Sentence numbers as the teacher counts them, from 1, each with its characters.
+    static QString messaggioCaratteriNelleFrasi(const QList<QPair<int, QString>> &frasi);
     static QString messaggioVirgolette();
     static QString messaggioTroncata(int nelFile);
 
   private:
+    // What a file looks like on disk, to tell later whether someone else wrote it.
+    struct Impronta {
+        QString percorso;
+        qint64 dimensione = -1;
+        QDateTime modifica;
+        bool operator==(const Impronta &altra) const
+        {
+            return dimensione == altra.dimensione && modifica == altra.modifica;
+        }
+    };
+    static Impronta impronta(const QString &percorso);
+
     // What the input becomes once stored: trimmed, the word order's blanks made single.
     QStringList normalizza(const QStringList &campi) const;
     void aggiornaSalva();
@@ -107,4 +136,7 @@ class ModelloEditor
     bool m_modificato = false;
     QString m_nomeFile;
     TipoLista m_tipoNome = TipoLista::FrasiDaOrdinare;
+    Impronta m_impronta;    // of the file last opened or saved
+    QString m_fileTroncato; // the file opened with more than 500 sentences, until saved over
+    int m_frasiNelFileTroncato = 0;
 };

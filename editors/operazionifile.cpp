@@ -1,5 +1,6 @@
 #include "operazionifile.h"
 
+#include "lists/nomelista.h"
 #include "lists/scritturafile.h"
 #include "lists/testo.h"
 #include "modelloeditor.h"
@@ -42,20 +43,44 @@ bool apriLista(QWidget *owner, ModelloEditor &modello, const QString &cartella,
 bool salvaLista(QWidget *owner, ModelloEditor &modello, const QString &cartella,
                 const ScegliFile &scegli)
 {
-    const QString scelto = scegli(owner, FinestraSalva, modello.NomeFileLista(), cartella);
-    if (scelto.isEmpty())
-        return false;
-    const QString percorso = ModelloEditor::completaTxt(QDir::fromNativeSeparators(scelto));
-    // The dialog asked about the name it returned; the name completed here may be another file.
-    if (percorso != QDir::fromNativeSeparators(scelto) && QFileInfo::exists(percorso) &&
-        !Messaggi::domanda(owner, domandaSostituisci(percorso)))
-        return false;
-    QString nonCodificabili;
-    const QByteArray byte = modello.contenuto(&nonCodificabili);
-    if (!nonCodificabili.isEmpty()) {
-        Messaggi::errore(owner, ModelloEditor::messaggioCaratteri(nonCodificabili));
+    // Told before any name is chosen: no name would let these sentences be written.
+    const QString caratteri = modello.controllaCaratteri();
+    if (!caratteri.isEmpty()) {
+        Messaggi::errore(owner, caratteri);
         return false;
     }
+    QString offerto = modello.NomeFileLista();
+    QString percorso;
+    for (;;) {
+        const QString scelto = scegli(owner, FinestraSalva, offerto, cartella);
+        if (scelto.isEmpty())
+            return false;
+        percorso = ModelloEditor::completaTxt(QDir::fromNativeSeparators(scelto));
+        offerto = percorso;
+        // Saved under such a name, the list could never be chosen in the exercises.
+        const QString nonUsabili = caratteriNonUsabiliNelNome(percorso);
+        if (!nonUsabili.isEmpty()) {
+            Messaggi::errore(owner, messaggioNomeNonUsabile(nonUsabili));
+            continue;
+        }
+        // The dialog asked about the name it returned; the name completed here may be another.
+        if (percorso != QDir::fromNativeSeparators(scelto) && QFileInfo::exists(percorso) &&
+            !Messaggi::domanda(owner, domandaSostituisci(percorso)))
+            return false;
+        if (modello.cambiatoSuDisco(percorso)) {
+            // What the file holds now is not what was opened: counting the sentences lost past
+            // the 500th would be counting someone else's file.
+            if (!Messaggi::domanda(owner, domandaCambiato(percorso)))
+                continue;
+        } else if (const int perse = modello.frasiPerse(percorso)) {
+            if (!Messaggi::domanda(
+                    owner,
+                    domandaFrasiPerse(percorso, ModelloEditor::kMassimoRighe + perse, perse)))
+                continue;
+        }
+        break;
+    }
+    const QByteArray byte = modello.contenuto();
     if (!Testo::scriviFileAtomico(percorso, byte)) {
         Messaggi::errore(owner, messaggioSalvataggio(percorso));
         return false;
@@ -64,9 +89,10 @@ bool salvaLista(QWidget *owner, ModelloEditor &modello, const QString &cartella,
     return true;
 }
 
-bool confermaAbbandono(QWidget *owner, const ModelloEditor &modello)
+bool confermaAbbandono(QWidget *owner, const ModelloEditor &modello, const QStringList &inseriti)
 {
-    return !modello.modificato() || Messaggi::domanda(owner, domandaAbbandono());
+    return (!modello.modificato() && !modello.inputNonAccettato(inseriti)) ||
+           Messaggi::domanda(owner, domandaAbbandono());
 }
 
 QString messaggioNessunaLista() { return QStringLiteral("Non hai scelto nessuna lista!"); }
@@ -93,6 +119,34 @@ QString domandaSostituisci(const QString &percorso)
 QString domandaAbbandono()
 {
     return QStringLiteral("Ci sono frasi non salvate, che andranno perse. Vuoi continuare?");
+}
+
+QString domandaFrasiPerse(const QString &percorso, int nelFile, int perse)
+{
+    return QStringLiteral("Il file \"%1\" contiene %2 frasi, ma qui ci sono solo le prime 500: se "
+                          "lo sostituisci, le altre %3 saranno tolte dal file.\r\nVuoi "
+                          "sostituirlo comunque? Rispondi No per salvare la lista con un altro "
+                          "nome.")
+        .arg(QDir::toNativeSeparators(percorso))
+        .arg(nelFile)
+        .arg(perse);
+}
+
+QString domandaCambiato(const QString &percorso)
+{
+    return QStringLiteral("Il file \"%1\" è stato cambiato dopo che l'hai aperto o salvato, forse "
+                          "da un collega o da un'altra copia del programma: se lo sostituisci, "
+                          "quei cambiamenti andranno persi.\r\nVuoi sostituirlo comunque? "
+                          "Rispondi No per salvare la lista con un altro nome.")
+        .arg(QDir::toNativeSeparators(percorso));
+}
+
+QString messaggioNomeNonUsabile(const QString &caratteri)
+{
+    return QStringLiteral("Il nome scelto o una sua cartella contiene caratteri che il programma "
+                          "non può usare: %1\r\nGli esercizi non potrebbero usare questa lista: "
+                          "scegli un altro nome.")
+        .arg(caratteri);
 }
 
 void adattaTesto(QPushButton *pulsante)

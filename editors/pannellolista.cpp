@@ -194,7 +194,7 @@ QStringList PannelloLista::inseriti() const
 
 void PannelloLista::creoNuovoFile()
 {
-    if (m_inModifica && !confermaAbbandono(this, m_modello))
+    if (m_inModifica && !confermaAbbandono(this, m_modello, inseriti()))
         return;
     m_modello.nuovo();
     iniziaModifica(true);
@@ -202,7 +202,7 @@ void PannelloLista::creoNuovoFile()
 
 void PannelloLista::modificoFileEsistente()
 {
-    if (m_inModifica && !confermaAbbandono(this, m_modello))
+    if (m_inModifica && !confermaAbbandono(this, m_modello, inseriti()))
         return;
     if (!apriLista(this, m_modello, cartella(), m_scegli))
         return;
@@ -258,7 +258,7 @@ void PannelloLista::salvaLaLista() { salvaLista(this, m_modello, cartella(), m_s
 
 void PannelloLista::chiudi()
 {
-    if (m_inModifica && !confermaAbbandono(this, m_modello))
+    if (m_inModifica && !confermaAbbandono(this, m_modello, inseriti()))
         return;
     if (m_inModifica)
         m_modello.abbandona();

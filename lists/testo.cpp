@@ -20,6 +20,14 @@ bool oltreAscii(const QByteArray &byte)
 
 QString decodifica(const QByteArray &byte)
 {
+    // Notepad saves "Unicode" as UTF-16 behind its byte-order mark; read as single bytes it
+    // would be a character and a NUL in turn.
+    const bool utf16le = byte.startsWith("\xFF\xFE");
+    if (utf16le || byte.startsWith("\xFE\xFF")) {
+        QStringDecoder utf16(utf16le ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE,
+                             QStringDecoder::Flag::Stateless);
+        return utf16.decode(byte.mid(2));
+    }
     const bool bom = byte.startsWith("\xEF\xBB\xBF");
     if (bom || oltreAscii(byte)) {
         QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);

@@ -1,6 +1,7 @@
 #pragma once
 // Single-byte text of the settings and list files: Windows-1252 with CR LF line ends.
-// Reading also accepts UTF-8, so that a list saved by a modern editor keeps its accents.
+// Reading also accepts UTF-8 and UTF-16, so that a list saved by a modern editor keeps its
+// accents.
 
 #include <QByteArray>
 #include <QString>
@@ -8,8 +9,8 @@
 
 namespace Testo {
 
-// Decodes file bytes: valid UTF-8 holding non-ASCII bytes (or a UTF-8 byte-order mark) is read
-// as UTF-8, anything else as Windows-1252.
+// Decodes file bytes: behind a UTF-16 byte-order mark (either order) as UTF-16; valid UTF-8
+// holding non-ASCII bytes (or a UTF-8 byte-order mark) as UTF-8; anything else as Windows-1252.
 QString decodifica(const QByteArray &byte);
 
 struct Codificato {

@@ -1,12 +1,11 @@
 #include "cambialista.h"
 
 #include "core/statoapplicazione.h"
-#include "lists/testo.h"
+#include "lists/nomelista.h"
 #include "platform/finestrafile.h"
 #include "platform/messaggi.h"
 
 #include <QCoreApplication>
-#include <QStringList>
 
 QString didascaliaCambiaLista(bool schermoEspansioni)
 {
@@ -31,19 +30,14 @@ bool eseguiCambiaLista(QWidget *owner, StatoApplicazione &stato, const ComandoCa
                               cartella, QStringLiteral("txt"));
     }
 
-    // The settings file keeps the list paths in the single-byte code page; a path it cannot hold
-    // would turn the whole file to UTF-8. Refused before anything changes, on the expansion
-    // screens too.
-    const QString nonCodificabili = Testo::codifica(scelto).nonCodificabili;
-    if (!nonCodificabili.isEmpty()) {
-        QStringList elenco;
-        for (QChar c : nonCodificabili)
-            elenco << QString(c);
+    // Refused before anything changes, on the expansion screens too.
+    const QString nonUsabili = caratteriNonUsabiliNelNome(scelto);
+    if (!nonUsabili.isEmpty()) {
         Messaggi::errore(owner,
                          QStringLiteral("Il nome della lista scelta o di una sua cartella contiene "
                                         "caratteri che il programma non può usare: %1\r\nScegli "
                                         "un'altra lista, oppure rinomina il file o la cartella.")
-                             .arg(elenco.join(u' ')));
+                             .arg(nonUsabili));
         return false;
     }
 

@@ -1,5 +1,6 @@
 #include "core/statoapplicazione.h"
 #include "editors/form10.h"
+#include "editors/operazionifile.h"
 #include "helpers/dialoghi.h"
 #include "helpers/fixture.h"
 #include "helpers/navigazionefinta.h"
@@ -43,6 +44,10 @@ class tst_Form10 : public QObject
     void esciChiede();
     void creaNuovoChiede();
     void salvataggioFallito();
+    void esciConTestoNonAccettato_data();
+    void esciConTestoNonAccettato();
+    void fileCambiatoSulDisco();
+    void nomeNonUsabile();
 
   private:
     void scrivi(QLineEdit *casella, const QString &testo);
@@ -291,6 +296,88 @@ void tst_Form10::salvataggioFallito()
     QVERIFY(visto->testo.startsWith(QStringLiteral("Non è stato possibile salvare la lista")));
     QVERIFY(m_form->modello().modificato());
     QCOMPARE(m_form->modello().numeroRighe(), 1);
+}
+
+void tst_Form10::esciConTestoNonAccettato_data()
+{
+    QTest::addColumn<QString>("frase");
+    QTest::addColumn<QString>("espansione");
+    QTest::addColumn<int>("domanda"); // -1: none chosen
+    QTest::addColumn<bool>("chiede");
+    QTest::newRow("frase minima") << "Marco gioca"
+                                  << "" << -1 << true;
+    QTest::newRow("espansione") << ""
+                                << "nel parco" << -1 << true;
+    QTest::newRow("domanda scelta") << ""
+                                    << "" << 1 << true;
+    QTest::newRow("niente") << " "
+                            << "" << -1 << false;
+}
+
+// "Esci" asks before dropping what the boxes hold and no accept command stored.
+void tst_Form10::esciConTestoNonAccettato()
+{
+    QFETCH(QString, frase);
+    QFETCH(QString, espansione);
+    QFETCH(int, domanda);
+    QFETCH(bool, chiede);
+    m_form->creaNuovoFile();
+    scrivi(m_form->Text1(), frase);
+    scrivi(m_form->Text2(), espansione);
+    if (domanda >= 0)
+        QTest::mouseClick(m_form->Command1(domanda), Qt::LeftButton);
+    auto visto = rispondiAlMessaggio(QMessageBox::No);
+    m_form->menuBar()->actions().last()->trigger();
+    if (!chiede) {
+        QTest::qWait(50);
+        annullaRisposte();
+        QVERIFY(!visto->visto);
+        QCOMPARE(m_nav.richieste, QStringList{"editor"});
+        return;
+    }
+    QTRY_VERIFY(visto->visto);
+    QCOMPARE(visto->testo, domandaAbbandono());
+    QVERIFY(m_nav.richieste.isEmpty());
+    QCOMPARE(m_form->Text1()->text(), frase);
+    QCOMPARE(m_form->Text2()->text(), espansione);
+    visto = rispondiAlMessaggio(QMessageBox::Yes);
+    m_form->esci();
+    QTRY_VERIFY(visto->visto);
+    QCOMPARE(m_nav.richieste, QStringList{"editor"});
+}
+
+void tst_Form10::fileCambiatoSulDisco()
+{
+    const QString percorso =
+        scriviFixture(m_dir->filePath(QStringLiteral("prog/testivorbel/espansioni/l.txt")),
+                      "Marco gioca,nel parco,dove\r\n");
+    m_risposte << percorso;
+    m_form->modificaFileEsistente();
+    scriviFixture(percorso, "Marco gioca,nel parco,dove\r\nLuca corre,ieri,quando\r\n");
+    m_risposte << percorso << QString();
+    auto visto = rispondiAlMessaggio(QMessageBox::No);
+    m_form->salvaFile();
+    QTRY_VERIFY(visto->visto);
+    QCOMPARE(visto->testo, domandaCambiato(percorso));
+    QCOMPARE(m_chiamate.size(), 3);
+    QCOMPARE(leggi(percorso),
+             QByteArray("Marco gioca,nel parco,dove\r\nLuca corre,ieri,quando\r\n"));
+}
+
+void tst_Form10::nomeNonUsabile()
+{
+    m_form->creaNuovoFile();
+    accetta(QStringLiteral("Marco gioca"), QStringLiteral("nel parco"), 1);
+    const QString rifiutato =
+        m_dir->filePath(QStringLiteral("prog/testivorbel/espansioni/Bra\u0219ov.txt"));
+    m_risposte << rifiutato << QString();
+    auto visto = rispondiAlMessaggio(QMessageBox::Ok);
+    m_form->salvaFile();
+    QTRY_VERIFY(visto->visto);
+    QCOMPARE(visto->testo, messaggioNomeNonUsabile(QStringLiteral("\u0219")));
+    QCOMPARE(m_chiamate.size(), 2);
+    QVERIFY(!QFile::exists(rifiutato));
+    QVERIFY(m_form->modello().modificato());
 }
 
 QTEST_MAIN(tst_Form10)

@@ -81,6 +81,16 @@ class tst_Form9 : public QObject
     void nomeSoloNelSuoPannello();
     void trePartiSoggetto();
     void carattereRifiutato();
+    void chiudiConTestoNonAccettato_data();
+    void chiudiConTestoNonAccettato();
+    void righeVuoteNonSalvate();
+    void caratteriNominatiAlSalvataggio();
+    void troncataSalvataSuSeStessa();
+    void troncataSalvataAltrove();
+    void fileCambiatoSulDisco_data();
+    void fileCambiatoSulDisco();
+    void nomeNonUsabile_data();
+    void nomeNonUsabile();
 
   private:
     PannelloLista *apriPannello(int pulsante);
@@ -595,6 +605,249 @@ void tst_Form9::carattereRifiutato()
     QCOMPARE(visto->testo,
              QStringLiteral("Il carattere \"\u2600\" non può essere salvato nella lista."));
     QCOMPARE(p->modello().numeroRighe(), 0);
+}
+
+void tst_Form9::chiudiConTestoNonAccettato_data()
+{
+    QTest::addColumn<int>("pulsante");
+    QTest::addColumn<int>("riga"); // 0: the new row
+    QTest::addColumn<int>("casella");
+    QTest::addColumn<QString>("testo");
+    QTest::addColumn<bool>("chiede");
+    QTest::newRow("ordine, nuova frase") << 0 << 0 << 0 << "Il cane abbaia" << true;
+    QTest::newRow("predicato della nuova frase") << 1 << 0 << 1 << "abbaia" << true;
+    QTest::newRow("tre parti, frase cambiata") << 2 << 1 << 2 << "sul tappeto" << true;
+    QTest::newRow("frase riscritta uguale") << 1 << 1 << 1 << "abbaia" << false;
+    QTest::newRow("solo spazi") << 0 << 0 << 0 << "   " << false;
+}
+
+// Typed but not accepted is unsaved work too: "Chiudi" asks the same question before dropping it.
+void tst_Form9::chiudiConTestoNonAccettato()
+{
+    QFETCH(int, pulsante);
+    QFETCH(int, riga);
+    QFETCH(int, casella);
+    QFETCH(QString, testo);
+    QFETCH(bool, chiede);
+    const QByteArray byte = pulsante == 0   ? QByteArray("Il cane abbaia\r\n")
+                            : pulsante == 1 ? QByteArray("Il cane,abbaia\r\n")
+                                            : QByteArray("Ieri,il gatto,dorme\r\n");
+    m_dialoghi.risposte << scriviFixture(m_dir->filePath(QStringLiteral("l.txt")), byte);
+    PannelloLista *p = apriPannello(pulsante);
+    p->pulsanteEsistente()->click();
+    if (riga > 0)
+        p->barra()->setValue(riga);
+    scrivi(p->casella(casella), testo);
+    QVERIFY(!p->modello().modificato());
+
+    auto visto = rispondiAlMessaggio(QMessageBox::No);
+    p->pulsanteChiudi()->click();
+    if (!chiede) {
+        QTest::qWait(50);
+        annullaRisposte();
+        QVERIFY(!visto->visto);
+        QVERIFY(!p->isVisible());
+        return;
+    }
+    QTRY_VERIFY(visto->visto);
+    QCOMPARE(visto->testo, domandaAbbandono());
+    QCOMPARE(visto->icona, QMessageBox::Question);
+    QVERIFY(p->isVisible());
+    QCOMPARE(p->casella(casella)->text(), testo);
+    visto = rispondiAlMessaggio(QMessageBox::Yes);
+    p->pulsanteChiudi()->click();
+    QTRY_VERIFY(visto->visto);
+    QVERIFY(!p->isVisible());
+}
+
+// A file that ends in a blank line opens without an empty sentence and is saved without one.
+void tst_Form9::righeVuoteNonSalvate()
+{
+    const QByteArray cinque = "Il cane,abbaia\r\nLa mamma,cucina\r\nIl sole,splende\r\n"
+                              "Luca,gioca\r\nLa nonna,legge\r\n";
+    const QString percorso =
+        scriviFixture(m_dir->filePath(QStringLiteral("cinque.txt")), cinque + "\r\n");
+    m_dialoghi.risposte << percorso << percorso;
+    PannelloLista *p = apriPannello(1);
+    p->pulsanteEsistente()->click();
+    QCOMPARE(p->etichettaPosizione()->text(), QStringLiteral("frase 6 di 6"));
+    p->pulsanteSalva()->click();
+    QCOMPARE(leggi(percorso), cinque);
+}
+
+// A list read from a UTF-16 file may hold what Windows-1252 cannot: the save names the sentence
+// and asks for no file name.
+void tst_Form9::caratteriNominatiAlSalvataggio()
+{
+    QByteArray byte = "\xFF\xFE";
+    for (const char16_t *riga :
+         {u"Il cane,abbaia\r\n", u"La mamma,cucina\r\n", u"La gita,a Bra\u0219ov\r\n",
+          u"Luca,gioca\r\n", u"La nonna,legge\r\n", u"Il sole,splende\r\n"})
+        for (const char16_t *c = riga; *c; ++c)
+            byte += QByteArray(1, char(*c & 0xFF)) + QByteArray(1, char(*c >> 8));
+    const QString percorso = scriviFixture(m_dir->filePath(QStringLiteral("unicode.txt")), byte);
+    m_dialoghi.risposte << percorso;
+    PannelloLista *p = apriPannello(1);
+    p->pulsanteEsistente()->click();
+    p->barra()->setValue(3);
+    QCOMPARE(p->casella(1)->text(), QStringLiteral("a Bra\u0219ov"));
+    auto visto = rispondiAlMessaggio(QMessageBox::Ok);
+    p->pulsanteSalva()->click();
+    QTRY_VERIFY(visto->visto);
+    QCOMPARE(visto->testo,
+             QStringLiteral("La frase 3 contiene il carattere \"\u0219\", che non può essere "
+                            "salvato nella lista: correggila e salva di nuovo."));
+    QCOMPARE(visto->icona, QMessageBox::Critical);
+    QCOMPARE(m_dialoghi.chiamate.size(), 1); // the open dialog only
+    QCOMPARE(leggi(percorso), byte);
+}
+
+namespace {
+QByteArray listaDi(int quante)
+{
+    QByteArray byte;
+    for (int i = 1; i <= quante; ++i)
+        byte += "Il cane " + QByteArray::number(i) + ",abbaia\r\n";
+    return byte;
+}
+} // namespace
+
+// A list cut to 500 at opening, saved over its own file: the teacher is told that the rest would
+// go, and "No" brings back the dialog for another name.
+void tst_Form9::troncataSalvataSuSeStessa()
+{
+    const QString percorso =
+        scriviFixture(m_dir->filePath(QStringLiteral("lunga.txt")), listaDi(520));
+    m_dialoghi.risposte << percorso;
+    PannelloLista *p = apriPannello(1);
+    auto visto = rispondiAlMessaggio(QMessageBox::Ok);
+    p->pulsanteEsistente()->click();
+    QTRY_VERIFY(visto->visto);
+
+    m_dialoghi.risposte << percorso << QString();
+    visto = rispondiAlMessaggio(QMessageBox::No);
+    p->pulsanteSalva()->click();
+    QTRY_VERIFY(visto->visto);
+    QCOMPARE(visto->icona, QMessageBox::Question);
+    QCOMPARE(visto->testo, domandaFrasiPerse(percorso, 520, 20));
+    QVERIFY(visto->testo.contains(QStringLiteral("520 frasi")));
+    QVERIFY(visto->testo.contains(QStringLiteral("le altre 20 saranno tolte dal file")));
+    QCOMPARE(m_dialoghi.chiamate.size(), 3); // open, save, save again for another name
+    QCOMPARE(m_dialoghi.chiamate.last().nome, percorso);
+    QCOMPARE(leggi(percorso), listaDi(520));
+    QCOMPARE(p->modello().NomeFileLista(), percorso);
+
+    m_dialoghi.risposte << percorso;
+    visto = rispondiAlMessaggio(QMessageBox::Yes);
+    p->pulsanteSalva()->click();
+    QTRY_VERIFY(visto->visto);
+    QCOMPARE(leggi(percorso), listaDi(500));
+    QCOMPARE(m_dialoghi.chiamate.size(), 4);
+
+    // The file now holds what the editor shows: nothing more to lose, no question.
+    m_dialoghi.risposte << percorso;
+    visto = rispondiAlMessaggio(QMessageBox::No);
+    p->pulsanteSalva()->click();
+    QTest::qWait(50);
+    annullaRisposte();
+    QVERIFY(!visto->visto);
+    QCOMPARE(m_dialoghi.chiamate.size(), 5);
+}
+
+void tst_Form9::troncataSalvataAltrove()
+{
+    const QString lunga = scriviFixture(m_dir->filePath(QStringLiteral("lunga.txt")), listaDi(520));
+    const QString altrove = m_dir->filePath(QStringLiteral("prime500.txt"));
+    m_dialoghi.risposte << lunga;
+    PannelloLista *p = apriPannello(1);
+    auto visto = rispondiAlMessaggio(QMessageBox::Ok);
+    p->pulsanteEsistente()->click();
+    QTRY_VERIFY(visto->visto);
+    m_dialoghi.risposte << altrove;
+    visto = rispondiAlMessaggio(QMessageBox::No);
+    p->pulsanteSalva()->click();
+    QTest::qWait(50);
+    annullaRisposte();
+    QVERIFY(!visto->visto);
+    QCOMPARE(leggi(altrove), listaDi(500));
+    QCOMPARE(leggi(lunga), listaDi(520));
+}
+
+void tst_Form9::fileCambiatoSulDisco_data()
+{
+    QTest::addColumn<bool>("sostituisci");
+    QTest::newRow("sostituito") << true;
+    QTest::newRow("salvato con un altro nome") << false;
+}
+
+// Written over by someone else since it was opened: asked before the colleague's work goes.
+void tst_Form9::fileCambiatoSulDisco()
+{
+    QFETCH(bool, sostituisci);
+    const QString percorso = scriviFixture(m_dir->filePath(QStringLiteral("sei.txt")), listaDi(6));
+    const QString altrove = m_dir->filePath(QStringLiteral("mia.txt"));
+    m_dialoghi.risposte << percorso;
+    PannelloLista *p = apriPannello(1);
+    p->pulsanteEsistente()->click();
+    const QByteArray collega = listaDi(7);
+    scriviFixture(percorso, collega);
+
+    m_dialoghi.risposte << percorso << altrove;
+    auto visto = rispondiAlMessaggio(sostituisci ? QMessageBox::Yes : QMessageBox::No);
+    p->pulsanteSalva()->click();
+    QTRY_VERIFY(visto->visto);
+    QCOMPARE(visto->icona, QMessageBox::Question);
+    QCOMPARE(visto->testo, domandaCambiato(percorso));
+    QCOMPARE(leggi(percorso), sostituisci ? listaDi(6) : collega);
+    QCOMPARE(leggi(altrove), sostituisci ? QByteArray("<manca>") : listaDi(6));
+
+    // Saved by the editor itself since, the file asks nothing more.
+    m_dialoghi.risposte.clear();
+    m_dialoghi.risposte << (sostituisci ? percorso : altrove);
+    visto = rispondiAlMessaggio(QMessageBox::No);
+    p->pulsanteSalva()->click();
+    QTest::qWait(50);
+    annullaRisposte();
+    QVERIFY(!visto->visto);
+}
+
+void tst_Form9::nomeNonUsabile_data()
+{
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<QString>("caratteri");
+    QTest::newRow("file") << QStringLiteral("gita a Bra\u0219ov") << QStringLiteral("\u0219");
+    QTest::newRow("fuori dal piano base")
+        << QStringLiteral("gite \U0001F600.txt") << QStringLiteral("\U0001F600");
+}
+
+// A list saved under a name the exercises refuse could never be put to use: refused at once,
+// and the dialog comes back with the name to change.
+void tst_Form9::nomeNonUsabile()
+{
+    QFETCH(QString, nome);
+    QFETCH(QString, caratteri);
+    PannelloLista *p = apriPannello(0);
+    p->pulsanteNuovo()->click();
+    for (int i = 1; i <= 5; ++i) {
+        scrivi(p->casella(0), QStringLiteral("Frase %1").arg(i));
+        p->pulsanteAccettaNuova()->click();
+    }
+    const QString rifiutato = m_dir->filePath(nome);
+    const QString buono = m_dir->filePath(QStringLiteral("gita.txt"));
+    m_dialoghi.risposte << rifiutato << buono;
+    auto visto = rispondiAlMessaggio(QMessageBox::Ok);
+    p->pulsanteSalva()->click();
+    QTRY_VERIFY(visto->visto);
+    QCOMPARE(visto->icona, QMessageBox::Critical);
+    QCOMPARE(visto->testo, messaggioNomeNonUsabile(caratteri));
+    QVERIFY(visto->testo.startsWith(
+        QStringLiteral("Il nome scelto o una sua cartella contiene caratteri che il programma non "
+                       "può usare: ")));
+    QCOMPARE(m_dialoghi.chiamate.size(), 2);
+    QCOMPARE(m_dialoghi.chiamate.last().nome, ModelloEditor::completaTxt(rifiutato));
+    QVERIFY(
+        QDir(m_dir->path()).entryList({QStringLiteral("gite*"), QStringLiteral("*ov*")}).isEmpty());
+    QCOMPARE(leggi(buono), QByteArray("Frase 1\r\nFrase 2\r\nFrase 3\r\nFrase 4\r\nFrase 5\r\n"));
 }
 
 QTEST_MAIN(tst_Form9)

@@ -3,6 +3,7 @@
 #include "lists/lettorecampi.h"
 #include "lists/scrittorelista.h"
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -37,6 +38,15 @@ class tst_ModelloEditor : public QObject
     void carattereNonCodificabile();
     void nomeFilePerTipo();
     void modificato();
+    void apriSenzaFrasiVuote_data();
+    void apriSenzaFrasiVuote();
+    void inputNonAccettato_data();
+    void inputNonAccettato();
+    void caratteriNelleFrasi_data();
+    void caratteriNelleFrasi();
+    void frasiPerse();
+    void cambiatoSuDisco_data();
+    void cambiatoSuDisco();
 };
 
 namespace {
@@ -457,6 +467,213 @@ void tst_ModelloEditor::modificato()
     QVERIFY(m.modificato());
     m.abbandona();
     QVERIFY(!m.modificato());
+}
+
+void tst_ModelloEditor::apriSenzaFrasiVuote_data()
+{
+    QTest::addColumn<int>("tipo");
+    QTest::addColumn<QByteArray>("byte");
+    QTest::addColumn<int>("nelFile");
+    QTest::addColumn<QByteArray>("salvato");
+    const int ordine = int(TipoLista::FrasiDaOrdinare);
+    const int sp = int(TipoLista::SoggettoPredicato);
+    QTest::newRow("riga vuota in fondo")
+        << sp << QByteArray("Il cane,abbaia\r\nLa mamma,cucina\r\n\r\n") << 2
+        << QByteArray("Il cane,abbaia\r\nLa mamma,cucina\r\n");
+    QTest::newRow("virgola sola") << sp
+                                  << QByteArray("Il cane,abbaia\r\n , \r\nLa mamma,cucina\r\n") << 2
+                                  << QByteArray("Il cane,abbaia\r\nLa mamma,cucina\r\n");
+    QTest::newRow("ordine righe vuote e di spazi")
+        << ordine << QByteArray("Il sole splende\r\n\r\n   \r\nLa luna brilla\r\n\r\n") << 2
+        << QByteArray("Il sole splende\r\nLa luna brilla\r\n");
+    QTest::newRow("tre parti due virgole")
+        << int(TipoLista::Componi) << QByteArray(",,\r\nIl cane,,nel giardino\r\n,,\r\n") << 1
+        << QByteArray("Il cane,,nel giardino\r\n");
+    // A record with one field filled is a sentence: kept as the file has it.
+    QTest::newRow("soggetto senza primo campo")
+        << int(TipoLista::Soggetto) << QByteArray(",Il gatto,dorme\r\n") << 1
+        << QByteArray(",Il gatto,dorme\r\n");
+    // Only the sentences count towards the 500 kept.
+    QByteArray lunga;
+    for (int i = 1; i <= 501; ++i)
+        lunga += "frase " + QByteArray::number(i) + (i % 100 == 0 ? "\r\n\r\n" : "\r\n");
+    QTest::newRow("oltre 500 con righe vuote") << ordine << lunga << 501 << QByteArray();
+}
+
+// A blank line makes no empty sentence: once saved it would be an empty line or a lone ",".
+void tst_ModelloEditor::apriSenzaFrasiVuote()
+{
+    QFETCH(int, tipo);
+    QFETCH(QByteArray, byte);
+    QFETCH(int, nelFile);
+    QFETCH(QByteArray, salvato);
+    ModelloEditor m(static_cast<TipoLista>(tipo));
+    const EsitoApertura e = m.apriContenuto(byte);
+    QCOMPARE(e.frasiNelFile, nelFile);
+    QCOMPARE(e.tenute, std::min(nelFile, 500));
+    QCOMPARE(m.numeroRighe(), e.tenute);
+    for (const QStringList &riga : m.righe())
+        QVERIFY(!riga.join(QString()).isEmpty());
+    if (!salvato.isEmpty())
+        QCOMPARE(m.contenuto(), salvato);
+}
+
+void tst_ModelloEditor::inputNonAccettato_data()
+{
+    QTest::addColumn<int>("tipo");
+    QTest::addColumn<int>("riga"); // 0: the new row
+    QTest::addColumn<QStringList>("caselle");
+    QTest::addColumn<bool>("nonAccettato");
+    const int ordine = int(TipoLista::FrasiDaOrdinare);
+    const int sp = int(TipoLista::SoggettoPredicato);
+    const int esp = int(TipoLista::Espansioni);
+    QTest::newRow("nuova riga vuota") << ordine << 0 << campi({""}) << false;
+    QTest::newRow("nuova riga di spazi") << sp << 0 << campi({"  ", " "}) << false;
+    QTest::newRow("nuova riga scritta") << ordine << 0 << campi({"Il cane abbaia"}) << true;
+    QTest::newRow("nuova riga mezza") << sp << 0 << campi({"", "abbaia"}) << true;
+    QTest::newRow("domanda sola scelta") << esp << 0 << campi({"", "", "dove"}) << true;
+    QTest::newRow("riga com'era") << sp << 1 << campi({"Il cane", "abbaia"}) << false;
+    QTest::newRow("riga con spazi in piu") << ordine << 1 << campi({" Il   cane abbaia "}) << false;
+    QTest::newRow("riga cambiata") << sp << 1 << campi({"Il cane", "corre"}) << true;
+    QTest::newRow("domanda cambiata") << esp << 1 << campi({"Il cane", "abbaia", "come"}) << true;
+}
+
+// What the boxes hold and no accept command stored is work a close would drop.
+void tst_ModelloEditor::inputNonAccettato()
+{
+    QFETCH(int, tipo);
+    QFETCH(int, riga);
+    QFETCH(QStringList, caselle);
+    QFETCH(bool, nonAccettato);
+    ModelloEditor m(static_cast<TipoLista>(tipo));
+    QVERIFY(!m.inputNonAccettato(caselle)); // before a start button there is nothing to drop
+    m.apriContenuto(m.campi() == 1 ? QByteArray("Il cane abbaia\r\n")
+                                   : QByteArray("Il cane,abbaia,dove\r\n"));
+    if (riga > 0)
+        m.vaiA(riga);
+    QCOMPARE(m.inputNonAccettato(caselle), nonAccettato);
+    QVERIFY(!m.modificato());
+}
+
+void tst_ModelloEditor::caratteriNelleFrasi_data()
+{
+    QTest::addColumn<QByteArray>("byte");
+    QTest::addColumn<QString>("messaggio");
+    // UTF-8, as another program writes it: "ș" and "☀" have no place in Windows-1252.
+    QTest::newRow("una frase")
+        << QByteArray("Il sole,splende\r\nLa gita a Bra\xC8\x99ov,\xC3\xA8 bella\r\n")
+        << QStringLiteral("La frase 2 contiene il carattere \"ș\", che non può essere salvato "
+                          "nella lista: correggila e salva di nuovo.");
+    QTest::newRow("una frase due caratteri")
+        << QByteArray("Il sole \xE2\x98\x80,splende a Bra\xC8\x99ov\r\n")
+        << QStringLiteral("La frase 1 contiene i caratteri \"☀\", \"ș\", che non possono "
+                          "essere salvati nella lista: correggila e salva di nuovo.");
+    QTest::newRow("due frasi")
+        << QByteArray("Il sole \xE2\x98\x80,splende\r\nIl cane,abbaia\r\n"
+                      "Bra\xC8\x99ov,\xF0\x9F\x98\x80\r\n")
+        << QStringLiteral("Alcune frasi contengono caratteri che non possono essere salvati "
+                          "nella lista: frase 1 (\"☀\"); frase 3 (\"ș\", \"\U0001F600\"). "
+                          "Correggile e salva di nuovo.");
+    QByteArray molte;
+    for (int i = 1; i <= 12; ++i)
+        molte += "Il sole \xE2\x98\x80,splende\r\n";
+    QString attese;
+    for (int i = 1; i <= 10; ++i)
+        attese += QStringLiteral("frase %1 (\"☀\"); ").arg(i);
+    QTest::newRow("dodici frasi")
+        << molte
+        << QStringLiteral("Alcune frasi contengono caratteri che non possono essere salvati "
+                          "nella lista: %1e altre 2 frasi. Correggile e salva di nuovo.")
+               .arg(attese);
+    QTest::newRow("nessuna") << QByteArray("La citt\xC3\xA0,\xC3\xA8 bella \xE2\x82\xAC\r\n")
+                             << QString();
+}
+
+// A list read from another program may hold characters the file cannot: the refusal says in
+// which sentences, numbered as the position label counts them.
+void tst_ModelloEditor::caratteriNelleFrasi()
+{
+    QFETCH(QByteArray, byte);
+    QFETCH(QString, messaggio);
+    ModelloEditor m(TipoLista::SoggettoPredicato);
+    m.apriContenuto(byte);
+    QCOMPARE(m.controllaCaratteri(), messaggio);
+}
+
+void tst_ModelloEditor::frasiPerse()
+{
+    QTemporaryDir dir;
+    QByteArray byte;
+    for (int i = 1; i <= 503; ++i)
+        byte += "frase " + QByteArray::number(i) + "\r\n";
+    const QString lunga = scriviFixture(dir.filePath(QStringLiteral("lunga.txt")), byte);
+    const QString altra = dir.filePath(QStringLiteral("altra.txt"));
+    ModelloEditor m(TipoLista::FrasiDaOrdinare);
+    QVERIFY(m.apri(lunga).aperto);
+    QCOMPARE(m.frasiPerse(lunga), 3);
+    QCOMPARE(m.frasiPerse(dir.filePath(QStringLiteral("./x/../lunga.txt"))), 3);
+    QCOMPARE(m.frasiPerse(altra), 0);
+    // Saved elsewhere, the long file still holds them all.
+    m.salvato(altra);
+    QCOMPARE(m.frasiPerse(lunga), 3);
+    // Saved over it, the file holds the 500 shown.
+    m.salvato(lunga);
+    QCOMPARE(m.frasiPerse(lunga), 0);
+    QVERIFY(m.apri(lunga).aperto);
+    m.nuovo();
+    QCOMPARE(m.frasiPerse(lunga), 0);
+}
+
+void tst_ModelloEditor::cambiatoSuDisco_data()
+{
+    QTest::addColumn<QString>("cambio");
+    QTest::addColumn<bool>("cambiato");
+    QTest::newRow("nessuno") << "nessuno" << false;
+    QTest::newRow("altra lunghezza") << "lunghezza" << true;
+    QTest::newRow("stessa lunghezza, altra ora") << "ora" << true;
+    QTest::newRow("cancellato") << "cancellato" << false;
+}
+
+// Size and time of change remembered at open and at save tell a file someone else wrote.
+void tst_ModelloEditor::cambiatoSuDisco()
+{
+    QFETCH(QString, cambio);
+    QFETCH(bool, cambiato);
+    QTemporaryDir dir;
+    const QString percorso =
+        scriviFixture(dir.filePath(QStringLiteral("l.txt")), "Il cane,abbaia\r\n");
+    const QString altro =
+        scriviFixture(dir.filePath(QStringLiteral("altro.txt")), "Il gatto,dorme\r\n");
+    const auto cambia = [&] {
+        const QDateTime prima = QFileInfo(percorso).lastModified();
+        if (cambio == QLatin1String("lunghezza")) {
+            scriviFixture(percorso, "Il cane,abbaia forte\r\n");
+        } else if (cambio == QLatin1String("ora")) {
+            // As many bytes as before; the time tells, even set back as a copy may set it.
+            scriviFixture(percorso, "Il gatto,dorme\r\n");
+            QFile f(percorso);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.setFileTime(prima.addSecs(-60), QFileDevice::FileModificationTime));
+        } else if (cambio == QLatin1String("cancellato")) {
+            QVERIFY(QFile::remove(percorso));
+        }
+    };
+
+    ModelloEditor m(TipoLista::SoggettoPredicato);
+    QVERIFY(m.apri(percorso).aperto);
+    QVERIFY(!m.cambiatoSuDisco(percorso));
+    cambia();
+    QCOMPARE(m.cambiatoSuDisco(percorso), cambiato);
+    QVERIFY(!m.cambiatoSuDisco(altro)); // never opened nor saved here
+
+    // The same after a save of our own.
+    ModelloEditor s(TipoLista::SoggettoPredicato);
+    scriviFixture(percorso, "Il cane,abbaia\r\n");
+    s.nuovo();
+    s.salvato(percorso);
+    QVERIFY(!s.cambiatoSuDisco(percorso));
+    cambia();
+    QCOMPARE(s.cambiatoSuDisco(percorso), cambiato);
 }
 
 QTEST_GUILESS_MAIN(tst_ModelloEditor)

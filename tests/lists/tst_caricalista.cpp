@@ -1,5 +1,6 @@
 #include "helpers/fixture.h"
 #include "lists/caricalista.h"
+#include "lists/nomelista.h"
 #include "lists/scrittorelista.h"
 #include "lists/testo.h"
 #include "lists/tipilista.h"
@@ -29,6 +30,8 @@ class tst_CaricaLista : public QObject
     void scrittore();
     void scrittoreRifiutaCaratteri();
     void percorsiDeiTipi();
+    void nomeNonUsabile_data();
+    void nomeNonUsabile();
 
   private:
     QString scrivi(const QString &nome, const QByteArray &bytes);
@@ -238,6 +241,26 @@ void tst_CaricaLista::percorsiDeiTipi()
              QStringLiteral("/p/testivorbel/espansioni/"));
     QCOMPARE(descrizioneLista(TipoLista::SoggettoPredicato).campi, 2);
     QCOMPARE(descrizioneLista(TipoLista::Soggetto).campi, 3);
+}
+
+void tst_CaricaLista::nomeNonUsabile_data()
+{
+    QTest::addColumn<QString>("percorso");
+    QTest::addColumn<QString>("caratteri");
+    QTest::addRow("accenti") << QStringLiteral("/p/città/perché.txt") << QString();
+    QTest::addRow("un carattere") << QStringLiteral("/p/Brașov/lista.txt") << QStringLiteral("ș");
+    QTest::addRow("ognuno una volta")
+        << QStringLiteral("/p/Łódź/Łódź ș.txt") << QStringLiteral("Ł ź ș");
+    // Named whole, not as the two halves of its UTF-16 form.
+    QTest::addRow("fuori dal piano base") << QStringLiteral("/p/gite \U0001F600 \U0001F601.txt")
+                                          << QStringLiteral("\U0001F600 \U0001F601");
+}
+
+void tst_CaricaLista::nomeNonUsabile()
+{
+    QFETCH(QString, percorso);
+    QFETCH(QString, caratteri);
+    QCOMPARE(caratteriNonUsabiliNelNome(percorso), caratteri);
 }
 
 QTEST_GUILESS_MAIN(tst_CaricaLista)

@@ -33,6 +33,16 @@ void tst_Testo::decodifica_data()
                            << QStringLiteral("Il cane,abbaia\r\n");
     // Not valid UTF-8: single bytes, read as the code page.
     QTest::addRow("cp1252-simile-a-utf8") << QByteArray("\xC3\x28") << QStringLiteral("Ã(");
+    // Notepad's "Unicode": UTF-16 with its byte-order mark, little- or big-endian.
+    QTest::addRow("utf16le-bom")
+        << QByteArray::fromHex("fffe4c00610020006300690074007400e0002000ac202c00e8000d000a00")
+        << QStringLiteral("La città €,è\r\n");
+    QTest::addRow("utf16be-bom")
+        << QByteArray::fromHex("feff004c00610020006300690074007400e0002020ac002c00e8000d000a")
+        << QStringLiteral("La città €,è\r\n");
+    QTest::addRow("utf16le-fuori-dal-piano-base")
+        << QByteArray::fromHex("fffe4300690061006f0020003dd800de")
+        << QStringLiteral("Ciao \U0001F600");
 }
 
 void tst_Testo::decodifica()
