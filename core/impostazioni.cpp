@@ -118,26 +118,6 @@ std::optional<qint16> leggiIntero16(const QString &riga)
     return static_cast<qint16>(*v);
 }
 
-// Lines ended by CR LF (a lone CR or LF is taken too); the last line may lack its end.
-QStringList dividiRighe(const QString &testo)
-{
-    QStringList righe;
-    qsizetype inizio = 0;
-    const qsizetype n = testo.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = testo.at(i);
-        if (c == u'\r' || c == u'\n') {
-            righe.append(testo.mid(inizio, i - inizio));
-            if (c == u'\r' && i + 1 < n && testo.at(i + 1) == u'\n')
-                ++i;
-            inizio = i + 1;
-        }
-    }
-    if (inizio < n)
-        righe.append(testo.mid(inizio));
-    return righe;
-}
-
 } // namespace
 
 QByteArray testoImpostazioni(const Impostazioni &imp, QString *nonCodificabili)
@@ -163,7 +143,7 @@ QByteArray testoImpostazioni(const Impostazioni &imp, QString *nonCodificabili)
 
 std::optional<Impostazioni> leggiImpostazioni(const QByteArray &byte)
 {
-    const QStringList righe = dividiRighe(Testo::decodifica(byte));
+    const QStringList righe = Testo::righe(Testo::decodifica(byte));
     if (righe.size() < 11)
         return std::nullopt;
     Impostazioni imp;

@@ -4,7 +4,6 @@
 #include "lists/testo.h"
 
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
 
@@ -52,7 +51,7 @@ ImpostazioniAccesso leggiImpostazioniAccesso(const QByteArray &byte)
 {
     ImpostazioniAccesso acc;
     const QString testo = Testo::decodifica(byte);
-    for (const QString &riga : testo.split(QRegularExpression(QStringLiteral("[\r\n]")))) {
+    for (const QString &riga : Testo::righe(testo)) {
         const qsizetype uguale = riga.indexOf(u'=');
         if (uguale < 0)
             continue;

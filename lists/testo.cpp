@@ -61,6 +61,25 @@ Codificato codifica(const QString &testo)
     return esito;
 }
 
+QStringList righe(const QString &testo)
+{
+    QStringList righe;
+    qsizetype inizio = 0;
+    const qsizetype n = testo.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = testo.at(i);
+        if (c == u'\r' || c == u'\n') {
+            righe.append(testo.mid(inizio, i - inizio));
+            if (c == u'\r' && i + 1 < n && testo.at(i + 1) == u'\n')
+                ++i;
+            inizio = i + 1;
+        }
+    }
+    if (inizio < n)
+        righe.append(testo.mid(inizio));
+    return righe;
+}
+
 std::optional<QByteArray> leggiFile(const QString &percorso)
 {
     QFile f(percorso);

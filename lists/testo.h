@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace Testo {
@@ -20,6 +21,10 @@ struct Codificato {
 };
 // Encodes as Windows-1252. A character without a place is reported, never dropped silently.
 Codificato codifica(const QString &testo);
+
+// The lines of a text ended by CR LF (a lone CR or LF is taken too); the last line may lack
+// its end.
+QStringList righe(const QString &testo);
 
 std::optional<QByteArray> leggiFile(const QString &percorso);
 
