@@ -91,7 +91,7 @@ Form10::Form10(StatoApplicazione &stato, Navigazione &navigazione)
     const bool personalizzato = !stato.impostazioni.CursoreDiSistema;
     const auto domande = CaricaDomande();
     const QFont carattereDomande = Schermo::carattere("Arial", 20.25, true);
-    for (int i = 0; i < kDomande; ++i) {
+    for (int i = 0; i < kNumeroDomande; ++i) {
         auto *b = new QPushButton(domande.at(size_t(i)), m_superficie);
         b->setObjectName(QStringLiteral("Command1_%1").arg(i));
         b->setAccessibleName(b->text());

@@ -4,6 +4,7 @@
 
 #include "editors/modelloeditor.h"
 #include "editors/operazionifile.h"
+#include "lists/domande.h"
 
 #include <QMainWindow>
 #include <array>
@@ -21,7 +22,6 @@ class Form10 : public QMainWindow
     Q_OBJECT
   public:
     static const QSize kProgetto;
-    static constexpr int kDomande = 13;
 
     Form10(StatoApplicazione &stato, Navigazione &navigazione);
 
@@ -66,7 +66,7 @@ class Form10 : public QMainWindow
     QLabel *m_label2;
     QScrollBar *m_hscroll1;
     QLabel *m_label3;
-    std::array<QPushButton *, kDomande> m_command1{};
+    std::array<QPushButton *, kNumeroDomande> m_command1{};
     QPushButton *m_command2;
     QPushButton *m_command3;
     EssResizer *m_resizer = nullptr;

@@ -92,7 +92,7 @@ QStringList ModelloEditor::normalizza(const QStringList &campi) const
 
 QString ModelloEditor::controlla(const QStringList &grezzi, bool nuova) const
 {
-    if (nuova && m_rigaNuova > kMassimoRighe)
+    if (nuova && m_rigaNuova > kMassimoFrasi)
         return messaggioTroppeRighe();
     const QStringList c = normalizza(grezzi);
     switch (m_tipo) {
@@ -181,7 +181,7 @@ EsitoApertura ModelloEditor::apriContenuto(const QByteArray &byte)
         if (riga.join(QString()).isEmpty())
             continue;
         ++esito.frasiNelFile;
-        if (righe.size() < kMassimoRighe)
+        if (righe.size() < kMassimoFrasi)
             righe.append(riga);
     }
     esito.tenute = int(righe.size());

@@ -3,6 +3,7 @@
 // that the browse scroll bar shows, accepting a new sentence or a change, opening a list and
 // the bytes a save writes. The panels and Form10 are views over it. Qt Core only.
 
+#include "lists/caricalista.h"
 #include "lists/tipilista.h"
 
 #include <QByteArray>
@@ -14,15 +15,12 @@
 struct EsitoApertura {
     bool aperto = false;  // false: the file could not be read and nothing changed
     int frasiNelFile = 0; // records with something in them; wholly empty ones are dropped
-    int tenute = 0;       // at most kMassimoRighe
+    int tenute = 0;       // at most kMassimoFrasi
 };
 
 class ModelloEditor
 {
   public:
-    static constexpr int kMassimoRighe = 500;
-    static constexpr int kMassimoParole = 12;
-
     explicit ModelloEditor(TipoLista tipo);
 
     TipoLista tipo() const { return m_tipo; }

@@ -75,7 +75,7 @@ bool salvaLista(QWidget *owner, ModelloEditor &modello, const QString &cartella,
         } else if (const int perse = modello.frasiPerse(percorso)) {
             if (!Messaggi::domanda(
                     owner,
-                    domandaFrasiPerse(percorso, ModelloEditor::kMassimoRighe + perse, perse)))
+                    domandaFrasiPerse(percorso, kMassimoFrasi + perse, perse)))
                 continue;
         }
         break;

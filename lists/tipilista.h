@@ -13,6 +13,10 @@ enum class TipoLista {
     Espansioni,
 };
 
+// The words of one sentence to put in order, at most: the word-order screen has a button for
+// each, and the editor refuses a longer sentence.
+constexpr int kMassimoParole = 12;
+
 struct DescrizioneLista {
     TipoLista tipo;
     const char *cartella;        // folder under "testivorbel"

@@ -81,7 +81,7 @@ Form8::Form8(ContestoEsercizio &contesto, std::unique_ptr<DatiForm8> dati)
     Colori::sfondo(m_label3, Qt::white);
     m_label3->setGeometry(progettoLabel3());
 
-    for (int i = 0; i < TurnoOrdine::kMassimoParole; ++i) {
+    for (int i = 0; i < kMassimoParole; ++i) {
         auto *b = new PulsanteParola(i, superficie());
         b->setFont(Schermo::carattere("Verdana", 14.25, true));
         b->setFocusPolicy(Qt::NoFocus);
@@ -147,7 +147,7 @@ QWidget *Form8::sceltaEvidenziata() const
     case TurnoOrdine::Bersaglio::Parola: {
         // The word just placed keeps the highlight until the next step, but is no choice.
         const int i = m_turno->parolaEvidenziata();
-        return i >= 0 && i < TurnoOrdine::kMassimoParole && m_turno->abilitato(i)
+        return i >= 0 && i < kMassimoParole && m_turno->abilitato(i)
                    ? m_parole[size_t(i)]
                    : nullptr;
     }
@@ -174,7 +174,7 @@ void Form8::aggiorna()
                                     ? QStringLiteral("La frase da costruire")
                                     : m_turno->costruita().trimmed());
 
-    for (int i = 0; i < TurnoOrdine::kMassimoParole; ++i) {
+    for (int i = 0; i < kMassimoParole; ++i) {
         PulsanteParola *b = m_parole[size_t(i)];
         const QString parola = m_turno->didascalia(i);
         const bool acceso = m_turno->parolaEvidenziata() == i;

@@ -50,7 +50,7 @@ class Form8 : public SchermoEsercizio
     std::unique_ptr<DatiForm8> m_dati;
     TurnoOrdine *m_turno;
     EtichettaAdattata *m_label3 = nullptr;
-    std::array<PulsanteParola *, TurnoOrdine::kMassimoParole> m_parole{};
+    std::array<PulsanteParola *, kMassimoParole> m_parole{};
     QPushButton *m_ricomincia = nullptr;
     QPushButton *m_conferma = nullptr;
 };

@@ -8,6 +8,7 @@
 
 #include "exercises/comune/turnobase.h"
 #include "lists/caricalista.h"
+#include "lists/tipilista.h"
 
 #include <QString>
 #include <QStringList>
@@ -17,8 +18,6 @@ class TurnoOrdine : public TurnoBase
 {
     Q_OBJECT
   public:
-    static constexpr int kMassimoParole = 12;
-
     // The target that has the highlight in the keyboard modes; Nessuno in mouse mode.
     enum class Bersaglio { Nessuno, Parola, Ricomincia, Conferma, Avanti };
 

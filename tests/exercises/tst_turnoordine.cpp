@@ -98,7 +98,7 @@ TurnoOrdine *tst_TurnoOrdine::crea(const QStringList &frasi, bool tastiera, QVec
 
 int tst_TurnoOrdine::bottoneDi(TurnoOrdine *t, const QString &parola) const
 {
-    for (int i = 0; i < TurnoOrdine::kMassimoParole; ++i)
+    for (int i = 0; i < kMassimoParole; ++i)
         if (t->abilitato(i) && t->didascalia(i) == parola)
             return i;
     return -1;
@@ -163,7 +163,7 @@ void tst_TurnoOrdine::distribuzione()
     TurnoOrdine *t = crea({frase}, false, {0.5, 0.2, 0.9, 0.0, 0.7});
     QCOMPARE(t->NumeroParole(), numero);
     QStringList date;
-    for (int i = 0; i < TurnoOrdine::kMassimoParole; ++i) {
+    for (int i = 0; i < kMassimoParole; ++i) {
         QCOMPARE(t->visibile(i), i < numero);
         QCOMPARE(t->abilitato(i), i < numero);
         QCOMPARE(t->didascalia(i).isEmpty(), i >= numero);
@@ -519,7 +519,7 @@ void tst_TurnoOrdine::nessunaFrase()
     t->Conferma();
     QVERIFY(!t->UsaBottone(0));
     QVERIFY(m_esiti.giusti.isEmpty());
-    for (int i = 0; i < TurnoOrdine::kMassimoParole; ++i)
+    for (int i = 0; i < kMassimoParole; ++i)
         QVERIFY(!t->visibile(i));
 }
 
