@@ -179,9 +179,9 @@ void CaricaImpostazioni(Impostazioni &imp, const QString &cartellaImpostazioni,
         ImpostazioniPredefinite(imp, cartellaProgramma);
 }
 
-bool SalvaImpostazioni(const Impostazioni &imp, const QString &cartellaImpostazioni)
+bool SalvaImpostazioni(const Impostazioni &imp, const QString &cartellaImpostazioni, int *errore)
 {
     const QString file = cartellaImpostazioni + QLatin1String(kFileImpostazioni);
     const QByteArray byte = testoImpostazioni(imp);
-    return Testo::scriviFileCondiviso(file, byte);
+    return Testo::scriviFileCondiviso(file, byte, errore);
 }

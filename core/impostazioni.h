@@ -49,4 +49,6 @@ void CaricaImpostazioni(Impostazioni &imp, const QString &cartellaImpostazioni,
                         const QString &cartellaProgramma);
 // False when the file could not be written. The file is replaced whole (mode 0666) or, when it
 // belongs to another user of the shared folder, rewritten in place.
-bool SalvaImpostazioni(const Impostazioni &imp, const QString &cartellaImpostazioni);
+// `errore`, when given, receives the system's error number of a failed write.
+bool SalvaImpostazioni(const Impostazioni &imp, const QString &cartellaImpostazioni,
+                       int *errore = nullptr);

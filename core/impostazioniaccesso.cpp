@@ -86,9 +86,10 @@ void CaricaImpostazioniAccesso(ImpostazioniAccesso &acc, const QString &cartella
         acc = leggiImpostazioniAccesso(*byte);
 }
 
-bool SalvaImpostazioniAccesso(const ImpostazioniAccesso &acc, const QString &cartellaImpostazioni)
+bool SalvaImpostazioniAccesso(const ImpostazioniAccesso &acc, const QString &cartellaImpostazioni,
+                              int *errore)
 {
     const QString file = cartellaImpostazioni + QLatin1String(kFileAccesso);
     const QByteArray byte = testoImpostazioniAccesso(acc);
-    return Testo::scriviFileCondiviso(file, byte);
+    return Testo::scriviFileCondiviso(file, byte, errore);
 }

@@ -41,4 +41,5 @@ ImpostazioniAccesso leggiImpostazioniAccesso(const QByteArray &byte);
 void CaricaImpostazioniAccesso(ImpostazioniAccesso &acc, const QString &cartellaImpostazioni);
 // Written like "vorbel.ini": replaced whole (mode 0666), or rewritten in place when the file
 // belongs to another user of the shared folder. False when it could not be written.
-bool SalvaImpostazioniAccesso(const ImpostazioniAccesso &acc, const QString &cartellaImpostazioni);
+bool SalvaImpostazioniAccesso(const ImpostazioniAccesso &acc, const QString &cartellaImpostazioni,
+                              int *errore = nullptr);

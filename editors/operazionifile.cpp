@@ -73,16 +73,16 @@ bool salvaLista(QWidget *owner, ModelloEditor &modello, const QString &cartella,
             if (!Messaggi::domanda(owner, domandaCambiato(percorso)))
                 continue;
         } else if (const int perse = modello.frasiPerse(percorso)) {
-            if (!Messaggi::domanda(
-                    owner,
-                    domandaFrasiPerse(percorso, kMassimoFrasi + perse, perse)))
+            if (!Messaggi::domanda(owner,
+                                   domandaFrasiPerse(percorso, kMassimoFrasi + perse, perse)))
                 continue;
         }
         break;
     }
     const QByteArray byte = modello.contenuto();
-    if (!Testo::scriviFileAtomico(percorso, byte)) {
-        Messaggi::errore(owner, messaggioSalvataggio(percorso));
+    int errore = 0;
+    if (!Testo::scriviFileAtomico(percorso, byte, &errore)) {
+        Messaggi::errore(owner, messaggioSalvataggio(percorso, errore));
         return false;
     }
     modello.salvato(percorso);
@@ -103,11 +103,13 @@ QString messaggioApertura(const QString &percorso)
         .arg(QDir::toNativeSeparators(percorso));
 }
 
-QString messaggioSalvataggio(const QString &percorso)
+QString messaggioSalvataggio(const QString &percorso, int errore)
 {
-    return QStringLiteral("Non è stato possibile salvare la lista nel file \"%1\". La lista resta "
-                          "nell'editor: puoi salvarla con un altro nome o in un'altra cartella.")
-        .arg(QDir::toNativeSeparators(percorso));
+    const QString motivo = Testo::motivoErrore(errore);
+    return QStringLiteral(
+               "Non è stato possibile salvare la lista nel file \"%1\".%2 La lista resta "
+               "nell'editor: puoi salvarla con un altro nome o in un'altra cartella.")
+        .arg(QDir::toNativeSeparators(percorso), motivo.isEmpty() ? QString() : u' ' + motivo);
 }
 
 QString domandaSostituisci(const QString &percorso)

@@ -34,7 +34,7 @@ bool confermaAbbandono(QWidget *owner, const ModelloEditor &modello, const QStri
 
 QString messaggioNessunaLista();
 QString messaggioApertura(const QString &percorso);
-QString messaggioSalvataggio(const QString &percorso);
+QString messaggioSalvataggio(const QString &percorso, int errore = 0);
 QString domandaSostituisci(const QString &percorso);
 QString domandaAbbandono();
 QString domandaFrasiPerse(const QString &percorso, int nelFile, int perse);

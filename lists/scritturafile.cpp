@@ -116,7 +116,7 @@ int apriTemporaneo(const QString &destinazione, QByteArray &nome)
     return -1;
 }
 
-Esito scrivi(const QString &percorso, const QByteArray &byte)
+Esito scrivi(const QString &percorso, const QByteArray &byte, int &errore)
 {
     // A link is followed: the file it names is replaced, the link stays.
     const QFileInfo info(percorso);
@@ -125,8 +125,10 @@ Esito scrivi(const QString &percorso, const QByteArray &byte)
 
     QByteArray nome;
     Descrittore file(apriTemporaneo(destinazione, nome));
-    if (file.fd() < 0)
+    if (file.fd() < 0) {
+        errore = errno;
         return Esito::Fallito;
+    }
     const QByteArray finale = QFile::encodeName(destinazione);
     struct stat vecchio;
     const bool esiste = ::stat(finale.constData(), &vecchio) == 0;
@@ -134,11 +136,12 @@ Esito scrivi(const QString &percorso, const QByteArray &byte)
                          scriviTutto(file.fd(), byte.constData(), byte.size(), 0) &&
                          ::fsync(file.fd()) == 0 && file.chiudi();
     if (!scritto) {
+        errore = errno;
         ::unlink(nome.constData());
         return Esito::Fallito;
     }
     if (::rename(nome.constData(), finale.constData()) != 0) {
-        const int errore = errno;
+        errore = errno;
         ::unlink(nome.constData());
         return errore == EPERM || errore == EACCES ? Esito::RinominaRifiutata : Esito::Fallito;
     }
@@ -158,36 +161,49 @@ QString prefissoTemporaneo(const QString &percorso)
     return info.absolutePath() + QLatin1String("/.") + info.fileName() + QLatin1String(".lessivo-");
 }
 
-bool scriviFileAtomico(const QString &percorso, const QByteArray &byte)
+bool scriviFileAtomico(const QString &percorso, const QByteArray &byte, int *errore)
 {
-    return scrivi(percorso, byte) == Esito::Scritto;
+    int e = 0;
+    const bool scritto = scrivi(percorso, byte, e) == Esito::Scritto;
+    if (errore)
+        *errore = e;
+    return scritto;
 }
 
-bool riscriviSulPosto(const QString &percorso, const QByteArray &byte)
+bool riscriviSulPosto(const QString &percorso, const QByteArray &byte, int *errore)
 {
+    const auto fallito = [errore](int e) {
+        if (errore)
+            *errore = e;
+        return false;
+    };
     Descrittore file(::open(QFile::encodeName(percorso).constData(), O_RDWR | O_CLOEXEC));
     struct stat st;
-    if (file.fd() < 0 || ::fstat(file.fd(), &st) != 0 || !S_ISREG(st.st_mode))
-        return false;
+    if (file.fd() < 0 || ::fstat(file.fd(), &st) != 0)
+        return fallito(errno);
+    if (!S_ISREG(st.st_mode))
+        return fallito(EINVAL);
     QByteArray vecchi(qsizetype(st.st_size), Qt::Uninitialized);
     if (!leggiTutto(file.fd(), vecchi))
-        return false;
+        return fallito(errno);
     const qint64 lunghezza = byte.size();
     const qint64 comune = qMin<qint64>(lunghezza, vecchi.size());
     // The part beyond the old end is what may not fit: written first, so that a full disk
     // leaves the old text whole (cut back to its length).
     if (!scriviTutto(file.fd(), byte.constData() + comune, lunghezza - comune, off_t(comune)) ||
         ::fsync(file.fd()) != 0) {
+        const int e = errno;
         (void)!::ftruncate(file.fd(), off_t(vecchi.size()));
-        return false;
+        return fallito(e);
     }
     if (!scriviTutto(file.fd(), byte.constData(), comune, 0) ||
         ::ftruncate(file.fd(), off_t(lunghezza)) != 0 || ::fsync(file.fd()) != 0) {
+        const int e = errno;
         scriviTutto(file.fd(), vecchi.constData(), vecchi.size(), 0);
         (void)!::ftruncate(file.fd(), off_t(vecchi.size()));
-        return false;
+        return fallito(e);
     }
-    return file.chiudi();
+    return file.chiudi() || fallito(errno);
 }
 
 bool apriATutti(const QString &percorso)
@@ -197,18 +213,37 @@ bool apriATutti(const QString &percorso)
                                                QFileDevice::ReadOther | QFileDevice::WriteOther);
 }
 
-bool scriviFileCondiviso(const QString &percorso, const QByteArray &byte)
+bool scriviFileCondiviso(const QString &percorso, const QByteArray &byte, int *errore)
 {
-    switch (scrivi(percorso, byte)) {
+    int e = 0;
+    switch (scrivi(percorso, byte, e)) {
     case Esito::Scritto:
         apriATutti(percorso); // the next user of the machine must be able to rewrite it
         return true;
     case Esito::RinominaRifiutata:
-        return riscriviSulPosto(percorso, byte);
+        return riscriviSulPosto(percorso, byte, errore);
     case Esito::Fallito:
         break;
     }
+    if (errore)
+        *errore = e;
     return false;
+}
+
+QString motivoErrore(int errore)
+{
+    switch (errore) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return QStringLiteral("Il disco è pieno: libera un po' di spazio e riprova.");
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return QStringLiteral("Non è permesso scrivere in quella cartella.");
+    default:
+        return QString();
+    }
 }
 
 } // namespace Testo

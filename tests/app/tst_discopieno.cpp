@@ -149,6 +149,8 @@ void tst_DiscoPieno::salvataggioFallito()
     const Figlio f = esegui(caso);
     QCOMPARE(f.codice, 1); // the save reports its failure
     QVERIFY2(f.uscita.contains(messaggio), qPrintable(f.uscita));
+    // The teacher is told why, and so what to do about it.
+    QVERIFY2(f.uscita.contains(QStringLiteral("Il disco è pieno")), qPrintable(f.uscita));
     QVERIFY2(f.uscita.contains(QDir::toNativeSeparators(percorso)), qPrintable(f.uscita));
     if (vecchio.isEmpty())
         QVERIFY(!QFile::exists(percorso));
