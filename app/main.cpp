@@ -2,6 +2,7 @@
 
 #include "aspetto.h"
 #include "avvio.h"
+#include "platform/ripetizionerilevabile.h"
 
 #include <QApplication>
 
@@ -13,6 +14,8 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     Aspetto::prepara(app);
+    // On X11 a held key comes as repeated presses and one release: no repeat pair to misread.
+    chiediRipetizioneRilevabile();
 
     OpzioniAvvio opzioni;
     opzioni.cartellaImpostazioni = QStringLiteral(LESSIVO_CARTELLA_IMPOSTAZIONI);

@@ -1,14 +1,25 @@
 #include "keysink.h"
 
 #include <QKeyEvent>
+#include <QTimer>
 
-KeySink::KeySink(const QString &nome, QWidget *parent) : QWidget(parent)
+namespace {
+
+bool vicini(quint64 a, quint64 b) { return (a > b ? a - b : b - a) <= quint64(KeySink::kCoppiaMs); }
+
+} // namespace
+
+KeySink::KeySink(const QString &nome, QWidget *parent) : QWidget(parent), m_attesa(new QTimer(this))
 {
     setObjectName(nome);
     setAccessibleName(nome);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_InputMethodEnabled, false);
     resize(1, 1);
+    m_attesa->setSingleShot(true);
+    m_attesa->setTimerType(Qt::PreciseTimer);
+    m_attesa->setInterval(kAttesaRilascioMs);
+    connect(m_attesa, &QTimer::timeout, this, &KeySink::attesaFinita);
 }
 
 bool KeySink::event(QEvent *e)
@@ -28,7 +39,20 @@ void KeySink::keyPressEvent(QKeyEvent *e)
     e->accept();
     if (e->isAutoRepeat())
         return;
-    Q_EMIT premuto(e->key(), !e->text().isEmpty());
+    const int tasto = e->key();
+    const quint64 ora = e->timestamp();
+    if (m_inAttesa && m_rilascio == tasto && vicini(ora, m_oraRilascio)) {
+        // A repeat pair: the key never went up.
+        m_inAttesa = false;
+        m_attesa->stop();
+        m_giu.insert(tasto, ora);
+        return;
+    }
+    consegnaRilascio();
+    const bool giaGiu = m_giu.contains(tasto);
+    m_giu.insert(tasto, ora);
+    if (!giaGiu)
+        Q_EMIT premuto(tasto, !e->text().isEmpty());
 }
 
 void KeySink::keyReleaseEvent(QKeyEvent *e)
@@ -36,7 +60,55 @@ void KeySink::keyReleaseEvent(QKeyEvent *e)
     e->accept();
     if (e->isAutoRepeat())
         return;
-    Q_EMIT rilasciato(e->key());
+    consegnaRilascio();
+    const int tasto = e->key();
+    const quint64 ora = e->timestamp();
+    const auto pressione = m_giu.constFind(tasto);
+    if (ora == 0 || (pressione != m_giu.cend() && vicini(ora, *pressione))) {
+        m_giu.remove(tasto);
+        Q_EMIT rilasciato(tasto);
+        return;
+    }
+    m_inAttesa = true;
+    m_rilascio = tasto;
+    m_oraRilascio = ora;
+    ++m_numeroRilascio;
+    m_attesa->start();
+}
+
+void KeySink::attesaFinita()
+{
+    // The time is up, but a GUI thread kept busy past it may have the press waiting in its queue:
+    // on the X11 platform each pass of the event loop runs the timers first and the window
+    // system's events after them. So the release is delivered from the next pass, behind every
+    // input that had come when the time ran out.
+    const quint64 numero = m_numeroRilascio;
+    QMetaObject::invokeMethod(
+        this,
+        [this, numero] {
+            if (m_numeroRilascio == numero)
+                consegnaRilascio();
+        },
+        Qt::QueuedConnection);
+}
+
+void KeySink::consegnaRilascio()
+{
+    if (!m_inAttesa)
+        return;
+    m_inAttesa = false;
+    m_attesa->stop();
+    const int tasto = m_rilascio;
+    m_giu.remove(tasto);
+    Q_EMIT rilasciato(tasto);
+}
+
+void KeySink::focusOutEvent(QFocusEvent *e)
+{
+    // The releases of the keys down now go to another widget: a press seen after the focus comes
+    // back is a new one.
+    m_giu.clear();
+    QWidget::focusOutEvent(e);
 }
 
 // Tab reaches the sink like any other key instead of moving the focus away from it.

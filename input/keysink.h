@@ -1,17 +1,38 @@
 #pragma once
-// An unseen, focusable receiver of the keys of one input mode. Auto-repeated key events are
-// dropped here: a held switch is one press and one release, never a burst of selections.
+// An unseen, focusable receiver of the keys of one input mode. A held switch is one press and
+// one release, never a burst of selections: auto-repeated key events are dropped here, whether
+// the window system flags them or not.
+//  - A press of a key already down (no release seen) is a repeat: so the X server sends a held
+//    key with XKB's detectable auto-repeat.
+//  - A release followed by a press of the same key within kCoppiaMs on the window system's clock
+//    is a repeat pair (plain X auto-repeat gives both halves the same time): both are dropped.
+//    The toolkit flags such pairs only when the press is already queued behind the release, and
+//    on a busy machine it often is not. So a release is held back until kAttesaRilascioMs have
+//    passed without its press, then delivered; any other key event delivers it first, in order.
+// A release that cannot be half of a pair is delivered at once: one that carries no time (sent by
+// the program or a test, not by the window system), and one within kCoppiaMs of its own press (a
+// key repeats no faster than that; a keystroke that assistive software types comes so).
 // Every key that reaches a sink is the pupil's: the sink claims it before any shortcut, menu-bar
 // mnemonic (Alt+letter) or the menu bar's walk on a bare Alt can take it. The teacher reaches
 // the menu bar with the mouse.
 
+#include <QHash>
 #include <QWidget>
+
+class QTimer;
 
 class KeySink : public QWidget
 {
     Q_OBJECT
   public:
     explicit KeySink(const QString &nome, QWidget *parent);
+
+    // A held key repeats every 30 ms or more slowly (40 ms by X's default); a switch's contacts
+    // bounce for a few ms, and such a bounce is no new press either.
+    static constexpr int kCoppiaMs = 10;
+    // Many times what the toolkit takes to read a press that the server sent with its release,
+    // also on a loaded machine, and short enough that the pupil does not feel the selection wait.
+    static constexpr int kAttesaRilascioMs = 60;
 
   Q_SIGNALS:
     // `carattere`: the key produces a character (Space, Enter, letters, digits).
@@ -22,5 +43,21 @@ class KeySink : public QWidget
     bool event(QEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
     void keyReleaseEvent(QKeyEvent *e) override;
+    void focusOutEvent(QFocusEvent *e) override;
     bool focusNextPrevChild(bool next) override;
+
+  private:
+    void attesaFinita();
+    void consegnaRilascio();
+
+    // The keys down on this sink (their press delivered), with the time of their last press,
+    // a repeat's included.
+    QHash<int, quint64> m_giu;
+    // The release held back, with its time on the window system's clock.
+    bool m_inAttesa = false;
+    int m_rilascio = 0;
+    quint64 m_oraRilascio = 0;
+    // Counts the releases held back, so that a late delivery never takes a newer one.
+    quint64 m_numeroRilascio = 0;
+    QTimer *m_attesa;
 };

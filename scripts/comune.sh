@@ -14,6 +14,8 @@ PACCHETTI_PROGRAMMA=(
     espeak-ng qt6-declarative-dev
     # The test of the highlight's accessibility events switches accessibility on as a bridge does.
     qt6-base-private-dev
+    # A held key repeats as presses only (XKB's detectable auto-repeat on the X11 connection).
+    libxcb-xkb-dev
 )
 # The package check also needs dpkg-shlibdeps, lintian and the desktop and AppStream validators.
 PACCHETTI_VERIFICA=(clang libclang-rt-14-dev dpkg-dev file lintian desktop-file-utils appstream

@@ -9,6 +9,7 @@
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <memory>
 
@@ -52,6 +53,44 @@ void premiERilascia(QWidget *w, int tasto)
     invia(w, QEvent::KeyRelease, tasto);
 }
 
+// A key event as the window system sends it, at `ora` on its clock (ms), not flagged as a repeat:
+// so the toolkit passes on a repeat pair whose press it has not read yet.
+void inviaAlle(QWidget *w, QEvent::Type tipo, int tasto, quint64 ora)
+{
+    QKeyEvent e(tipo, tasto, Qt::NoModifier, testoDelTasto(tasto));
+    e.setTimestamp(ora);
+    QApplication::sendEvent(w, &e);
+}
+
+// What the pupil does with one key, as the X server sends it.
+enum Gesto {
+    // Held for 4 s: after 500 ms the key repeats 25 times a second as release and press pairs
+    // with one time each (plain auto-repeat), or as presses only (XKB's detectable auto-repeat).
+    TenutoACoppie,
+    TenutoAPressioni,
+    // Pressed twice quickly: down 80 ms, up 70 ms, down 80 ms.
+    DoppioVeloce,
+};
+
+// Sends everything but the last release, which it returns the time of.
+quint64 gestoSenzaUltimoRilascio(QWidget *sink, int tasto, Gesto gesto)
+{
+    quint64 ora = 100000;
+    inviaAlle(sink, QEvent::KeyPress, tasto, ora);
+    if (gesto == DoppioVeloce) {
+        inviaAlle(sink, QEvent::KeyRelease, tasto, ora + 80);
+        inviaAlle(sink, QEvent::KeyPress, tasto, ora + 150);
+        return ora + 230;
+    }
+    const quint64 fine = ora + 4000;
+    for (ora += 500; ora < fine; ora += 40) {
+        if (gesto == TenutoACoppie)
+            inviaAlle(sink, QEvent::KeyRelease, tasto, ora);
+        inviaAlle(sink, QEvent::KeyPress, tasto, ora);
+    }
+    return fine;
+}
+
 } // namespace
 
 class tst_Scansione : public QObject
@@ -89,6 +128,9 @@ class tst_Scansione : public QObject
     void pausaNonFiltraLeFrecce();
     void primoPassoPiuLungo();
     void primoPassoDopoAvanti();
+    void unGestoSenzaRipetizioni_data();
+    void unGestoSenzaRipetizioni();
+    void coppiaDietroUnAttesa();
 };
 
 void tst_Scansione::tasti_data()
@@ -671,6 +713,104 @@ void tst_Scansione::primoPassoDopoAvanti()
     QCOMPARE(s.seleziona, 2);
     QCOMPARE(s.scansione->Timer1->interval(), 1000);
     QVERIFY(s.scansione->Timer1->remainingTime() <= 1000);
+}
+
+void tst_Scansione::unGestoSenzaRipetizioni_data()
+{
+    QTest::addColumn<int>("modo");
+    QTest::addColumn<bool>("alRilascio");
+    QTest::addColumn<int>("tasto");
+    QTest::addColumn<int>("gesto");
+    QTest::addColumn<int>("avanti");
+    QTest::addColumn<int>("seleziona");
+    const int automatica = ModoScansioneAutomatica;
+    const int manuale = ModoScansioneManuale;
+    const int frecce = ModoFrecce;
+    const int spazio = Qt::Key_Space;
+    const int invio = Qt::Key_Return;
+    const int destra = Qt::Key_Right;
+    // A held key is one press and one release, however the window system repeats it.
+    for (int gesto : {TenutoACoppie, TenutoAPressioni}) {
+        const char *come = gesto == TenutoACoppie ? "coppie" : "pressioni";
+        QTest::addRow("automatica-%s", come) << automatica << false << spazio << gesto << 0 << 1;
+        QTest::addRow("manuale-spazio-%s", come) << manuale << false << spazio << gesto << 1 << 0;
+        QTest::addRow("manuale-invio-%s", come) << manuale << false << invio << gesto << 0 << 1;
+        QTest::addRow("manuale-al-rilascio-%s", come)
+            << manuale << true << invio << gesto << 0 << 1;
+        QTest::addRow("frecce-destra-%s", come) << frecce << false << destra << gesto << 1 << 0;
+        QTest::addRow("frecce-al-rilascio-%s", come) << frecce << true << invio << gesto << 0 << 1;
+    }
+    // Two quick presses are two.
+    QTest::addRow("automatica-doppio")
+        << automatica << false << spazio << int(DoppioVeloce) << 0 << 2;
+    QTest::addRow("manuale-spazio-doppio")
+        << manuale << false << spazio << int(DoppioVeloce) << 2 << 0;
+    QTest::addRow("manuale-al-rilascio-doppio")
+        << manuale << true << invio << int(DoppioVeloce) << 0 << 2;
+    QTest::addRow("frecce-destra-doppio")
+        << frecce << false << destra << int(DoppioVeloce) << 2 << 0;
+}
+
+void tst_Scansione::unGestoSenzaRipetizioni()
+{
+    QFETCH(int, modo);
+    QFETCH(bool, alRilascio);
+    QFETCH(int, tasto);
+    QFETCH(int, gesto);
+    VariantiScansione v;
+    v.manualeAlRilascio = alRilascio;
+    v.frecceAlRilascio = alRilascio;
+    // A step of 15 s: no automatic step comes within the test.
+    Schermo s(ModoInput(modo), v, 60);
+    KeySink *sink = s.scansione->ricevitoreAttivo();
+    const auto conto = [&s] { return s.avanti + s.seleziona; };
+    QFETCH(int, avanti);
+    QFETCH(int, seleziona);
+    const int atteso = avanti + seleziona;
+
+    const quint64 fine = gestoSenzaUltimoRilascio(sink, tasto, Gesto(gesto));
+    if (gesto != DoppioVeloce) {
+        // While the key is held: an action on the press came once, one on the release not yet;
+        // the automatic highlight stands still.
+        const bool sullaPressione = modo != ModoScansioneAutomatica && !alRilascio;
+        QCOMPARE(conto(), sullaPressione ? atteso : 0);
+        if (modo == ModoScansioneAutomatica)
+            QVERIFY(!s.scansione->attivo());
+    }
+    inviaAlle(sink, QEvent::KeyRelease, tasto, fine);
+    QTRY_COMPARE_WITH_TIMEOUT(conto(), atteso, 5000);
+    QTest::qWait(3 * KeySink::kAttesaRilascioMs); // and nothing comes late
+    QTEST(s.avanti, "avanti");
+    QTEST(s.seleziona, "seleziona");
+    if (modo == ModoScansioneAutomatica)
+        QVERIFY(s.scansione->attivo());
+}
+
+void tst_Scansione::coppiaDietroUnAttesa()
+{
+    // The GUI thread is kept busy past the release's wait, with the press of the pair already
+    // due behind it: the press is still taken as the pair's, and the held switch selects once.
+    Schermo s(ModoScansioneAutomatica, {}, 60);
+    KeySink *sink = s.scansione->PictureScansioneAutomatica;
+    quint64 ora = 100000;
+    inviaAlle(sink, QEvent::KeyPress, Qt::Key_Space, ora);
+    for (int coppia = 0; coppia < 5; ++coppia) {
+        ora += coppia == 0 ? 500 : 40;
+        bool arrivata = false;
+        // A timer due after the release's wait: it runs in the same pass of the event loop.
+        QTimer::singleShot(KeySink::kAttesaRilascioMs + 20, Qt::PreciseTimer, sink, [&, ora] {
+            inviaAlle(sink, QEvent::KeyPress, Qt::Key_Space, ora);
+            arrivata = true;
+        });
+        inviaAlle(sink, QEvent::KeyRelease, Qt::Key_Space, ora);
+        QThread::msleep(3 * KeySink::kAttesaRilascioMs);
+        QTRY_VERIFY_WITH_TIMEOUT(arrivata, 5000);
+        QTest::qWait(KeySink::kAttesaRilascioMs);
+        QCOMPARE(s.seleziona, 0);
+        QVERIFY(!s.scansione->attivo());
+    }
+    inviaAlle(sink, QEvent::KeyRelease, Qt::Key_Space, ora + 40);
+    QTRY_COMPARE_WITH_TIMEOUT(s.seleziona, 1, 5000);
 }
 
 QTEST_MAIN(tst_Scansione)
