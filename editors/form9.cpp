@@ -1,6 +1,7 @@
 #include "form9.h"
 
 #include "core/statoapplicazione.h"
+#include "operazionifile.h"
 #include "pannellolista.h"
 #include "platform/colori.h"
 #include "platform/essresizer.h"
@@ -155,6 +156,12 @@ void Form9::impostaScegliFile(const ScegliFile &scegli)
 
 void Form9::esci()
 {
-    if (Messaggi::domanda(this, m_stato.DomandaUscita))
-        m_navigazione.tornaAlMenu(this);
+    if (!Messaggi::domanda(this, m_stato.DomandaUscita))
+        return;
+    // Leaving closes the list being edited: what is not saved would go with it unasked.
+    const bool nonSalvato = m_frame1->lavoroNonSalvato() || m_frame2->lavoroNonSalvato() ||
+                            m_frame3->lavoroNonSalvato();
+    if (nonSalvato && !Messaggi::domandaPerdita(this, domandaAbbandono()))
+        return;
+    m_navigazione.tornaAlMenu(this);
 }

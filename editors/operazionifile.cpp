@@ -70,11 +70,11 @@ bool salvaLista(QWidget *owner, ModelloEditor &modello, const QString &cartella,
         if (modello.cambiatoSuDisco(percorso)) {
             // What the file holds now is not what was opened: counting the sentences lost past
             // the 500th would be counting someone else's file.
-            if (!Messaggi::domanda(owner, domandaCambiato(percorso)))
+            if (!Messaggi::domandaPerdita(owner, domandaCambiato(percorso)))
                 continue;
         } else if (const int perse = modello.frasiPerse(percorso)) {
-            if (!Messaggi::domanda(owner,
-                                   domandaFrasiPerse(percorso, kMassimoFrasi + perse, perse)))
+            if (!Messaggi::domandaPerdita(owner,
+                                          domandaFrasiPerse(percorso, kMassimoFrasi + perse, perse)))
                 continue;
         }
         break;
@@ -89,10 +89,15 @@ bool salvaLista(QWidget *owner, ModelloEditor &modello, const QString &cartella,
     return true;
 }
 
+bool lavoroDaSalvare(const ModelloEditor &modello, const QStringList &inseriti)
+{
+    return modello.modificato() || modello.inputNonAccettato(inseriti);
+}
+
 bool confermaAbbandono(QWidget *owner, const ModelloEditor &modello, const QStringList &inseriti)
 {
-    return (!modello.modificato() && !modello.inputNonAccettato(inseriti)) ||
-           Messaggi::domanda(owner, domandaAbbandono());
+    return !lavoroDaSalvare(modello, inseriti) ||
+           Messaggi::domandaPerdita(owner, domandaAbbandono());
 }
 
 QString messaggioNessunaLista() { return QStringLiteral("Non hai scelto nessuna lista!"); }

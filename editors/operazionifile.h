@@ -28,6 +28,9 @@ bool apriLista(QWidget *owner, ModelloEditor &modello, const QString &cartella,
 // the same way.
 bool salvaLista(QWidget *owner, ModelloEditor &modello, const QString &cartella,
                 const ScegliFile &scegli);
+// Sentences accepted since the last save, or what the boxes hold (`inseriti`) and no accept
+// command has stored.
+bool lavoroDaSalvare(const ModelloEditor &modello, const QStringList &inseriti);
 // True when nothing unsaved would be lost, or the teacher agrees to lose it: sentences accepted
 // since the last save, or what the boxes hold (`inseriti`) and no accept command has stored.
 bool confermaAbbandono(QWidget *owner, const ModelloEditor &modello, const QStringList &inseriti);

@@ -192,6 +192,11 @@ QStringList PannelloLista::inseriti() const
     return c;
 }
 
+bool PannelloLista::lavoroNonSalvato() const
+{
+    return m_inModifica && lavoroDaSalvare(m_modello, inseriti());
+}
+
 void PannelloLista::creoNuovoFile()
 {
     if (m_inModifica && !confermaAbbandono(this, m_modello, inseriti()))

@@ -49,6 +49,8 @@ class PannelloLista : public QGroupBox
     // its kind and caption here.
     void apri(TipoLista tipo, const QString &titolo);
     bool inModifica() const { return m_inModifica; }
+    // Sentences accepted since the last save, or text typed and not yet accepted.
+    bool lavoroNonSalvato() const;
 
     // The commands of the panel's buttons.
     void creoNuovoFile();

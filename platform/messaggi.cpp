@@ -24,6 +24,12 @@ bool domanda(QWidget *parent, const QString &testo)
                                  QMessageBox::Yes) == QMessageBox::Yes;
 }
 
+bool domandaPerdita(QWidget *parent, const QString &testo)
+{
+    return QMessageBox::question(parent, titolo(), testo, QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::No) == QMessageBox::Yes;
+}
+
 bool domandaErrore(QWidget *parent, const QString &testo)
 {
     return QMessageBox::critical(parent, titolo(), testo, QMessageBox::Yes | QMessageBox::No,

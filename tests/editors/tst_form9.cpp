@@ -78,6 +78,7 @@ class tst_Form9 : public QObject
     void chiudiChiede();
     void avvioChiede();
     void esciConFrasiNonSalvate();
+    void esciSenzaNullaDaSalvare();
     void nomeSoloNelSuoPannello();
     void trePartiSoggetto();
     void carattereRifiutato();
@@ -533,11 +534,32 @@ void tst_Form9::esciConFrasiNonSalvate()
     QTRY_VERIFY(visto->visto);
     QCOMPARE(visto->testo, QStringLiteral("Vuoi tornare al menù?"));
     QCOMPARE(m_nav.ritorni, 0);
-    visto = rispondiAlMessaggio(QMessageBox::Yes);
+    // Leaving would drop the accepted sentence: the teacher is asked, and No stays.
+    auto visti = rispondiAiMessaggi({QMessageBox::Yes, QMessageBox::No});
     m_form->menuBar()->actions().last()->trigger();
-    QTRY_VERIFY(visto->visto);
+    QTRY_VERIFY(visti.at(1)->visto);
+    QCOMPARE(visti.at(1)->testo, domandaAbbandono());
+    QCOMPARE(visti.at(1)->predefinito, QMessageBox::No);
+    QCOMPARE(m_nav.ritorni, 0);
+    QVERIFY(p->inModifica());
+    visti = rispondiAiMessaggi({QMessageBox::Yes, QMessageBox::Yes});
+    m_form->menuBar()->actions().last()->trigger();
+    QTRY_VERIFY(visti.at(1)->visto);
     QCOMPARE(m_nav.ritorni, 1);
     QVERIFY(m_dialoghi.chiamate.isEmpty()); // left without saving
+}
+
+void tst_Form9::esciSenzaNullaDaSalvare()
+{
+    // A list opened and not changed leaves on the one question.
+    PannelloLista *p = apriPannello(0);
+    p->pulsanteNuovo()->click();
+    auto visti = rispondiAiMessaggi({QMessageBox::Yes, QMessageBox::No});
+    m_form->esci();
+    QTRY_VERIFY(visti.at(0)->visto);
+    QCOMPARE(m_nav.ritorni, 1);
+    QVERIFY(!visti.at(1)->visto);
+    annullaRisposte();
 }
 
 // The three-part panel offers a file's name only to the kind that opened it.
@@ -652,6 +674,7 @@ void tst_Form9::chiudiConTestoNonAccettato()
     QTRY_VERIFY(visto->visto);
     QCOMPARE(visto->testo, domandaAbbandono());
     QCOMPARE(visto->icona, QMessageBox::Question);
+    QCOMPARE(visto->predefinito, QMessageBox::No);
     QVERIFY(p->isVisible());
     QCOMPARE(p->casella(casella)->text(), testo);
     visto = rispondiAlMessaggio(QMessageBox::Yes);

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QTimer>
 #include <functional>
 
@@ -16,6 +17,7 @@ struct MessaggioVisto {
     QString titolo;
     QString testo;
     QMessageBox::Icon icona = QMessageBox::NoIcon;
+    QMessageBox::StandardButton predefinito = QMessageBox::NoButton;
 };
 
 // Polls for the next modal widget; `agisci` receives it and must close it.
@@ -48,6 +50,7 @@ inline std::shared_ptr<MessaggioVisto> rispondiAlMessaggio(QMessageBox::Standard
             visto->titolo = box->windowTitle();
             visto->testo = box->text();
             visto->icona = box->icon();
+            visto->predefinito = box->standardButton(box->defaultButton());
             if (QAbstractButton *b = box->button(risposta))
                 b->click();
             else
@@ -57,6 +60,44 @@ inline std::shared_ptr<MessaggioVisto> rispondiAlMessaggio(QMessageBox::Standard
         }
     });
     return visto;
+}
+
+// Answers the next message boxes in turn, one answer each, for code that asks twice in a row.
+inline QList<std::shared_ptr<MessaggioVisto>>
+rispondiAiMessaggi(const QList<QMessageBox::StandardButton> &risposte)
+{
+    QList<std::shared_ptr<MessaggioVisto>> visti;
+    for (int i = 0; i < risposte.size(); ++i)
+        visti.append(std::make_shared<MessaggioVisto>());
+    auto rispondi = std::make_shared<std::function<void(int)>>();
+    *rispondi = [visti, risposte, rispondi](int i) {
+        if (i >= risposte.size()) {
+            *rispondi = nullptr; // breaks the cycle through the capture
+            return;
+        }
+        quandoAppareDialogo([visti, risposte, rispondi, i](QWidget *w) {
+            auto *box = qobject_cast<QMessageBox *>(w);
+            if (!box) {
+                w->close();
+                return;
+            }
+            MessaggioVisto &v = *visti.at(i);
+            v.visto = true;
+            v.titolo = box->windowTitle();
+            v.testo = box->text();
+            v.icona = box->icon();
+            v.predefinito = box->standardButton(box->defaultButton());
+            // The next box may open inside this click: its answer waits for it from now on.
+            const auto seguente = *rispondi;
+            QTimer::singleShot(0, qApp, [seguente, i] { if (seguente) seguente(i + 1); });
+            if (QAbstractButton *b = box->button(risposte.at(i)))
+                b->click();
+            else
+                box->reject();
+        });
+    };
+    (*rispondi)(0);
+    return visti;
 }
 
 // Drops the answers still waiting for a dialog that never came.
