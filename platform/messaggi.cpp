@@ -30,10 +30,4 @@ bool domandaPerdita(QWidget *parent, const QString &testo)
                                  QMessageBox::No) == QMessageBox::Yes;
 }
 
-bool domandaErrore(QWidget *parent, const QString &testo)
-{
-    return QMessageBox::critical(parent, titolo(), testo, QMessageBox::Yes | QMessageBox::No,
-                                 QMessageBox::Yes) == QMessageBox::Yes;
-}
-
 } // namespace Messaggi

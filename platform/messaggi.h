@@ -13,7 +13,5 @@ bool domanda(QWidget *parent, const QString &testo);
 // A question whose Yes throws work away: No is the default button, so that an Enter meant for
 // the screen behind does not discard it.
 bool domandaPerdita(QWidget *parent, const QString &testo);
-// A failure that offers a way out: the error icon with Yes and No.
-bool domandaErrore(QWidget *parent, const QString &testo);
 
 } // namespace Messaggi

@@ -35,8 +35,9 @@ void tst_Immagini::iconaInteraInOgniModo()
     QCOMPARE(normale.size(), lato * scala);
     QCOMPARE(icona.pixmap(lato, scala, QIcon::Disabled).toImage(), normale);
     // The picture is there, not a blank square.
-    QVERIFY(normale.pixelColor(normale.width() / 2, normale.height() / 2).alpha() > 0 ||
-            normale != QImage(normale.size(), normale.format()));
+    QImage vuota(normale.size(), normale.format());
+    vuota.fill(Qt::transparent);
+    QVERIFY(normale != vuota);
 }
 
 void tst_Immagini::iconaInteraNonCambia()
