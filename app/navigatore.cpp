@@ -4,6 +4,7 @@
 #include "core/statoapplicazione.h"
 #include "editors/form10.h"
 #include "editors/form9.h"
+#include "exercises/comune/schermoesercizio.h"
 #include "exercises/registro.h"
 #include "formavvio.h"
 #include "formconfigura.h"
@@ -31,7 +32,7 @@ Navigatore::Navigatore(StatoApplicazione &stato, RiproduttoreSuoni *riproduttore
         lettore = m_lettorePredefinito.get();
     }
     m_lettore = lettore;
-    m_contesto.reset(new ContestoEsercizio{stato, *m_suoni, *m_lettore, *this});
+    m_contesto.reset(new ContestoEsercizio{stato, *m_suoni, *m_lettore});
 }
 
 Navigatore::~Navigatore() = default;
@@ -77,9 +78,11 @@ QWidget *Navigatore::AvviaEsercizi(qint16 indice, QWidget *menu)
         esci();
         return nullptr;
     }
-    QWidget *schermo = creaSchermoEsercizio(indice, *m_contesto);
+    SchermoEsercizio *schermo = creaSchermoEsercizio(indice, *m_contesto);
     if (!schermo)
         return nullptr;
+    connect(schermo, &SchermoEsercizio::richiestoMenu, this,
+            [this, schermo] { mostraMenu(schermo); });
     return mostra(schermo, menu);
 }
 
