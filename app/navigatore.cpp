@@ -58,11 +58,20 @@ QWidget *Navigatore::mostraConfigura(QWidget *da)
 
 QWidget *Navigatore::mostraInfo(QWidget *da) { return mostra(new FormInfo(*this), da); }
 
-QWidget *Navigatore::mostraEditor(QWidget *da) { return mostra(new Form9(m_stato, *this), da); }
+QWidget *Navigatore::mostraEditor(QWidget *da)
+{
+    auto *f = new Form9(m_stato);
+    connect(f, &Form9::richiestoEditorEspansioni, this, [this, f] { mostraEditorEspansioni(f); });
+    connect(f, &Form9::richiestoAbout, this, [f] { mostraAbout(f); });
+    connect(f, &Form9::richiestoMenu, this, [this, f] { mostraMenu(f); });
+    return mostra(f, da);
+}
 
 QWidget *Navigatore::mostraEditorEspansioni(QWidget *da)
 {
-    return mostra(new Form10(m_stato, *this), da);
+    auto *f = new Form10(m_stato);
+    connect(f, &Form10::richiestoEditor, this, [this, f] { mostraEditor(f); });
+    return mostra(f, da);
 }
 
 void Navigatore::mostraInformazioni(QWidget *da) { mostraAbout(da); }
