@@ -3,10 +3,18 @@
 #include <QGuiApplication>
 #include <cstdlib>
 
-// The XKB header names a struct member `explicit`, a keyword in C++.
+// The XKB header names a struct member `explicit`, a keyword in C++; clang warns of the macro
+// that hides the keyword, which is here the point.
+#ifdef __clang__
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wkeyword-macro"
+#endif
 #define explicit explicit_
 #include <xcb/xkb.h>
 #undef explicit
+#ifdef __clang__
+#pragma clang diagnostic pop
+#endif
 
 bool chiediRipetizioneRilevabile()
 {
