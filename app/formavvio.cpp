@@ -3,7 +3,6 @@
 #include "etichettatesto.h"
 #include "platform/essresizer.h"
 #include "platform/immagini.h"
-#include "platform/navigazione.h"
 #include "platform/schermo.h"
 
 #include <QPainter>
@@ -14,7 +13,7 @@ const QSize kProgetto(800, 600);
 const QColor kBlu(0x00, 0x00, 0x80);
 } // namespace
 
-FormAvvio::FormAvvio(Navigazione &navigazione) : m_navigazione(navigazione)
+FormAvvio::FormAvvio()
 {
     setObjectName(QStringLiteral("FormAvvio"));
     setWindowTitle(QStringLiteral("Lessivo"));
@@ -44,7 +43,7 @@ FormAvvio::FormAvvio(Navigazione &navigazione) : m_navigazione(navigazione)
     avvio->setCursor(Immagini::cursore(Immagini::Puntatore::Icona));
     avvio->setGeometry(300, 470, 200, 80);
     avvio->setDefault(true);
-    connect(avvio, &QPushButton::clicked, this, [this] { m_navigazione.mostraMenu(this); });
+    connect(avvio, &QPushButton::clicked, this, &FormAvvio::richiestoMenu);
 
     QLabel *etichettaData = etichettaTesto(QStringLiteral("03 gennaio 2006"),
                                            Schermo::carattere("Comic Sans MS", 14.25, true), this);

@@ -4,20 +4,19 @@
 
 #include <QWidget>
 
-class Navigazione;
-
 class FormAvvio : public QWidget
 {
     Q_OBJECT
   public:
-    explicit FormAvvio(Navigazione &navigazione);
+    FormAvvio();
 
     // The colour of the gradient at the height y of a screen of height h.
     static QColor coloreGradiente(int y, int h);
 
+  Q_SIGNALS:
+    // "Avvio".
+    void richiestoMenu();
+
   protected:
     void paintEvent(QPaintEvent *) override;
-
-  private:
-    Navigazione &m_navigazione;
 };

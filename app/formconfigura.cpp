@@ -3,7 +3,6 @@
 #include "core/statoapplicazione.h"
 #include "platform/colori.h"
 #include "platform/essresizer.h"
-#include "platform/navigazione.h"
 #include "platform/schermo.h"
 #include "salvataggio.h"
 #include "scoring/lettore.h"
@@ -25,8 +24,7 @@ const QSize kProgetto(800, 560);
 QFont arial(qreal punti) { return Schermo::carattere("Arial", punti); }
 } // namespace
 
-FormConfigura::FormConfigura(StatoApplicazione &stato, Navigazione &navigazione)
-    : m_stato(stato), m_navigazione(navigazione)
+FormConfigura::FormConfigura(StatoApplicazione &stato) : m_stato(stato)
 {
     setObjectName(QStringLiteral("FormConfigura"));
     setWindowTitle(QStringLiteral("Modalità di input"));
@@ -98,7 +96,7 @@ FormConfigura::FormConfigura(StatoApplicazione &stato, Navigazione &navigazione)
     creaAccesso(cornice);
 
     QAction *esci = menuBar()->addAction(QStringLiteral("&Esci"));
-    connect(esci, &QAction::triggered, this, &FormConfigura::esci);
+    connect(esci, &QAction::triggered, this, &FormConfigura::salvaETornaAlMenu);
 
     auto *resizer = new EssResizer(cornice, kProgetto);
     resizer->avvia();
@@ -280,10 +278,10 @@ void FormConfigura::sceltaColore()
     mostraColore();
 }
 
-void FormConfigura::esci()
+void FormConfigura::salvaETornaAlMenu()
 {
     salvaImpostazioniConAvviso(this, m_stato);
-    m_navigazione.mostraMenu(this);
+    Q_EMIT richiestoMenu();
 }
 
 bool ScegliColore(QWidget *owner, QLabel *ricevente)

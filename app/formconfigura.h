@@ -7,7 +7,6 @@
 #include <QMainWindow>
 #include <array>
 
-class Navigazione;
 class QCheckBox;
 class QLabel;
 class QPushButton;
@@ -19,10 +18,11 @@ class FormConfigura : public QMainWindow
 {
     Q_OBJECT
   public:
-    FormConfigura(StatoApplicazione &stato, Navigazione &navigazione);
+    explicit FormConfigura(StatoApplicazione &stato);
 
     void ImpostaConfigurazioni();
-    void esci();
+    // "Esci": writes the settings files, then asks for the main menu.
+    void salvaETornaAlMenu();
     static QString testoVelocita(qint16 velocita);
     static QString testoAccettazione(qint16 decimi);
     static QString testoPausa(qint16 decimi);
@@ -44,6 +44,9 @@ class FormConfigura : public QMainWindow
     QCheckBox *checkLettura() const { return m_lettura; }
     QLabel *notaLettura() const { return m_notaLettura; }
 
+  Q_SIGNALS:
+    void richiestoMenu();
+
   protected:
     void showEvent(QShowEvent *e) override;
 
@@ -55,7 +58,6 @@ class FormConfigura : public QMainWindow
     void mostraAccesso();
 
     StatoApplicazione &m_stato;
-    Navigazione &m_navigazione;
     std::array<QRadioButton *, 4> m_option4{};
     QCheckBox *m_cursore = nullptr;
     QLabel *m_label7 = nullptr;

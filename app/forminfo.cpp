@@ -4,7 +4,6 @@
 #include "etichettatesto.h"
 #include "platform/colori.h"
 #include "platform/essresizer.h"
-#include "platform/navigazione.h"
 #include "platform/schermo.h"
 
 #include <QGuiApplication>
@@ -17,7 +16,7 @@ const QSize kProgetto(800, 600);
 const QColor kSfondoInfo(0xFF, 0xFF, 0xC0);
 } // namespace
 
-FormInfo::FormInfo(Navigazione &navigazione)
+FormInfo::FormInfo()
 {
     setObjectName(QStringLiteral("FormInfo"));
     setWindowTitle(QStringLiteral("Informazioni su Lessivo"));
@@ -50,8 +49,7 @@ FormInfo::FormInfo(Navigazione &navigazione)
     chiudi->setAccessibleName(QStringLiteral("Chiudi"));
     chiudi->setFont(Schermo::carattere("Arial", 14.25, false));
     chiudi->setGeometry(600, 470, 160, 60);
-    connect(chiudi, &QPushButton::clicked, this,
-            [this, &navigazione] { navigazione.mostraMenu(this); });
+    connect(chiudi, &QPushButton::clicked, this, &FormInfo::richiestoMenu);
 
     auto *resizer = new EssResizer(this, kProgetto);
     resizer->avvia();

@@ -3,13 +3,15 @@
 
 #include <QWidget>
 
-class Navigazione;
-
 class FormInfo : public QWidget
 {
     Q_OBJECT
   public:
-    explicit FormInfo(Navigazione &navigazione);
+    FormInfo();
+
+  Q_SIGNALS:
+    // "Chiudi".
+    void richiestoMenu();
 
   protected:
     void showEvent(QShowEvent *e) override;

@@ -7,7 +7,6 @@
 #include "platform/essresizer.h"
 #include "platform/etichetta.h"
 #include "platform/immagini.h"
-#include "platform/navigazione.h"
 #include "platform/schermo.h"
 
 #include <QCheckBox>
@@ -51,9 +50,8 @@ void accendi(Etichetta *l, bool acceso, const QColor &luce)
 }
 } // namespace
 
-FormMenu::FormMenu(StatoApplicazione &stato, Navigazione &navigazione, Lettore *lettore)
-    : m_stato(stato), m_navigazione(navigazione), m_superficie(new QWidget(this)),
-      m_annuncio(stato.accesso, lettore)
+FormMenu::FormMenu(StatoApplicazione &stato, Lettore *lettore)
+    : m_stato(stato), m_superficie(new QWidget(this)), m_annuncio(stato.accesso, lettore)
 {
     setObjectName(QStringLiteral("FormMenu"));
     setWindowTitle(QStringLiteral("Lessivo"));
@@ -118,14 +116,14 @@ void FormMenu::costruisciMenu()
 {
     QMenuBar *bar = menuBar();
     QAction *modalita = bar->addAction(QStringLiteral("Modalità di input"));
-    connect(modalita, &QAction::triggered, this, [this] { m_navigazione.mostraConfigura(this); });
+    connect(modalita, &QAction::triggered, this, &FormMenu::richiestaConfigurazione);
     QAction *archivi = bar->addAction(QStringLiteral("Creazione nuovi archivi"));
-    connect(archivi, &QAction::triggered, this, [this] { m_navigazione.mostraEditor(this); });
+    connect(archivi, &QAction::triggered, this, &FormMenu::richiestoEditor);
     QMenu *info = bar->addMenu(QStringLiteral("Informazioni"));
     connect(info->addAction(QStringLiteral("documentazione")), &QAction::triggered, this,
-            [this] { m_navigazione.apriDocumentazione(this); });
+            &FormMenu::richiestaDocumentazione);
     connect(info->addAction(QStringLiteral("about")), &QAction::triggered, this,
-            [this] { m_navigazione.mostraInfo(this); });
+            &FormMenu::richiestaInfo);
 }
 
 void FormMenu::impostaPuntatori()
@@ -148,7 +146,10 @@ void FormMenu::AvviaEsercizi(qint16 indice)
 {
     if (indice < 0 || indice >= kVoci)
         return;
-    m_navigazione.AvviaEsercizi(indice, this);
+    if (indice == kVoceEsci)
+        Q_EMIT richiestaUscita();
+    else
+        Q_EMIT richiestoEsercizio(indice);
 }
 
 void FormMenu::successivo()

@@ -9,7 +9,6 @@
 
 class EssResizer;
 class Etichetta;
-class Navigazione;
 class QCheckBox;
 class Scansione;
 struct StatoApplicazione;
@@ -19,10 +18,13 @@ class FormMenu : public QMainWindow
     Q_OBJECT
   public:
     static constexpr int kVoci = 9;
+    // The last entry, after the exercises'.
+    static constexpr int kVoceEsci = kVoci - 1;
 
     // `lettore` reads the highlighted entry aloud when the settings ask for it (null: never).
-    FormMenu(StatoApplicazione &stato, Navigazione &navigazione, Lettore *lettore = nullptr);
+    explicit FormMenu(StatoApplicazione &stato, Lettore *lettore = nullptr);
 
+    // Entry 0..7 asks for its exercise, "Esci" for the end of the program.
     void AvviaEsercizi(qint16 indice);
 
     qint16 IndiceScansione() const { return m_indiceScansione; }
@@ -37,6 +39,15 @@ class FormMenu : public QMainWindow
     // The pointer moving over an entry (0..8), the check box (kVoci) or the bare screen (-1).
     void puntatoreSu(int bersaglio);
 
+  Q_SIGNALS:
+    void richiestoEsercizio(int voce);
+    void richiestaUscita();
+    // The teacher's menu bar.
+    void richiestaConfigurazione();
+    void richiestoEditor();
+    void richiestaDocumentazione();
+    void richiestaInfo();
+
   protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -48,7 +59,6 @@ class FormMenu : public QMainWindow
     void aggiornaColori();
 
     StatoApplicazione &m_stato;
-    Navigazione &m_navigazione;
     QWidget *m_superficie;
     std::array<Etichetta *, kVoci> m_label1{};
     QCheckBox *m_check1 = nullptr;

@@ -4,6 +4,7 @@
 #include "core/statoapplicazione.h"
 #include "editors/form10.h"
 #include "editors/form9.h"
+#include "exercises/comune/schermoesercizio.h"
 #include "exercises/registro.h"
 #include "formavvio.h"
 #include "formconfigura.h"
@@ -31,7 +32,7 @@ Navigatore::Navigatore(StatoApplicazione &stato, RiproduttoreSuoni *riproduttore
         lettore = m_lettorePredefinito.get();
     }
     m_lettore = lettore;
-    m_contesto.reset(new ContestoEsercizio{stato, *m_suoni, *m_lettore, *this});
+    m_contesto.reset(new ContestoEsercizio{stato, *m_suoni, *m_lettore});
 }
 
 Navigatore::~Navigatore() = default;
@@ -43,49 +44,72 @@ QWidget *Navigatore::mostra(QWidget *nuovo, QWidget *da)
     return nuovo;
 }
 
-QWidget *Navigatore::mostraAvvio() { return mostra(new FormAvvio(*this), nullptr); }
+QWidget *Navigatore::mostraAvvio()
+{
+    auto *a = new FormAvvio;
+    connect(a, &FormAvvio::richiestoMenu, this, [this, a] { mostraMenu(a); });
+    return mostra(a, nullptr);
+}
 
 QWidget *Navigatore::mostraMenu(QWidget *da)
 {
-    return mostra(new FormMenu(m_stato, *this, m_lettore), da);
+    auto *m = new FormMenu(m_stato, m_lettore);
+    connect(m, &FormMenu::richiestoEsercizio, this,
+            [this, m](int voce) { mostraEsercizio(voce, m); });
+    connect(m, &FormMenu::richiestaUscita, this, &Navigatore::terminaProgramma);
+    connect(m, &FormMenu::richiestaConfigurazione, this, [this, m] { mostraConfigura(m); });
+    connect(m, &FormMenu::richiestoEditor, this, [this, m] { mostraEditor(m); });
+    connect(m, &FormMenu::richiestaDocumentazione, this, [this, m] { apriDocumentazione(m); });
+    connect(m, &FormMenu::richiestaInfo, this, [this, m] { mostraInfo(m); });
+    return mostra(m, da);
 }
 
 QWidget *Navigatore::mostraConfigura(QWidget *da)
 {
-    return mostra(new FormConfigura(m_stato, *this), da);
+    auto *c = new FormConfigura(m_stato);
+    connect(c, &FormConfigura::richiestoMenu, this, [this, c] { mostraMenu(c); });
+    return mostra(c, da);
 }
 
-QWidget *Navigatore::mostraInfo(QWidget *da) { return mostra(new FormInfo(*this), da); }
+QWidget *Navigatore::mostraInfo(QWidget *da)
+{
+    auto *i = new FormInfo;
+    connect(i, &FormInfo::richiestoMenu, this, [this, i] { mostraMenu(i); });
+    return mostra(i, da);
+}
 
-QWidget *Navigatore::mostraEditor(QWidget *da) { return mostra(new Form9(m_stato, *this), da); }
+QWidget *Navigatore::mostraEditor(QWidget *da)
+{
+    auto *f = new Form9(m_stato);
+    connect(f, &Form9::richiestoEditorEspansioni, this, [this, f] { mostraEditorEspansioni(f); });
+    connect(f, &Form9::richiestoAbout, this, [f] { mostraAbout(f); });
+    connect(f, &Form9::richiestoMenu, this, [this, f] { mostraMenu(f); });
+    return mostra(f, da);
+}
 
 QWidget *Navigatore::mostraEditorEspansioni(QWidget *da)
 {
-    return mostra(new Form10(m_stato, *this), da);
+    auto *f = new Form10(m_stato);
+    connect(f, &Form10::richiestoEditor, this, [this, f] { mostraEditor(f); });
+    return mostra(f, da);
 }
 
-void Navigatore::mostraInformazioni(QWidget *da) { mostraAbout(da); }
-
-void Navigatore::apriDocumentazione(QWidget *da)
+void Navigatore::apriDocumentazione(QWidget *menu)
 {
-    ApriDocumento(da, m_stato.cartellaProgramma + QStringLiteral("/vorbel.pdf"));
+    ApriDocumento(menu, m_stato.cartellaProgramma + QStringLiteral("/vorbel.pdf"));
 }
 
-QWidget *Navigatore::AvviaEsercizi(qint16 indice, QWidget *menu)
+QWidget *Navigatore::mostraEsercizio(int voce, QWidget *menu)
 {
-    if (indice == 8) {
-        esci();
-        return nullptr;
-    }
-    QWidget *schermo = creaSchermoEsercizio(indice, *m_contesto);
+    SchermoEsercizio *schermo = creaSchermoEsercizio(voce, *m_contesto);
     if (!schermo)
         return nullptr;
+    connect(schermo, &SchermoEsercizio::richiestoMenu, this,
+            [this, schermo] { mostraMenu(schermo); });
     return mostra(schermo, menu);
 }
 
-void Navigatore::tornaAlMenu(QWidget *da) { mostraMenu(da); }
-
-void Navigatore::esci()
+void Navigatore::terminaProgramma()
 {
     salvaImpostazioniConAvviso(m_corrente, m_stato);
     QApplication::closeAllWindows();

@@ -1,9 +1,8 @@
 #pragma once
-// Opens the screens: each screen that opens another asks the navigator, which shows the new one
-// and closes the old; every way back leads to a main menu built afresh. The navigator is the one
-// place that knows the screens; they know it only as Navigazione.
-
-#include "platform/navigazione.h"
+// Opens the screens: a screen asks for another by a signal, which the navigator connects when it
+// creates the screen; the navigator shows the new screen and closes the one that asked, and every
+// way back leads to a main menu built afresh. The navigator is the one place that knows the
+// screens; they do not know it.
 
 #include <QObject>
 #include <QPointer>
@@ -16,7 +15,7 @@ class RiproduttoreSuoni;
 class Suoni;
 class QWidget;
 
-class Navigatore : public QObject, public Navigazione
+class Navigatore : public QObject
 {
     Q_OBJECT
   public:
@@ -26,16 +25,19 @@ class Navigatore : public QObject, public Navigazione
                         Lettore *lettore = nullptr);
     ~Navigatore() override;
 
+    // Each shows its screen and closes `da`, the screen that asked (a null `da` closes nothing).
     QWidget *mostraAvvio();
-    QWidget *mostraMenu(QWidget *da) override;
-    QWidget *mostraConfigura(QWidget *da) override;
-    QWidget *mostraInfo(QWidget *da) override;
-    QWidget *mostraEditor(QWidget *da) override;
-    QWidget *mostraEditorEspansioni(QWidget *da) override;
-    void mostraInformazioni(QWidget *da) override;
-    void apriDocumentazione(QWidget *da) override;
-    QWidget *AvviaEsercizi(qint16 indice, QWidget *menu) override;
-    void tornaAlMenu(QWidget *da) override;
+    QWidget *mostraMenu(QWidget *da);
+    QWidget *mostraConfigura(QWidget *da);
+    QWidget *mostraInfo(QWidget *da);
+    QWidget *mostraEditor(QWidget *da);
+    // The expansion-list editor, reached from the list editor.
+    QWidget *mostraEditorEspansioni(QWidget *da);
+    // The exercise of main-menu entry 0..7 for the input mode in use; null, and the menu stays,
+    // for an entry without one.
+    QWidget *mostraEsercizio(int voce, QWidget *menu);
+    // Opens the documentation with the desktop's application; the menu stays.
+    void apriDocumentazione(QWidget *menu);
 
     // The screen shown last (tests follow the program through it).
     QWidget *schermoCorrente() const { return m_corrente; }
@@ -46,7 +48,8 @@ class Navigatore : public QObject, public Navigazione
 
   private:
     QWidget *mostra(QWidget *nuovo, QWidget *da);
-    void esci();
+    // "Esci" on the main menu: writes the settings and ends the program.
+    void terminaProgramma();
 
     StatoApplicazione &m_stato;
     std::unique_ptr<RiproduttoreSuoni> m_riproduttorePredefinito;

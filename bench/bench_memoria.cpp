@@ -103,7 +103,7 @@ bool sessione(StatoApplicazione &stato, bool suoniAttivi, int minuti, int ritmo)
     // The program's own way to the screen, with its own player of the sounds: entry 1 of the
     // menu opens Form1s in the scanning modes.
     Navigatore navigatore(stato);
-    QPointer<QWidget> schermo = navigatore.AvviaEsercizi(1, nullptr);
+    QPointer<QWidget> schermo = navigatore.mostraEsercizio(1, nullptr);
     Scansione *sc = schermo ? schermo->findChild<Scansione *>() : nullptr;
     CorniceEsercizio *cornice = schermo ? schermo->findChild<CorniceEsercizio *>() : nullptr;
     if (!sc || !cornice || schermo->objectName() != QStringLiteral("Form1s")) {

@@ -6,7 +6,6 @@
 #include "platform/essresizer.h"
 #include "platform/immagini.h"
 #include "platform/messaggi.h"
-#include "platform/navigazione.h"
 #include "platform/schermo.h"
 
 #include <QLabel>
@@ -29,9 +28,8 @@ QString messaggioListaVuota()
 }
 } // namespace
 
-Form10::Form10(StatoApplicazione &stato, Navigazione &navigazione)
-    : m_stato(stato), m_navigazione(navigazione), m_scegli(scegliFilePredefinito()),
-      m_superficie(new QWidget(this))
+Form10::Form10(StatoApplicazione &stato)
+    : m_stato(stato), m_scegli(scegliFilePredefinito()), m_superficie(new QWidget(this))
 {
     setObjectName(QStringLiteral("Form10"));
     setWindowTitle(QStringLiteral("Lessivo"));
@@ -131,7 +129,7 @@ Form10::Form10(StatoApplicazione &stato, Navigazione &navigazione)
     connect(salva, &QAction::triggered, this, [this] { salvaFile(); });
     QAction *esciVoce = bar->addAction(QStringLiteral("Esci"));
     esciVoce->setObjectName(QStringLiteral("mnuEsci"));
-    connect(esciVoce, &QAction::triggered, this, [this] { esci(); });
+    connect(esciVoce, &QAction::triggered, this, &Form10::tornaAgliArchivi);
 
     m_resizer = new EssResizer(m_superficie, kProgetto);
     connect(m_resizer, &EssResizer::ridimensionato, this, [this] {
@@ -180,11 +178,11 @@ void Form10::salvaFile()
     salvaLista(this, m_modello, cartella(), m_scegli);
 }
 
-void Form10::esci()
+void Form10::tornaAgliArchivi()
 {
     if (!confermaAbbandono(this, m_modello, inseriti()))
         return;
-    m_navigazione.mostraEditor(this);
+    Q_EMIT richiestoEditor();
 }
 
 void Form10::scegliDomanda(int i) { m_label2->setText(m_command1.at(size_t(i))->text()); }

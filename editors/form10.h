@@ -10,7 +10,6 @@
 #include <array>
 
 class EssResizer;
-class Navigazione;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -23,7 +22,7 @@ class Form10 : public QMainWindow
   public:
     static const QSize kProgetto;
 
-    Form10(StatoApplicazione &stato, Navigazione &navigazione);
+    explicit Form10(StatoApplicazione &stato);
 
     ModelloEditor &modello() { return m_modello; }
     void impostaScegliFile(ScegliFile scegli) { m_scegli = std::move(scegli); }
@@ -32,7 +31,8 @@ class Form10 : public QMainWindow
     void creaNuovoFile();
     void modificaFileEsistente();
     void salvaFile();
-    void esci();
+    // "Esci": asks before dropping unsaved work, then asks for the list editor.
+    void tornaAgliArchivi();
     void accettaNuovaFrase();
     void accettaModifica();
     void scegliDomanda(int i);
@@ -46,6 +46,9 @@ class Form10 : public QMainWindow
     QPushButton *Command2() const { return m_command2; }
     QPushButton *Command3() const { return m_command3; }
 
+  Q_SIGNALS:
+    void richiestoEditor();
+
   private:
     // Shows a refused sentence's message and gives the keys back to the boxes; the message.
     QString rifiuto(const QString &errore);
@@ -57,7 +60,6 @@ class Form10 : public QMainWindow
     QString cartella() const;
 
     StatoApplicazione &m_stato;
-    Navigazione &m_navigazione;
     ModelloEditor m_modello{TipoLista::Espansioni};
     ScegliFile m_scegli;
     QWidget *m_superficie;

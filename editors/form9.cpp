@@ -7,7 +7,6 @@
 #include "platform/essresizer.h"
 #include "platform/immagini.h"
 #include "platform/messaggi.h"
-#include "platform/navigazione.h"
 #include "platform/schermo.h"
 
 #include <QLabel>
@@ -70,8 +69,7 @@ const VoceAvvio kAvvio[] = {
 };
 } // namespace
 
-Form9::Form9(StatoApplicazione &stato, Navigazione &navigazione)
-    : m_stato(stato), m_navigazione(navigazione), m_superficie(new QWidget(this))
+Form9::Form9(StatoApplicazione &stato) : m_stato(stato), m_superficie(new QWidget(this))
 {
     setObjectName(QStringLiteral("Form9"));
     setWindowTitle(QStringLiteral("Lessivo"));
@@ -128,16 +126,15 @@ Form9::Form9(StatoApplicazione &stato, Navigazione &navigazione)
         m_frame3->apri(TipoLista::Componi,
                        QStringLiteral("Componi soggetto, predicato ed espansione"));
     });
-    connect(m_avvio.at(5), &QPushButton::clicked, this,
-            [this] { m_navigazione.mostraEditorEspansioni(this); });
+    connect(m_avvio.at(5), &QPushButton::clicked, this, &Form9::richiestoEditorEspansioni);
 
     QMenuBar *bar = menuBar();
     QAction *info = bar->addAction(QStringLiteral("Informazioni         "));
     info->setObjectName(QStringLiteral("mnuInfo"));
-    connect(info, &QAction::triggered, this, [this] { m_navigazione.mostraInformazioni(this); });
+    connect(info, &QAction::triggered, this, &Form9::richiestoAbout);
     QAction *esciVoce = bar->addAction(QStringLiteral("Esci"));
     esciVoce->setObjectName(QStringLiteral("mnuEsci"));
-    connect(esciVoce, &QAction::triggered, this, [this] { esci(); });
+    connect(esciVoce, &QAction::triggered, this, &Form9::tornaAlMenu);
 
     // The panels cover the surface at its design size, so the resizer keeps them covering it.
     m_resizer = new EssResizer(m_superficie, kProgetto);
@@ -154,7 +151,7 @@ void Form9::impostaScegliFile(const ScegliFile &scegli)
         p->impostaScegliFile(scegli);
 }
 
-void Form9::esci()
+void Form9::tornaAlMenu()
 {
     if (!Messaggi::domanda(this, m_stato.DomandaUscita))
         return;
@@ -163,5 +160,5 @@ void Form9::esci()
                             m_frame3->lavoroNonSalvato();
     if (nonSalvato && !Messaggi::domandaPerdita(this, domandaAbbandono()))
         return;
-    m_navigazione.tornaAlMenu(this);
+    Q_EMIT richiestoMenu();
 }

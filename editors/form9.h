@@ -7,7 +7,6 @@
 #include <QMainWindow>
 
 class EssResizer;
-class Navigazione;
 class PannelloLista;
 class QPushButton;
 struct StatoApplicazione;
@@ -18,7 +17,7 @@ class Form9 : public QMainWindow
   public:
     static const QSize kProgetto;
 
-    Form9(StatoApplicazione &stato, Navigazione &navigazione);
+    explicit Form9(StatoApplicazione &stato);
 
     // Every panel's open and save dialog.
     void impostaScegliFile(const ScegliFile &scegli);
@@ -30,13 +29,19 @@ class Form9 : public QMainWindow
     // The start-view buttons: Command9, Command11, Command21, Command22, Command23, Command24.
     QPushButton *pulsanteAvvio(int i) const { return m_avvio.at(i); }
 
-    void esci();
+    // "Esci": asks, then asks for the main menu.
+    void tornaAlMenu();
+
+  Q_SIGNALS:
+    void richiestoEditorEspansioni();
+    // "Informazioni": the about message over this screen, which stays.
+    void richiestoAbout();
+    void richiestoMenu();
 
   private:
     void apriPannello(PannelloLista *pannello);
 
     StatoApplicazione &m_stato;
-    Navigazione &m_navigazione;
     QWidget *m_superficie;
     QList<QPushButton *> m_avvio;
     PannelloLista *m_frame1 = nullptr;

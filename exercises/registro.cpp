@@ -12,7 +12,7 @@
 #include "scoring/contestoesercizio.h"
 
 namespace {
-template <class Schermo> QWidget *crea(ContestoEsercizio &contesto)
+template <class Schermo> SchermoEsercizio *crea(ContestoEsercizio &contesto)
 {
     return new Schermo(contesto);
 }
@@ -43,7 +43,7 @@ const VoceEsercizio *esercizioDellaVoce(int voce)
     return nullptr;
 }
 
-QWidget *creaSchermoEsercizio(int voce, ContestoEsercizio &contesto)
+SchermoEsercizio *creaSchermoEsercizio(int voce, ContestoEsercizio &contesto)
 {
     const VoceEsercizio *e = esercizioDellaVoce(voce);
     if (!e)

@@ -3,13 +3,13 @@
 // caption, its mouse screen and its scanning screen. The menu, the navigator and the tests go
 // through this table; a new exercise fills in its row.
 
-#include <QWidget>
 #include <vector>
 
+class SchermoEsercizio;
 struct ContestoEsercizio;
 
 struct VoceEsercizio {
-    using Crea = QWidget *(*)(ContestoEsercizio &);
+    using Crea = SchermoEsercizio *(*)(ContestoEsercizio &);
     int voce;           // the entry of the main menu
     const char *titolo; // its caption in the main menu
     Crea mouse;         // opened in ModoMouse; null while the exercise has no screen
@@ -23,4 +23,4 @@ const VoceEsercizio *esercizioDellaVoce(int voce);
 
 // The screen that menu entry `voce` opens for the input mode in use; null for an entry whose
 // exercise has no screen.
-QWidget *creaSchermoEsercizio(int voce, ContestoEsercizio &contesto);
+SchermoEsercizio *creaSchermoEsercizio(int voce, ContestoEsercizio &contesto);

@@ -1,8 +1,6 @@
 #pragma once
-// What an exercise screen is given when it opens: the module-wide state, the sounds, the reader
-// that speaks the highlighted choice and the way back to the main menu.
-
-#include "platform/navigazione.h"
+// What an exercise screen is given when it opens: the module-wide state, the sounds and the
+// reader that speaks the highlighted choice.
 
 class Lettore;
 class Suoni;
@@ -12,5 +10,4 @@ struct ContestoEsercizio {
     StatoApplicazione &stato;
     Suoni &suoni;
     Lettore &lettore;
-    Navigazione &navigazione;
 };

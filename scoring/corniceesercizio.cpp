@@ -99,7 +99,7 @@ CorniceEsercizio::CorniceEsercizio(QMainWindow *schermo, QWidget *superficie,
     connect(m_completati, &QAction::triggered, this, &CorniceEsercizio::mostraReport);
     m_esci = menu->addAction(QStringLiteral("Esci"));
     m_esci->setObjectName(QStringLiteral("mnuEsci"));
-    connect(m_esci, &QAction::triggered, this, &CorniceEsercizio::esci);
+    connect(m_esci, &QAction::triggered, this, &CorniceEsercizio::tornaAlMenu);
 
     disegnaAvanti();
     aggiornaPannelli();
@@ -210,7 +210,7 @@ void CorniceEsercizio::chiudiReport() { m_pannelloReport->chiudi(); }
 
 bool CorniceEsercizio::reportVisibile() const { return m_pannelloReport->isVisible(); }
 
-void CorniceEsercizio::esci()
+void CorniceEsercizio::tornaAlMenu()
 {
     if (m_config.chiediUscita) {
         // The scanning stands still while the question is open and goes on after No.
@@ -223,7 +223,7 @@ void CorniceEsercizio::esci()
             Azzera();
     }
     fermaTimer();
-    m_contesto.navigazione.tornaAlMenu(m_schermo);
+    Q_EMIT richiestoMenu();
 }
 
 void CorniceEsercizio::cambiaLista()

@@ -78,7 +78,8 @@ class CorniceEsercizio : public QObject
     void mostraReport();
     void chiudiReport();
     bool reportVisibile() const;
-    void esci();
+    // "Esci": asks first where the screen asks, then asks for the main menu.
+    void tornaAlMenu();
     void cambiaLista();
 
     // An entry of the exercise's own, placed before the entry `prima` (before "Esercizi
@@ -102,6 +103,8 @@ class CorniceEsercizio : public QObject
   Q_SIGNALS:
     // "avanti" clicked on a mouse screen: the screen starts its next turn.
     void avantiPremuto();
+    // The pupil leaves the exercise: whoever opened the screen shows the main menu.
+    void richiestoMenu();
 
   private:
     void aggiornaPannelli();

@@ -46,6 +46,7 @@ SchermoEsercizio::SchermoEsercizio(ContestoEsercizio &contesto, ConfigSchermo co
             m_turno->NuovoTurno();
     };
     m_cornice = new CorniceEsercizio(this, m_superficie, contesto, cfg);
+    connect(m_cornice, &CorniceEsercizio::richiestoMenu, this, &SchermoEsercizio::richiestoMenu);
     m_cornice->pulsanteAvanti()->setGeometry(m_config.progettoAvanti);
     if (!scan && !imp.CursoreDiSistema)
         m_cornice->pulsanteAvanti()->setCursor(

@@ -92,6 +92,10 @@ class SchermoEsercizio : public QMainWindow
 
     void showEvent(QShowEvent *e) override;
 
+  Q_SIGNALS:
+    // "Esci" in the frame: the pupil leaves the exercise for the main menu.
+    void richiestoMenu();
+
   private:
     void disegna();
     void annunciaEvidenziata();

@@ -56,7 +56,7 @@ void tst_Accessibilita::schermi()
     else if (schermo == u"info")
         w = nav.mostraInfo(menu);
     else if (schermo.startsWith(u"esercizio"))
-        w = nav.AvviaEsercizi(qint16(schermo.right(1).toInt()), menu);
+        w = nav.mostraEsercizio(schermo.right(1).toInt(), menu);
     QVERIFY(w);
     // An exercise with a scanning screen of its own opens it in the keyboard modes ("Form1s"),
     // its mouse screen otherwise; the word-order screen serves every mode.

@@ -251,7 +251,7 @@ void tst_FormConfigura::coloreBlu()
     QVERIFY(personalizzatiNeri);
     QCOMPARE(m_stato->impostazioni.ColoreScansione, 255.0 * 65536);
     QCOMPARE(Colori::sfondoDi(c->Command1()), QColor(Qt::blue));
-    c->esci();
+    c->salvaETornaAlMenu();
     QFile f(m_stato->percorsoImpostazioni());
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll().split('\n').at(10), QByteArray(" 16711680 \r"));
@@ -261,7 +261,7 @@ void tst_FormConfigura::esciSenzaCambiamenti()
 {
     FormConfigura *c = apri();
     QVERIFY(!QFile::exists(m_stato->percorsoImpostazioni()));
-    c->esci();
+    c->salvaETornaAlMenu();
     QVERIFY(QFile::exists(m_stato->percorsoImpostazioni()));
     QVERIFY(qobject_cast<FormMenu *>(m_nav->schermoCorrente()));
 
@@ -269,7 +269,7 @@ void tst_FormConfigura::esciSenzaCambiamenti()
     m_stato->cartellaImpostazioni = m_dir->filePath(QStringLiteral("manca/"));
     FormConfigura *d = apri();
     auto visto = rispondiAlMessaggio(QMessageBox::Ok);
-    d->esci();
+    d->salvaETornaAlMenu();
     QVERIFY(visto->visto);
     QCOMPARE(visto->titolo, QStringLiteral("Lessivo"));
     QCOMPARE(visto->icona, QMessageBox::Critical);
@@ -367,7 +367,7 @@ void tst_FormConfigura::accessoCambiatoESalvato()
     QCOMPARE(m_stato->accesso.AttesaPrimaScelta, qint16(2));
     QCOMPARE(c->etichettaAttesa()->text(),
              QStringLiteral("Attesa sulla prima scelta: 2 volte il passo"));
-    c->esci();
+    c->salvaETornaAlMenu();
     QFile f(m_stato->percorsoAccesso());
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), QByteArray("LetturaAdAltaVoce=False\r\nTempoAccettazione=1\r\n"

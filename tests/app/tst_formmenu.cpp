@@ -8,7 +8,7 @@
 #include "helpers/colorievidenziazione.h"
 #include "helpers/fixture.h"
 #include "helpers/lettorefinto.h"
-#include "helpers/navigazionefinta.h"
+#include "helpers/richiestefinte.h"
 #include "helpers/schermi.h"
 #include "helpers/tasti.h"
 #include "input/keysink.h"
@@ -335,7 +335,7 @@ void tst_FormMenu::configurazioneTornaAlMenu()
     auto *c = qobject_cast<FormConfigura *>(m_nav->mostraConfigura(m));
     QVERIFY(c);
     c->Option4(3)->click();
-    c->esci();
+    c->salvaETornaAlMenu();
     auto *nuovo = qobject_cast<FormMenu *>(m_nav->schermoCorrente());
     QVERIFY(nuovo);
     QVERIFY(static_cast<QWidget *>(nuovo) != c);
@@ -362,13 +362,14 @@ void tst_FormMenu::infoChiudi()
 
 void tst_FormMenu::schermiChiedonoAllaNavigazione()
 {
-    // The shell screens know the way to the others only through the navigation they are given.
-    NavigazioneFinta finta;
+    // The shell screens only ask for the others, by signals that whoever opens them follows.
+    RichiesteFinte finta;
     m_stato->impostazioni.ModalitaInput = ModoFrecce;
-    FormMenu menu(*m_stato, finta);
+    FormMenu menu(*m_stato);
+    finta.segui(&menu);
     tasto(menu.scansione()->PictureFrecce, Qt::Key_Down);
     tasto(menu.scansione()->PictureFrecce, Qt::Key_Return);
-    QCOMPARE(finta.richieste, QStringList{QStringLiteral("esercizio 1")});
+    QCOMPARE(finta.richieste, QStringList{QStringLiteral("richiestoEsercizio 1")});
     finta.richieste.clear();
     QList<QAction *> azioni = menu.menuBar()->actions();
     for (QAction *a : menu.menuBar()->actions())
@@ -377,22 +378,27 @@ void tst_FormMenu::schermiChiedonoAllaNavigazione()
     for (QAction *a : azioni)
         if (!a->menu())
             a->trigger();
-    QCOMPARE(finta.richieste,
-             (QStringList{QStringLiteral("configura"), QStringLiteral("editor"),
-                          QStringLiteral("documentazione"), QStringLiteral("info")}));
+    QCOMPARE(
+        finta.richieste,
+        (QStringList{QStringLiteral("richiestaConfigurazione"), QStringLiteral("richiestoEditor"),
+                     QStringLiteral("richiestaDocumentazione"), QStringLiteral("richiestaInfo")}));
 
     finta.richieste.clear();
-    FormConfigura configura(*m_stato, finta);
-    configura.esci();
-    FormInfo info(finta);
+    FormConfigura configura(*m_stato);
+    finta.segui(&configura);
+    configura.salvaETornaAlMenu();
+    FormInfo info;
+    finta.segui(&info);
     for (QPushButton *b : info.findChildren<QPushButton *>())
         b->click();
-    FormAvvio avvio(finta);
+    FormAvvio avvio;
+    finta.segui(&avvio);
     for (QPushButton *b : avvio.findChildren<QPushButton *>())
         b->click();
     QCOMPARE(finta.richieste,
-             (QStringList{QStringLiteral("menu"), QStringLiteral("menu"), QStringLiteral("menu")}));
-    QCOMPARE(finta.ritorni, 0);
+             (QStringList{QStringLiteral("richiestoMenu"), QStringLiteral("richiestoMenu"),
+                          QStringLiteral("richiestoMenu")}));
+    QCOMPARE(finta.ritorni, 3);
 }
 
 void tst_FormMenu::evidenziazioneVisibile_data()

@@ -3,7 +3,7 @@
 #include "editors/operazionifile.h"
 #include "helpers/dialoghi.h"
 #include "helpers/fixture.h"
-#include "helpers/navigazionefinta.h"
+#include "helpers/richiestefinte.h"
 #include "lists/domande.h"
 #include "platform/finestrafile.h"
 
@@ -55,7 +55,7 @@ class tst_Form10 : public QObject
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<StatoApplicazione> m_stato;
-    NavigazioneFinta m_nav;
+    std::unique_ptr<RichiesteFinte> m_nav;
     QStringList m_risposte;
     QList<QPair<qint16, QString>> m_chiamate;
     QStringList m_cartelle;
@@ -68,11 +68,12 @@ void tst_Form10::init()
     m_stato =
         std::make_unique<StatoApplicazione>(m_dir->filePath(QStringLiteral("prog")), m_dir->path());
     QDir().mkpath(m_dir->filePath(QStringLiteral("prog/testivorbel/espansioni")));
-    m_nav = NavigazioneFinta();
+    m_nav = std::make_unique<RichiesteFinte>();
     m_risposte.clear();
     m_chiamate.clear();
     m_cartelle.clear();
-    m_form = new Form10(*m_stato, m_nav);
+    m_form = new Form10(*m_stato);
+    m_nav->segui(m_form);
     m_form->impostaScegliFile(
         [this](QWidget *, qint16 modo, const QString &nome, const QString &cartella) -> QString {
             m_chiamate.append({modo, nome});
@@ -261,11 +262,11 @@ void tst_Form10::esciChiede()
     QTRY_VERIFY(visto->visto);
     QCOMPARE(visto->icona, QMessageBox::Question);
     QCOMPARE(visto->titolo, QStringLiteral("Lessivo"));
-    QVERIFY(m_nav.richieste.isEmpty());
+    QVERIFY(m_nav->richieste.isEmpty());
     visto = rispondiAlMessaggio(QMessageBox::Yes);
-    m_form->esci();
+    m_form->tornaAgliArchivi();
     QTRY_VERIFY(visto->visto);
-    QCOMPARE(m_nav.richieste, QStringList{"editor"});
+    QCOMPARE(m_nav->richieste, QStringList{"richiestoEditor"});
 }
 
 void tst_Form10::creaNuovoChiede()
@@ -332,18 +333,18 @@ void tst_Form10::esciConTestoNonAccettato()
         QTest::qWait(50);
         annullaRisposte();
         QVERIFY(!visto->visto);
-        QCOMPARE(m_nav.richieste, QStringList{"editor"});
+        QCOMPARE(m_nav->richieste, QStringList{"richiestoEditor"});
         return;
     }
     QTRY_VERIFY(visto->visto);
     QCOMPARE(visto->testo, domandaAbbandono());
-    QVERIFY(m_nav.richieste.isEmpty());
+    QVERIFY(m_nav->richieste.isEmpty());
     QCOMPARE(m_form->Text1()->text(), frase);
     QCOMPARE(m_form->Text2()->text(), espansione);
     visto = rispondiAlMessaggio(QMessageBox::Yes);
-    m_form->esci();
+    m_form->tornaAgliArchivi();
     QTRY_VERIFY(visto->visto);
-    QCOMPARE(m_nav.richieste, QStringList{"editor"});
+    QCOMPARE(m_nav->richieste, QStringList{"richiestoEditor"});
 }
 
 void tst_Form10::fileCambiatoSulDisco()

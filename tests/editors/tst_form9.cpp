@@ -4,7 +4,7 @@
 #include "editors/pannellolista.h"
 #include "helpers/dialoghi.h"
 #include "helpers/fixture.h"
-#include "helpers/navigazionefinta.h"
+#include "helpers/richiestefinte.h"
 #include "platform/finestrafile.h"
 
 #include <QDir>
@@ -19,17 +19,6 @@
 #include <memory>
 
 namespace {
-class NavigazioneEditor : public NavigazioneFinta
-{
-  public:
-    QWidget *mostraEditorEspansioni(QWidget *) override
-    {
-        richieste << QStringLiteral("espansioni");
-        return nullptr;
-    }
-    void mostraInformazioni(QWidget *) override { richieste << QStringLiteral("informazioni"); }
-};
-
 // The dialogs a test answers: what each call was given and the path it returns.
 struct DialoghiFinti {
     struct Chiamata {
@@ -99,7 +88,7 @@ class tst_Form9 : public QObject
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<StatoApplicazione> m_stato;
-    NavigazioneEditor m_nav;
+    std::unique_ptr<RichiesteFinte> m_nav;
     DialoghiFinti m_dialoghi;
     // Deleted by the test's cleanup, or already by the screen that closed it.
     QPointer<Form9> m_form;
@@ -113,9 +102,10 @@ void tst_Form9::init()
     for (const char *c : {"frasi da ordinare", "soggettopredicato", "soggetto", "predicato",
                           "componi", "espansioni"})
         QDir().mkpath(m_dir->filePath(QStringLiteral("prog/testivorbel/") + QString::fromUtf8(c)));
-    m_nav = NavigazioneEditor();
+    m_nav = std::make_unique<RichiesteFinte>();
     m_dialoghi = DialoghiFinti();
-    m_form = new Form9(*m_stato, m_nav);
+    m_form = new Form9(*m_stato);
+    m_nav->segui(m_form);
     m_form->impostaScegliFile(m_dialoghi.scegli());
     m_form->resize(1024, 768);
     m_form->show();
@@ -169,9 +159,9 @@ void tst_Form9::vistaIniziale()
     QCOMPARE(voci, (QStringList{"Informazioni         ", "Esci"}));
     QVERIFY(!m_form->Frame1()->isVisible());
     m_form->pulsanteAvvio(5)->click();
-    QCOMPARE(m_nav.richieste, QStringList{"espansioni"});
+    QCOMPARE(m_nav->richieste, QStringList{"richiestoEditorEspansioni"});
     m_form->menuBar()->actions().first()->trigger();
-    QCOMPARE(m_nav.richieste.last(), QStringLiteral("informazioni"));
+    QCOMPARE(m_nav->richieste.last(), QStringLiteral("richiestoAbout"));
 }
 
 void tst_Form9::pannelloAperto_data()
@@ -530,22 +520,22 @@ void tst_Form9::esciConFrasiNonSalvate()
     scrivi(p->casella(0), QStringLiteral("Il cane abbaia"));
     p->pulsanteAccettaNuova()->click();
     auto visto = rispondiAlMessaggio(QMessageBox::No);
-    m_form->esci();
+    m_form->tornaAlMenu();
     QTRY_VERIFY(visto->visto);
     QCOMPARE(visto->testo, QStringLiteral("Vuoi tornare al menù?"));
-    QCOMPARE(m_nav.ritorni, 0);
+    QCOMPARE(m_nav->ritorni, 0);
     // Leaving would drop the accepted sentence: the teacher is asked, and No stays.
     auto visti = rispondiAiMessaggi({QMessageBox::Yes, QMessageBox::No});
     m_form->menuBar()->actions().last()->trigger();
     QTRY_VERIFY(visti.at(1)->visto);
     QCOMPARE(visti.at(1)->testo, domandaAbbandono());
     QCOMPARE(visti.at(1)->predefinito, QMessageBox::No);
-    QCOMPARE(m_nav.ritorni, 0);
+    QCOMPARE(m_nav->ritorni, 0);
     QVERIFY(p->inModifica());
     visti = rispondiAiMessaggi({QMessageBox::Yes, QMessageBox::Yes});
     m_form->menuBar()->actions().last()->trigger();
     QTRY_VERIFY(visti.at(1)->visto);
-    QCOMPARE(m_nav.ritorni, 1);
+    QCOMPARE(m_nav->ritorni, 1);
     QVERIFY(m_dialoghi.chiamate.isEmpty()); // left without saving
 }
 
@@ -555,9 +545,9 @@ void tst_Form9::esciSenzaNullaDaSalvare()
     PannelloLista *p = apriPannello(0);
     p->pulsanteNuovo()->click();
     auto visti = rispondiAiMessaggi({QMessageBox::Yes, QMessageBox::No});
-    m_form->esci();
+    m_form->tornaAlMenu();
     QTRY_VERIFY(visti.at(0)->visto);
-    QCOMPARE(m_nav.ritorni, 1);
+    QCOMPARE(m_nav->ritorni, 1);
     QVERIFY(!visti.at(1)->visto);
     annullaRisposte();
 }

@@ -79,6 +79,7 @@ Form8 *tst_Form8::apri(qint16 modo, const QByteArray &lista, QVector<double> fra
     m_stato->casuale.impostaSequenza(Uso::Frase, std::move(frasi));
     m_stato->casuale.impostaSequenza(Uso::Posti, std::move(posti));
     auto *s = new Form8(m_prova->contesto);
+    m_prova->navigazione.segui(s);
     Schermo::mostraSchermoIntero(s);
     return s;
 }

@@ -78,6 +78,7 @@ T *tst_SchermoComponi::apri(qint16 modo, QVector<double> frasi, QVector<double> 
     m_stato->casuale.impostaSequenza(Uso::Posti, std::move(posti));
     m_stato->NumeroEsatti = 7;
     auto *s = new T(m_prova->contesto);
+    m_prova->navigazione.segui(s);
     Schermo::mostraSchermoIntero(s);
     return s;
 }

@@ -89,6 +89,7 @@ T *tst_SchermoComponiEspansione::apri(qint16 modo, QVector<double> frasi, QVecto
     m_stato->NumeroEsatti = 7;
     m_stato->NumeroErrati = 3;
     auto *s = new T(m_prova->contesto);
+    m_prova->navigazione.segui(s);
     Schermo::mostraSchermoIntero(s);
     return s;
 }

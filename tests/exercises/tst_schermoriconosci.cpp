@@ -86,6 +86,7 @@ T *tst_SchermoRiconosci::apri(qint16 modo, QVector<double> frasi, const QByteArr
     m_stato->casuale.impostaSequenza(Uso::Frase, std::move(frasi));
     m_stato->NumeroEsatti = 7;
     auto *s = new T(m_prova->contesto);
+    m_prova->navigazione.segui(s);
     Schermo::mostraSchermoIntero(s);
     QCoreApplication::processEvents();
     return s;

@@ -1,13 +1,13 @@
 #pragma once
 // The context an exercise screen is given, for tests: a fresh state in a temporary folder,
 // sounds that are only recorded (and off unless a test turns them on), a reader that only
-// records (read aloud off unless a test turns it on), and a way back to the menu that only
-// counts.
+// records (read aloud off unless a test turns it on), and requests to the navigator that are
+// only recorded (a test follows its screen's with `navigazione.segui`).
 
 #include "core/statoapplicazione.h"
 #include "helpers/fixture.h"
 #include "helpers/lettorefinto.h"
-#include "helpers/navigazionefinta.h"
+#include "helpers/richiestefinte.h"
 #include "helpers/suonifinti.h"
 #include "scoring/contestoesercizio.h"
 
@@ -19,7 +19,7 @@ struct ContestoProva {
     ContestoProva()
         : stato(dir.filePath(QStringLiteral("prog")), dir.path() + u'/'),
           suoni(stato.impostazioni, stato.casuale, stato.cartellaProgramma, riproduttore),
-          contesto{stato, suoni, lettore, navigazione}
+          contesto{stato, suoni, lettore}
     {
         stato.impostazioni.SuoniAttivi = false;
     }
@@ -49,6 +49,6 @@ struct ContestoProva {
     RiproduttoreFinto riproduttore;
     Suoni suoni;
     LettoreFinto lettore;
-    NavigazioneFinta navigazione;
+    RichiesteFinte navigazione;
     ContestoEsercizio contesto;
 };

@@ -158,6 +158,7 @@ void tst_Cornice::esciMouse()
 {
     QFETCH(bool, si);
     SchermoProva s(*m_contesto, false);
+    m_prova->navigazione.segui(s.cornice, s.finestra);
     s.cornice->esito(true, QStringLiteral("frase"));
     auto visto = rispondiAlMessaggio(si ? QMessageBox::Yes : QMessageBox::No);
     s.cornice->voce(CorniceEsercizio::Voce::Esci)->trigger();
@@ -176,6 +177,7 @@ void tst_Cornice::esciScansioneChiedeAFermo()
     // A scanning screen that asks before leaving (word order): the highlight stands still while
     // the question is open, and goes on after No.
     SchermoProva s(*m_contesto, true, ModoScansioneAutomatica, true);
+    m_prova->navigazione.segui(s.cornice, s.finestra);
     bool fermoDuranteLaDomanda = false;
     quandoAppareDialogo([&](QWidget *w) {
         fermoDuranteLaDomanda = !s.scan->attivo();
@@ -191,6 +193,7 @@ void tst_Cornice::esciScansioneChiedeAFermo()
 void tst_Cornice::esciScansione()
 {
     SchermoProva s(*m_contesto, true);
+    m_prova->navigazione.segui(s.cornice, s.finestra);
     s.cornice->esito(true, QStringLiteral("frase"));
     auto visto = rispondiAlMessaggio(QMessageBox::No);
     s.cornice->voce(CorniceEsercizio::Voce::Esci)->trigger();

@@ -28,14 +28,14 @@ foreach(i RANGE ${ultimo})
             if(incluso IN_LIST VIETATI_${strato})
                 string(APPEND errori "  ${relativo} includes ${incluso}, which ${strato}/ must not know\n")
             endif()
-            # Within the shell the screens reach one another through the navigation interface:
-            # only the navigator and start-up know the navigator.
+            # A screen asks for another by a signal, which the navigator connects when it creates
+            # the screen: only the navigator and start-up know the navigator.
             if(incluso STREQUAL "app/navigatore.h" OR
                (strato STREQUAL "app" AND incluso STREQUAL "navigatore.h"))
                 get_filename_component(nome "${sorgente}" NAME_WE)
                 if(NOT nome IN_LIST CONOSCONO_NAVIGATORE)
-                    string(APPEND errori "  ${relativo} includes the navigator: screens use the "
-                                         "navigation interface\n")
+                    string(APPEND errori "  ${relativo} includes the navigator: a screen asks "
+                                         "for another by a signal\n")
                 endif()
             endif()
         endforeach()
