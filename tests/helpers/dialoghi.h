@@ -69,13 +69,15 @@ rispondiAiMessaggi(const QList<QMessageBox::StandardButton> &risposte)
     QList<std::shared_ptr<MessaggioVisto>> visti;
     for (int i = 0; i < risposte.size(); ++i)
         visti.append(std::make_shared<MessaggioVisto>());
+    // The answer function holds itself only weakly; the watcher waiting for a box and the step
+    // to the next one hold it, so it goes when the last answer is used or its wait ends.
     auto rispondi = std::make_shared<std::function<void(int)>>();
-    *rispondi = [visti, risposte, rispondi](int i) {
-        if (i >= risposte.size()) {
-            *rispondi = nullptr; // breaks the cycle through the capture
+    const std::weak_ptr<std::function<void(int)>> debole = rispondi;
+    *rispondi = [visti, risposte, debole](int i) {
+        const auto se = debole.lock();
+        if (!se || i >= risposte.size())
             return;
-        }
-        quandoAppareDialogo([visti, risposte, rispondi, i](QWidget *w) {
+        quandoAppareDialogo([visti, risposte, se, i](QWidget *w) {
             auto *box = qobject_cast<QMessageBox *>(w);
             if (!box) {
                 w->close();
@@ -88,8 +90,7 @@ rispondiAiMessaggi(const QList<QMessageBox::StandardButton> &risposte)
             v.icona = box->icon();
             v.predefinito = box->standardButton(box->defaultButton());
             // The next box may open inside this click: its answer waits for it from now on.
-            const auto seguente = *rispondi;
-            QTimer::singleShot(0, qApp, [seguente, i] { if (seguente) seguente(i + 1); });
+            QTimer::singleShot(0, qApp, [se, i] { (*se)(i + 1); });
             if (QAbstractButton *b = box->button(risposte.at(i)))
                 b->click();
             else
