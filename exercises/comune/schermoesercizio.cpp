@@ -87,10 +87,10 @@ void SchermoEsercizio::avvia(TurnoBase *turno)
 {
     m_turno = turno;
     if (m_scansione) {
-        m_scansione->successivo = [turno] { turno->successivo(); };
-        m_scansione->precedente = [turno] { turno->precedente(); };
-        m_scansione->seleziona = [turno] { turno->Confermato(); };
-        m_scansione->passo = [turno] { turno->passo(); };
+        connect(m_scansione, &Scansione::successivo, turno, &TurnoBase::successivo);
+        connect(m_scansione, &Scansione::precedente, turno, &TurnoBase::precedente);
+        connect(m_scansione, &Scansione::seleziona, turno, &TurnoBase::Confermato);
+        connect(m_scansione, &Scansione::passo, turno, &TurnoBase::passo);
         connect(turno, &TurnoBase::turnoIniziato, m_scansione, &Scansione::turnoIniziato);
     }
     connect(m_cornice, &CorniceEsercizio::avantiPremuto, turno, &TurnoBase::NuovoTurno);
