@@ -46,7 +46,7 @@ ConfigSchermo configSchermo(StatoApplicazione &stato, bool scansione)
     c.varianti.manualeAlRilascio = true;
     c.cornice.titoloReport = TurnoAbbina::titoloReport();
     c.cornice.chiediUscita = !scansione;
-    c.cornice.cambiaLista.eventiPrimaDelTimer = scansione;
+    c.avvisoPrimaDelTimer = scansione;
     c.tipoLista = TipoLista::SoggettoPredicato;
     c.destinazioni = {&stato.Soggetti, &stato.Predicati};
     return c;

@@ -8,11 +8,13 @@
 #include "platform/immagini.h"
 #include "platform/messaggi.h"
 #include "platform/schermo.h"
+#include "scoring/cambialista.h"
 #include "scoring/contestoesercizio.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
+#include <optional>
 #include <utility>
 
 SchermoEsercizio::SchermoEsercizio(ContestoEsercizio &contesto, ConfigSchermo config)
@@ -38,15 +40,11 @@ SchermoEsercizio::SchermoEsercizio(ContestoEsercizio &contesto, ConfigSchermo co
                                     &contesto.stato.ultimaSceltaPupillo});
         cfg.scansione = m_scansione;
     }
-    cfg.cambiaLista.tipo = m_config.tipoLista;
-    cfg.cambiaLista.schermoEspansioni = m_config.schermoEspansioni;
-    cfg.cambiaLista.caricaLista = [this] { CaricaLista(); };
-    cfg.cambiaLista.nuovoTurno = [this] {
-        if (m_turno)
-            m_turno->NuovoTurno();
-    };
+    cfg.voceCambiaLista = didascaliaCambiaLista(m_config.schermoEspansioni);
     m_cornice = new CorniceEsercizio(this, m_superficie, contesto, cfg);
     connect(m_cornice, &CorniceEsercizio::richiestoMenu, this, &SchermoEsercizio::richiestoMenu);
+    connect(m_cornice, &CorniceEsercizio::richiestoCambioLista, this,
+            &SchermoEsercizio::cambiaLista);
     m_cornice->pulsanteAvanti()->setGeometry(m_config.progettoAvanti);
     if (!scan && !imp.CursoreDiSistema)
         m_cornice->pulsanteAvanti()->setCursor(
@@ -130,6 +128,31 @@ EsitoCaricamento SchermoEsercizio::CaricaLista()
     if ((m_avvisoTroncata || !m_avvisoLista.isEmpty()) && isVisible())
         QTimer::singleShot(0, this, &SchermoEsercizio::avvisaMaestra);
     return m_caricamento;
+}
+
+void SchermoEsercizio::cambiaLista()
+{
+    // No highlight moves and no sink takes the focus while the dialog is open.
+    m_cornice->fermaTimer();
+    const std::optional<QString> scelto =
+        scegliLista(this, m_contesto.stato.cartellaProgramma,
+                    {m_config.tipoLista, m_config.schermoEspansioni, nullptr});
+    if (!scelto) {
+        // The turn on screen goes on. The scanning starts again in every mode: left stopped,
+        // the automatic step would stand frozen until the pupil's next press, which would then
+        // both restart it and select.
+        m_cornice->avviaTimer();
+        return;
+    }
+    m_contesto.stato.impostazioni.percorso(m_config.tipoLista) = *scelto;
+    CaricaLista();
+    // What the teacher must hear of the new list comes first, on the board that was there.
+    if (m_config.avvisoPrimaDelTimer && isVisible())
+        avvisaMaestra();
+    m_cornice->avviaTimer();
+    // A new turn on the new list; the score and the report stay as they were.
+    if (m_turno)
+        m_turno->NuovoTurno();
 }
 
 void SchermoEsercizio::avvisaMaestra()
