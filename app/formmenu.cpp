@@ -95,8 +95,7 @@ FormMenu::FormMenu(StatoApplicazione &stato, Lettore *lettore)
         {acc.accettazioneMs(), acc.pausaMs(), acc.primoPasso(), &m_stato.ultimaSceltaPupillo});
     connect(m_scansione, &Scansione::successivo, this, &FormMenu::successivo);
     connect(m_scansione, &Scansione::precedente, this, &FormMenu::precedente);
-    connect(m_scansione, &Scansione::seleziona, this,
-            [this] { AvviaEsercizi(m_indiceScansione); });
+    connect(m_scansione, &Scansione::seleziona, this, [this] { AvviaEsercizi(m_indiceScansione); });
     // The menu has no step of its own: the automatic step is Next.
     connect(m_scansione, &Scansione::passo, this, &FormMenu::successivo);
 
