@@ -72,14 +72,14 @@ CorniceEsercizio::CorniceEsercizio(QMainWindow *schermo, QWidget *superficie,
         b->setAccessibleName(b->text());
         b->setFont(Schermo::carattere("Verdana", 12, true));
     }
-    m_pannelloReport->disponi = [this](const QSize &dim) {
+    connect(m_pannelloReport, &PannelloCoprente::ridimensionato, this, [this](const QSize &dim) {
         const int w = dim.width();
         const int h = dim.height();
         const int colonna = std::max(160, w / 6);
         m_testoReport->setGeometry(10, 10, w - colonna - 30, h - 20);
         m_stampa->setGeometry(w - colonna - 10, 20, colonna, 60);
         m_chiudi->setGeometry(w - colonna - 10, 100, colonna, 60);
-    };
+    });
     connect(m_stampa, &QPushButton::clicked, this,
             [this] { StampaReport(m_testoReport, 1440, 1440, 1440, 1440); });
     connect(m_chiudi, &QPushButton::clicked, this, &CorniceEsercizio::chiudiReport);
