@@ -28,6 +28,7 @@
 // The sinks claim every key before shortcuts and the menu bar see it (KeySink), so Alt, beside
 // the space bar, never hands the keyboard to the menu bar.
 
+#include "core/filtroscansione.h"
 #include "core/modoinput.h"
 
 #include <QElapsedTimer>
@@ -53,17 +54,6 @@ struct VariantiScansione {
     // Up and Down are moves of their own (su(), giu()), for a screen whose choices stand in a
     // grid of rows and columns; otherwise Up goes as Left and Down as Right.
     bool frecceInGriglia = false;
-};
-
-// The switch filtering, in milliseconds; every default leaves it off.
-struct FiltroScansione {
-    int accettazioneMs = 0;
-    int pausaMs = 0;
-    int primoPasso = 1; // the first step of a turn lasts this many steps
-    // When the pupil last selected, on the monotonic clock (QDeadlineTimer::current()), shared
-    // by the screens so that the pause goes on across a selection that opens another screen;
-    // null: this component keeps its own.
-    qint64 *ultimaScelta = nullptr;
 };
 
 class Scansione : public QObject

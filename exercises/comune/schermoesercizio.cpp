@@ -35,9 +35,7 @@ SchermoEsercizio::SchermoEsercizio(ContestoEsercizio &contesto, ConfigSchermo co
     if (scan) {
         m_scansione =
             new Scansione(m_superficie, imp.modalita(), imp.velocita(), m_config.varianti);
-        const ImpostazioniAccesso &acc = contesto.stato.accesso;
-        m_scansione->impostaFiltro({acc.accettazioneMs(), acc.pausaMs(), acc.primoPasso(),
-                                    &contesto.stato.ultimaSceltaPupillo});
+        m_scansione->impostaFiltro(contesto.stato.filtroScansione());
         cfg.scansione = m_scansione;
     }
     cfg.voceCambiaLista = didascaliaCambiaLista(m_config.schermoEspansioni);
