@@ -90,12 +90,12 @@ FormMenu::FormMenu(StatoApplicazione &stato, Lettore *lettore)
     v.fermaSoloSuCarattere = false;
     v.spazioSelezionaFrecce = true;
     m_scansione = new Scansione(m_superficie, imp.modalita(), imp.velocita(), v);
-    const ImpostazioniAccesso &acc = m_stato.accesso;
-    m_scansione->impostaFiltro(
-        {acc.accettazioneMs(), acc.pausaMs(), acc.primoPasso(), &m_stato.ultimaSceltaPupillo});
-    m_scansione->successivo = [this] { successivo(); };
-    m_scansione->precedente = [this] { precedente(); };
-    m_scansione->seleziona = [this] { AvviaEsercizi(m_indiceScansione); };
+    m_scansione->impostaFiltro(m_stato.filtroScansione());
+    connect(m_scansione, &Scansione::successivo, this, &FormMenu::successivo);
+    connect(m_scansione, &Scansione::precedente, this, &FormMenu::precedente);
+    connect(m_scansione, &Scansione::seleziona, this, [this] { AvviaEsercizi(m_indiceScansione); });
+    // The menu has no step of its own: the automatic step is Next.
+    connect(m_scansione, &Scansione::passo, this, &FormMenu::successivo);
 
     costruisciMenu();
 

@@ -3,6 +3,7 @@
 // Tests create their own.
 
 #include "core/casuale.h"
+#include "core/filtroscansione.h"
 #include "core/impostazioni.h"
 #include "core/impostazioniaccesso.h"
 #include "lists/caricalista.h"
@@ -45,6 +46,14 @@ struct StatoApplicazione {
     // When the pupil last selected by scanning (monotonic clock, ms; -1: not yet): the pause
     // after a selection goes on on the screen that the selection opened.
     qint64 ultimaSceltaPupillo = -1;
+
+    // The switch filtering of the access settings, as every scanning screen takes it, with the
+    // time of the last selection that the screens share.
+    FiltroScansione filtroScansione()
+    {
+        return {accesso.accettazioneMs(), accesso.pausaMs(), accesso.primoPasso(),
+                &ultimaSceltaPupillo};
+    }
 
     TabelleCondivise tabelle()
     {

@@ -180,10 +180,7 @@ void Scansione::tick()
         m_primoPasso = false;
         if (Timer1->interval() != intervallo())
             Timer1->setInterval(intervallo());
-        if (passo)
-            passo();
-        else
-            successivoOra();
+        Q_EMIT passo();
     }
     // Only a sink that lost the focus is given it back: the idle tick changes nothing.
     KeySink *s = ricevitoreAttivo();
@@ -224,18 +221,17 @@ void Scansione::premutoFrecce(int tasto)
         return;
     switch (tasto) {
     case Qt::Key_Down:
-        if (giu) {
-            giu();
-            break;
-        }
-        successivoOra();
+        if (m_varianti.frecceInGriglia)
+            Q_EMIT giu();
+        else
+            successivoOra();
         break;
     case Qt::Key_Right:
         successivoOra();
         break;
     case Qt::Key_Up:
-        if (su) {
-            su();
+        if (m_varianti.frecceInGriglia) {
+            Q_EMIT su();
             break;
         }
         [[fallthrough]];
@@ -308,23 +304,13 @@ void Scansione::rilasciatoAutomatica(int tasto)
     }
 }
 
-void Scansione::successivoOra()
-{
-    if (successivo)
-        successivo();
-}
+void Scansione::successivoOra() { Q_EMIT successivo(); }
 
-void Scansione::precedenteOra()
-{
-    if (precedente)
-        precedente();
-    else
-        successivoOra();
-}
+void Scansione::precedenteOra() { Q_EMIT precedente(); }
 
 void Scansione::selezionaOra()
 {
+    // Recorded before the screen acts, so that the pause also covers the screen it opens.
     *m_filtro.ultimaScelta = QDeadlineTimer::current().deadline();
-    if (seleziona)
-        seleziona();
+    Q_EMIT seleziona();
 }

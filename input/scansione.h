@@ -1,7 +1,7 @@
 #pragma once
-// The keyboard side of a pupil screen. The screen gives its mode, its variants and its next,
-// previous and select actions; this class owns the key sinks and Timer1, keeps the focus on
-// the sink of the mode and makes the automatic step.
+// The keyboard side of a pupil screen. The screen gives its mode and its variants and connects
+// its next, previous and select actions to the signals; this class owns the key sinks and
+// Timer1, keeps the focus on the sink of the mode and makes the automatic step.
 //
 // Automatic scanning: a key going down on the sink stops the step (any key, or only one that
 // produces a character, as the variant says) so that the highlight stands still while it is
@@ -28,13 +28,13 @@
 // The sinks claim every key before shortcuts and the menu bar see it (KeySink), so Alt, beside
 // the space bar, never hands the keyboard to the menu bar.
 
+#include "core/filtroscansione.h"
 #include "core/modoinput.h"
 
 #include <QElapsedTimer>
 #include <QHash>
 #include <QObject>
 #include <QSet>
-#include <functional>
 
 class KeySink;
 class QTimer;
@@ -51,17 +51,9 @@ struct VariantiScansione {
     bool frecceIndietro = true;
     // The menu also selects with Space in arrow mode.
     bool spazioSelezionaFrecce = false;
-};
-
-// The switch filtering, in milliseconds; every default leaves it off.
-struct FiltroScansione {
-    int accettazioneMs = 0;
-    int pausaMs = 0;
-    int primoPasso = 1; // the first step of a turn lasts this many steps
-    // When the pupil last selected, on the monotonic clock (QDeadlineTimer::current()), shared
-    // by the screens so that the pause goes on across a selection that opens another screen;
-    // null: this component keeps its own.
-    qint64 *ultimaScelta = nullptr;
+    // Up and Down are moves of their own (su(), giu()), for a screen whose choices stand in a
+    // grid of rows and columns; otherwise Up goes as Left and Down as Right.
+    bool frecceInGriglia = false;
 };
 
 class Scansione : public QObject
@@ -70,15 +62,6 @@ class Scansione : public QObject
   public:
     Scansione(QWidget *schermo, ModoInput modalita, qint16 velocita,
               VariantiScansione varianti = {});
-
-    std::function<void()> successivo; // Next
-    std::function<void()> precedente; // Previous; Next when empty
-    std::function<void()> seleziona;  // Select
-    std::function<void()> passo;      // the automatic step; Next when empty
-    // Up and Down with the arrow keys, where a screen's choices stand in a grid of rows and
-    // columns; when empty, Up is Previous and Down is Next.
-    std::function<void()> su;
-    std::function<void()> giu;
 
     ModoInput modalita() const { return m_modalita; }
     bool tastiera() const;
@@ -110,6 +93,18 @@ class Scansione : public QObject
     KeySink *PictureScansioneManuale;
     KeySink *PictureScansioneAutomatica;
     KeySink *PictureFrecce;
+
+  Q_SIGNALS:
+    // What the pupil's keys ask of the screen. A screen without a step of its own connects
+    // passo() to its Next, one without a way back precedente() too: a signal nobody takes
+    // moves nothing.
+    void successivo(); // Next
+    void precedente(); // Previous
+    void seleziona();  // Select
+    void passo();      // the automatic step
+    // Up and Down with the arrow keys, with the variant frecceInGriglia only.
+    void su();
+    void giu();
 
   protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

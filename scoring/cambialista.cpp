@@ -1,11 +1,8 @@
 #include "cambialista.h"
 
-#include "core/statoapplicazione.h"
 #include "lists/nomelista.h"
 #include "platform/finestrafile.h"
 #include "platform/messaggi.h"
-
-#include <QCoreApplication>
 
 QString didascaliaCambiaLista(bool schermoEspansioni)
 {
@@ -13,12 +10,10 @@ QString didascaliaCambiaLista(bool schermoEspansioni)
                              : QStringLiteral("Modifica archivio in uso");
 }
 
-bool eseguiCambiaLista(QWidget *owner, StatoApplicazione &stato, const ComandoCambiaLista &cmd)
+std::optional<QString> scegliLista(QWidget *owner, const QString &cartellaProgramma,
+                                   const ComandoCambiaLista &cmd)
 {
-    if (cmd.fermaTimer)
-        cmd.fermaTimer();
-
-    const QString cartella = cartellaLista(stato.cartellaProgramma, cmd.tipo);
+    const QString cartella = cartellaLista(cartellaProgramma, cmd.tipo);
     QString scelto;
     if (cmd.scegli) {
         scelto = cmd.scegli(owner, cartella);
@@ -38,24 +33,14 @@ bool eseguiCambiaLista(QWidget *owner, StatoApplicazione &stato, const ComandoCa
                                         "caratteri che il programma non può usare: %1\r\nScegli "
                                         "un'altra lista, oppure rinomina il file o la cartella.")
                              .arg(nonUsabili));
-        return false;
+        return std::nullopt;
     }
 
     // A cancelled dialog leaves the list in use as it was, on the expansion screens too: the
     // teacher is told that no list was chosen, so the one chosen before must stay in use.
     if (scelto.isEmpty()) {
         Messaggi::errore(owner, QStringLiteral("Non hai scelto nessuna lista!"));
-        return false;
+        return std::nullopt;
     }
-    stato.impostazioni.percorso(cmd.tipo) = scelto;
-    if (cmd.caricaLista)
-        cmd.caricaLista();
-    if (cmd.avviaTimer) {
-        if (cmd.eventiPrimaDelTimer)
-            QCoreApplication::processEvents();
-        cmd.avviaTimer();
-    }
-    if (cmd.nuovoTurno)
-        cmd.nuovoTurno();
-    return true;
+    return scelto;
 }

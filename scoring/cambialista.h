@@ -1,25 +1,20 @@
 #pragma once
-// "Modifica archivio in uso": the command by which the teacher changes the list in use of an
-// exercise. Written once; each exercise screen configures it.
+// "Modifica archivio in uso": the choice of another list in use for an exercise. Written once;
+// it only chooses and checks the path. The screen base stops the scanning around it, stores
+// the path, loads the list and starts the next turn.
 
 #include "lists/tipilista.h"
 
 #include <QString>
 #include <functional>
+#include <optional>
 
 class QWidget;
-struct StatoApplicazione;
 
 struct ComandoCambiaLista {
     TipoLista tipo = TipoLista::SoggettoPredicato;
     // The expansion screens: the single filter "*.TXT".
     bool schermoEspansioni = false;
-    // Let pending window events run before the timer starts again.
-    bool eventiPrimaDelTimer = false;
-    std::function<void()> fermaTimer; // empty on the mouse screens
-    std::function<void()> avviaTimer;
-    std::function<void()> caricaLista;
-    std::function<void()> nuovoTurno;
     // Chooses the file; by default the open dialog. Tests give their own.
     std::function<QString(QWidget *owner, const QString &cartella)> scegli;
 };
@@ -27,7 +22,8 @@ struct ComandoCambiaLista {
 // The menu caption of the command on each kind of screen.
 QString didascaliaCambiaLista(bool schermoEspansioni);
 
-// Runs the command; true when a new list was chosen and loaded. False when the dialog was
-// cancelled or the chosen path holds characters that the code page cannot hold (told to the
-// teacher; the list in use stays as it was).
-bool eseguiCambiaLista(QWidget *owner, StatoApplicazione &stato, const ComandoCambiaLista &cmd);
+// Shows the dialog in the folder of the list kind under `cartellaProgramma` and returns the path
+// chosen. Nothing when the dialog was cancelled or the path holds characters that the code page
+// cannot hold; both are told to the teacher. Changes nothing itself.
+std::optional<QString> scegliLista(QWidget *owner, const QString &cartellaProgramma,
+                                   const ComandoCambiaLista &cmd);

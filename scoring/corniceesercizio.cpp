@@ -72,14 +72,14 @@ CorniceEsercizio::CorniceEsercizio(QMainWindow *schermo, QWidget *superficie,
         b->setAccessibleName(b->text());
         b->setFont(Schermo::carattere("Verdana", 12, true));
     }
-    m_pannelloReport->disponi = [this](const QSize &dim) {
+    connect(m_pannelloReport, &PannelloCoprente::ridimensionato, this, [this](const QSize &dim) {
         const int w = dim.width();
         const int h = dim.height();
         const int colonna = std::max(160, w / 6);
         m_testoReport->setGeometry(10, 10, w - colonna - 30, h - 20);
         m_stampa->setGeometry(w - colonna - 10, 20, colonna, 60);
         m_chiudi->setGeometry(w - colonna - 10, 100, colonna, 60);
-    };
+    });
     connect(m_stampa, &QPushButton::clicked, this,
             [this] { StampaReport(m_testoReport, 1440, 1440, 1440, 1440); });
     connect(m_chiudi, &QPushButton::clicked, this, &CorniceEsercizio::chiudiReport);
@@ -90,9 +90,9 @@ CorniceEsercizio::CorniceEsercizio(QMainWindow *schermo, QWidget *superficie,
     m_azzera = menu->addAction(QStringLiteral("Azzera conteggio"));
     m_azzera->setObjectName(QStringLiteral("MenuAzzera"));
     connect(m_azzera, &QAction::triggered, this, &CorniceEsercizio::Azzera);
-    if (m_config.cambiaLista.caricaLista) {
-        m_cambia = menu->addAction(didascaliaCambiaLista(m_config.cambiaLista.schermoEspansioni));
-        connect(m_cambia, &QAction::triggered, this, &CorniceEsercizio::cambiaLista);
+    if (!m_config.voceCambiaLista.isEmpty()) {
+        m_cambia = menu->addAction(m_config.voceCambiaLista);
+        connect(m_cambia, &QAction::triggered, this, &CorniceEsercizio::richiestoCambioLista);
     }
     m_completati = menu->addAction(QStringLiteral("Esercizi completati"));
     m_completati->setObjectName(QStringLiteral("mnuEs"));
@@ -224,21 +224,6 @@ void CorniceEsercizio::tornaAlMenu()
     }
     fermaTimer();
     Q_EMIT richiestoMenu();
-}
-
-void CorniceEsercizio::cambiaLista()
-{
-    ComandoCambiaLista cmd = m_config.cambiaLista;
-    if (m_config.scansione) {
-        cmd.fermaTimer = [this] { fermaTimer(); };
-        cmd.avviaTimer = [this] { avviaTimer(); };
-    }
-    const bool scelta = eseguiCambiaLista(m_schermo, m_contesto.stato, cmd);
-    // A cancelled dialog starts the scanning again in every mode: left stopped, the automatic
-    // step would stand frozen until the pupil's next press, which would then both restart it and
-    // select.
-    if (!scelta)
-        avviaTimer();
 }
 
 QAction *CorniceEsercizio::voce(Voce v) const

@@ -4,12 +4,10 @@
 // completati", "Esci") and the way back to the main menu. A screen configures it.
 
 #include "registroreport.h"
-#include "scoring/cambialista.h"
 
 #include <QColor>
 #include <QIcon>
 #include <QObject>
-#include <functional>
 
 class PannelloCoprente;
 class QAction;
@@ -37,8 +35,9 @@ struct ConfigCornice {
     qint16 *esatti = nullptr;
     qint16 *errati = nullptr;
     QColor avantiSpento = QColor(0xEF, 0xEF, 0xEF);
-    // The change of list; no entry when `caricaLista` is empty.
-    ComandoCambiaLista cambiaLista;
+    // The caption of the change of list's entry; no entry when empty. The screen changes the
+    // list when asked (richiestoCambioLista()).
+    QString voceCambiaLista;
 };
 
 class CorniceEsercizio : public QObject
@@ -80,7 +79,6 @@ class CorniceEsercizio : public QObject
     bool reportVisibile() const;
     // "Esci": asks first where the screen asks, then asks for the main menu.
     void tornaAlMenu();
-    void cambiaLista();
 
     // An entry of the exercise's own, placed before the entry `prima` (before "Esercizi
     // completati" when the screen has no change of list and `prima` is that one).
@@ -105,6 +103,8 @@ class CorniceEsercizio : public QObject
     void avantiPremuto();
     // The pupil leaves the exercise: whoever opened the screen shows the main menu.
     void richiestoMenu();
+    // The change of list's entry chosen: the screen asks for another list.
+    void richiestoCambioLista();
 
   private:
     void aggiornaPannelli();

@@ -18,7 +18,6 @@ void PannelloCoprente::apri()
     copri();
     show();
     raise();
-    Q_EMIT apertura();
 }
 
 void PannelloCoprente::chiudi()
@@ -32,8 +31,7 @@ void PannelloCoprente::chiudi()
 void PannelloCoprente::copri()
 {
     setGeometry(m_finestra->rect());
-    if (disponi)
-        disponi(size());
+    Q_EMIT ridimensionato(size());
 }
 
 bool PannelloCoprente::eventFilter(QObject *watched, QEvent *event)

@@ -4,7 +4,6 @@
 // exercise underneath keeps its state and its scanning stands still.
 
 #include <QFrame>
-#include <functional>
 
 class QMainWindow;
 
@@ -14,15 +13,14 @@ class PannelloCoprente : public QFrame
   public:
     PannelloCoprente(const QString &nome, QMainWindow *finestra);
 
-    // Lays the panel's own controls out for the panel's size, at every opening and resize.
-    std::function<void(const QSize &)> disponi;
-
     void apri();
     void chiudi();
     bool aperto() const { return isVisible(); }
 
   Q_SIGNALS:
-    void apertura();
+    // The panel took the window's size, at every opening and resize: its owner lays the
+    // panel's own controls out for `dimensione`.
+    void ridimensionato(const QSize &dimensione);
     void chiuso();
 
   protected:

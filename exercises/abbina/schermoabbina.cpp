@@ -46,7 +46,7 @@ ConfigSchermo configSchermo(StatoApplicazione &stato, bool scansione)
     c.varianti.manualeAlRilascio = true;
     c.cornice.titoloReport = TurnoAbbina::titoloReport();
     c.cornice.chiediUscita = !scansione;
-    c.cornice.cambiaLista.eventiPrimaDelTimer = scansione;
+    c.avvisoPrimaDelTimer = scansione;
     c.tipoLista = TipoLista::SoggettoPredicato;
     c.destinazioni = {&stato.Soggetti, &stato.Predicati};
     return c;
@@ -127,7 +127,7 @@ void SchermoAbbina::creaOpzioni()
     m_command4->setObjectName(QStringLiteral("Command4"));
     m_command4->setAccessibleName(QStringLiteral("Chiudi"));
 
-    m_opzioni->disponi = [this](const QSize &dim) {
+    connect(m_opzioni, &PannelloCoprente::ridimensionato, this, [this](const QSize &dim) {
         // The panel covers the window, beyond the resizer's surface: it scales itself.
         const double sx = dim.width() / double(kProgetto.width());
         const double sy = dim.height() / double(kProgetto.height());
@@ -142,7 +142,7 @@ void SchermoAbbina::creaOpzioni()
         m_label1->setGeometry(r(40, 160, 200, 30));
         m_command4->setFont(Schermo::carattere("Verdana", 14.25 * sc, false));
         m_command4->setGeometry(r(600, 460, 160, 60));
-    };
+    });
     connect(m_hscroll1, &QScrollBar::valueChanged, this, [this](int v) {
         m_turno->setNumeroRighe(v);
         m_label1->setText(QString::number(m_turno->NumeroRighe()));

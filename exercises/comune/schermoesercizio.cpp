@@ -8,11 +8,13 @@
 #include "platform/immagini.h"
 #include "platform/messaggi.h"
 #include "platform/schermo.h"
+#include "scoring/cambialista.h"
 #include "scoring/contestoesercizio.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
+#include <optional>
 #include <utility>
 
 SchermoEsercizio::SchermoEsercizio(ContestoEsercizio &contesto, ConfigSchermo config)
@@ -33,20 +35,14 @@ SchermoEsercizio::SchermoEsercizio(ContestoEsercizio &contesto, ConfigSchermo co
     if (scan) {
         m_scansione =
             new Scansione(m_superficie, imp.modalita(), imp.velocita(), m_config.varianti);
-        const ImpostazioniAccesso &acc = contesto.stato.accesso;
-        m_scansione->impostaFiltro({acc.accettazioneMs(), acc.pausaMs(), acc.primoPasso(),
-                                    &contesto.stato.ultimaSceltaPupillo});
+        m_scansione->impostaFiltro(contesto.stato.filtroScansione());
         cfg.scansione = m_scansione;
     }
-    cfg.cambiaLista.tipo = m_config.tipoLista;
-    cfg.cambiaLista.schermoEspansioni = m_config.schermoEspansioni;
-    cfg.cambiaLista.caricaLista = [this] { CaricaLista(); };
-    cfg.cambiaLista.nuovoTurno = [this] {
-        if (m_turno)
-            m_turno->NuovoTurno();
-    };
+    cfg.voceCambiaLista = didascaliaCambiaLista(m_config.schermoEspansioni);
     m_cornice = new CorniceEsercizio(this, m_superficie, contesto, cfg);
     connect(m_cornice, &CorniceEsercizio::richiestoMenu, this, &SchermoEsercizio::richiestoMenu);
+    connect(m_cornice, &CorniceEsercizio::richiestoCambioLista, this,
+            &SchermoEsercizio::cambiaLista);
     m_cornice->pulsanteAvanti()->setGeometry(m_config.progettoAvanti);
     if (!scan && !imp.CursoreDiSistema)
         m_cornice->pulsanteAvanti()->setCursor(
@@ -87,10 +83,10 @@ void SchermoEsercizio::avvia(TurnoBase *turno)
 {
     m_turno = turno;
     if (m_scansione) {
-        m_scansione->successivo = [turno] { turno->successivo(); };
-        m_scansione->precedente = [turno] { turno->precedente(); };
-        m_scansione->seleziona = [turno] { turno->Confermato(); };
-        m_scansione->passo = [turno] { turno->passo(); };
+        connect(m_scansione, &Scansione::successivo, turno, &TurnoBase::successivo);
+        connect(m_scansione, &Scansione::precedente, turno, &TurnoBase::precedente);
+        connect(m_scansione, &Scansione::seleziona, turno, &TurnoBase::Confermato);
+        connect(m_scansione, &Scansione::passo, turno, &TurnoBase::passo);
         connect(turno, &TurnoBase::turnoIniziato, m_scansione, &Scansione::turnoIniziato);
     }
     connect(m_cornice, &CorniceEsercizio::avantiPremuto, turno, &TurnoBase::NuovoTurno);
@@ -130,6 +126,31 @@ EsitoCaricamento SchermoEsercizio::CaricaLista()
     if ((m_avvisoTroncata || !m_avvisoLista.isEmpty()) && isVisible())
         QTimer::singleShot(0, this, &SchermoEsercizio::avvisaMaestra);
     return m_caricamento;
+}
+
+void SchermoEsercizio::cambiaLista()
+{
+    // No highlight moves and no sink takes the focus while the dialog is open.
+    m_cornice->fermaTimer();
+    const std::optional<QString> scelto =
+        scegliLista(this, m_contesto.stato.cartellaProgramma,
+                    {m_config.tipoLista, m_config.schermoEspansioni, nullptr});
+    if (!scelto) {
+        // The turn on screen goes on. The scanning starts again in every mode: left stopped,
+        // the automatic step would stand frozen until the pupil's next press, which would then
+        // both restart it and select.
+        m_cornice->avviaTimer();
+        return;
+    }
+    m_contesto.stato.impostazioni.percorso(m_config.tipoLista) = *scelto;
+    CaricaLista();
+    // What the teacher must hear of the new list comes first, on the board that was there.
+    if (m_config.avvisoPrimaDelTimer && isVisible())
+        avvisaMaestra();
+    m_cornice->avviaTimer();
+    // A new turn on the new list; the score and the report stay as they were.
+    if (m_turno)
+        m_turno->NuovoTurno();
 }
 
 void SchermoEsercizio::avvisaMaestra()

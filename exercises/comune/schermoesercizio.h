@@ -36,6 +36,10 @@ struct ConfigSchermo {
     ConfigCornice cornice;
     TipoLista tipoLista = TipoLista::SoggettoPredicato;
     bool schermoEspansioni = false;
+    // After a change of list, the notice about the new list (avvisoLista(), a list cut short) is
+    // shown before the scanning starts again and the new turn is drawn; elsewhere it follows
+    // them.
+    bool avvisoPrimaDelTimer = false;
     // The tables the list's fields are loaded into, in field order; null skips a field.
     QList<Tabella *> destinazioni;
     // Where the count of records goes: NumeroFrasi when null.
@@ -97,6 +101,9 @@ class SchermoEsercizio : public QMainWindow
     void richiestoMenu();
 
   private:
+    // "Modifica archivio in uso": the scanning stops, the teacher chooses, the list is loaded,
+    // the scanning starts again and a new turn begins.
+    void cambiaLista();
     void disegna();
     void annunciaEvidenziata();
     void avvisaMaestra();

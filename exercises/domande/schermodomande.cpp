@@ -25,6 +25,8 @@ ConfigSchermo configSchermo(bool scansione, Tabella *frasi, Tabella *espansioni,
     c.nome = scansione ? QStringLiteral("Form7s") : QStringLiteral("Form7");
     c.sfondo = scansione ? QColor(0xC0, 0xFF, 0xFF) : QColor(0x00, 0xFF, 0xFF);
     c.scansione = scansione;
+    // The thirteen buttons stand in rows: Up and Down move between them.
+    c.varianti.frecceInGriglia = true;
     c.cornice.titoloReport = QStringLiteral("      A QUALE DOMANDA RISPONDE L'ESPANSIONE? ");
     c.cornice.chiediUscita = !scansione;
     c.tipoLista = TipoLista::Espansioni;
@@ -93,9 +95,8 @@ SchermoDomande::SchermoDomande(ContestoEsercizio &contesto, bool scansione)
 
     avvia(m_turno);
     if (Scansione *s = this->scansione()) {
-        TurnoDomande *t = m_turno;
-        s->giu = [t] { t->giu(); };
-        s->su = [t] { t->su(); };
+        connect(s, &Scansione::giu, m_turno, &TurnoDomande::giu);
+        connect(s, &Scansione::su, m_turno, &TurnoDomande::su);
     }
 }
 

@@ -80,6 +80,7 @@ class tst_SchermoAbbina : public QObject
     void opzioniCambianoLeRighe();
     void opzioniTolgonoITasti();
     void cambiaListaConAvantiAcceso();
+    void cambiaListaAvvisaPrimaDellaTavola();
     void listaTroppoCorta_data();
     void listaTroppoCorta();
     void dimensioni_data();
@@ -509,6 +510,46 @@ void tst_SchermoAbbina::cambiaListaConAvantiAcceso()
     s->scansione()->tick();
     QCOMPARE(s->turno()->IndiceScansione(), 1);
     QCOMPARE(m_stato->NumeroEsatti, 3);
+}
+
+void tst_SchermoAbbina::cambiaListaAvvisaPrimaDellaTavola()
+{
+    // A new list cut at 500 sentences: on this screen the teacher is told over the board that
+    // was there, with the step still stopped; the new board and the step come after.
+    auto *s = apri<Form3s>(ModoScansioneAutomatica, listaDistinta(12), {0.0}, 3);
+    QByteArray lunga;
+    for (int i = 1; i <= 520; ++i)
+        lunga += "T" + QByteArray::number(i) + ",q" + QByteArray::number(i) + "\r\n";
+    const QString nuova = scriviFixture(m_prova->dir.filePath(QStringLiteral("lunga.txt")), lunga);
+    const QString riga = s->Label4(0)->text();
+    QVERIFY(riga.startsWith(u'p'));
+    auto visto = std::make_shared<MessaggioVisto>();
+    QString rigaSottoAvviso;
+    bool fermoSottoAvviso = false;
+    quandoAppareDialogo([&, visto](QWidget *w) {
+        auto *d = qobject_cast<QFileDialog *>(w);
+        if (!d) {
+            w->close();
+            return;
+        }
+        quandoAppareDialogo([&, visto](QWidget *m) {
+            if (auto *box = qobject_cast<QMessageBox *>(m)) {
+                visto->visto = true;
+                visto->testo = box->text();
+                rigaSottoAvviso = s->Label4(0)->text();
+                fermoSottoAvviso = !s->scansione()->attivo();
+            }
+            m->close();
+        });
+        scegliNelDialogo(d, nuova);
+    });
+    s->cornice()->voce(CorniceEsercizio::Voce::CambiaLista)->trigger();
+    QVERIFY(visto->visto);
+    QVERIFY2(visto->testo.contains(QStringLiteral("520")), qPrintable(visto->testo));
+    QCOMPARE(rigaSottoAvviso, riga);
+    QVERIFY(fermoSottoAvviso);
+    QVERIFY(s->scansione()->attivo());
+    QVERIFY2(s->Label4(0)->text().startsWith(u'q'), qPrintable(s->Label4(0)->text()));
 }
 
 void tst_SchermoAbbina::listaTroppoCorta_data()

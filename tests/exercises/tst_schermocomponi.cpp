@@ -2,9 +2,11 @@
 #include "exercises/componisoggettopredicato/form1.h"
 #include "exercises/componisoggettopredicato/form2.h"
 #include "exercises/comune/cartatrascinabile.h"
+#include "exercises/comune/turnobase.h"
 #include "helpers/colorievidenziazione.h"
 #include "helpers/contestoprova.h"
 #include "helpers/dialoghi.h"
+#include "helpers/esercizi.h"
 #include "helpers/fixture.h"
 #include "helpers/schermi.h"
 #include "helpers/tasti.h"
@@ -22,6 +24,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -43,6 +46,9 @@ class tst_SchermoComponi : public QObject
     void avantiSpentoColColoreDelloSchermo();
     void listaSenzaFrasi();
     void cambiaListaInScansione();
+    void cambiaListaInOrdine();
+    void cambiaListaAnnullata_data();
+    void cambiaListaAnnullata();
     void esciScansioneSenzaDomanda();
     void dimensioni_data();
     void dimensioni();
@@ -333,6 +339,80 @@ void tst_SchermoComponi::cambiaListaInScansione()
     QVERIFY(!s->messaggio()->isVisible());
     QCOMPARE(s->Label3(0)->text(), QStringLiteral("Il gatto"));
     QVERIFY(s->scansione()->attivo());
+}
+
+void tst_SchermoComponi::cambiaListaInOrdine()
+{
+    // Stop, choose, load, start, new turn: the dialog finds the step stopped, and the new turn
+    // begins on the new list with the step already going. Score and report stay.
+    auto *s = apri<Form1s>(ModoScansioneAutomatica, {0.0}, {0.7},
+                           "Il cane,abbaia\r\nLa mamma,cucina\r\n");
+    CorniceEsercizio *c = s->cornice();
+    c->esito(true, QStringLiteral("Il cane abbaia"));
+    const QString report = c->report().testo();
+    const QString nuova =
+        scriviFixture(m_prova->dir.filePath(QStringLiteral("nuova.txt")), "Il gatto,dorme\r\n");
+    const auto passo = [s] {
+        return s->scansione()->attivo() ? QStringLiteral("in corso") : QStringLiteral("fermo");
+    };
+    QStringList passi;
+    quandoAppareDialogo([&](QWidget *w) {
+        passi << QStringLiteral("dialogo, passo ") + passo();
+        if (auto *d = qobject_cast<QFileDialog *>(w))
+            scegliNelDialogo(d, nuova);
+        else
+            w->close();
+    });
+    connect(s->turno(), &TurnoBase::turnoIniziato, s, [&] {
+        passi << QStringLiteral("turno su %1 frasi, passo ")
+                         .arg(s->ultimoCaricamento().frasiNelFile) +
+                     passo();
+    });
+    c->voce(CorniceEsercizio::Voce::CambiaLista)->trigger();
+    QCOMPARE(passi, QStringList({"dialogo, passo fermo", "turno su 1 frasi, passo in corso"}));
+    QCOMPARE(m_stato->impostazioni.PercorsoSoggettoPredicato, nuova);
+    QCOMPARE(s->Label3(0)->text(), QStringLiteral("Il gatto"));
+    QCOMPARE(c->pannelloPunteggio(0)->text(), QStringLiteral("Esatti 1"));
+    QCOMPARE(c->report().testo(), report);
+}
+
+void tst_SchermoComponi::cambiaListaAnnullata_data()
+{
+    QTest::addColumn<int>("modo");
+    for (int modo : modiTastiera())
+        QTest::addRow("%s", nomeModo(modo)) << modo;
+}
+
+void tst_SchermoComponi::cambiaListaAnnullata()
+{
+    // No list chosen: the turn goes on as it stood, and the step runs again at once at its own
+    // pace. Left stopped, the automatic step would stand frozen until the pupil's next press,
+    // which would then both restart it and select.
+    QFETCH(int, modo);
+    auto *s = apri<Form1s>(qint16(modo), {0.0}, {0.7}, "Il cane,abbaia\r\nLa mamma,cucina\r\n");
+    s->turno()->successivo();
+    const int indice = s->turno()->IndiceScansione();
+    const QString carte = s->Label3(0)->text() + s->Label3(1)->text();
+    const QString prima = m_stato->impostazioni.PercorsoSoggettoPredicato;
+    QSignalSpy turni(s->turno(), &TurnoBase::turnoIniziato);
+    bool fermoNelDialogo = false;
+    std::shared_ptr<MessaggioVisto> visto;
+    quandoAppareDialogo([&](QWidget *w) {
+        fermoNelDialogo = !s->scansione()->attivo();
+        visto = rispondiAlMessaggio(QMessageBox::Ok);
+        w->close();
+    });
+    s->cornice()->voce(CorniceEsercizio::Voce::CambiaLista)->trigger();
+    QVERIFY(fermoNelDialogo);
+    QVERIFY(visto && visto->visto);
+    QCOMPARE(visto->testo, QStringLiteral("Non hai scelto nessuna lista!"));
+    QCOMPARE(visto->icona, QMessageBox::Critical);
+    QCOMPARE(m_stato->impostazioni.PercorsoSoggettoPredicato, prima);
+    QCOMPARE(turni.count(), 0);
+    QCOMPARE(s->turno()->IndiceScansione(), indice);
+    QCOMPARE(s->Label3(0)->text() + s->Label3(1)->text(), carte);
+    QVERIFY(s->scansione()->attivo());
+    QCOMPARE(s->scansione()->Timer1->interval(), s->scansione()->intervallo());
 }
 
 void tst_SchermoComponi::esciScansioneSenzaDomanda()

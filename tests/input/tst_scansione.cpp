@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
@@ -23,9 +24,11 @@ struct Schermo {
         altro = new QLineEdit(finestra.get());
         altro->setGeometry(10, 10, 100, 30);
         scansione = new Scansione(finestra.get(), modo, velocita, v);
-        scansione->successivo = [this] { ++avanti; };
-        scansione->precedente = [this] { ++indietro; };
-        scansione->seleziona = [this] { ++seleziona; };
+        QObject::connect(scansione, &Scansione::successivo, [this] { ++avanti; });
+        QObject::connect(scansione, &Scansione::precedente, [this] { ++indietro; });
+        QObject::connect(scansione, &Scansione::seleziona, [this] { ++seleziona; });
+        // As on a screen without a step of its own: the automatic step is Next.
+        QObject::connect(scansione, &Scansione::passo, [this] { ++avanti; });
         finestra->show();
         scansione->avvia();
     }
@@ -415,14 +418,14 @@ void tst_Scansione::intervalli()
 
 void tst_Scansione::passoAutomatico()
 {
+    // The step is a move of its own, not Next: a screen may make it something else.
     Schermo s(ModoScansioneAutomatica);
+    QSignalSpy passi(s.scansione, &Scansione::passo);
+    QSignalSpy successivi(s.scansione, &Scansione::successivo);
     s.scansione->tick();
     s.scansione->tick();
-    QCOMPARE(s.avanti, 2);
-    int passi = 0;
-    s.scansione->passo = [&passi] { ++passi; };
-    s.scansione->tick();
-    QCOMPARE(passi, 1);
+    QCOMPARE(passi.count(), 2);
+    QCOMPARE(successivi.count(), 0);
     QCOMPARE(s.avanti, 2);
 
     Schermo m(ModoScansioneManuale);
@@ -451,13 +454,18 @@ void tst_Scansione::frecceInGriglia()
     QFETCH(int, modo);
     QFETCH(int, tasto);
     QFETCH(QString, mossa);
-    Schermo s{ModoInput(modo)};
+    VariantiScansione v;
+    v.frecceInGriglia = true;
+    Schermo s{ModoInput(modo), v};
     QStringList fatte;
-    s.scansione->su = [&fatte] { fatte << QStringLiteral("su"); };
-    s.scansione->giu = [&fatte] { fatte << QStringLiteral("giu"); };
-    s.scansione->successivo = [&fatte] { fatte << QStringLiteral("avanti"); };
-    s.scansione->precedente = [&fatte] { fatte << QStringLiteral("indietro"); };
-    s.scansione->seleziona = [&fatte] { fatte << QStringLiteral("seleziona"); };
+    const auto registra = [&](void (Scansione::*segnale)(), const QString &nome) {
+        QObject::connect(s.scansione, segnale, [&fatte, nome] { fatte << nome; });
+    };
+    registra(&Scansione::su, QStringLiteral("su"));
+    registra(&Scansione::giu, QStringLiteral("giu"));
+    registra(&Scansione::successivo, QStringLiteral("avanti"));
+    registra(&Scansione::precedente, QStringLiteral("indietro"));
+    registra(&Scansione::seleziona, QStringLiteral("seleziona"));
     KeySink *sink =
         modo == ModoFrecce ? s.scansione->PictureFrecce : s.scansione->PictureScansioneManuale;
     premiERilascia(sink, tasto);
@@ -635,10 +643,10 @@ void tst_Scansione::pausaSulloSchermoAperto()
     Schermo primo{ModoInput(modo)};
     primo.scansione->impostaFiltro(filtro);
     std::unique_ptr<Schermo> aperto;
-    primo.scansione->seleziona = [&] {
+    QObject::connect(primo.scansione, &Scansione::seleziona, [&] {
         aperto = std::make_unique<Schermo>(ModoInput(modo));
         aperto->scansione->impostaFiltro(filtro);
-    };
+    });
     KeySink *sink = ricevitoreConFuoco(primo);
     QVERIFY(sink);
     QTest::keyClick(sink, scelta);
@@ -675,7 +683,7 @@ void tst_Scansione::primoPassoPiuLungo()
     s.scansione->impostaFiltro({0, 0, 3});
     QList<qint64> passi;
     QElapsedTimer orologio;
-    s.scansione->successivo = [&] { passi << orologio.elapsed(); };
+    QObject::connect(s.scansione, &Scansione::passo, [&] { passi << orologio.elapsed(); });
     s.scansione->turnoIniziato();
     orologio.start();
     s.scansione->avvia();
@@ -698,11 +706,10 @@ void tst_Scansione::primoPassoDopoAvanti()
     Schermo s(ModoScansioneAutomatica);
     s.scansione->impostaFiltro({0, 0, 4});
     bool nuovoTurno = true;
-    s.scansione->seleziona = [&] {
-        ++s.seleziona;
+    QObject::connect(s.scansione, &Scansione::seleziona, [&] {
         if (nuovoTurno)
             s.scansione->turnoIniziato();
-    };
+    });
     KeySink *sink = ricevitoreConFuoco(s);
     QVERIFY(sink);
     QTest::keyClick(sink, Qt::Key_Space);

@@ -41,8 +41,10 @@ struct FinestraConMenu {
         for (QAction *a : voci)
             QObject::connect(a, &QAction::triggered, finestra.get(), [this] { ++scatti; });
         scansione = new Scansione(superficie, modo, 4);
-        scansione->successivo = [this] { ++avanti; };
-        scansione->seleziona = [this] { ++seleziona; };
+        // A screen with one way only: Previous and the automatic step are Next too.
+        for (auto segnale : {&Scansione::successivo, &Scansione::precedente, &Scansione::passo})
+            QObject::connect(scansione, segnale, [this] { ++avanti; });
+        QObject::connect(scansione, &Scansione::seleziona, [this] { ++seleziona; });
         finestra->resize(500, 300);
         finestra->show();
         scansione->avvia();

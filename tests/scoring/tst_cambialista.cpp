@@ -17,7 +17,7 @@ class tst_CambiaLista : public QObject
     void dialogoSalva();
     void filtri();
     void espansioniAnnullato();
-    void ordineDeiPassi();
+    void sceltaRestituita();
     void percorsoFuoriDaWindows1252_data();
     void percorsoFuoriDaWindows1252();
 };
@@ -92,43 +92,40 @@ void tst_CambiaLista::espansioniAnnullato()
     ComandoCambiaLista cmd;
     cmd.tipo = TipoLista::Espansioni;
     cmd.schermoEspansioni = true;
-    int caricate = 0;
-    cmd.caricaLista = [&caricate] { ++caricate; };
     cmd.scegli = [](QWidget *, const QString &) { return QString(); };
     auto visto = rispondiAlMessaggio(QMessageBox::Ok);
-    QVERIFY(!eseguiCambiaLista(nullptr, stato, cmd));
+    QVERIFY(!scegliLista(nullptr, stato.cartellaProgramma, cmd));
     QVERIFY(visto->visto);
     QCOMPARE(visto->testo, QStringLiteral("Non hai scelto nessuna lista!"));
     // The message says no list was chosen: the teacher's list stays in use, on the expansion
     // screens as on every other, for the next load and the settings file.
     QCOMPARE(stato.impostazioni.PercorsoEspansioni, scelta);
-    QCOMPARE(caricate, 0);
     stato.carica(TipoLista::Espansioni, {&stato.Soggetti, &stato.Predicati, &stato.Espansioni});
     QCOMPARE(stato.impostazioni.PercorsoEspansioni, scelta);
     QCOMPARE(stato.Soggetti.at(1), QStringLiteral("Il gatto dorme"));
     QCOMPARE(didascaliaCambiaLista(true), QStringLiteral("Modifica lista in uso"));
 }
 
-void tst_CambiaLista::ordineDeiPassi()
+void tst_CambiaLista::sceltaRestituita()
 {
+    // The dialog opens in the list kind's folder; the path chosen is handed back, and the
+    // settings wait for the screen to store it.
     QTemporaryDir dir;
     StatoApplicazione stato(dir.filePath(QStringLiteral("prog")), dir.path());
-    QStringList passi;
+    const QString prima = stato.impostazioni.PercorsoSoggettoPredicato;
     QString cartella;
     ComandoCambiaLista cmd;
     cmd.tipo = TipoLista::SoggettoPredicato;
-    cmd.fermaTimer = [&] { passi << "ferma"; };
-    cmd.avviaTimer = [&] { passi << "avvia"; };
-    cmd.caricaLista = [&] { passi << "carica:" + stato.impostazioni.PercorsoSoggettoPredicato; };
-    cmd.nuovoTurno = [&] { passi << "turno"; };
     cmd.scegli = [&](QWidget *, const QString &c) {
         cartella = c;
-        passi << "scegli";
         return QStringLiteral("/liste/nuova.txt");
     };
-    QVERIFY(eseguiCambiaLista(nullptr, stato, cmd));
-    QCOMPARE(passi, QStringList({"ferma", "scegli", "carica:/liste/nuova.txt", "avvia", "turno"}));
+    auto visto = rispondiAlMessaggio(QMessageBox::Ok);
+    QCOMPARE(scegliLista(nullptr, stato.cartellaProgramma, cmd),
+             std::optional<QString>(QStringLiteral("/liste/nuova.txt")));
     QCOMPARE(cartella, dir.filePath(QStringLiteral("prog/testivorbel/soggettopredicato/")));
+    QCOMPARE(stato.impostazioni.PercorsoSoggettoPredicato, prima);
+    QVERIFY(!visto->visto);
 }
 
 void tst_CambiaLista::percorsoFuoriDaWindows1252_data()
@@ -151,18 +148,13 @@ void tst_CambiaLista::percorsoFuoriDaWindows1252()
     ComandoCambiaLista cmd;
     cmd.tipo = schermoEspansioni ? TipoLista::Espansioni : TipoLista::SoggettoPredicato;
     cmd.schermoEspansioni = schermoEspansioni;
-    QStringList passi;
-    cmd.fermaTimer = [&] { passi << "ferma"; };
-    cmd.avviaTimer = [&] { passi << "avvia"; };
-    cmd.caricaLista = [&] { passi << "carica"; };
-    cmd.nuovoTurno = [&] { passi << "turno"; };
     cmd.scegli = [&](QWidget *, const QString &) {
         return dir.filePath(cartella + QStringLiteral("/lista.txt"));
     };
     const QString prima = stato.impostazioni.percorso(cmd.tipo);
     auto visto = rispondiAlMessaggio(QMessageBox::Ok);
     // Refused as a cancel is: the caller starts its timer again.
-    QVERIFY(!eseguiCambiaLista(nullptr, stato, cmd));
+    QVERIFY(!scegliLista(nullptr, stato.cartellaProgramma, cmd));
     QVERIFY(visto->visto);
     QCOMPARE(visto->titolo, QStringLiteral("Lessivo"));
     QCOMPARE(visto->icona, QMessageBox::Critical);
@@ -173,7 +165,6 @@ void tst_CambiaLista::percorsoFuoriDaWindows1252()
                  .arg(caratteri));
     // The list in use stays as it was, on the expansion screens too.
     QCOMPARE(stato.impostazioni.percorso(cmd.tipo), prima);
-    QCOMPARE(passi, QStringList{"ferma"});
 }
 
 QTEST_MAIN(tst_CambiaLista)

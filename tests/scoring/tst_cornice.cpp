@@ -6,6 +6,7 @@
 #include "input/scansione.h"
 #include "platform/colori.h"
 #include "platform/schermo.h"
+#include "scoring/cambialista.h"
 #include "scoring/colorecasuale.h"
 #include "scoring/contestoesercizio.h"
 #include "scoring/corniceesercizio.h"
@@ -40,10 +41,7 @@ struct SchermoProva {
             scan = new Scansione(superficie, modo, 4);
             cfg.scansione = scan;
         }
-        cfg.cambiaLista.tipo = TipoLista::SoggettoPredicato;
-        cfg.cambiaLista.caricaLista = [this] { ++caricamenti; };
-        cfg.cambiaLista.nuovoTurno = [this] { ++turni; };
-        cfg.cambiaLista.scegli = [this](QWidget *, const QString &) { return scelta; };
+        cfg.voceCambiaLista = didascaliaCambiaLista(false);
         cornice = new CorniceEsercizio(finestra, superficie, c, cfg);
         cornice->avvia();
         finestra->resize(800, 600);
@@ -54,9 +52,6 @@ struct SchermoProva {
     QPointer<QMainWindow> finestra;
     Scansione *scan = nullptr;
     CorniceEsercizio *cornice = nullptr;
-    QString scelta;
-    int caricamenti = 0;
-    int turni = 0;
 };
 
 } // namespace
@@ -83,8 +78,7 @@ class tst_Cornice : public QObject
     void suoni();
     void suoniSpenti();
     void coloreCasuale();
-    void cambiaListaAnnullato();
-    void cambiaListaScelto();
+    void cambiaListaChiesto();
     void vociDelMenu();
     void avantiSempreLeStesseIcone();
 
@@ -330,43 +324,21 @@ void tst_Cornice::coloreCasuale()
     QCOMPARE(Colori::daPacked(visti.at(4)), QColor(0xFF, 0x80, 0x00));
 }
 
-void tst_Cornice::cambiaListaAnnullato()
+void tst_Cornice::cambiaListaChiesto()
 {
-    SchermoProva s(*m_contesto, true);
-    const QString prima = m_stato->impostazioni.PercorsoSoggettoPredicato;
-    auto visto = rispondiAlMessaggio(QMessageBox::Ok);
-    s.cornice->voce(CorniceEsercizio::Voce::CambiaLista)->trigger();
-    QVERIFY(visto->visto);
-    QCOMPARE(visto->testo, QStringLiteral("Non hai scelto nessuna lista!"));
-    QCOMPARE(visto->icona, QMessageBox::Critical);
-    QCOMPARE(m_stato->impostazioni.PercorsoSoggettoPredicato, prima);
-    QCOMPARE(s.caricamenti, 0);
-    QCOMPARE(s.turni, 0);
-    // The automatic step goes on at once: a frozen highlight would make the pupil's next press
-    // both restart it and select.
-    QVERIFY(s.scan->attivo());
-    QCOMPARE(s.scan->Timer1->interval(), 4 * 250);
-
-    // In manual scanning Timer1 only keeps the focus: it runs again at once.
-    SchermoProva m(*m_contesto, true, ModoScansioneManuale);
-    rispondiAlMessaggio(QMessageBox::Ok);
-    m.cornice->voce(CorniceEsercizio::Voce::CambiaLista)->trigger();
-    QVERIFY(m.scan->attivo());
-    QCOMPARE(m.caricamenti, 0);
-}
-
-void tst_Cornice::cambiaListaScelto()
-{
+    // The entry asks the screen, which stops the scanning, chooses and loads; the frame itself
+    // leaves the step, the list in use and the score alone.
     SchermoProva s(*m_contesto, true);
     s.cornice->esito(true, QStringLiteral("frase"));
-    s.scelta = QStringLiteral("/scuola/liste/nuova.txt");
+    const QString prima = m_stato->impostazioni.PercorsoSoggettoPredicato;
+    QSignalSpy chiesto(s.cornice, &CorniceEsercizio::richiestoCambioLista);
+    auto visto = rispondiAlMessaggio(QMessageBox::Ok);
     s.cornice->voce(CorniceEsercizio::Voce::CambiaLista)->trigger();
-    QCOMPARE(m_stato->impostazioni.PercorsoSoggettoPredicato, s.scelta);
-    QCOMPARE(s.caricamenti, 1);
-    QCOMPARE(s.turni, 1);
+    QCOMPARE(chiesto.count(), 1);
+    QVERIFY(!visto->visto);
     QVERIFY(s.scan->attivo());
-    QCOMPARE(m_stato->NumeroEsatti, 1);
-    QCOMPARE(s.cornice->report().righe(), 1);
+    QCOMPARE(m_stato->impostazioni.PercorsoSoggettoPredicato, prima);
+    QCOMPARE(s.cornice->pannelloPunteggio(0)->text(), QStringLiteral("Esatti 1"));
 }
 
 void tst_Cornice::vociDelMenu()
