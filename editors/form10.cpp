@@ -38,53 +38,54 @@ Form10::Form10(StatoApplicazione &stato)
     Colori::sfondo(m_superficie, kSfondo);
     m_superficie->resize(kProgetto);
 
-    auto *label1 = new QLabel(QStringLiteral("Inserisci nella prima casella di testa la frase "
-                                             "minima e nella seconda l'espansione da analizzare."),
-                              m_superficie);
-    label1->setObjectName(QStringLiteral("Label1_0"));
-    label1->setFont(Schermo::carattere("Arial", 11.25));
-    label1->setWordWrap(true);
-    label1->setGeometry(20, 10, 760, 40);
+    auto *istruzioni =
+        new QLabel(QStringLiteral("Inserisci nella prima casella di testa la frase "
+                                  "minima e nella seconda l'espansione da analizzare."),
+                   m_superficie);
+    istruzioni->setObjectName(QStringLiteral("Label1_0"));
+    istruzioni->setFont(Schermo::carattere("Arial", 11.25));
+    istruzioni->setWordWrap(true);
+    istruzioni->setGeometry(20, 10, 760, 40);
 
     const QFont grande = Schermo::carattere("Arial", 24, true);
-    m_text1 = new QLineEdit(m_superficie);
-    m_text1->setObjectName(QStringLiteral("Text1"));
-    m_text1->setAccessibleName(QStringLiteral("Frase minima"));
-    m_text1->setToolTip(QStringLiteral("Inserire il soggetto"));
-    m_text1->setFont(grande);
-    m_text1->setGeometry(20, 55, 760, 56);
-    m_text2 = new QLineEdit(m_superficie);
-    m_text2->setObjectName(QStringLiteral("Text2"));
-    m_text2->setAccessibleName(QStringLiteral("Espansione"));
-    m_text2->setToolTip(QStringLiteral("Inserire il predicato"));
-    m_text2->setFont(grande);
-    m_text2->setGeometry(20, 120, 580, 56);
+    m_casellaFraseMinima = new QLineEdit(m_superficie);
+    m_casellaFraseMinima->setObjectName(QStringLiteral("Text1"));
+    m_casellaFraseMinima->setAccessibleName(QStringLiteral("Frase minima"));
+    m_casellaFraseMinima->setToolTip(QStringLiteral("Inserire il soggetto"));
+    m_casellaFraseMinima->setFont(grande);
+    m_casellaFraseMinima->setGeometry(20, 55, 760, 56);
+    m_casellaEspansione = new QLineEdit(m_superficie);
+    m_casellaEspansione->setObjectName(QStringLiteral("Text2"));
+    m_casellaEspansione->setAccessibleName(QStringLiteral("Espansione"));
+    m_casellaEspansione->setToolTip(QStringLiteral("Inserire il predicato"));
+    m_casellaEspansione->setFont(grande);
+    m_casellaEspansione->setGeometry(20, 120, 580, 56);
 
-    m_label2 = new QLabel(m_superficie);
-    m_label2->setObjectName(QStringLiteral("Label2"));
-    m_label2->setAccessibleName(QStringLiteral("Domanda scelta"));
-    m_label2->setFont(Schermo::carattere("Arial", 20.25, true));
-    m_label2->setAlignment(Qt::AlignCenter);
-    m_label2->setFrameStyle(QFrame::Box | QFrame::Plain);
-    Colori::sfondo(m_label2, Qt::white);
-    m_label2->setGeometry(610, 120, 170, 56);
+    m_etichettaDomanda = new QLabel(m_superficie);
+    m_etichettaDomanda->setObjectName(QStringLiteral("Label2"));
+    m_etichettaDomanda->setAccessibleName(QStringLiteral("Domanda scelta"));
+    m_etichettaDomanda->setFont(Schermo::carattere("Arial", 20.25, true));
+    m_etichettaDomanda->setAlignment(Qt::AlignCenter);
+    m_etichettaDomanda->setFrameStyle(QFrame::Box | QFrame::Plain);
+    Colori::sfondo(m_etichettaDomanda, Qt::white);
+    m_etichettaDomanda->setGeometry(610, 120, 170, 56);
 
-    m_hscroll1 = new QScrollBar(Qt::Horizontal, m_superficie);
-    m_hscroll1->setObjectName(QStringLiteral("HScroll1"));
-    m_hscroll1->setAccessibleName(QStringLiteral("Sfoglia le frasi"));
-    m_hscroll1->setGeometry(20, 186, 760, 24);
-    m_hscroll1->setRange(1, 1);
-    m_hscroll1->setPageStep(1);
-    connect(m_hscroll1, &QScrollBar::valueChanged, this, [this](int v) {
+    m_barra = new QScrollBar(Qt::Horizontal, m_superficie);
+    m_barra->setObjectName(QStringLiteral("HScroll1"));
+    m_barra->setAccessibleName(QStringLiteral("Sfoglia le frasi"));
+    m_barra->setGeometry(20, 186, 760, 24);
+    m_barra->setRange(1, 1);
+    m_barra->setPageStep(1);
+    connect(m_barra, &QScrollBar::valueChanged, this, [this](int v) {
         m_modello.vaiA(v);
         mostraRiga();
     });
 
-    m_label3 = new QLabel(m_superficie);
-    m_label3->setObjectName(QStringLiteral("Label3"));
-    m_label3->setAccessibleName(QStringLiteral("Posizione"));
-    m_label3->setFont(Schermo::carattere("Arial", 12, true));
-    m_label3->setGeometry(20, 214, 300, 26);
+    m_etichettaPosizione = new QLabel(m_superficie);
+    m_etichettaPosizione->setObjectName(QStringLiteral("Label3"));
+    m_etichettaPosizione->setAccessibleName(QStringLiteral("Posizione"));
+    m_etichettaPosizione->setFont(Schermo::carattere("Arial", 12, true));
+    m_etichettaPosizione->setGeometry(20, 214, 300, 26);
 
     const bool personalizzato = !stato.impostazioni.CursoreDiSistema;
     const auto domande = CaricaDomande();
@@ -99,21 +100,21 @@ Form10::Form10(StatoApplicazione &stato)
         if (personalizzato)
             b->setCursor(Immagini::cursore(Immagini::Puntatore::Freccia));
         connect(b, &QPushButton::clicked, this, [this, i] { scegliDomanda(i); });
-        m_command1[size_t(i)] = b;
+        m_pulsantiDomanda[size_t(i)] = b;
     }
 
     const QFont basso = Schermo::carattere("MS Sans Serif", 13.5, true);
-    m_command2 = new QPushButton(QStringLiteral("Accetta nuova frase"), m_superficie);
-    m_command3 = new QPushButton(QStringLiteral("Accetta modifica"), m_superficie);
-    m_command2->setObjectName(QStringLiteral("Command2"));
-    m_command3->setObjectName(QStringLiteral("Command3"));
-    for (QPushButton *b : {m_command2, m_command3}) {
+    m_pulsanteAccettaNuova = new QPushButton(QStringLiteral("Accetta nuova frase"), m_superficie);
+    m_pulsanteAccettaModifica = new QPushButton(QStringLiteral("Accetta modifica"), m_superficie);
+    m_pulsanteAccettaNuova->setObjectName(QStringLiteral("Command2"));
+    m_pulsanteAccettaModifica->setObjectName(QStringLiteral("Command3"));
+    for (QPushButton *b : {m_pulsanteAccettaNuova, m_pulsanteAccettaModifica}) {
         b->setAccessibleName(b->text());
         b->setFont(basso);
         b->setGeometry(550, 510, 230, 60);
     }
-    connect(m_command2, &QPushButton::clicked, this, [this] { accettaNuovaFrase(); });
-    connect(m_command3, &QPushButton::clicked, this, [this] { accettaModifica(); });
+    connect(m_pulsanteAccettaNuova, &QPushButton::clicked, this, [this] { accettaNuovaFrase(); });
+    connect(m_pulsanteAccettaModifica, &QPushButton::clicked, this, [this] { accettaModifica(); });
 
     QMenuBar *bar = menuBar();
     QMenu *file = bar->addMenu(QStringLiteral("File         "));
@@ -166,7 +167,7 @@ void Form10::iniziaModifica()
 {
     sincronizzaBarra();
     mostraRiga();
-    m_text1->setFocus();
+    m_casellaFraseMinima->setFocus();
 }
 
 void Form10::salvaFile()
@@ -185,15 +186,20 @@ void Form10::tornaAgliArchivi()
     Q_EMIT richiestoEditor();
 }
 
-void Form10::scegliDomanda(int i) { m_label2->setText(m_command1.at(size_t(i))->text()); }
+void Form10::scegliDomanda(int i)
+{
+    m_etichettaDomanda->setText(m_pulsantiDomanda.at(size_t(i))->text());
+}
 
 QString Form10::rifiuto(const QString &errore)
 {
     if (!errore.isEmpty()) {
         Messaggi::errore(this, errore);
         // The keys go back to the first empty box, never to a button a blank would press.
-        (m_text1->text().trimmed().isEmpty() || !m_text2->text().trimmed().isEmpty() ? m_text1
-                                                                                     : m_text2)
+        (m_casellaFraseMinima->text().trimmed().isEmpty() ||
+                 !m_casellaEspansione->text().trimmed().isEmpty()
+             ? m_casellaFraseMinima
+             : m_casellaEspansione)
             ->setFocus();
     }
     return errore;
@@ -201,7 +207,7 @@ QString Form10::rifiuto(const QString &errore)
 
 QStringList Form10::inseriti() const
 {
-    return {m_text1->text(), m_text2->text(), m_label2->text()};
+    return {m_casellaFraseMinima->text(), m_casellaEspansione->text(), m_etichettaDomanda->text()};
 }
 
 void Form10::accettaNuovaFrase()
@@ -210,7 +216,7 @@ void Form10::accettaNuovaFrase()
         return;
     sincronizzaBarra();
     mostraRiga();
-    m_text1->setFocus();
+    m_casellaFraseMinima->setFocus();
 }
 
 void Form10::accettaModifica()
@@ -222,30 +228,31 @@ void Form10::accettaModifica()
 
 void Form10::sincronizzaBarra()
 {
-    const QSignalBlocker blocco(m_hscroll1);
-    m_hscroll1->setRange(m_modello.minimo(), m_modello.massimo());
-    m_hscroll1->setValue(m_modello.posizione());
+    const QSignalBlocker blocco(m_barra);
+    m_barra->setRange(m_modello.minimo(), m_modello.massimo());
+    m_barra->setValue(m_modello.posizione());
 }
 
 void Form10::mostraRiga()
 {
     const QStringList riga = m_modello.rigaMostrata();
-    m_text1->setText(riga.value(0));
-    m_text2->setText(riga.value(1));
-    m_label2->setText(riga.value(2));
+    m_casellaFraseMinima->setText(riga.value(0));
+    m_casellaEspansione->setText(riga.value(1));
+    m_etichettaDomanda->setText(riga.value(2));
     aggiornaControlli();
 }
 
 void Form10::aggiornaControlli()
 {
     const bool avviato = m_modello.avviato();
-    for (QWidget *w : {static_cast<QWidget *>(m_text1), static_cast<QWidget *>(m_text2),
-                       static_cast<QWidget *>(m_label2), static_cast<QWidget *>(m_hscroll1)})
+    for (QWidget *w :
+         {static_cast<QWidget *>(m_casellaFraseMinima), static_cast<QWidget *>(m_casellaEspansione),
+          static_cast<QWidget *>(m_etichettaDomanda), static_cast<QWidget *>(m_barra)})
         w->setVisible(avviato);
-    for (QPushButton *b : m_command1)
+    for (QPushButton *b : m_pulsantiDomanda)
         b->setVisible(avviato);
-    m_label3->setText(avviato ? m_modello.etichettaPosizione() : QString());
+    m_etichettaPosizione->setText(avviato ? m_modello.etichettaPosizione() : QString());
     // Before a list is started "Accetta modifica" stands alone and does nothing.
-    m_command2->setVisible(avviato && m_modello.suRigaNuova());
-    m_command3->setVisible(!avviato || !m_modello.suRigaNuova());
+    m_pulsanteAccettaNuova->setVisible(avviato && m_modello.suRigaNuova());
+    m_pulsanteAccettaModifica->setVisible(!avviato || !m_modello.suRigaNuova());
 }

@@ -37,14 +37,15 @@ class Form10 : public QMainWindow
     void accettaModifica();
     void scegliDomanda(int i);
 
-    QLineEdit *Text1() const { return m_text1; }
-    QLineEdit *Text2() const { return m_text2; }
-    QLabel *Label2() const { return m_label2; }
-    QLabel *Label3() const { return m_label3; }
-    QScrollBar *HScroll1() const { return m_hscroll1; }
-    QPushButton *Command1(int i) const { return m_command1.at(size_t(i)); }
-    QPushButton *Command2() const { return m_command2; }
-    QPushButton *Command3() const { return m_command3; }
+    QLineEdit *casellaFraseMinima() const { return m_casellaFraseMinima; }
+    QLineEdit *casellaEspansione() const { return m_casellaEspansione; }
+    // The question word the expansion answers, as the question buttons choose it.
+    QLabel *etichettaDomanda() const { return m_etichettaDomanda; }
+    QLabel *etichettaPosizione() const { return m_etichettaPosizione; }
+    QScrollBar *barra() const { return m_barra; }
+    QPushButton *pulsanteDomanda(int i) const { return m_pulsantiDomanda.at(size_t(i)); }
+    QPushButton *pulsanteAccettaNuova() const { return m_pulsanteAccettaNuova; }
+    QPushButton *pulsanteAccettaModifica() const { return m_pulsanteAccettaModifica; }
 
   Q_SIGNALS:
     void richiestoEditor();
@@ -63,13 +64,13 @@ class Form10 : public QMainWindow
     ModelloEditor m_modello{TipoLista::Espansioni};
     ScegliFile m_scegli;
     QWidget *m_superficie;
-    QLineEdit *m_text1;
-    QLineEdit *m_text2;
-    QLabel *m_label2;
-    QScrollBar *m_hscroll1;
-    QLabel *m_label3;
-    std::array<QPushButton *, kNumeroDomande> m_command1{};
-    QPushButton *m_command2;
-    QPushButton *m_command3;
+    QLineEdit *m_casellaFraseMinima;
+    QLineEdit *m_casellaEspansione;
+    QLabel *m_etichettaDomanda;
+    QScrollBar *m_barra;
+    QLabel *m_etichettaPosizione;
+    std::array<QPushButton *, kNumeroDomande> m_pulsantiDomanda{};
+    QPushButton *m_pulsanteAccettaNuova;
+    QPushButton *m_pulsanteAccettaModifica;
     EssResizer *m_resizer = nullptr;
 };

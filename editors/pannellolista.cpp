@@ -43,7 +43,7 @@ PannelloLista::PannelloLista(const NomiPannello &nomi, TipoLista tipo, QString c
     : QGroupBox(nome(nomi.titolo), parent), m_modello(tipo),
       m_cartellaProgramma(std::move(cartellaProgramma)), m_scegli(scegliFilePredefinito())
 {
-    setObjectName(nome(nomi.frame));
+    setObjectName(nome(nomi.pannello));
     setAccessibleName(title());
     setFont(Schermo::carattere("Arial", 14.25, true));
     setAutoFillBackground(true);

@@ -17,7 +17,7 @@ class QScrollBar;
 
 // The names of a panel's controls, as the screen calls them.
 struct NomiPannello {
-    const char *frame;
+    const char *pannello;
     const char *titolo;
     const char *nuovo;
     const char *esistente;
