@@ -14,7 +14,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QSignalBlocker>
 
 const QSize Form10::kProgetto(800, 600);
 
@@ -28,8 +27,7 @@ QString messaggioListaVuota()
 }
 } // namespace
 
-Form10::Form10(StatoApplicazione &stato)
-    : m_stato(stato), m_scegli(scegliFilePredefinito()), m_superficie(new QWidget(this))
+Form10::Form10(StatoApplicazione &stato) : m_superficie(new QWidget(this))
 {
     setObjectName(QStringLiteral("Form10"));
     setWindowTitle(QStringLiteral("Lessivo"));
@@ -47,19 +45,22 @@ Form10::Form10(StatoApplicazione &stato)
     istruzioni->setWordWrap(true);
     istruzioni->setGeometry(20, 10, 760, 40);
 
+    // Made in the order of the screen, which is the order of the keys' Tab.
+    ControlliVista controlli;
     const QFont grande = Schermo::carattere("Arial", 24, true);
-    m_casellaFraseMinima = new QLineEdit(m_superficie);
-    m_casellaFraseMinima->setObjectName(QStringLiteral("Text1"));
-    m_casellaFraseMinima->setAccessibleName(QStringLiteral("Frase minima"));
-    m_casellaFraseMinima->setToolTip(QStringLiteral("Inserire il soggetto"));
-    m_casellaFraseMinima->setFont(grande);
-    m_casellaFraseMinima->setGeometry(20, 55, 760, 56);
-    m_casellaEspansione = new QLineEdit(m_superficie);
-    m_casellaEspansione->setObjectName(QStringLiteral("Text2"));
-    m_casellaEspansione->setAccessibleName(QStringLiteral("Espansione"));
-    m_casellaEspansione->setToolTip(QStringLiteral("Inserire il predicato"));
-    m_casellaEspansione->setFont(grande);
-    m_casellaEspansione->setGeometry(20, 120, 580, 56);
+    auto *fraseMinima = new QLineEdit(m_superficie);
+    fraseMinima->setObjectName(QStringLiteral("Text1"));
+    fraseMinima->setAccessibleName(QStringLiteral("Frase minima"));
+    fraseMinima->setToolTip(QStringLiteral("Inserire il soggetto"));
+    fraseMinima->setFont(grande);
+    fraseMinima->setGeometry(20, 55, 760, 56);
+    auto *espansione = new QLineEdit(m_superficie);
+    espansione->setObjectName(QStringLiteral("Text2"));
+    espansione->setAccessibleName(QStringLiteral("Espansione"));
+    espansione->setToolTip(QStringLiteral("Inserire il predicato"));
+    espansione->setFont(grande);
+    espansione->setGeometry(20, 120, 580, 56);
+    controlli.caselle = {fraseMinima, espansione};
 
     m_etichettaDomanda = new QLabel(m_superficie);
     m_etichettaDomanda->setObjectName(QStringLiteral("Label2"));
@@ -69,23 +70,14 @@ Form10::Form10(StatoApplicazione &stato)
     m_etichettaDomanda->setFrameStyle(QFrame::Box | QFrame::Plain);
     Colori::sfondo(m_etichettaDomanda, Qt::white);
     m_etichettaDomanda->setGeometry(610, 120, 170, 56);
+    controlli.scelta = m_etichettaDomanda;
 
-    m_barra = new QScrollBar(Qt::Horizontal, m_superficie);
-    m_barra->setObjectName(QStringLiteral("HScroll1"));
-    m_barra->setAccessibleName(QStringLiteral("Sfoglia le frasi"));
-    m_barra->setGeometry(20, 186, 760, 24);
-    m_barra->setRange(1, 1);
-    m_barra->setPageStep(1);
-    connect(m_barra, &QScrollBar::valueChanged, this, [this](int v) {
-        m_modello.vaiA(v);
-        mostraRiga();
-    });
-
-    m_etichettaPosizione = new QLabel(m_superficie);
-    m_etichettaPosizione->setObjectName(QStringLiteral("Label3"));
-    m_etichettaPosizione->setAccessibleName(QStringLiteral("Posizione"));
-    m_etichettaPosizione->setFont(Schermo::carattere("Arial", 12, true));
-    m_etichettaPosizione->setGeometry(20, 214, 300, 26);
+    controlli.barra = new QScrollBar(Qt::Horizontal, m_superficie);
+    controlli.barra->setObjectName(QStringLiteral("HScroll1"));
+    controlli.barra->setGeometry(20, 186, 760, 24);
+    controlli.posizione = new QLabel(m_superficie);
+    controlli.posizione->setObjectName(QStringLiteral("Label3"));
+    controlli.posizione->setGeometry(20, 214, 300, 26);
 
     const bool personalizzato = !stato.impostazioni.CursoreDiSistema;
     const auto domande = CaricaDomande();
@@ -103,18 +95,20 @@ Form10::Form10(StatoApplicazione &stato)
         m_pulsantiDomanda[size_t(i)] = b;
     }
 
-    const QFont basso = Schermo::carattere("MS Sans Serif", 13.5, true);
-    m_pulsanteAccettaNuova = new QPushButton(QStringLiteral("Accetta nuova frase"), m_superficie);
-    m_pulsanteAccettaModifica = new QPushButton(QStringLiteral("Accetta modifica"), m_superficie);
-    m_pulsanteAccettaNuova->setObjectName(QStringLiteral("Command2"));
-    m_pulsanteAccettaModifica->setObjectName(QStringLiteral("Command3"));
-    for (QPushButton *b : {m_pulsanteAccettaNuova, m_pulsanteAccettaModifica}) {
-        b->setAccessibleName(b->text());
-        b->setFont(basso);
+    controlli.accettaNuova = new QPushButton(m_superficie);
+    controlli.accettaNuova->setObjectName(QStringLiteral("Command2"));
+    controlli.accettaModifica = new QPushButton(m_superficie);
+    controlli.accettaModifica->setObjectName(QStringLiteral("Command3"));
+    for (QPushButton *b : {controlli.accettaNuova, controlli.accettaModifica})
         b->setGeometry(550, 510, 230, 60);
-    }
-    connect(m_pulsanteAccettaNuova, &QPushButton::clicked, this, [this] { accettaNuovaFrase(); });
-    connect(m_pulsanteAccettaModifica, &QPushButton::clicked, this, [this] { accettaModifica(); });
+
+    m_vista = new VistaModello(TipoLista::Espansioni, stato.cartellaProgramma, std::move(controlli),
+                               this);
+    m_vista->mostraModificaSenzaLista();
+    connect(m_vista, &VistaModello::aggiornata, this, [this] {
+        for (QPushButton *b : m_pulsantiDomanda)
+            b->setVisible(m_vista->inModifica());
+    });
 
     QMenuBar *bar = menuBar();
     QMenu *file = bar->addMenu(QStringLiteral("File         "));
@@ -138,50 +132,27 @@ Form10::Form10(StatoApplicazione &stato)
             adattaTesto(b);
     });
     m_resizer->avvia();
-    aggiornaControlli();
+    m_vista->aggiorna();
 }
 
-QString Form10::cartella() const
-{
-    return cartellaLista(m_stato.cartellaProgramma, TipoLista::Espansioni);
-}
+void Form10::impostaScegliFile(ScegliFile scegli) { m_vista->impostaScegliFile(std::move(scegli)); }
 
-void Form10::creaNuovoFile()
-{
-    if (!confermaAbbandono(this, m_modello, inseriti()))
-        return;
-    m_modello.nuovo();
-    iniziaModifica();
-}
+void Form10::creaNuovoFile() { m_vista->nuovaLista(); }
 
-void Form10::modificaFileEsistente()
-{
-    if (!confermaAbbandono(this, m_modello, inseriti()))
-        return;
-    if (!apriLista(this, m_modello, cartella(), m_scegli))
-        return;
-    iniziaModifica();
-}
-
-void Form10::iniziaModifica()
-{
-    sincronizzaBarra();
-    mostraRiga();
-    m_casellaFraseMinima->setFocus();
-}
+void Form10::modificaFileEsistente() { m_vista->apriListaEsistente(); }
 
 void Form10::salvaFile()
 {
-    if (m_modello.numeroRighe() == 0) {
+    if (modello().numeroRighe() == 0) {
         Messaggi::errore(this, messaggioListaVuota());
         return;
     }
-    salvaLista(this, m_modello, cartella(), m_scegli);
+    m_vista->salva();
 }
 
 void Form10::tornaAgliArchivi()
 {
-    if (!confermaAbbandono(this, m_modello, inseriti()))
+    if (!m_vista->confermaAbbandono())
         return;
     Q_EMIT richiestoEditor();
 }
@@ -189,70 +160,4 @@ void Form10::tornaAgliArchivi()
 void Form10::scegliDomanda(int i)
 {
     m_etichettaDomanda->setText(m_pulsantiDomanda.at(size_t(i))->text());
-}
-
-QString Form10::rifiuto(const QString &errore)
-{
-    if (!errore.isEmpty()) {
-        Messaggi::errore(this, errore);
-        // The keys go back to the first empty box, never to a button a blank would press.
-        (m_casellaFraseMinima->text().trimmed().isEmpty() ||
-                 !m_casellaEspansione->text().trimmed().isEmpty()
-             ? m_casellaFraseMinima
-             : m_casellaEspansione)
-            ->setFocus();
-    }
-    return errore;
-}
-
-QStringList Form10::inseriti() const
-{
-    return {m_casellaFraseMinima->text(), m_casellaEspansione->text(), m_etichettaDomanda->text()};
-}
-
-void Form10::accettaNuovaFrase()
-{
-    if (!rifiuto(m_modello.accettaNuova(inseriti())).isEmpty())
-        return;
-    sincronizzaBarra();
-    mostraRiga();
-    m_casellaFraseMinima->setFocus();
-}
-
-void Form10::accettaModifica()
-{
-    if (!rifiuto(m_modello.accettaModifica(inseriti())).isEmpty())
-        return;
-    mostraRiga();
-}
-
-void Form10::sincronizzaBarra()
-{
-    const QSignalBlocker blocco(m_barra);
-    m_barra->setRange(m_modello.minimo(), m_modello.massimo());
-    m_barra->setValue(m_modello.posizione());
-}
-
-void Form10::mostraRiga()
-{
-    const QStringList riga = m_modello.rigaMostrata();
-    m_casellaFraseMinima->setText(riga.value(0));
-    m_casellaEspansione->setText(riga.value(1));
-    m_etichettaDomanda->setText(riga.value(2));
-    aggiornaControlli();
-}
-
-void Form10::aggiornaControlli()
-{
-    const bool avviato = m_modello.avviato();
-    for (QWidget *w :
-         {static_cast<QWidget *>(m_casellaFraseMinima), static_cast<QWidget *>(m_casellaEspansione),
-          static_cast<QWidget *>(m_etichettaDomanda), static_cast<QWidget *>(m_barra)})
-        w->setVisible(avviato);
-    for (QPushButton *b : m_pulsantiDomanda)
-        b->setVisible(avviato);
-    m_etichettaPosizione->setText(avviato ? m_modello.etichettaPosizione() : QString());
-    // Before a list is started "Accetta modifica" stands alone and does nothing.
-    m_pulsanteAccettaNuova->setVisible(avviato && m_modello.suRigaNuova());
-    m_pulsanteAccettaModifica->setVisible(!avviato || !m_modello.suRigaNuova());
 }
