@@ -85,7 +85,6 @@ Form10::Form10(StatoApplicazione &stato) : m_superficie(new QWidget(this))
     for (int i = 0; i < kNumeroDomande; ++i) {
         auto *b = new QPushButton(domande.at(size_t(i)), m_superficie);
         b->setObjectName(QStringLiteral("Command1_%1").arg(i));
-        b->setAccessibleName(b->text());
         b->setFont(carattereDomande);
         b->setGeometry(20 + (i % 4) * 192, 250 + (i / 4) * 62, 184, 54);
         Colori::pulsantePieno(b, kSfondoDomande, Qt::black, Qt::black);

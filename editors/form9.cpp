@@ -96,7 +96,6 @@ Form9::Form9(StatoApplicazione &stato) : m_stato(stato), m_superficie(new QWidge
     for (const VoceVistaIniziale &v : kVistaIniziale) {
         auto *b = new QPushButton(QString::fromUtf8(v.testo), m_superficie);
         b->setObjectName(QString::fromLatin1(v.oggetto));
-        b->setAccessibleName(b->text());
         b->setFont(carattere);
         // About 43 % of the width and a tenth of the height.
         b->setGeometry(32 + v.colonna * 392, 130 + v.riga * 95, 344, 60);

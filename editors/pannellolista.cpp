@@ -20,7 +20,6 @@ QPushButton *pulsante(const QString &testo, const char *oggetto, const QFont &f,
 {
     auto *b = new QPushButton(testo, parent);
     b->setObjectName(nome(oggetto));
-    b->setAccessibleName(testo);
     b->setFont(f);
     b->setGeometry(r);
     return b;
@@ -41,7 +40,6 @@ PannelloLista::PannelloLista(const NomiPannello &nomi, TipoLista tipo, QString c
     : QGroupBox(nome(nomi.titolo), parent)
 {
     setObjectName(nome(nomi.pannello));
-    setAccessibleName(title());
     setFont(Schermo::carattere("Arial", 14.25, true));
     setAutoFillBackground(true);
     resize(kProgetto);
@@ -72,7 +70,6 @@ PannelloLista::PannelloLista(const NomiPannello &nomi, TipoLista tipo, QString c
         t->setToolTip(nome(nomi.suggerimenti.at(i)));
         t->setAccessibleName(quante == 1 ? QStringLiteral("Frase")
                                          : QStringLiteral("Casella %1").arg(i + 1));
-        t->setAccessibleDescription(t->toolTip());
         controlli.caselle.append(t);
     }
 
@@ -164,7 +161,6 @@ void PannelloLista::apri(TipoLista tipo, const QString &titolo)
 {
     modello().impostaTipo(tipo);
     setTitle(titolo);
-    setAccessibleName(titolo);
     m_vista->fermaModifica();
     show();
     raise();

@@ -31,10 +31,8 @@ VistaModello::VistaModello(TipoLista tipo, QString cartellaProgramma, ControlliV
     m_controlli.accettaNuova->setText(QStringLiteral("Accetta nuova frase"));
     m_controlli.accettaModifica->setText(QStringLiteral("Accetta modifica"));
     const QFont basso = Schermo::carattere("MS Sans Serif", 13.5, true);
-    for (QPushButton *b : {m_controlli.accettaNuova, m_controlli.accettaModifica}) {
-        b->setAccessibleName(b->text());
+    for (QPushButton *b : {m_controlli.accettaNuova, m_controlli.accettaModifica})
         b->setFont(basso);
-    }
     connect(m_controlli.accettaNuova, &QPushButton::clicked, this, [this] { accettaNuova(); });
     connect(m_controlli.accettaModifica, &QPushButton::clicked, this,
             [this] { accettaModifica(); });

@@ -7,6 +7,7 @@
 #include "lists/domande.h"
 #include "platform/finestrafile.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,6 +25,9 @@ QByteArray leggi(const QString &percorso)
     QFile f(percorso);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<manca>");
 }
+
+// A control of the screen, for a table row.
+using Controllo = QWidget *(*)(Form10 &);
 } // namespace
 
 class tst_Form10 : public QObject
@@ -33,6 +37,8 @@ class tst_Form10 : public QObject
     void init();
     void cleanup();
     void primaDiUnaLista();
+    void nomiAccessibili_data();
+    void nomiAccessibili();
     void creaNuovoFile();
     void accettaESalva();
     void senzaDomanda();
@@ -127,6 +133,54 @@ void tst_Form10::primaDiUnaLista()
     for (QAction *a : m_form->menuBar()->actions().first()->menu()->actions())
         voci << a->text();
     QCOMPARE(voci, (QStringList{"Crea nuovo file", "Modifica file esistente", "Salva file "}));
+}
+
+void tst_Form10::nomiAccessibili_data()
+{
+    QTest::addColumn<Controllo>("controllo");
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<QString>("descrizione");
+    const auto riga = [](const char *tag, const char *nome, const char *descrizione, Controllo c) {
+        QTest::newRow(tag) << c << QString::fromUtf8(nome) << QString::fromUtf8(descrizione);
+    };
+    riga("schermo", "A quale domanda rispondono le espansioni", "",
+         [](Form10 &f) -> QWidget * { return &f; });
+    riga("istruzioni",
+         "Inserisci nella prima casella di testa la frase minima e nella seconda l'espansione da "
+         "analizzare.",
+         "",
+         [](Form10 &f) -> QWidget * { return f.findChild<QLabel *>(QStringLiteral("Label1_0")); });
+    riga("frase minima", "Frase minima", "Inserire il soggetto",
+         [](Form10 &f) -> QWidget * { return f.casellaFraseMinima(); });
+    riga("espansione", "Espansione", "Inserire il predicato",
+         [](Form10 &f) -> QWidget * { return f.casellaEspansione(); });
+    riga("domanda scelta", "Domanda scelta", "",
+         [](Form10 &f) -> QWidget * { return f.etichettaDomanda(); });
+    riga("barra", "Sfoglia le frasi", "", [](Form10 &f) -> QWidget * { return f.barra(); });
+    riga("posizione", "Posizione", "",
+         [](Form10 &f) -> QWidget * { return f.etichettaPosizione(); });
+    riga("prima domanda", "come", "", [](Form10 &f) -> QWidget * { return f.pulsanteDomanda(0); });
+    riga("ultima domanda", "da chi", "",
+         [](Form10 &f) -> QWidget * { return f.pulsanteDomanda(12); });
+    riga("accetta nuova", "Accetta nuova frase", "",
+         [](Form10 &f) -> QWidget * { return f.pulsanteAccettaNuova(); });
+    riga("accetta modifica", "Accetta modifica", "",
+         [](Form10 &f) -> QWidget * { return f.pulsanteAccettaModifica(); });
+}
+
+// What a screen reader is told about each control.
+void tst_Form10::nomiAccessibili()
+{
+    QFETCH(Controllo, controllo);
+    QFETCH(QString, nome);
+    QFETCH(QString, descrizione);
+    m_form->creaNuovoFile();
+    QWidget *w = controllo(*m_form);
+    QVERIFY(w);
+    QAccessibleInterface *a = QAccessible::queryAccessibleInterface(w);
+    QVERIFY(a);
+    QCOMPARE(a->text(QAccessible::Name), nome);
+    QCOMPARE(a->text(QAccessible::Description), descrizione);
 }
 
 void tst_Form10::creaNuovoFile()

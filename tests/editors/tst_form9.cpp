@@ -7,6 +7,7 @@
 #include "helpers/richiestefinte.h"
 #include "platform/finestrafile.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -42,6 +43,9 @@ QByteArray leggi(const QString &percorso)
     QFile f(percorso);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<manca>");
 }
+
+// A control of the screen, for a table row.
+using Controllo = QWidget *(*)(Form9 &);
 } // namespace
 
 class tst_Form9 : public QObject
@@ -53,6 +57,8 @@ class tst_Form9 : public QObject
     void vistaIniziale();
     void pannelloAperto_data();
     void pannelloAperto();
+    void nomiAccessibili_data();
+    void nomiAccessibili();
     void scriviESalva();
     void frasiVuoteConMessaggio();
     void rifiutoRiportaAlleCaselle();
@@ -151,7 +157,6 @@ void tst_Form9::vistaIniziale()
         QPushButton *b = m_form->pulsanteApri(tipo);
         QCOMPARE(b->text(), testo);
         QVERIFY(b->isVisible());
-        QCOMPARE(b->accessibleName(), testo);
     }
     auto *titolo = m_form->findChild<QLabel *>(QStringLiteral("Label7"));
     QVERIFY(titolo);
@@ -213,6 +218,70 @@ void tst_Form9::pannelloAperto()
         p->pulsanteChiudi()->click();
         QVERIFY(!p->isVisible());
     }
+}
+
+void tst_Form9::nomiAccessibili_data()
+{
+    QTest::addColumn<Controllo>("controllo");
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<QString>("descrizione");
+    const auto riga = [](const char *tag, const char *nome, const char *descrizione, Controllo c) {
+        QTest::newRow(tag) << c << QString::fromUtf8(nome) << QString::fromUtf8(descrizione);
+    };
+    riga("schermo", "Creazione archivi programma", "", [](Form9 &f) -> QWidget * { return &f; });
+    riga("titolo", "Creazione archivi programma", "",
+         [](Form9 &f) -> QWidget * { return f.findChild<QLabel *>(QStringLiteral("Label7")); });
+    riga("apri ordine", "l'ordine delle parole", "",
+         [](Form9 &f) -> QWidget * { return f.pulsanteApri(TipoLista::FrasiDaOrdinare); });
+    riga("apri componi", "componi   soggetto/predicato/espansione", "",
+         [](Form9 &f) -> QWidget * { return f.pulsanteApri(TipoLista::Componi); });
+    riga("apri espansioni", "a quale domanda rispondono le espansioni", "",
+         [](Form9 &f) -> QWidget * { return f.pulsanteApri(TipoLista::Espansioni); });
+    riga("pannello", "L'ordine delle parole", "",
+         [](Form9 &f) -> QWidget * { return f.pannelloOrdine(); });
+    // The caption the start view gave the panel, not the one it was made with.
+    riga("pannello riaperto", "Riconosci il soggetto", "",
+         [](Form9 &f) -> QWidget * { return f.pannelloTreParti(); });
+    riga("nuovo", "Creo un nuovo file", "",
+         [](Form9 &f) -> QWidget * { return f.pannelloOrdine()->pulsanteNuovo(); });
+    riga("esistente", "Modifico un file esistente", "",
+         [](Form9 &f) -> QWidget * { return f.pannelloOrdine()->pulsanteEsistente(); });
+    riga("aiuto", "Istruzioni", "",
+         [](Form9 &f) -> QWidget * { return f.pannelloTreParti()->etichettaAiuto(); });
+    riga("frase", "Frase", "",
+         [](Form9 &f) -> QWidget * { return f.pannelloOrdine()->casella(0); });
+    riga("soggetto", "Casella 1", "Inserire il soggetto",
+         [](Form9 &f) -> QWidget * { return f.pannelloSoggettoPredicato()->casella(0); });
+    riga("tre parti, centrale", "Casella 2", "Inserire il soggetto",
+         [](Form9 &f) -> QWidget * { return f.pannelloTreParti()->casella(1); });
+    riga("barra", "Sfoglia le frasi", "",
+         [](Form9 &f) -> QWidget * { return f.pannelloTreParti()->barra(); });
+    riga("posizione", "Posizione", "",
+         [](Form9 &f) -> QWidget * { return f.pannelloTreParti()->etichettaPosizione(); });
+    riga("accetta nuova", "Accetta nuova frase", "",
+         [](Form9 &f) -> QWidget * { return f.pannelloTreParti()->pulsanteAccettaNuova(); });
+    riga("accetta modifica", "Accetta modifica", "",
+         [](Form9 &f) -> QWidget * { return f.pannelloOrdine()->pulsanteAccettaModifica(); });
+    riga("salva", "Salva la lista creata", "",
+         [](Form9 &f) -> QWidget * { return f.pannelloSoggettoPredicato()->pulsanteSalva(); });
+    riga("chiudi", "Chiudi", "",
+         [](Form9 &f) -> QWidget * { return f.pannelloTreParti()->pulsanteChiudi(); });
+}
+
+// What a screen reader is told about each control.
+void tst_Form9::nomiAccessibili()
+{
+    QFETCH(Controllo, controllo);
+    QFETCH(QString, nome);
+    QFETCH(QString, descrizione);
+    PannelloLista *p = apriPannello(TipoLista::Soggetto);
+    p->pulsanteNuovo()->click();
+    QWidget *w = controllo(*m_form);
+    QVERIFY(w);
+    QAccessibleInterface *a = QAccessible::queryAccessibleInterface(w);
+    QVERIFY(a);
+    QCOMPARE(a->text(QAccessible::Name), nome);
+    QCOMPARE(a->text(QAccessible::Description), descrizione);
 }
 
 void tst_Form9::scriviESalva()
