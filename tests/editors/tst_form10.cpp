@@ -3,11 +3,11 @@
 #include "editors/operazionifile.h"
 #include "helpers/dialoghi.h"
 #include "helpers/fixture.h"
+#include "helpers/nomiaccessibili.h"
 #include "helpers/richiestefinte.h"
 #include "lists/domande.h"
 #include "platform/finestrafile.h"
 
-#include <QAccessible>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,8 +26,7 @@ QByteArray leggi(const QString &percorso)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<manca>");
 }
 
-// A control of the screen, for a table row.
-using Controllo = QWidget *(*)(Form10 &);
+using Nomi = NomiAccessibili<Form10>;
 } // namespace
 
 class tst_Form10 : public QObject
@@ -137,12 +136,8 @@ void tst_Form10::primaDiUnaLista()
 
 void tst_Form10::nomiAccessibili_data()
 {
-    QTest::addColumn<Controllo>("controllo");
-    QTest::addColumn<QString>("nome");
-    QTest::addColumn<QString>("descrizione");
-    const auto riga = [](const char *tag, const char *nome, const char *descrizione, Controllo c) {
-        QTest::newRow(tag) << c << QString::fromUtf8(nome) << QString::fromUtf8(descrizione);
-    };
+    Nomi::colonne();
+    const auto riga = &Nomi::riga;
     riga("schermo", "A quale domanda rispondono le espansioni", "",
          [](Form10 &f) -> QWidget * { return &f; });
     riga("istruzioni",
@@ -171,16 +166,8 @@ void tst_Form10::nomiAccessibili_data()
 // What a screen reader is told about each control.
 void tst_Form10::nomiAccessibili()
 {
-    QFETCH(Controllo, controllo);
-    QFETCH(QString, nome);
-    QFETCH(QString, descrizione);
     m_form->creaNuovoFile();
-    QWidget *w = controllo(*m_form);
-    QVERIFY(w);
-    QAccessibleInterface *a = QAccessible::queryAccessibleInterface(w);
-    QVERIFY(a);
-    QCOMPARE(a->text(QAccessible::Name), nome);
-    QCOMPARE(a->text(QAccessible::Description), descrizione);
+    Nomi::verifica(*m_form);
 }
 
 void tst_Form10::creaNuovoFile()

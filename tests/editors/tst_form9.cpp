@@ -4,10 +4,10 @@
 #include "editors/pannellolista.h"
 #include "helpers/dialoghi.h"
 #include "helpers/fixture.h"
+#include "helpers/nomiaccessibili.h"
 #include "helpers/richiestefinte.h"
 #include "platform/finestrafile.h"
 
-#include <QAccessible>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -44,8 +44,7 @@ QByteArray leggi(const QString &percorso)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<manca>");
 }
 
-// A control of the screen, for a table row.
-using Controllo = QWidget *(*)(Form9 &);
+using Nomi = NomiAccessibili<Form9>;
 } // namespace
 
 class tst_Form9 : public QObject
@@ -222,12 +221,8 @@ void tst_Form9::pannelloAperto()
 
 void tst_Form9::nomiAccessibili_data()
 {
-    QTest::addColumn<Controllo>("controllo");
-    QTest::addColumn<QString>("nome");
-    QTest::addColumn<QString>("descrizione");
-    const auto riga = [](const char *tag, const char *nome, const char *descrizione, Controllo c) {
-        QTest::newRow(tag) << c << QString::fromUtf8(nome) << QString::fromUtf8(descrizione);
-    };
+    Nomi::colonne();
+    const auto riga = &Nomi::riga;
     riga("schermo", "Creazione archivi programma", "", [](Form9 &f) -> QWidget * { return &f; });
     riga("titolo", "Creazione archivi programma", "",
          [](Form9 &f) -> QWidget * { return f.findChild<QLabel *>(QStringLiteral("Label7")); });
@@ -271,17 +266,9 @@ void tst_Form9::nomiAccessibili_data()
 // What a screen reader is told about each control.
 void tst_Form9::nomiAccessibili()
 {
-    QFETCH(Controllo, controllo);
-    QFETCH(QString, nome);
-    QFETCH(QString, descrizione);
     PannelloLista *p = apriPannello(TipoLista::Soggetto);
     p->pulsanteNuovo()->click();
-    QWidget *w = controllo(*m_form);
-    QVERIFY(w);
-    QAccessibleInterface *a = QAccessible::queryAccessibleInterface(w);
-    QVERIFY(a);
-    QCOMPARE(a->text(QAccessible::Name), nome);
-    QCOMPARE(a->text(QAccessible::Description), descrizione);
+    Nomi::verifica(*m_form);
 }
 
 void tst_Form9::scriviESalva()
