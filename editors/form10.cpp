@@ -123,7 +123,7 @@ Form10::Form10(StatoApplicazione &stato) : m_superficie(new QWidget(this))
     connect(salva, &QAction::triggered, this, [this] { salvaFile(); });
     QAction *esciVoce = bar->addAction(QStringLiteral("Esci"));
     esciVoce->setObjectName(QStringLiteral("mnuEsci"));
-    connect(esciVoce, &QAction::triggered, this, &Form10::tornaAgliArchivi);
+    connect(esciVoce, &QAction::triggered, this, &Form10::tornaAllEditor);
 
     m_resizer = new EssResizer(m_superficie, kProgetto);
     connect(m_resizer, &EssResizer::ridimensionato, this, [this] {
@@ -149,7 +149,7 @@ void Form10::salvaFile()
     m_vista->salva();
 }
 
-void Form10::tornaAgliArchivi()
+void Form10::tornaAllEditor()
 {
     if (!m_vista->confermaAbbandono())
         return;

@@ -31,7 +31,7 @@ class Form10 : public QMainWindow
     void modificaFileEsistente();
     void salvaFile();
     // "Esci": asks before dropping unsaved work, then asks for the list editor.
-    void tornaAgliArchivi();
+    void tornaAllEditor();
     void scegliDomanda(int i);
 
     QLineEdit *casellaFraseMinima() const { return m_vista->casella(0); }

@@ -305,7 +305,7 @@ void tst_Form10::esciChiede()
     QCOMPARE(visto->titolo, QStringLiteral("Lessivo"));
     QVERIFY(m_nav->richieste.isEmpty());
     visto = rispondiAlMessaggio(QMessageBox::Yes);
-    m_form->tornaAgliArchivi();
+    m_form->tornaAllEditor();
     QTRY_VERIFY(visto->visto);
     QCOMPARE(m_nav->richieste, QStringList{"richiestoEditor"});
 }
@@ -383,7 +383,7 @@ void tst_Form10::esciConTestoNonAccettato()
     QCOMPARE(m_form->casellaFraseMinima()->text(), frase);
     QCOMPARE(m_form->casellaEspansione()->text(), espansione);
     visto = rispondiAlMessaggio(QMessageBox::Yes);
-    m_form->tornaAgliArchivi();
+    m_form->tornaAllEditor();
     QTRY_VERIFY(visto->visto);
     QCOMPARE(m_nav->richieste, QStringList{"richiestoEditor"});
 }
