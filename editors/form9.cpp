@@ -101,6 +101,12 @@ Form9::Form9(StatoApplicazione &stato) : m_stato(stato), m_superficie(new QWidge
         b->setGeometry(32 + v.colonna * 392, 130 + v.riga * 95, 344, 60);
         if (personalizzato)
             b->setCursor(Immagini::cursore(Immagini::Puntatore::Freccia));
+        if (v.tipo == TipoLista::Espansioni)
+            connect(b, &QPushButton::clicked, this, &Form9::richiestoEditorEspansioni);
+        else
+            connect(b, &QPushButton::clicked, this, [this, v] {
+                pannelloDi(v.tipo)->apri(v.tipo, QString::fromUtf8(v.titoloPannello));
+            });
         m_pulsantiApri.append(b);
     }
 
@@ -115,18 +121,6 @@ Form9::Form9(StatoApplicazione &stato) : m_stato(stato), m_superficie(new QWidge
     for (PannelloLista *p : {m_pannelloOrdine, m_pannelloSoggettoPredicato, m_pannelloTreParti}) {
         p->move(0, 0);
         p->hide();
-    }
-
-    for (int i = 0; i < m_pulsantiApri.size(); ++i) {
-        const VoceVistaIniziale &v = kVistaIniziale[i];
-        if (v.tipo == TipoLista::Espansioni) {
-            connect(m_pulsantiApri.at(i), &QPushButton::clicked, this,
-                    &Form9::richiestoEditorEspansioni);
-            continue;
-        }
-        connect(m_pulsantiApri.at(i), &QPushButton::clicked, this, [this, v] {
-            pannelloDi(v.tipo)->apri(v.tipo, QString::fromUtf8(v.titoloPannello));
-        });
     }
 
     QMenuBar *bar = menuBar();
