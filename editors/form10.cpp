@@ -14,7 +14,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QSignalBlocker>
 
 const QSize Form10::kProgetto(800, 600);
 
@@ -28,8 +27,7 @@ QString messaggioListaVuota()
 }
 } // namespace
 
-Form10::Form10(StatoApplicazione &stato)
-    : m_stato(stato), m_scegli(scegliFilePredefinito()), m_superficie(new QWidget(this))
+Form10::Form10(StatoApplicazione &stato) : m_superficie(new QWidget(this))
 {
     setObjectName(QStringLiteral("Form10"));
     setWindowTitle(QStringLiteral("Lessivo"));
@@ -38,53 +36,48 @@ Form10::Form10(StatoApplicazione &stato)
     Colori::sfondo(m_superficie, kSfondo);
     m_superficie->resize(kProgetto);
 
-    auto *label1 = new QLabel(QStringLiteral("Inserisci nella prima casella di testa la frase "
-                                             "minima e nella seconda l'espansione da analizzare."),
-                              m_superficie);
-    label1->setObjectName(QStringLiteral("Label1_0"));
-    label1->setFont(Schermo::carattere("Arial", 11.25));
-    label1->setWordWrap(true);
-    label1->setGeometry(20, 10, 760, 40);
+    auto *istruzioni =
+        new QLabel(QStringLiteral("Inserisci nella prima casella di testa la frase "
+                                  "minima e nella seconda l'espansione da analizzare."),
+                   m_superficie);
+    istruzioni->setObjectName(QStringLiteral("Label1_0"));
+    istruzioni->setFont(Schermo::carattere("Arial", 11.25));
+    istruzioni->setWordWrap(true);
+    istruzioni->setGeometry(20, 10, 760, 40);
 
+    // Made in the order of the screen, which is the order of the keys' Tab.
+    ControlliVista controlli;
     const QFont grande = Schermo::carattere("Arial", 24, true);
-    m_text1 = new QLineEdit(m_superficie);
-    m_text1->setObjectName(QStringLiteral("Text1"));
-    m_text1->setAccessibleName(QStringLiteral("Frase minima"));
-    m_text1->setToolTip(QStringLiteral("Inserire il soggetto"));
-    m_text1->setFont(grande);
-    m_text1->setGeometry(20, 55, 760, 56);
-    m_text2 = new QLineEdit(m_superficie);
-    m_text2->setObjectName(QStringLiteral("Text2"));
-    m_text2->setAccessibleName(QStringLiteral("Espansione"));
-    m_text2->setToolTip(QStringLiteral("Inserire il predicato"));
-    m_text2->setFont(grande);
-    m_text2->setGeometry(20, 120, 580, 56);
+    auto *fraseMinima = new QLineEdit(m_superficie);
+    fraseMinima->setObjectName(QStringLiteral("Text1"));
+    fraseMinima->setAccessibleName(QStringLiteral("Frase minima"));
+    fraseMinima->setToolTip(QStringLiteral("Inserire il soggetto"));
+    fraseMinima->setFont(grande);
+    fraseMinima->setGeometry(20, 55, 760, 56);
+    auto *espansione = new QLineEdit(m_superficie);
+    espansione->setObjectName(QStringLiteral("Text2"));
+    espansione->setAccessibleName(QStringLiteral("Espansione"));
+    espansione->setToolTip(QStringLiteral("Inserire il predicato"));
+    espansione->setFont(grande);
+    espansione->setGeometry(20, 120, 580, 56);
+    controlli.caselle = {fraseMinima, espansione};
 
-    m_label2 = new QLabel(m_superficie);
-    m_label2->setObjectName(QStringLiteral("Label2"));
-    m_label2->setAccessibleName(QStringLiteral("Domanda scelta"));
-    m_label2->setFont(Schermo::carattere("Arial", 20.25, true));
-    m_label2->setAlignment(Qt::AlignCenter);
-    m_label2->setFrameStyle(QFrame::Box | QFrame::Plain);
-    Colori::sfondo(m_label2, Qt::white);
-    m_label2->setGeometry(610, 120, 170, 56);
+    m_etichettaDomanda = new QLabel(m_superficie);
+    m_etichettaDomanda->setObjectName(QStringLiteral("Label2"));
+    m_etichettaDomanda->setAccessibleName(QStringLiteral("Domanda scelta"));
+    m_etichettaDomanda->setFont(Schermo::carattere("Arial", 20.25, true));
+    m_etichettaDomanda->setAlignment(Qt::AlignCenter);
+    m_etichettaDomanda->setFrameStyle(QFrame::Box | QFrame::Plain);
+    Colori::sfondo(m_etichettaDomanda, Qt::white);
+    m_etichettaDomanda->setGeometry(610, 120, 170, 56);
+    controlli.scelta = m_etichettaDomanda;
 
-    m_hscroll1 = new QScrollBar(Qt::Horizontal, m_superficie);
-    m_hscroll1->setObjectName(QStringLiteral("HScroll1"));
-    m_hscroll1->setAccessibleName(QStringLiteral("Sfoglia le frasi"));
-    m_hscroll1->setGeometry(20, 186, 760, 24);
-    m_hscroll1->setRange(1, 1);
-    m_hscroll1->setPageStep(1);
-    connect(m_hscroll1, &QScrollBar::valueChanged, this, [this](int v) {
-        m_modello.vaiA(v);
-        mostraRiga();
-    });
-
-    m_label3 = new QLabel(m_superficie);
-    m_label3->setObjectName(QStringLiteral("Label3"));
-    m_label3->setAccessibleName(QStringLiteral("Posizione"));
-    m_label3->setFont(Schermo::carattere("Arial", 12, true));
-    m_label3->setGeometry(20, 214, 300, 26);
+    controlli.barra = new QScrollBar(Qt::Horizontal, m_superficie);
+    controlli.barra->setObjectName(QStringLiteral("HScroll1"));
+    controlli.barra->setGeometry(20, 186, 760, 24);
+    controlli.posizione = new QLabel(m_superficie);
+    controlli.posizione->setObjectName(QStringLiteral("Label3"));
+    controlli.posizione->setGeometry(20, 214, 300, 26);
 
     const bool personalizzato = !stato.impostazioni.CursoreDiSistema;
     const auto domande = CaricaDomande();
@@ -92,28 +85,29 @@ Form10::Form10(StatoApplicazione &stato)
     for (int i = 0; i < kNumeroDomande; ++i) {
         auto *b = new QPushButton(domande.at(size_t(i)), m_superficie);
         b->setObjectName(QStringLiteral("Command1_%1").arg(i));
-        b->setAccessibleName(b->text());
         b->setFont(carattereDomande);
         b->setGeometry(20 + (i % 4) * 192, 250 + (i / 4) * 62, 184, 54);
         Colori::pulsantePieno(b, kSfondoDomande, Qt::black, Qt::black);
         if (personalizzato)
             b->setCursor(Immagini::cursore(Immagini::Puntatore::Freccia));
         connect(b, &QPushButton::clicked, this, [this, i] { scegliDomanda(i); });
-        m_command1[size_t(i)] = b;
+        m_pulsantiDomanda[size_t(i)] = b;
     }
 
-    const QFont basso = Schermo::carattere("MS Sans Serif", 13.5, true);
-    m_command2 = new QPushButton(QStringLiteral("Accetta nuova frase"), m_superficie);
-    m_command3 = new QPushButton(QStringLiteral("Accetta modifica"), m_superficie);
-    m_command2->setObjectName(QStringLiteral("Command2"));
-    m_command3->setObjectName(QStringLiteral("Command3"));
-    for (QPushButton *b : {m_command2, m_command3}) {
-        b->setAccessibleName(b->text());
-        b->setFont(basso);
+    controlli.accettaNuova = new QPushButton(m_superficie);
+    controlli.accettaNuova->setObjectName(QStringLiteral("Command2"));
+    controlli.accettaModifica = new QPushButton(m_superficie);
+    controlli.accettaModifica->setObjectName(QStringLiteral("Command3"));
+    for (QPushButton *b : {controlli.accettaNuova, controlli.accettaModifica})
         b->setGeometry(550, 510, 230, 60);
-    }
-    connect(m_command2, &QPushButton::clicked, this, [this] { accettaNuovaFrase(); });
-    connect(m_command3, &QPushButton::clicked, this, [this] { accettaModifica(); });
+
+    m_vista = new VistaModello(TipoLista::Espansioni, stato.cartellaProgramma, std::move(controlli),
+                               this);
+    m_vista->mostraModificaSenzaLista();
+    connect(m_vista, &VistaModello::aggiornata, this, [this] {
+        for (QPushButton *b : m_pulsantiDomanda)
+            b->setVisible(m_vista->inModifica());
+    });
 
     QMenuBar *bar = menuBar();
     QMenu *file = bar->addMenu(QStringLiteral("File         "));
@@ -129,7 +123,7 @@ Form10::Form10(StatoApplicazione &stato)
     connect(salva, &QAction::triggered, this, [this] { salvaFile(); });
     QAction *esciVoce = bar->addAction(QStringLiteral("Esci"));
     esciVoce->setObjectName(QStringLiteral("mnuEsci"));
-    connect(esciVoce, &QAction::triggered, this, &Form10::tornaAgliArchivi);
+    connect(esciVoce, &QAction::triggered, this, &Form10::tornaAllEditor);
 
     m_resizer = new EssResizer(m_superficie, kProgetto);
     connect(m_resizer, &EssResizer::ridimensionato, this, [this] {
@@ -137,115 +131,32 @@ Form10::Form10(StatoApplicazione &stato)
             adattaTesto(b);
     });
     m_resizer->avvia();
-    aggiornaControlli();
+    m_vista->aggiorna();
 }
 
-QString Form10::cartella() const
-{
-    return cartellaLista(m_stato.cartellaProgramma, TipoLista::Espansioni);
-}
+void Form10::impostaScegliFile(ScegliFile scegli) { m_vista->impostaScegliFile(std::move(scegli)); }
 
-void Form10::creaNuovoFile()
-{
-    if (!confermaAbbandono(this, m_modello, inseriti()))
-        return;
-    m_modello.nuovo();
-    iniziaModifica();
-}
+void Form10::creaNuovoFile() { m_vista->nuovaLista(); }
 
-void Form10::modificaFileEsistente()
-{
-    if (!confermaAbbandono(this, m_modello, inseriti()))
-        return;
-    if (!apriLista(this, m_modello, cartella(), m_scegli))
-        return;
-    iniziaModifica();
-}
-
-void Form10::iniziaModifica()
-{
-    sincronizzaBarra();
-    mostraRiga();
-    m_text1->setFocus();
-}
+void Form10::modificaFileEsistente() { m_vista->apriListaEsistente(); }
 
 void Form10::salvaFile()
 {
-    if (m_modello.numeroRighe() == 0) {
+    if (modello().numeroRighe() == 0) {
         Messaggi::errore(this, messaggioListaVuota());
         return;
     }
-    salvaLista(this, m_modello, cartella(), m_scegli);
+    m_vista->salva();
 }
 
-void Form10::tornaAgliArchivi()
+void Form10::tornaAllEditor()
 {
-    if (!confermaAbbandono(this, m_modello, inseriti()))
+    if (!m_vista->confermaAbbandono())
         return;
     Q_EMIT richiestoEditor();
 }
 
-void Form10::scegliDomanda(int i) { m_label2->setText(m_command1.at(size_t(i))->text()); }
-
-QString Form10::rifiuto(const QString &errore)
+void Form10::scegliDomanda(int i)
 {
-    if (!errore.isEmpty()) {
-        Messaggi::errore(this, errore);
-        // The keys go back to the first empty box, never to a button a blank would press.
-        (m_text1->text().trimmed().isEmpty() || !m_text2->text().trimmed().isEmpty() ? m_text1
-                                                                                     : m_text2)
-            ->setFocus();
-    }
-    return errore;
-}
-
-QStringList Form10::inseriti() const
-{
-    return {m_text1->text(), m_text2->text(), m_label2->text()};
-}
-
-void Form10::accettaNuovaFrase()
-{
-    if (!rifiuto(m_modello.accettaNuova(inseriti())).isEmpty())
-        return;
-    sincronizzaBarra();
-    mostraRiga();
-    m_text1->setFocus();
-}
-
-void Form10::accettaModifica()
-{
-    if (!rifiuto(m_modello.accettaModifica(inseriti())).isEmpty())
-        return;
-    mostraRiga();
-}
-
-void Form10::sincronizzaBarra()
-{
-    const QSignalBlocker blocco(m_hscroll1);
-    m_hscroll1->setRange(m_modello.minimo(), m_modello.massimo());
-    m_hscroll1->setValue(m_modello.posizione());
-}
-
-void Form10::mostraRiga()
-{
-    const QStringList riga = m_modello.rigaMostrata();
-    m_text1->setText(riga.value(0));
-    m_text2->setText(riga.value(1));
-    m_label2->setText(riga.value(2));
-    aggiornaControlli();
-}
-
-void Form10::aggiornaControlli()
-{
-    const bool avviato = m_modello.avviato();
-    for (QWidget *w : {static_cast<QWidget *>(m_text1), static_cast<QWidget *>(m_text2),
-                       static_cast<QWidget *>(m_label2), static_cast<QWidget *>(m_hscroll1)})
-        w->setVisible(avviato);
-    for (QPushButton *b : m_command1)
-        b->setVisible(avviato);
-    m_label3->setText(avviato ? m_modello.etichettaPosizione() : QString());
-    // Before a list is started "Accetta modifica" stands alone and does nothing.
-    m_command2->setVisible(avviato && m_modello.suRigaNuova());
-    m_command3->setVisible(!avviato || !m_modello.suRigaNuova());
+    m_etichettaDomanda->setText(m_pulsantiDomanda.at(size_t(i))->text());
 }

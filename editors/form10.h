@@ -2,8 +2,7 @@
 // The expansion-list editor: a minimal sentence, an expansion and the question word it answers,
 // chosen with one of thirteen buttons; the commands sit in the menu bar.
 
-#include "editors/modelloeditor.h"
-#include "editors/operazionifile.h"
+#include "editors/vistamodello.h"
 #include "lists/domande.h"
 
 #include <QMainWindow>
@@ -24,52 +23,34 @@ class Form10 : public QMainWindow
 
     explicit Form10(StatoApplicazione &stato);
 
-    ModelloEditor &modello() { return m_modello; }
-    void impostaScegliFile(ScegliFile scegli) { m_scegli = std::move(scegli); }
+    ModelloEditor &modello() { return m_vista->modello(); }
+    void impostaScegliFile(ScegliFile scegli);
 
     // The menu's commands.
     void creaNuovoFile();
     void modificaFileEsistente();
     void salvaFile();
     // "Esci": asks before dropping unsaved work, then asks for the list editor.
-    void tornaAgliArchivi();
-    void accettaNuovaFrase();
-    void accettaModifica();
+    void tornaAllEditor();
     void scegliDomanda(int i);
 
-    QLineEdit *Text1() const { return m_text1; }
-    QLineEdit *Text2() const { return m_text2; }
-    QLabel *Label2() const { return m_label2; }
-    QLabel *Label3() const { return m_label3; }
-    QScrollBar *HScroll1() const { return m_hscroll1; }
-    QPushButton *Command1(int i) const { return m_command1.at(size_t(i)); }
-    QPushButton *Command2() const { return m_command2; }
-    QPushButton *Command3() const { return m_command3; }
+    QLineEdit *casellaFraseMinima() const { return m_vista->casella(0); }
+    QLineEdit *casellaEspansione() const { return m_vista->casella(1); }
+    // The question word the expansion answers, as the question buttons choose it.
+    QLabel *etichettaDomanda() const { return m_etichettaDomanda; }
+    QLabel *etichettaPosizione() const { return m_vista->etichettaPosizione(); }
+    QScrollBar *barra() const { return m_vista->barra(); }
+    QPushButton *pulsanteDomanda(int i) const { return m_pulsantiDomanda.at(size_t(i)); }
+    QPushButton *pulsanteAccettaNuova() const { return m_vista->pulsanteAccettaNuova(); }
+    QPushButton *pulsanteAccettaModifica() const { return m_vista->pulsanteAccettaModifica(); }
 
   Q_SIGNALS:
     void richiestoEditor();
 
   private:
-    // Shows a refused sentence's message and gives the keys back to the boxes; the message.
-    QString rifiuto(const QString &errore);
-    QStringList inseriti() const;
-    void iniziaModifica();
-    void sincronizzaBarra();
-    void mostraRiga();
-    void aggiornaControlli();
-    QString cartella() const;
-
-    StatoApplicazione &m_stato;
-    ModelloEditor m_modello{TipoLista::Espansioni};
-    ScegliFile m_scegli;
     QWidget *m_superficie;
-    QLineEdit *m_text1;
-    QLineEdit *m_text2;
-    QLabel *m_label2;
-    QScrollBar *m_hscroll1;
-    QLabel *m_label3;
-    std::array<QPushButton *, kNumeroDomande> m_command1{};
-    QPushButton *m_command2;
-    QPushButton *m_command3;
+    QLabel *m_etichettaDomanda;
+    std::array<QPushButton *, kNumeroDomande> m_pulsantiDomanda{};
+    VistaModello *m_vista;
     EssResizer *m_resizer = nullptr;
 };

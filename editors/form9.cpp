@@ -18,27 +18,27 @@ const QSize Form9::kProgetto(800, 600);
 namespace {
 const QColor kSfondo(0x80, 0xFF, 0xFF);
 
-const NomiPannello kNomiFrame1{"Frame1",    "L'ordine delle parole",
+const NomiPannello kNomiOrdine{"Frame1",    "L'ordine delle parole",
                                "Command2",  "Command3",
                                "Label2",    {"Text1"},
                                {""},        "HScroll1",
                                "Label1",    "Command7",
                                "Command10", "Command8",
                                "Command1"};
-const NomiPannello kNomiFrame2{"Frame2",
-                               "Soggetto e predicato",
-                               "Command13",
-                               "Command12",
-                               "Label3",
-                               {"Text2", "Text3"},
-                               {"Inserire il soggetto", "Inserire il predicato"},
-                               "HScroll2",
-                               "Label4",
-                               "Command6",
-                               "Command4",
-                               "Command5",
-                               "Command14"};
-const NomiPannello kNomiFrame3{
+const NomiPannello kNomiSoggettoPredicato{"Frame2",
+                                          "Soggetto e predicato",
+                                          "Command13",
+                                          "Command12",
+                                          "Label3",
+                                          {"Text2", "Text3"},
+                                          {"Inserire il soggetto", "Inserire il predicato"},
+                                          "HScroll2",
+                                          "Label4",
+                                          "Command6",
+                                          "Command4",
+                                          "Command5",
+                                          "Command14"};
+const NomiPannello kNomiTreParti{
     "Frame3",
     "in tre parti",
     "Command16",
@@ -53,19 +53,26 @@ const NomiPannello kNomiFrame3{
     "Command18",
     "Command15"};
 
-struct VoceAvvio {
+// The start view's buttons; each opens the editor of one kind of list, a panel with its caption
+// or, for the expansions, the screen of their own.
+struct VoceVistaIniziale {
     const char *oggetto;
     const char *testo;
+    TipoLista tipo;
+    const char *titoloPannello;
     int colonna;
     int riga;
 };
-const VoceAvvio kAvvio[] = {
-    {"Command9", "l'ordine delle parole", 0, 0},
-    {"Command11", "componi soggetto e predicato", 0, 1},
-    {"Command21", "riconosci soggetto", 0, 2},
-    {"Command22", "riconosci predicato", 0, 3},
-    {"Command23", "componi   soggetto/predicato/espansione", 1, 0},
-    {"Command24", "a quale domanda rispondono le espansioni", 1, 1},
+const VoceVistaIniziale kVistaIniziale[] = {
+    {"Command9", "l'ordine delle parole", TipoLista::FrasiDaOrdinare, "L'ordine delle parole", 0,
+     0},
+    {"Command11", "componi soggetto e predicato", TipoLista::SoggettoPredicato,
+     "Soggetto e predicato", 0, 1},
+    {"Command21", "riconosci soggetto", TipoLista::Soggetto, "Riconosci il soggetto", 0, 2},
+    {"Command22", "riconosci predicato", TipoLista::Predicato, "Riconosci il predicato", 0, 3},
+    {"Command23", "componi   soggetto/predicato/espansione", TipoLista::Componi,
+     "Componi soggetto, predicato ed espansione", 1, 0},
+    {"Command24", "a quale domanda rispondono le espansioni", TipoLista::Espansioni, nullptr, 1, 1},
 };
 } // namespace
 
@@ -86,47 +93,35 @@ Form9::Form9(StatoApplicazione &stato) : m_stato(stato), m_superficie(new QWidge
 
     const bool personalizzato = !stato.impostazioni.CursoreDiSistema;
     const QFont carattere = Schermo::carattere("Arial", 15.75, true);
-    for (const VoceAvvio &v : kAvvio) {
+    for (const VoceVistaIniziale &v : kVistaIniziale) {
         auto *b = new QPushButton(QString::fromUtf8(v.testo), m_superficie);
         b->setObjectName(QString::fromLatin1(v.oggetto));
-        b->setAccessibleName(b->text());
         b->setFont(carattere);
         // About 43 % of the width and a tenth of the height.
         b->setGeometry(32 + v.colonna * 392, 130 + v.riga * 95, 344, 60);
         if (personalizzato)
             b->setCursor(Immagini::cursore(Immagini::Puntatore::Freccia));
-        m_avvio.append(b);
+        if (v.tipo == TipoLista::Espansioni)
+            connect(b, &QPushButton::clicked, this, &Form9::richiestoEditorEspansioni);
+        else
+            connect(b, &QPushButton::clicked, this, [this, v] {
+                pannelloDi(v.tipo)->apri(v.tipo, QString::fromUtf8(v.titoloPannello));
+            });
+        m_pulsantiApri.append(b);
     }
 
     const QString programma = stato.cartellaProgramma;
-    m_frame1 = new PannelloLista(kNomiFrame1, TipoLista::FrasiDaOrdinare, programma, personalizzato,
-                                 m_superficie);
-    m_frame2 = new PannelloLista(kNomiFrame2, TipoLista::SoggettoPredicato, programma,
-                                 personalizzato, m_superficie);
-    m_frame3 = new PannelloLista(kNomiFrame3, TipoLista::Soggetto, programma, personalizzato,
-                                 m_superficie);
-    for (PannelloLista *p : {m_frame1, m_frame2, m_frame3}) {
+    m_pannelloOrdine = new PannelloLista(kNomiOrdine, TipoLista::FrasiDaOrdinare, programma,
+                                         personalizzato, m_superficie);
+    m_pannelloSoggettoPredicato =
+        new PannelloLista(kNomiSoggettoPredicato, TipoLista::SoggettoPredicato, programma,
+                          personalizzato, m_superficie);
+    m_pannelloTreParti = new PannelloLista(kNomiTreParti, TipoLista::Soggetto, programma,
+                                           personalizzato, m_superficie);
+    for (PannelloLista *p : {m_pannelloOrdine, m_pannelloSoggettoPredicato, m_pannelloTreParti}) {
         p->move(0, 0);
         p->hide();
     }
-
-    connect(m_avvio.at(0), &QPushButton::clicked, this, [this] {
-        m_frame1->apri(TipoLista::FrasiDaOrdinare, QStringLiteral("L'ordine delle parole"));
-    });
-    connect(m_avvio.at(1), &QPushButton::clicked, this, [this] {
-        m_frame2->apri(TipoLista::SoggettoPredicato, QStringLiteral("Soggetto e predicato"));
-    });
-    connect(m_avvio.at(2), &QPushButton::clicked, this, [this] {
-        m_frame3->apri(TipoLista::Soggetto, QStringLiteral("Riconosci il soggetto"));
-    });
-    connect(m_avvio.at(3), &QPushButton::clicked, this, [this] {
-        m_frame3->apri(TipoLista::Predicato, QStringLiteral("Riconosci il predicato"));
-    });
-    connect(m_avvio.at(4), &QPushButton::clicked, this, [this] {
-        m_frame3->apri(TipoLista::Componi,
-                       QStringLiteral("Componi soggetto, predicato ed espansione"));
-    });
-    connect(m_avvio.at(5), &QPushButton::clicked, this, &Form9::richiestoEditorEspansioni);
 
     QMenuBar *bar = menuBar();
     QAction *info = bar->addAction(QStringLiteral("Informazioni         "));
@@ -139,15 +134,40 @@ Form9::Form9(StatoApplicazione &stato) : m_stato(stato), m_superficie(new QWidge
     // The panels cover the surface at its design size, so the resizer keeps them covering it.
     m_resizer = new EssResizer(m_superficie, kProgetto);
     connect(m_resizer, &EssResizer::ridimensionato, this, [this] {
-        for (QPushButton *b : std::as_const(m_avvio))
+        for (QPushButton *b : std::as_const(m_pulsantiApri))
             adattaTesto(b);
     });
     m_resizer->avvia();
 }
 
+QPushButton *Form9::pulsanteApri(TipoLista tipo) const
+{
+    for (int i = 0; i < m_pulsantiApri.size(); ++i)
+        if (kVistaIniziale[i].tipo == tipo)
+            return m_pulsantiApri.at(i);
+    return nullptr;
+}
+
+PannelloLista *Form9::pannelloDi(TipoLista tipo) const
+{
+    switch (tipo) {
+    case TipoLista::FrasiDaOrdinare:
+        return m_pannelloOrdine;
+    case TipoLista::SoggettoPredicato:
+        return m_pannelloSoggettoPredicato;
+    case TipoLista::Soggetto:
+    case TipoLista::Predicato:
+    case TipoLista::Componi:
+        return m_pannelloTreParti;
+    case TipoLista::Espansioni:
+        break;
+    }
+    return nullptr;
+}
+
 void Form9::impostaScegliFile(const ScegliFile &scegli)
 {
-    for (PannelloLista *p : {m_frame1, m_frame2, m_frame3})
+    for (PannelloLista *p : {m_pannelloOrdine, m_pannelloSoggettoPredicato, m_pannelloTreParti})
         p->impostaScegliFile(scegli);
 }
 
@@ -156,8 +176,9 @@ void Form9::tornaAlMenu()
     if (!Messaggi::domanda(this, m_stato.DomandaUscita))
         return;
     // Leaving closes the list being edited: what is not saved would go with it unasked.
-    const bool nonSalvato = m_frame1->lavoroNonSalvato() || m_frame2->lavoroNonSalvato() ||
-                            m_frame3->lavoroNonSalvato();
+    const bool nonSalvato = m_pannelloOrdine->lavoroNonSalvato() ||
+                            m_pannelloSoggettoPredicato->lavoroNonSalvato() ||
+                            m_pannelloTreParti->lavoroNonSalvato();
     if (nonSalvato && !Messaggi::domandaPerdita(this, domandaAbbandono()))
         return;
     Q_EMIT richiestoMenu();

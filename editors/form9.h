@@ -3,6 +3,7 @@
 // covers the screen; the expansion lists have a screen of their own (Form10).
 
 #include "editors/operazionifile.h"
+#include "lists/tipilista.h"
 
 #include <QMainWindow>
 
@@ -22,12 +23,13 @@ class Form9 : public QMainWindow
     // Every panel's open and save dialog.
     void impostaScegliFile(const ScegliFile &scegli);
 
-    PannelloLista *Frame1() const { return m_frame1; } // word order
-    PannelloLista *Frame2() const { return m_frame2; } // subject and predicate
-    PannelloLista *Frame3() const { return m_frame3; } // three parts
+    PannelloLista *pannelloOrdine() const { return m_pannelloOrdine; }
+    PannelloLista *pannelloSoggettoPredicato() const { return m_pannelloSoggettoPredicato; }
+    // Subject, predicate and compose lists, one kind at a time.
+    PannelloLista *pannelloTreParti() const { return m_pannelloTreParti; }
 
-    // The start-view buttons: Command9, Command11, Command21, Command22, Command23, Command24.
-    QPushButton *pulsanteAvvio(int i) const { return m_avvio.at(i); }
+    // The start-view button that opens the editor of lists of `tipo`.
+    QPushButton *pulsanteApri(TipoLista tipo) const;
 
     // "Esci": asks, then asks for the main menu.
     void tornaAlMenu();
@@ -39,13 +41,14 @@ class Form9 : public QMainWindow
     void richiestoMenu();
 
   private:
-    void apriPannello(PannelloLista *pannello);
+    // The panel that edits lists of `tipo`; none for the expansions.
+    PannelloLista *pannelloDi(TipoLista tipo) const;
 
     StatoApplicazione &m_stato;
     QWidget *m_superficie;
-    QList<QPushButton *> m_avvio;
-    PannelloLista *m_frame1 = nullptr;
-    PannelloLista *m_frame2 = nullptr;
-    PannelloLista *m_frame3 = nullptr;
+    QList<QPushButton *> m_pulsantiApri; // in the order of the start view
+    PannelloLista *m_pannelloOrdine = nullptr;
+    PannelloLista *m_pannelloSoggettoPredicato = nullptr;
+    PannelloLista *m_pannelloTreParti = nullptr;
     EssResizer *m_resizer = nullptr;
 };

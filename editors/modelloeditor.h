@@ -1,7 +1,7 @@
 #pragma once
 // The editing model that every list editor shares: the rows of the list being edited, the row
 // that the browse scroll bar shows, accepting a new sentence or a change, opening a list and
-// the bytes a save writes. The panels and Form10 are views over it. Qt Core only.
+// the bytes a save writes. VistaModello shows it in the panels and in Form10. Qt Core only.
 
 #include "lists/caricalista.h"
 #include "lists/tipilista.h"

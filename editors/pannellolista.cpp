@@ -2,14 +2,12 @@
 
 #include "platform/essresizer.h"
 #include "platform/immagini.h"
-#include "platform/messaggi.h"
 #include "platform/schermo.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QSignalBlocker>
 #include <utility>
 
 const QSize PannelloLista::kProgetto(800, 600);
@@ -22,7 +20,6 @@ QPushButton *pulsante(const QString &testo, const char *oggetto, const QFont &f,
 {
     auto *b = new QPushButton(testo, parent);
     b->setObjectName(nome(oggetto));
-    b->setAccessibleName(testo);
     b->setFont(f);
     b->setGeometry(r);
     return b;
@@ -40,11 +37,9 @@ QRect postoCasella(int i, int quante)
 
 PannelloLista::PannelloLista(const NomiPannello &nomi, TipoLista tipo, QString cartellaProgramma,
                              bool cursorePersonalizzato, QWidget *parent)
-    : QGroupBox(nome(nomi.titolo), parent), m_modello(tipo),
-      m_cartellaProgramma(std::move(cartellaProgramma)), m_scegli(scegliFilePredefinito())
+    : QGroupBox(nome(nomi.titolo), parent)
 {
-    setObjectName(nome(nomi.frame));
-    setAccessibleName(title());
+    setObjectName(nome(nomi.pannello));
     setFont(Schermo::carattere("Arial", 14.25, true));
     setAutoFillBackground(true);
     resize(kProgetto);
@@ -63,6 +58,8 @@ PannelloLista::PannelloLista(const NomiPannello &nomi, TipoLista tipo, QString c
     m_aiuto->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_aiuto->setGeometry(40, 112, 720, 84);
 
+    // Made in the order of the screen, which is the order of the keys' Tab.
+    ControlliVista controlli;
     const QFont grande = Schermo::carattere("Arial", 24, true);
     const int quante = int(nomi.caselle.size());
     for (int i = 0; i < quante; ++i) {
@@ -73,36 +70,29 @@ PannelloLista::PannelloLista(const NomiPannello &nomi, TipoLista tipo, QString c
         t->setToolTip(nome(nomi.suggerimenti.at(i)));
         t->setAccessibleName(quante == 1 ? QStringLiteral("Frase")
                                          : QStringLiteral("Casella %1").arg(i + 1));
-        t->setAccessibleDescription(t->toolTip());
-        m_caselle.append(t);
+        controlli.caselle.append(t);
     }
 
-    m_barra = new QScrollBar(Qt::Horizontal, this);
-    m_barra->setObjectName(nome(nomi.barra));
-    m_barra->setAccessibleName(QStringLiteral("Sfoglia le frasi"));
-    m_barra->setGeometry(40, 415, 720, 26);
-    m_barra->setRange(1, 1);
-    m_barra->setPageStep(1);
-    connect(m_barra, &QScrollBar::valueChanged, this, [this](int v) {
-        m_modello.vaiA(v);
-        mostraRiga();
-    });
-
-    m_posizione = new QLabel(this);
-    m_posizione->setObjectName(nome(nomi.posizione));
-    m_posizione->setAccessibleName(QStringLiteral("Posizione"));
-    m_posizione->setFont(Schermo::carattere("Arial", 12, true));
-    m_posizione->setGeometry(40, 448, 300, 30);
+    controlli.barra = new QScrollBar(Qt::Horizontal, this);
+    controlli.barra->setObjectName(nome(nomi.barra));
+    controlli.barra->setGeometry(40, 415, 720, 26);
+    controlli.posizione = new QLabel(this);
+    controlli.posizione->setObjectName(nome(nomi.posizione));
+    controlli.posizione->setGeometry(40, 448, 300, 30);
+    controlli.accettaNuova = new QPushButton(this);
+    controlli.accettaNuova->setObjectName(nome(nomi.accettaNuova));
+    controlli.accettaNuova->setGeometry(40, 505, 230, 60);
+    controlli.accettaModifica = new QPushButton(this);
+    controlli.accettaModifica->setObjectName(nome(nomi.accettaModifica));
+    controlli.accettaModifica->setGeometry(40, 505, 230, 60);
 
     const QFont basso = Schermo::carattere("MS Sans Serif", 13.5, true);
-    m_accettaNuova = pulsante(QStringLiteral("Accetta nuova frase"), nomi.accettaNuova, basso,
-                              QRect(40, 505, 230, 60), this);
-    m_accettaModifica = pulsante(QStringLiteral("Accetta modifica"), nomi.accettaModifica, basso,
-                                 QRect(40, 505, 230, 60), this);
     m_salva = pulsante(QStringLiteral("Salva la lista creata"), nomi.salva, basso,
                        QRect(285, 505, 230, 60), this);
     m_chiudi =
         pulsante(QStringLiteral("Chiudi"), nomi.chiudi, basso, QRect(530, 505, 230, 60), this);
+
+    m_vista = new VistaModello(tipo, std::move(cartellaProgramma), std::move(controlli), this);
 
     if (cursorePersonalizzato)
         for (QPushButton *b : findChildren<QPushButton *>())
@@ -110,10 +100,9 @@ PannelloLista::PannelloLista(const NomiPannello &nomi, TipoLista tipo, QString c
 
     connect(m_nuovo, &QPushButton::clicked, this, [this] { creoNuovoFile(); });
     connect(m_esistente, &QPushButton::clicked, this, [this] { modificoFileEsistente(); });
-    connect(m_accettaNuova, &QPushButton::clicked, this, [this] { accettaNuovaFrase(); });
-    connect(m_accettaModifica, &QPushButton::clicked, this, [this] { accettaModifica(); });
-    connect(m_salva, &QPushButton::clicked, this, [this] { salvaLaLista(); });
+    connect(m_salva, &QPushButton::clicked, m_vista, &VistaModello::salva);
     connect(m_chiudi, &QPushButton::clicked, this, [this] { chiudi(); });
+    connect(m_vista, &VistaModello::aggiornata, this, &PannelloLista::aggiornaControlli);
 
     m_resizer = new EssResizer(this, kProgetto);
     connect(m_resizer, &EssResizer::ridimensionato, this, [this] {
@@ -121,12 +110,7 @@ PannelloLista::PannelloLista(const NomiPannello &nomi, TipoLista tipo, QString c
             adattaTesto(b);
     });
     m_resizer->avvia();
-    aggiornaControlli();
-}
-
-QString PannelloLista::cartella() const
-{
-    return cartellaLista(m_cartellaProgramma, m_modello.tipo());
+    m_vista->aggiorna();
 }
 
 QString PannelloLista::testoAiuto(TipoLista tipo, bool nuovo)
@@ -175,129 +159,35 @@ QString PannelloLista::testoAiuto(TipoLista tipo, bool nuovo)
 
 void PannelloLista::apri(TipoLista tipo, const QString &titolo)
 {
-    m_modello.impostaTipo(tipo);
+    modello().impostaTipo(tipo);
     setTitle(titolo);
-    setAccessibleName(titolo);
-    m_inModifica = false;
-    aggiornaControlli();
+    m_vista->fermaModifica();
     show();
     raise();
 }
 
-QStringList PannelloLista::inseriti() const
-{
-    QStringList c;
-    for (const QLineEdit *t : m_caselle)
-        c.append(t->text());
-    return c;
-}
-
-bool PannelloLista::lavoroNonSalvato() const
-{
-    return m_inModifica && lavoroDaSalvare(m_modello, inseriti());
-}
-
 void PannelloLista::creoNuovoFile()
 {
-    if (m_inModifica && !confermaAbbandono(this, m_modello, inseriti()))
-        return;
-    m_modello.nuovo();
-    iniziaModifica(true);
+    if (m_vista->nuovaLista())
+        m_aiuto->setText(testoAiuto(modello().tipo(), true));
 }
 
 void PannelloLista::modificoFileEsistente()
 {
-    if (m_inModifica && !confermaAbbandono(this, m_modello, inseriti()))
-        return;
-    if (!apriLista(this, m_modello, cartella(), m_scegli))
-        return;
-    iniziaModifica(false);
+    if (m_vista->apriListaEsistente())
+        m_aiuto->setText(testoAiuto(modello().tipo(), false));
 }
-
-void PannelloLista::iniziaModifica(bool nuovo)
-{
-    m_inModifica = true;
-    m_aiuto->setText(testoAiuto(m_modello.tipo(), nuovo));
-    sincronizzaBarra();
-    mostraRiga();
-    m_caselle.first()->setFocus();
-}
-
-void PannelloLista::accettaNuovaFrase()
-{
-    const QString errore = m_modello.accettaNuova(inseriti());
-    if (!errore.isEmpty()) {
-        Messaggi::errore(this, errore);
-        tornaAlleCaselle();
-        return;
-    }
-    sincronizzaBarra();
-    mostraRiga();
-    m_caselle.first()->setFocus();
-}
-
-void PannelloLista::accettaModifica()
-{
-    const QString errore = m_modello.accettaModifica(inseriti());
-    if (!errore.isEmpty()) {
-        Messaggi::errore(this, errore);
-        tornaAlleCaselle();
-        return;
-    }
-    mostraRiga();
-}
-
-void PannelloLista::tornaAlleCaselle()
-{
-    // After a refused sentence the keys go back to the first empty box, so that the teacher's
-    // next Tab or blank lands in a box and never on "Chiudi".
-    for (QLineEdit *t : m_caselle)
-        if (t->isVisible() && t->text().trimmed().isEmpty()) {
-            t->setFocus();
-            return;
-        }
-    m_caselle.first()->setFocus();
-}
-
-void PannelloLista::salvaLaLista() { salvaLista(this, m_modello, cartella(), m_scegli); }
 
 void PannelloLista::chiudi()
 {
-    if (m_inModifica && !confermaAbbandono(this, m_modello, inseriti()))
-        return;
-    if (m_inModifica)
-        m_modello.abbandona();
-    m_inModifica = false;
-    for (QLineEdit *t : m_caselle)
-        t->clear();
-    aggiornaControlli();
-    hide();
-}
-
-void PannelloLista::sincronizzaBarra()
-{
-    const QSignalBlocker blocco(m_barra);
-    m_barra->setRange(m_modello.minimo(), m_modello.massimo());
-    m_barra->setValue(m_modello.posizione());
-}
-
-void PannelloLista::mostraRiga()
-{
-    const QStringList riga = m_modello.rigaMostrata();
-    for (int i = 0; i < m_caselle.size(); ++i)
-        m_caselle.at(i)->setText(riga.value(i));
-    aggiornaControlli();
+    if (m_vista->chiudi())
+        hide();
 }
 
 void PannelloLista::aggiornaControlli()
 {
-    m_aiuto->setVisible(m_inModifica);
-    for (QLineEdit *t : m_caselle)
-        t->setVisible(m_inModifica);
-    m_barra->setVisible(m_inModifica);
-    m_posizione->setVisible(m_inModifica);
-    m_posizione->setText(m_inModifica ? m_modello.etichettaPosizione() : QString());
-    m_accettaNuova->setVisible(m_inModifica && m_modello.suRigaNuova());
-    m_accettaModifica->setVisible(m_inModifica && !m_modello.suRigaNuova());
-    m_salva->setVisible(m_inModifica && m_modello.salvaMostrato());
+    const bool inModifica = m_vista->inModifica();
+    m_aiuto->setVisible(inModifica);
+    etichettaPosizione()->setVisible(inModifica);
+    m_salva->setVisible(inModifica && modello().salvaMostrato());
 }

@@ -1,10 +1,10 @@
 #pragma once
 // A panel of the list editor: the start buttons, the input boxes, the browse scroll bar and the
 // accept, save and close buttons over one editing model. The word-order panel has one box, the
-// subject/predicate panel two, the three-part panel three; the model holds every rule.
+// subject/predicate panel two, the three-part panel three; the model holds every rule and the
+// view over it draws the boxes and the browsing.
 
-#include "editors/modelloeditor.h"
-#include "editors/operazionifile.h"
+#include "editors/vistamodello.h"
 
 #include <QGroupBox>
 #include <QList>
@@ -17,7 +17,7 @@ class QScrollBar;
 
 // The names of a panel's controls, as the screen calls them.
 struct NomiPannello {
-    const char *frame;
+    const char *pannello;
     const char *titolo;
     const char *nuovo;
     const char *esistente;
@@ -41,61 +41,44 @@ class PannelloLista : public QGroupBox
     PannelloLista(const NomiPannello &nomi, TipoLista tipo, QString cartellaProgramma,
                   bool cursorePersonalizzato, QWidget *parent);
 
-    ModelloEditor &modello() { return m_modello; }
-    const ModelloEditor &modello() const { return m_modello; }
-    void impostaScegliFile(ScegliFile scegli) { m_scegli = std::move(scegli); }
+    ModelloEditor &modello() { return m_vista->modello(); }
+    const ModelloEditor &modello() const { return m_vista->modello(); }
+    void impostaScegliFile(ScegliFile scegli) { m_vista->impostaScegliFile(std::move(scegli)); }
 
     // Covers the screen with the panel, before any start button; the three-part panel takes
     // its kind and caption here.
     void apri(TipoLista tipo, const QString &titolo);
-    bool inModifica() const { return m_inModifica; }
+    bool inModifica() const { return m_vista->inModifica(); }
     // Sentences accepted since the last save, or text typed and not yet accepted.
-    bool lavoroNonSalvato() const;
+    bool lavoroNonSalvato() const { return m_vista->lavoroNonSalvato(); }
 
-    // The commands of the panel's buttons.
+    // The commands of the start buttons and of "Chiudi"; the view has the others.
     void creoNuovoFile();
     void modificoFileEsistente();
-    void accettaNuovaFrase();
-    void accettaModifica();
-    void tornaAlleCaselle();
-    void salvaLaLista();
     void chiudi();
 
-    QLineEdit *casella(int i) const { return m_caselle.at(i); }
-    QScrollBar *barra() const { return m_barra; }
-    QLabel *etichettaPosizione() const { return m_posizione; }
+    QLineEdit *casella(int i) const { return m_vista->casella(i); }
+    QScrollBar *barra() const { return m_vista->barra(); }
+    QLabel *etichettaPosizione() const { return m_vista->etichettaPosizione(); }
     QLabel *etichettaAiuto() const { return m_aiuto; }
     QPushButton *pulsanteNuovo() const { return m_nuovo; }
     QPushButton *pulsanteEsistente() const { return m_esistente; }
-    QPushButton *pulsanteAccettaNuova() const { return m_accettaNuova; }
-    QPushButton *pulsanteAccettaModifica() const { return m_accettaModifica; }
+    QPushButton *pulsanteAccettaNuova() const { return m_vista->pulsanteAccettaNuova(); }
+    QPushButton *pulsanteAccettaModifica() const { return m_vista->pulsanteAccettaModifica(); }
     QPushButton *pulsanteSalva() const { return m_salva; }
     QPushButton *pulsanteChiudi() const { return m_chiudi; }
 
-    QString cartella() const;
     static QString testoAiuto(TipoLista tipo, bool nuovo);
 
   private:
-    QStringList inseriti() const;
-    void iniziaModifica(bool nuovo);
-    // Draws the model: boxes, scroll bar, position label and buttons.
-    void mostraRiga();
+    // Draws what the view leaves to the panel: the help, the position label and the save button.
     void aggiornaControlli();
-    void sincronizzaBarra();
 
-    ModelloEditor m_modello;
-    QString m_cartellaProgramma;
-    ScegliFile m_scegli;
-    bool m_inModifica = false;
     QPushButton *m_nuovo;
     QPushButton *m_esistente;
     QLabel *m_aiuto;
-    QList<QLineEdit *> m_caselle;
-    QScrollBar *m_barra;
-    QLabel *m_posizione;
-    QPushButton *m_accettaNuova;
-    QPushButton *m_accettaModifica;
     QPushButton *m_salva;
     QPushButton *m_chiudi;
+    VistaModello *m_vista;
     EssResizer *m_resizer;
 };

@@ -3,6 +3,7 @@
 #include "editors/operazionifile.h"
 #include "helpers/dialoghi.h"
 #include "helpers/fixture.h"
+#include "helpers/nomiaccessibili.h"
 #include "helpers/richiestefinte.h"
 #include "lists/domande.h"
 #include "platform/finestrafile.h"
@@ -24,6 +25,8 @@ QByteArray leggi(const QString &percorso)
     QFile f(percorso);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<manca>");
 }
+
+using Nomi = NomiAccessibili<Form10>;
 } // namespace
 
 class tst_Form10 : public QObject
@@ -33,6 +36,8 @@ class tst_Form10 : public QObject
     void init();
     void cleanup();
     void primaDiUnaLista();
+    void nomiAccessibili_data();
+    void nomiAccessibili();
     void creaNuovoFile();
     void accettaESalva();
     void senzaDomanda();
@@ -102,22 +107,22 @@ void tst_Form10::scrivi(QLineEdit *casella, const QString &testo)
 
 void tst_Form10::accetta(const QString &frase, const QString &espansione, int domanda)
 {
-    scrivi(m_form->Text1(), frase);
-    scrivi(m_form->Text2(), espansione);
+    scrivi(m_form->casellaFraseMinima(), frase);
+    scrivi(m_form->casellaEspansione(), espansione);
     if (domanda >= 0)
-        QTest::mouseClick(m_form->Command1(domanda), Qt::LeftButton);
-    QTest::mouseClick(m_form->Command2(), Qt::LeftButton);
+        QTest::mouseClick(m_form->pulsanteDomanda(domanda), Qt::LeftButton);
+    QTest::mouseClick(m_form->pulsanteAccettaNuova(), Qt::LeftButton);
 }
 
 void tst_Form10::primaDiUnaLista()
 {
-    QVERIFY(!m_form->Text1()->isVisible());
-    QVERIFY(!m_form->Label2()->isVisible());
-    QVERIFY(!m_form->HScroll1()->isVisible());
-    QVERIFY(!m_form->Command1(0)->isVisible());
-    QVERIFY(m_form->Command3()->isVisible());
-    QVERIFY(!m_form->Command2()->isVisible());
-    m_form->Command3()->click(); // no visible effect
+    QVERIFY(!m_form->casellaFraseMinima()->isVisible());
+    QVERIFY(!m_form->etichettaDomanda()->isVisible());
+    QVERIFY(!m_form->barra()->isVisible());
+    QVERIFY(!m_form->pulsanteDomanda(0)->isVisible());
+    QVERIFY(m_form->pulsanteAccettaModifica()->isVisible());
+    QVERIFY(!m_form->pulsanteAccettaNuova()->isVisible());
+    m_form->pulsanteAccettaModifica()->click(); // no visible effect
     QCOMPARE(m_form->modello().numeroRighe(), 0);
     QStringList menu;
     for (QAction *a : m_form->menuBar()->actions())
@@ -129,6 +134,42 @@ void tst_Form10::primaDiUnaLista()
     QCOMPARE(voci, (QStringList{"Crea nuovo file", "Modifica file esistente", "Salva file "}));
 }
 
+void tst_Form10::nomiAccessibili_data()
+{
+    Nomi::colonne();
+    const auto riga = &Nomi::riga;
+    riga("schermo", "A quale domanda rispondono le espansioni", "",
+         [](Form10 &f) -> QWidget * { return &f; });
+    riga("istruzioni",
+         "Inserisci nella prima casella di testa la frase minima e nella seconda l'espansione da "
+         "analizzare.",
+         "",
+         [](Form10 &f) -> QWidget * { return f.findChild<QLabel *>(QStringLiteral("Label1_0")); });
+    riga("frase minima", "Frase minima", "Inserire il soggetto",
+         [](Form10 &f) -> QWidget * { return f.casellaFraseMinima(); });
+    riga("espansione", "Espansione", "Inserire il predicato",
+         [](Form10 &f) -> QWidget * { return f.casellaEspansione(); });
+    riga("domanda scelta", "Domanda scelta", "",
+         [](Form10 &f) -> QWidget * { return f.etichettaDomanda(); });
+    riga("barra", "Sfoglia le frasi", "", [](Form10 &f) -> QWidget * { return f.barra(); });
+    riga("posizione", "Posizione", "",
+         [](Form10 &f) -> QWidget * { return f.etichettaPosizione(); });
+    riga("prima domanda", "come", "", [](Form10 &f) -> QWidget * { return f.pulsanteDomanda(0); });
+    riga("ultima domanda", "da chi", "",
+         [](Form10 &f) -> QWidget * { return f.pulsanteDomanda(12); });
+    riga("accetta nuova", "Accetta nuova frase", "",
+         [](Form10 &f) -> QWidget * { return f.pulsanteAccettaNuova(); });
+    riga("accetta modifica", "Accetta modifica", "",
+         [](Form10 &f) -> QWidget * { return f.pulsanteAccettaModifica(); });
+}
+
+// What a screen reader is told about each control.
+void tst_Form10::nomiAccessibili()
+{
+    m_form->creaNuovoFile();
+    Nomi::verifica(*m_form);
+}
+
 void tst_Form10::creaNuovoFile()
 {
     m_form->creaNuovoFile();
@@ -136,18 +177,18 @@ void tst_Form10::creaNuovoFile()
                                 "con chi",  "con cosa", "di chi", "di che cosa", "per chi",
                                 "per cosa", "a chi",    "da chi"};
     for (int i = 0; i < 13; ++i) {
-        QCOMPARE(m_form->Command1(i)->text(), attese.at(i));
-        QVERIFY(m_form->Command1(i)->isVisible());
+        QCOMPARE(m_form->pulsanteDomanda(i)->text(), attese.at(i));
+        QVERIFY(m_form->pulsanteDomanda(i)->isVisible());
     }
     // Rows of four, the thirteenth alone at the left.
-    QCOMPARE(m_form->Command1(4)->x(), m_form->Command1(0)->x());
-    QCOMPARE(m_form->Command1(12)->x(), m_form->Command1(0)->x());
-    QVERIFY(m_form->Command1(12)->y() > m_form->Command1(8)->y());
-    QCOMPARE(m_form->Command1(3)->y(), m_form->Command1(0)->y());
-    QCOMPARE(m_form->Label3()->text(), QStringLiteral("frase 1 di 1"));
-    QVERIFY(m_form->Command2()->isVisible());
-    QVERIFY(!m_form->Command3()->isVisible());
-    QVERIFY(m_form->Text1()->hasFocus());
+    QCOMPARE(m_form->pulsanteDomanda(4)->x(), m_form->pulsanteDomanda(0)->x());
+    QCOMPARE(m_form->pulsanteDomanda(12)->x(), m_form->pulsanteDomanda(0)->x());
+    QVERIFY(m_form->pulsanteDomanda(12)->y() > m_form->pulsanteDomanda(8)->y());
+    QCOMPARE(m_form->pulsanteDomanda(3)->y(), m_form->pulsanteDomanda(0)->y());
+    QCOMPARE(m_form->etichettaPosizione()->text(), QStringLiteral("frase 1 di 1"));
+    QVERIFY(m_form->pulsanteAccettaNuova()->isVisible());
+    QVERIFY(!m_form->pulsanteAccettaModifica()->isVisible());
+    QVERIFY(m_form->casellaFraseMinima()->hasFocus());
 }
 
 void tst_Form10::accettaESalva()
@@ -155,11 +196,11 @@ void tst_Form10::accettaESalva()
     m_form->creaNuovoFile();
     accetta(QStringLiteral("Marco gioca"), QStringLiteral("nel parco"), 1);
     QCOMPARE(m_form->modello().righe(), (QList<QStringList>{{"Marco gioca", "nel parco", "dove"}}));
-    QCOMPARE(m_form->Text1()->text(), QString());
-    QCOMPARE(m_form->Text2()->text(), QString());
-    QCOMPARE(m_form->Label2()->text(), QString());
-    QCOMPARE(m_form->Label3()->text(), QStringLiteral("frase 2 di 2"));
-    QVERIFY(m_form->Text1()->hasFocus());
+    QCOMPARE(m_form->casellaFraseMinima()->text(), QString());
+    QCOMPARE(m_form->casellaEspansione()->text(), QString());
+    QCOMPARE(m_form->etichettaDomanda()->text(), QString());
+    QCOMPARE(m_form->etichettaPosizione()->text(), QStringLiteral("frase 2 di 2"));
+    QVERIFY(m_form->casellaFraseMinima()->hasFocus());
     const QString percorso = m_dir->filePath(QStringLiteral("prog/testivorbel/espansioni/nuova"));
     m_risposte << percorso;
     m_form->salvaFile();
@@ -192,27 +233,27 @@ void tst_Form10::modificaDellaDomanda()
     m_form->creaNuovoFile();
     accetta(QStringLiteral("Marco gioca"), QStringLiteral("nel parco"), 1);
     accetta(QStringLiteral("Anna legge"), QStringLiteral("di sera"), 2);
-    m_form->HScroll1()->setValue(1);
-    QCOMPARE(m_form->Label2()->text(), QStringLiteral("dove"));
-    QCOMPARE(m_form->Text1()->text(), QStringLiteral("Marco gioca"));
-    QVERIFY(m_form->Command3()->isVisible());
-    QTest::mouseClick(m_form->Command1(0), Qt::LeftButton);
-    QTest::mouseClick(m_form->Command3(), Qt::LeftButton);
+    m_form->barra()->setValue(1);
+    QCOMPARE(m_form->etichettaDomanda()->text(), QStringLiteral("dove"));
+    QCOMPARE(m_form->casellaFraseMinima()->text(), QStringLiteral("Marco gioca"));
+    QVERIFY(m_form->pulsanteAccettaModifica()->isVisible());
+    QTest::mouseClick(m_form->pulsanteDomanda(0), Qt::LeftButton);
+    QTest::mouseClick(m_form->pulsanteAccettaModifica(), Qt::LeftButton);
     QCOMPARE(m_form->modello().righe(), (QList<QStringList>{{"Marco gioca", "nel parco", "come"},
                                                             {"Anna legge", "di sera", "quando"}}));
-    m_form->HScroll1()->setValue(3);
-    QVERIFY(m_form->Command2()->isVisible());
-    QCOMPARE(m_form->Label2()->text(), QString());
+    m_form->barra()->setValue(3);
+    QVERIFY(m_form->pulsanteAccettaNuova()->isVisible());
+    QCOMPARE(m_form->etichettaDomanda()->text(), QString());
 }
 
 void tst_Form10::modificaControllata()
 {
     m_form->creaNuovoFile();
     accetta(QStringLiteral("Marco gioca"), QStringLiteral("nel parco"), 1);
-    m_form->HScroll1()->setValue(1);
-    scrivi(m_form->Text1(), QStringLiteral("  "));
+    m_form->barra()->setValue(1);
+    scrivi(m_form->casellaFraseMinima(), QStringLiteral("  "));
     auto visto = rispondiAlMessaggio(QMessageBox::Ok);
-    m_form->Command3()->click();
+    m_form->pulsanteAccettaModifica()->click();
     QTRY_VERIFY(visto->visto);
     QCOMPARE(visto->testo, QStringLiteral("Non puoi salvare frasi vuote."));
     QCOMPARE(m_form->modello().righe().first().first(), QStringLiteral("Marco gioca"));
@@ -245,10 +286,10 @@ void tst_Form10::apriOffreIlNome()
     m_form->modificaFileEsistente();
     QCOMPARE(m_chiamate.first().first, qint16(FinestraApri));
     QCOMPARE(m_cartelle.first(), m_dir->filePath(QStringLiteral("prog/testivorbel/espansioni")));
-    QCOMPARE(m_form->Label3()->text(), QStringLiteral("frase 3 di 3"));
-    QVERIFY(m_form->Command1(12)->isVisible());
-    m_form->HScroll1()->setValue(2);
-    QCOMPARE(m_form->Label2()->text(), QStringLiteral("come"));
+    QCOMPARE(m_form->etichettaPosizione()->text(), QStringLiteral("frase 3 di 3"));
+    QVERIFY(m_form->pulsanteDomanda(12)->isVisible());
+    m_form->barra()->setValue(2);
+    QCOMPARE(m_form->etichettaDomanda()->text(), QStringLiteral("come"));
     m_form->salvaFile();
     QCOMPARE(m_chiamate.last().second, percorso);
 }
@@ -264,7 +305,7 @@ void tst_Form10::esciChiede()
     QCOMPARE(visto->titolo, QStringLiteral("Lessivo"));
     QVERIFY(m_nav->richieste.isEmpty());
     visto = rispondiAlMessaggio(QMessageBox::Yes);
-    m_form->tornaAgliArchivi();
+    m_form->tornaAllEditor();
     QTRY_VERIFY(visto->visto);
     QCOMPARE(m_nav->richieste, QStringList{"richiestoEditor"});
 }
@@ -283,7 +324,7 @@ void tst_Form10::creaNuovoChiede()
     QCOMPARE(m_form->modello().numeroRighe(), 0);
     // Without unsaved sentences, no question.
     m_form->creaNuovoFile();
-    QCOMPARE(m_form->Label3()->text(), QStringLiteral("frase 1 di 1"));
+    QCOMPARE(m_form->etichettaPosizione()->text(), QStringLiteral("frase 1 di 1"));
 }
 
 void tst_Form10::salvataggioFallito()
@@ -323,10 +364,10 @@ void tst_Form10::esciConTestoNonAccettato()
     QFETCH(int, domanda);
     QFETCH(bool, chiede);
     m_form->creaNuovoFile();
-    scrivi(m_form->Text1(), frase);
-    scrivi(m_form->Text2(), espansione);
+    scrivi(m_form->casellaFraseMinima(), frase);
+    scrivi(m_form->casellaEspansione(), espansione);
     if (domanda >= 0)
-        QTest::mouseClick(m_form->Command1(domanda), Qt::LeftButton);
+        QTest::mouseClick(m_form->pulsanteDomanda(domanda), Qt::LeftButton);
     auto visto = rispondiAlMessaggio(QMessageBox::No);
     m_form->menuBar()->actions().last()->trigger();
     if (!chiede) {
@@ -339,10 +380,10 @@ void tst_Form10::esciConTestoNonAccettato()
     QTRY_VERIFY(visto->visto);
     QCOMPARE(visto->testo, domandaAbbandono());
     QVERIFY(m_nav->richieste.isEmpty());
-    QCOMPARE(m_form->Text1()->text(), frase);
-    QCOMPARE(m_form->Text2()->text(), espansione);
+    QCOMPARE(m_form->casellaFraseMinima()->text(), frase);
+    QCOMPARE(m_form->casellaEspansione()->text(), espansione);
     visto = rispondiAlMessaggio(QMessageBox::Yes);
-    m_form->tornaAgliArchivi();
+    m_form->tornaAllEditor();
     QTRY_VERIFY(visto->visto);
     QCOMPARE(m_nav->richieste, QStringList{"richiestoEditor"});
 }

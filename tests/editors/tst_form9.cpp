@@ -4,6 +4,7 @@
 #include "editors/pannellolista.h"
 #include "helpers/dialoghi.h"
 #include "helpers/fixture.h"
+#include "helpers/nomiaccessibili.h"
 #include "helpers/richiestefinte.h"
 #include "platform/finestrafile.h"
 
@@ -42,6 +43,8 @@ QByteArray leggi(const QString &percorso)
     QFile f(percorso);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<manca>");
 }
+
+using Nomi = NomiAccessibili<Form9>;
 } // namespace
 
 class tst_Form9 : public QObject
@@ -53,6 +56,8 @@ class tst_Form9 : public QObject
     void vistaIniziale();
     void pannelloAperto_data();
     void pannelloAperto();
+    void nomiAccessibili_data();
+    void nomiAccessibili();
     void scriviESalva();
     void frasiVuoteConMessaggio();
     void rifiutoRiportaAlleCaselle();
@@ -83,7 +88,7 @@ class tst_Form9 : public QObject
     void nomeNonUsabile();
 
   private:
-    PannelloLista *apriPannello(int pulsante);
+    PannelloLista *apriPannello(TipoLista tipo);
     void scrivi(QLineEdit *casella, const QString &testo);
 
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -119,10 +124,11 @@ void tst_Form9::cleanup()
     m_form = nullptr;
 }
 
-PannelloLista *tst_Form9::apriPannello(int pulsante)
+PannelloLista *tst_Form9::apriPannello(TipoLista tipo)
 {
-    m_form->pulsanteAvvio(pulsante)->click();
-    for (PannelloLista *p : {m_form->Frame1(), m_form->Frame2(), m_form->Frame3()})
+    m_form->pulsanteApri(tipo)->click();
+    for (PannelloLista *p : {m_form->pannelloOrdine(), m_form->pannelloSoggettoPredicato(),
+                             m_form->pannelloTreParti()})
         if (p->isVisible())
             return p;
     return nullptr;
@@ -139,16 +145,17 @@ void tst_Form9::scrivi(QLineEdit *casella, const QString &testo)
 
 void tst_Form9::vistaIniziale()
 {
-    const QStringList attesi = {"l'ordine delle parole",
-                                "componi soggetto e predicato",
-                                "riconosci soggetto",
-                                "riconosci predicato",
-                                "componi   soggetto/predicato/espansione",
-                                "a quale domanda rispondono le espansioni"};
-    for (int i = 0; i < 6; ++i) {
-        QCOMPARE(m_form->pulsanteAvvio(i)->text(), attesi.at(i));
-        QVERIFY(m_form->pulsanteAvvio(i)->isVisible());
-        QCOMPARE(m_form->pulsanteAvvio(i)->accessibleName(), attesi.at(i));
+    const QList<QPair<TipoLista, QString>> attesi = {
+        {TipoLista::FrasiDaOrdinare, "l'ordine delle parole"},
+        {TipoLista::SoggettoPredicato, "componi soggetto e predicato"},
+        {TipoLista::Soggetto, "riconosci soggetto"},
+        {TipoLista::Predicato, "riconosci predicato"},
+        {TipoLista::Componi, "componi   soggetto/predicato/espansione"},
+        {TipoLista::Espansioni, "a quale domanda rispondono le espansioni"}};
+    for (const auto &[tipo, testo] : attesi) {
+        QPushButton *b = m_form->pulsanteApri(tipo);
+        QCOMPARE(b->text(), testo);
+        QVERIFY(b->isVisible());
     }
     auto *titolo = m_form->findChild<QLabel *>(QStringLiteral("Label7"));
     QVERIFY(titolo);
@@ -157,8 +164,8 @@ void tst_Form9::vistaIniziale()
     for (QAction *a : m_form->menuBar()->actions())
         voci << a->text();
     QCOMPARE(voci, (QStringList{"Informazioni         ", "Esci"}));
-    QVERIFY(!m_form->Frame1()->isVisible());
-    m_form->pulsanteAvvio(5)->click();
+    QVERIFY(!m_form->pannelloOrdine()->isVisible());
+    m_form->pulsanteApri(TipoLista::Espansioni)->click();
     QCOMPARE(m_nav->richieste, QStringList{"richiestoEditorEspansioni"});
     m_form->menuBar()->actions().first()->trigger();
     QCOMPARE(m_nav->richieste.last(), QStringLiteral("richiestoAbout"));
@@ -166,25 +173,27 @@ void tst_Form9::vistaIniziale()
 
 void tst_Form9::pannelloAperto_data()
 {
-    QTest::addColumn<int>("pulsante");
+    QTest::addColumn<TipoLista>("tipo");
     QTest::addColumn<QString>("titolo");
     QTest::addColumn<int>("caselle");
-    QTest::newRow("ordine") << 0 << "L'ordine delle parole" << 1;
-    QTest::newRow("soggetto e predicato") << 1 << "Soggetto e predicato" << 2;
-    QTest::newRow("soggetto") << 2 << "Riconosci il soggetto" << 3;
-    QTest::newRow("predicato") << 3 << "Riconosci il predicato" << 3;
-    QTest::newRow("componi") << 4 << "Componi soggetto, predicato ed espansione" << 3;
+    QTest::newRow("ordine") << TipoLista::FrasiDaOrdinare << "L'ordine delle parole" << 1;
+    QTest::newRow("soggetto e predicato")
+        << TipoLista::SoggettoPredicato << "Soggetto e predicato" << 2;
+    QTest::newRow("soggetto") << TipoLista::Soggetto << "Riconosci il soggetto" << 3;
+    QTest::newRow("predicato") << TipoLista::Predicato << "Riconosci il predicato" << 3;
+    QTest::newRow("componi") << TipoLista::Componi << "Componi soggetto, predicato ed espansione"
+                             << 3;
 }
 
 // A panel covers the screen with only its start buttons and "Chiudi"; after "Chiudi" and
 // opening again, the same.
 void tst_Form9::pannelloAperto()
 {
-    QFETCH(int, pulsante);
+    QFETCH(TipoLista, tipo);
     QFETCH(QString, titolo);
     QFETCH(int, caselle);
     for (int volta = 0; volta < 2; ++volta) {
-        PannelloLista *p = apriPannello(pulsante);
+        PannelloLista *p = apriPannello(tipo);
         QVERIFY(p);
         QCOMPARE(p->title(), titolo);
         QCOMPARE(p->geometry(), m_form->centralWidget()->rect());
@@ -210,9 +219,61 @@ void tst_Form9::pannelloAperto()
     }
 }
 
+void tst_Form9::nomiAccessibili_data()
+{
+    Nomi::colonne();
+    const auto riga = &Nomi::riga;
+    riga("schermo", "Creazione archivi programma", "", [](Form9 &f) -> QWidget * { return &f; });
+    riga("titolo", "Creazione archivi programma", "",
+         [](Form9 &f) -> QWidget * { return f.findChild<QLabel *>(QStringLiteral("Label7")); });
+    riga("apri ordine", "l'ordine delle parole", "",
+         [](Form9 &f) -> QWidget * { return f.pulsanteApri(TipoLista::FrasiDaOrdinare); });
+    riga("apri componi", "componi   soggetto/predicato/espansione", "",
+         [](Form9 &f) -> QWidget * { return f.pulsanteApri(TipoLista::Componi); });
+    riga("apri espansioni", "a quale domanda rispondono le espansioni", "",
+         [](Form9 &f) -> QWidget * { return f.pulsanteApri(TipoLista::Espansioni); });
+    riga("pannello", "L'ordine delle parole", "",
+         [](Form9 &f) -> QWidget * { return f.pannelloOrdine(); });
+    // The caption the start view gave the panel, not the one it was made with.
+    riga("pannello riaperto", "Riconosci il soggetto", "",
+         [](Form9 &f) -> QWidget * { return f.pannelloTreParti(); });
+    riga("nuovo", "Creo un nuovo file", "",
+         [](Form9 &f) -> QWidget * { return f.pannelloOrdine()->pulsanteNuovo(); });
+    riga("esistente", "Modifico un file esistente", "",
+         [](Form9 &f) -> QWidget * { return f.pannelloOrdine()->pulsanteEsistente(); });
+    riga("aiuto", "Istruzioni", "",
+         [](Form9 &f) -> QWidget * { return f.pannelloTreParti()->etichettaAiuto(); });
+    riga("frase", "Frase", "",
+         [](Form9 &f) -> QWidget * { return f.pannelloOrdine()->casella(0); });
+    riga("soggetto", "Casella 1", "Inserire il soggetto",
+         [](Form9 &f) -> QWidget * { return f.pannelloSoggettoPredicato()->casella(0); });
+    riga("tre parti, centrale", "Casella 2", "Inserire il soggetto",
+         [](Form9 &f) -> QWidget * { return f.pannelloTreParti()->casella(1); });
+    riga("barra", "Sfoglia le frasi", "",
+         [](Form9 &f) -> QWidget * { return f.pannelloTreParti()->barra(); });
+    riga("posizione", "Posizione", "",
+         [](Form9 &f) -> QWidget * { return f.pannelloTreParti()->etichettaPosizione(); });
+    riga("accetta nuova", "Accetta nuova frase", "",
+         [](Form9 &f) -> QWidget * { return f.pannelloTreParti()->pulsanteAccettaNuova(); });
+    riga("accetta modifica", "Accetta modifica", "",
+         [](Form9 &f) -> QWidget * { return f.pannelloOrdine()->pulsanteAccettaModifica(); });
+    riga("salva", "Salva la lista creata", "",
+         [](Form9 &f) -> QWidget * { return f.pannelloSoggettoPredicato()->pulsanteSalva(); });
+    riga("chiudi", "Chiudi", "",
+         [](Form9 &f) -> QWidget * { return f.pannelloTreParti()->pulsanteChiudi(); });
+}
+
+// What a screen reader is told about each control.
+void tst_Form9::nomiAccessibili()
+{
+    PannelloLista *p = apriPannello(TipoLista::Soggetto);
+    p->pulsanteNuovo()->click();
+    Nomi::verifica(*m_form);
+}
+
 void tst_Form9::scriviESalva()
 {
-    PannelloLista *p = apriPannello(1);
+    PannelloLista *p = apriPannello(TipoLista::SoggettoPredicato);
     p->pulsanteNuovo()->click();
     QCOMPARE(p->etichettaAiuto()->text(),
              PannelloLista::testoAiuto(TipoLista::SoggettoPredicato, true));
@@ -261,7 +322,7 @@ void tst_Form9::rifiutoRiportaAlleCaselle()
     // After "Non puoi salvare frasi incomplete!" the keys are in the empty box: the teacher's
     // next Tab and blank must not reach "Chiudi" and drop the sentences accepted so far.
     QApplication::setActiveWindow(m_form);
-    PannelloLista *p = apriPannello(1);
+    PannelloLista *p = apriPannello(TipoLista::SoggettoPredicato);
     p->pulsanteNuovo()->click();
     scrivi(p->casella(0), QStringLiteral("La nonna"));
     auto visto = rispondiAlMessaggio(QMessageBox::Ok);
@@ -272,7 +333,7 @@ void tst_Form9::rifiutoRiportaAlleCaselle()
 
 void tst_Form9::frasiVuoteConMessaggio()
 {
-    PannelloLista *p = apriPannello(0);
+    PannelloLista *p = apriPannello(TipoLista::FrasiDaOrdinare);
     p->pulsanteNuovo()->click();
     scrivi(p->casella(0), QStringLiteral("   "));
     auto visto = rispondiAlMessaggio(QMessageBox::Ok);
@@ -287,7 +348,7 @@ void tst_Form9::frasiVuoteConMessaggio()
 
 void tst_Form9::modificaControllata()
 {
-    PannelloLista *p = apriPannello(1);
+    PannelloLista *p = apriPannello(TipoLista::SoggettoPredicato);
     p->pulsanteNuovo()->click();
     for (const char *s : {"Il cane", "La mamma"}) {
         scrivi(p->casella(0), QString::fromUtf8(s));
@@ -317,7 +378,7 @@ void tst_Form9::modificaControllata()
 
 void tst_Form9::cinqueFrasiMostranoSalva()
 {
-    PannelloLista *p = apriPannello(0);
+    PannelloLista *p = apriPannello(TipoLista::FrasiDaOrdinare);
     p->pulsanteNuovo()->click();
     for (int i = 1; i <= 5; ++i) {
         scrivi(p->casella(0), QStringLiteral("Frase numero %1").arg(i));
@@ -333,7 +394,7 @@ void tst_Form9::apriFileDiSette()
     const QString percorso =
         scriviFixture(m_dir->filePath(QStringLiteral("sette.txt")),
                       "uno\r\ndue\r\ntre\r\nquattro\r\ncinque\r\nsei\r\nsette\r\n");
-    PannelloLista *p = apriPannello(0);
+    PannelloLista *p = apriPannello(TipoLista::FrasiDaOrdinare);
     m_dialoghi.risposte << percorso;
     p->pulsanteEsistente()->click();
     QCOMPARE(m_dialoghi.chiamate.at(0).modo, qint16(FinestraApri));
@@ -355,7 +416,7 @@ void tst_Form9::apriFileDiSette()
 
 void tst_Form9::apriAnnullato()
 {
-    PannelloLista *p = apriPannello(0);
+    PannelloLista *p = apriPannello(TipoLista::FrasiDaOrdinare);
     auto visto = rispondiAlMessaggio(QMessageBox::Ok);
     p->pulsanteEsistente()->click();
     QTRY_VERIFY(visto->visto);
@@ -368,7 +429,7 @@ void tst_Form9::apriAnnullato()
 // A file that cannot be read is told, and the list in the panel stays as it was.
 void tst_Form9::apriFallito()
 {
-    PannelloLista *p = apriPannello(0);
+    PannelloLista *p = apriPannello(TipoLista::FrasiDaOrdinare);
     p->pulsanteNuovo()->click();
     scrivi(p->casella(0), QStringLiteral("Il cane abbaia"));
     p->pulsanteAccettaNuova()->click();
@@ -390,7 +451,7 @@ void tst_Form9::apriTroppeFrasi()
     for (int i = 0; i < 520; ++i)
         byte += "Il cane,abbaia\r\n";
     m_dialoghi.risposte << scriviFixture(m_dir->filePath(QStringLiteral("lunga.txt")), byte);
-    PannelloLista *p = apriPannello(1);
+    PannelloLista *p = apriPannello(TipoLista::SoggettoPredicato);
     auto visto = rispondiAlMessaggio(QMessageBox::Ok);
     p->pulsanteEsistente()->click();
     QTRY_VERIFY(visto->visto);
@@ -402,7 +463,7 @@ void tst_Form9::apriTroppeFrasi()
 // A save that cannot be written is told; the list stays, to be saved elsewhere.
 void tst_Form9::salvataggioFallito()
 {
-    PannelloLista *p = apriPannello(0);
+    PannelloLista *p = apriPannello(TipoLista::FrasiDaOrdinare);
     p->pulsanteNuovo()->click();
     for (int i = 1; i <= 5; ++i) {
         scrivi(p->casella(0), QStringLiteral("Frase %1").arg(i));
@@ -430,7 +491,7 @@ void tst_Form9::txtAggiuntoChiedePrimaDiSostituire()
 {
     const QString esistente =
         scriviFixture(m_dir->filePath(QStringLiteral("prova.doc.txt")), "vecchia\r\n");
-    PannelloLista *p = apriPannello(0);
+    PannelloLista *p = apriPannello(TipoLista::FrasiDaOrdinare);
     p->pulsanteNuovo()->click();
     for (int i = 1; i <= 5; ++i) {
         scrivi(p->casella(0), QStringLiteral("Frase %1").arg(i));
@@ -467,13 +528,13 @@ void tst_Form9::txtAggiuntoChiedePrimaDiSostituire()
 
 void tst_Form9::chiudiChiede()
 {
-    PannelloLista *p = apriPannello(0);
+    PannelloLista *p = apriPannello(TipoLista::FrasiDaOrdinare);
     p->pulsanteNuovo()->click();
     // Nothing accepted yet: nothing to lose, no question.
     p->pulsanteChiudi()->click();
     QVERIFY(!p->isVisible());
 
-    p = apriPannello(0);
+    p = apriPannello(TipoLista::FrasiDaOrdinare);
     p->pulsanteNuovo()->click();
     scrivi(p->casella(0), QStringLiteral("Il cane abbaia"));
     p->pulsanteAccettaNuova()->click();
@@ -494,7 +555,7 @@ void tst_Form9::chiudiChiede()
 
 void tst_Form9::avvioChiede()
 {
-    PannelloLista *p = apriPannello(2);
+    PannelloLista *p = apriPannello(TipoLista::Soggetto);
     p->pulsanteNuovo()->click();
     scrivi(p->casella(1), QStringLiteral("Il gatto"));
     p->pulsanteAccettaNuova()->click();
@@ -515,7 +576,7 @@ void tst_Form9::avvioChiede()
 
 void tst_Form9::esciConFrasiNonSalvate()
 {
-    PannelloLista *p = apriPannello(0);
+    PannelloLista *p = apriPannello(TipoLista::FrasiDaOrdinare);
     p->pulsanteNuovo()->click();
     scrivi(p->casella(0), QStringLiteral("Il cane abbaia"));
     p->pulsanteAccettaNuova()->click();
@@ -542,7 +603,7 @@ void tst_Form9::esciConFrasiNonSalvate()
 void tst_Form9::esciSenzaNullaDaSalvare()
 {
     // A list opened and not changed leaves on the one question.
-    PannelloLista *p = apriPannello(0);
+    PannelloLista *p = apriPannello(TipoLista::FrasiDaOrdinare);
     p->pulsanteNuovo()->click();
     auto visti = rispondiAiMessaggi({QMessageBox::Yes, QMessageBox::No});
     m_form->tornaAlMenu();
@@ -557,15 +618,15 @@ void tst_Form9::nomeSoloNelSuoPannello()
 {
     const QString soggetti =
         scriviFixture(m_dir->filePath(QStringLiteral("soggetti.txt")), ",Il gatto,dorme\r\n");
-    PannelloLista *p = apriPannello(2);
+    PannelloLista *p = apriPannello(TipoLista::Soggetto);
     m_dialoghi.risposte << soggetti;
     p->pulsanteEsistente()->click();
     p->pulsanteChiudi()->click();
-    PannelloLista *sp = apriPannello(1);
+    PannelloLista *sp = apriPannello(TipoLista::SoggettoPredicato);
     sp->pulsanteNuovo()->click();
     sp->pulsanteChiudi()->click();
-    p = apriPannello(3);
-    QCOMPARE(p, m_form->Frame3());
+    p = apriPannello(TipoLista::Predicato);
+    QCOMPARE(p, m_form->pannelloTreParti());
     p->pulsanteNuovo()->click();
     for (int i = 1; i <= 5; ++i) {
         scrivi(p->casella(1), QStringLiteral("mangia %1").arg(i));
@@ -585,7 +646,7 @@ void tst_Form9::trePartiSoggetto()
     for (int i = 1; i <= 8; ++i)
         byte += "Ieri," + QByteArray::number(i) + ",corre\r\n";
     m_dialoghi.risposte << scriviFixture(m_dir->filePath(QStringLiteral("otto.txt")), byte);
-    PannelloLista *p = apriPannello(2);
+    PannelloLista *p = apriPannello(TipoLista::Soggetto);
     p->pulsanteEsistente()->click();
     QCOMPARE(p->etichettaAiuto()->text(), PannelloLista::testoAiuto(TipoLista::Soggetto, true));
     QCOMPARE(p->etichettaPosizione()->text(), QStringLiteral("frase 9 di 9"));
@@ -607,7 +668,7 @@ void tst_Form9::trePartiSoggetto()
 
 void tst_Form9::carattereRifiutato()
 {
-    PannelloLista *p = apriPannello(1);
+    PannelloLista *p = apriPannello(TipoLista::SoggettoPredicato);
     p->pulsanteNuovo()->click();
     p->casella(0)->setText(QStringLiteral("Il sole \u2600"));
     p->casella(1)->setText(QStringLiteral("splende"));
@@ -621,31 +682,36 @@ void tst_Form9::carattereRifiutato()
 
 void tst_Form9::chiudiConTestoNonAccettato_data()
 {
-    QTest::addColumn<int>("pulsante");
+    QTest::addColumn<TipoLista>("tipo");
     QTest::addColumn<int>("riga"); // 0: the new row
     QTest::addColumn<int>("casella");
     QTest::addColumn<QString>("testo");
     QTest::addColumn<bool>("chiede");
-    QTest::newRow("ordine, nuova frase") << 0 << 0 << 0 << "Il cane abbaia" << true;
-    QTest::newRow("predicato della nuova frase") << 1 << 0 << 1 << "abbaia" << true;
-    QTest::newRow("tre parti, frase cambiata") << 2 << 1 << 2 << "sul tappeto" << true;
-    QTest::newRow("frase riscritta uguale") << 1 << 1 << 1 << "abbaia" << false;
-    QTest::newRow("solo spazi") << 0 << 0 << 0 << "   " << false;
+    QTest::newRow("ordine, nuova frase")
+        << TipoLista::FrasiDaOrdinare << 0 << 0 << "Il cane abbaia" << true;
+    QTest::newRow("predicato della nuova frase")
+        << TipoLista::SoggettoPredicato << 0 << 1 << "abbaia" << true;
+    QTest::newRow("tre parti, frase cambiata")
+        << TipoLista::Soggetto << 1 << 2 << "sul tappeto" << true;
+    QTest::newRow("frase riscritta uguale")
+        << TipoLista::SoggettoPredicato << 1 << 1 << "abbaia" << false;
+    QTest::newRow("solo spazi") << TipoLista::FrasiDaOrdinare << 0 << 0 << "   " << false;
 }
 
 // Typed but not accepted is unsaved work too: "Chiudi" asks the same question before dropping it.
 void tst_Form9::chiudiConTestoNonAccettato()
 {
-    QFETCH(int, pulsante);
+    QFETCH(TipoLista, tipo);
     QFETCH(int, riga);
     QFETCH(int, casella);
     QFETCH(QString, testo);
     QFETCH(bool, chiede);
-    const QByteArray byte = pulsante == 0   ? QByteArray("Il cane abbaia\r\n")
-                            : pulsante == 1 ? QByteArray("Il cane,abbaia\r\n")
-                                            : QByteArray("Ieri,il gatto,dorme\r\n");
+    const QByteArray byte = tipo == TipoLista::FrasiDaOrdinare ? QByteArray("Il cane abbaia\r\n")
+                            : tipo == TipoLista::SoggettoPredicato
+                                ? QByteArray("Il cane,abbaia\r\n")
+                                : QByteArray("Ieri,il gatto,dorme\r\n");
     m_dialoghi.risposte << scriviFixture(m_dir->filePath(QStringLiteral("l.txt")), byte);
-    PannelloLista *p = apriPannello(pulsante);
+    PannelloLista *p = apriPannello(tipo);
     p->pulsanteEsistente()->click();
     if (riga > 0)
         p->barra()->setValue(riga);
@@ -681,7 +747,7 @@ void tst_Form9::righeVuoteNonSalvate()
     const QString percorso =
         scriviFixture(m_dir->filePath(QStringLiteral("cinque.txt")), cinque + "\r\n");
     m_dialoghi.risposte << percorso << percorso;
-    PannelloLista *p = apriPannello(1);
+    PannelloLista *p = apriPannello(TipoLista::SoggettoPredicato);
     p->pulsanteEsistente()->click();
     QCOMPARE(p->etichettaPosizione()->text(), QStringLiteral("frase 6 di 6"));
     p->pulsanteSalva()->click();
@@ -700,7 +766,7 @@ void tst_Form9::caratteriNominatiAlSalvataggio()
             byte += QByteArray(1, char(*c & 0xFF)) + QByteArray(1, char(*c >> 8));
     const QString percorso = scriviFixture(m_dir->filePath(QStringLiteral("unicode.txt")), byte);
     m_dialoghi.risposte << percorso;
-    PannelloLista *p = apriPannello(1);
+    PannelloLista *p = apriPannello(TipoLista::SoggettoPredicato);
     p->pulsanteEsistente()->click();
     p->barra()->setValue(3);
     QCOMPARE(p->casella(1)->text(), QStringLiteral("a Bra\u0219ov"));
@@ -732,7 +798,7 @@ void tst_Form9::troncataSalvataSuSeStessa()
     const QString percorso =
         scriviFixture(m_dir->filePath(QStringLiteral("lunga.txt")), listaDi(520));
     m_dialoghi.risposte << percorso;
-    PannelloLista *p = apriPannello(1);
+    PannelloLista *p = apriPannello(TipoLista::SoggettoPredicato);
     auto visto = rispondiAlMessaggio(QMessageBox::Ok);
     p->pulsanteEsistente()->click();
     QTRY_VERIFY(visto->visto);
@@ -772,7 +838,7 @@ void tst_Form9::troncataSalvataAltrove()
     const QString lunga = scriviFixture(m_dir->filePath(QStringLiteral("lunga.txt")), listaDi(520));
     const QString altrove = m_dir->filePath(QStringLiteral("prime500.txt"));
     m_dialoghi.risposte << lunga;
-    PannelloLista *p = apriPannello(1);
+    PannelloLista *p = apriPannello(TipoLista::SoggettoPredicato);
     auto visto = rispondiAlMessaggio(QMessageBox::Ok);
     p->pulsanteEsistente()->click();
     QTRY_VERIFY(visto->visto);
@@ -800,7 +866,7 @@ void tst_Form9::fileCambiatoSulDisco()
     const QString percorso = scriviFixture(m_dir->filePath(QStringLiteral("sei.txt")), listaDi(6));
     const QString altrove = m_dir->filePath(QStringLiteral("mia.txt"));
     m_dialoghi.risposte << percorso;
-    PannelloLista *p = apriPannello(1);
+    PannelloLista *p = apriPannello(TipoLista::SoggettoPredicato);
     p->pulsanteEsistente()->click();
     const QByteArray collega = listaDi(7);
     scriviFixture(percorso, collega);
@@ -839,7 +905,7 @@ void tst_Form9::nomeNonUsabile()
 {
     QFETCH(QString, nome);
     QFETCH(QString, caratteri);
-    PannelloLista *p = apriPannello(0);
+    PannelloLista *p = apriPannello(TipoLista::FrasiDaOrdinare);
     p->pulsanteNuovo()->click();
     for (int i = 1; i <= 5; ++i) {
         scrivi(p->casella(0), QStringLiteral("Frase %1").arg(i));

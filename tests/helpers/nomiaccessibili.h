@@ -1,0 +1,40 @@
+#pragma once
+// What a screen reader is told about each control of a screen, checked from a table: a row per
+// control with the name and the description that its accessibility interface reports, which is
+// what AT-SPI passes on (not the widget's properties, which Qt fills in from the visible text).
+
+#include <QAccessible>
+#include <QString>
+#include <QTest>
+#include <QWidget>
+
+template <typename Schermo> struct NomiAccessibili {
+    // Finds the control on the screen; a captureless lambda.
+    using Controllo = QWidget *(*)(Schermo &);
+
+    static void colonne()
+    {
+        QTest::addColumn<Controllo>("controllo");
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("descrizione");
+    }
+
+    static void riga(const char *tag, const char *nome, const char *descrizione, Controllo c)
+    {
+        QTest::newRow(tag) << c << QString::fromUtf8(nome) << QString::fromUtf8(descrizione);
+    }
+
+    // Compares the current row's control on `schermo`.
+    static void verifica(Schermo &schermo)
+    {
+        QFETCH(Controllo, controllo);
+        QFETCH(QString, nome);
+        QFETCH(QString, descrizione);
+        QWidget *w = controllo(schermo);
+        QVERIFY(w);
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(w);
+        QVERIFY(a);
+        QCOMPARE(a->text(QAccessible::Name), nome);
+        QCOMPARE(a->text(QAccessible::Description), descrizione);
+    }
+};
