@@ -154,7 +154,7 @@ bool sessione(StatoApplicazione &stato, bool suoniAttivi, int minuti, int ritmo)
     std::printf("\n-- suoni %s, %d minuti simulati (%.1f s reali), %d pressioni "
                 "(%d fuori fuoco), esatti %d, errati %d\n",
                 suoniAttivi ? "attivi" : "spenti", minuti, secondi, pressioni, fuoriFuoco,
-                int(stato.NumeroEsatti), int(stato.NumeroErrati));
+                int(stato.punteggio.NumeroEsatti()), int(stato.punteggio.NumeroErrati()));
     // The report's allocation, not only its text: the string grows by doubling.
     std::printf("%8s %12s %12s %12s\n", "minuto", "residente KB", "heap KB", "report KB");
     for (const Campione &c : std::as_const(campioni))
@@ -168,7 +168,7 @@ bool sessione(StatoApplicazione &stato, bool suoniAttivi, int minuti, int ritmo)
                 "(testo del report %.1f KB)\n",
                 pResidente, pHeap, pReport, testoKB);
     // A pupil who never answered measured an idle screen, not a working one.
-    const bool lavorato = stato.NumeroEsatti > 0 && stato.NumeroErrati > 0;
+    const bool lavorato = stato.punteggio.NumeroEsatti() > 0 && stato.punteggio.NumeroErrati() > 0;
     if (!lavorato)
         std::printf("nessuna risposta: la lista in uso non si è caricata?\n");
     const bool ok =

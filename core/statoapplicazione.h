@@ -6,12 +6,10 @@
 #include "core/filtroscansione.h"
 #include "core/impostazioni.h"
 #include "core/impostazioniaccesso.h"
+#include "core/punteggio.h"
 #include "lists/caricalista.h"
 
 #include <QString>
-
-// A 16-bit counter that stays at its top instead of wrapping round.
-inline qint16 piuUno(qint16 v) { return v < 32767 ? static_cast<qint16>(v + 1) : v; }
 
 // The shared list arrays as a turn uses them: the records of the last load and the number of
 // the record in play. Turns take this, not the whole state.
@@ -38,8 +36,8 @@ struct StatoApplicazione {
     qint16 NumeroFrasi = 0;
     qint16 IndiceCorrente = 0;
 
-    qint16 NumeroEsatti = 0;
-    qint16 NumeroErrati = 0;
+    // The score the exercises share; the word-order screen keeps its own.
+    Punteggio punteggio;
 
     Casuale casuale;
 

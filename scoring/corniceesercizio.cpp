@@ -1,6 +1,7 @@
 #include "corniceesercizio.h"
 
 #include "contestoesercizio.h"
+#include "core/punteggio.h"
 #include "core/statoapplicazione.h"
 #include "input/scansione.h"
 #include "pannellocoprente.h"
@@ -20,12 +21,9 @@
 
 CorniceEsercizio::CorniceEsercizio(QMainWindow *schermo, QWidget *superficie,
                                    ContestoEsercizio &contesto, ConfigCornice config)
-    : QObject(schermo), m_schermo(schermo), m_contesto(contesto), m_config(std::move(config))
+    : QObject(schermo), m_schermo(schermo), m_contesto(contesto), m_config(std::move(config)),
+      m_punteggio(m_config.punteggioProprio ? new Punteggio(this) : &contesto.stato.punteggio)
 {
-    if (!m_config.esatti)
-        m_config.esatti = &m_contesto.stato.NumeroEsatti;
-    if (!m_config.errati)
-        m_config.errati = &m_contesto.stato.NumeroErrati;
 
     // StatusBar1 with its two panels.
     QStatusBar *bar = schermo->statusBar();
@@ -101,6 +99,7 @@ CorniceEsercizio::CorniceEsercizio(QMainWindow *schermo, QWidget *superficie,
     m_esci->setObjectName(QStringLiteral("mnuEsci"));
     connect(m_esci, &QAction::triggered, this, &CorniceEsercizio::tornaAlMenu);
 
+    connect(m_punteggio, &Punteggio::cambiato, this, &CorniceEsercizio::aggiornaPannelli);
     disegnaAvanti();
     aggiornaPannelli();
 }
@@ -113,32 +112,19 @@ void CorniceEsercizio::avvia()
     m_pannelloReport->hide();
 }
 
-void CorniceEsercizio::Azzera()
-{
-    *m_config.esatti = 0;
-    *m_config.errati = 0;
-    aggiornaPannelli();
-}
+void CorniceEsercizio::Azzera() { m_punteggio->azzera(); }
 
 void CorniceEsercizio::aggiornaPannelli()
 {
-    m_pannello1->setText(QStringLiteral("Esatti ") + QString::number(*m_config.esatti));
-    m_pannello2->setText(QStringLiteral("Errati ") + QString::number(*m_config.errati));
+    m_pannello1->setText(QStringLiteral("Esatti ") + QString::number(m_punteggio->NumeroEsatti()));
+    m_pannello2->setText(QStringLiteral("Errati ") + QString::number(m_punteggio->NumeroErrati()));
     m_pannello1->setAccessibleName(m_pannello1->text());
     m_pannello2->setAccessibleName(m_pannello2->text());
 }
 
-void CorniceEsercizio::contaGiusto()
-{
-    *m_config.esatti = piuUno(*m_config.esatti);
-    aggiornaPannelli();
-}
+void CorniceEsercizio::contaGiusto() { m_punteggio->contaGiusto(); }
 
-void CorniceEsercizio::contaErrato()
-{
-    *m_config.errati = piuUno(*m_config.errati);
-    aggiornaPannelli();
-}
+void CorniceEsercizio::contaErrato() { m_punteggio->contaErrato(); }
 
 void CorniceEsercizio::aggiungiRiga(const QString &riga) { m_report.aggiungi(riga); }
 

@@ -10,6 +10,7 @@
 #include <QObject>
 
 class PannelloCoprente;
+class Punteggio;
 class QAction;
 class QLabel;
 class QMainWindow;
@@ -31,9 +32,9 @@ struct ConfigCornice {
     // The word-order screen asks before leaving in every mode and leaves the counters alone.
     bool chiediUscita = true;
     bool azzeraAllUscita = true;
-    // Counters of the score; the shared pair unless the screen keeps its own.
-    qint16 *esatti = nullptr;
-    qint16 *errati = nullptr;
+    // The score is the exercises' shared one, unless the screen keeps one of its own (the word
+    // order), made with the frame and gone with the screen.
+    bool punteggioProprio = false;
     QColor avantiSpento = QColor(0xEF, 0xEF, 0xEF);
     // The caption of the change of list's entry; no entry when empty. The screen changes the
     // list when asked (richiestoCambioLista()).
@@ -87,6 +88,7 @@ class CorniceEsercizio : public QObject
     QAction *voce(Voce v) const;
 
     const RegistroReport &report() const { return m_report; }
+    Punteggio *punteggio() const { return m_punteggio; }
     QLabel *pannelloPunteggio(int i) const { return i == 0 ? m_pannello1 : m_pannello2; }
     QPushButton *pulsanteAvanti() const { return m_avanti; }
     PannelloCoprente *pannelloReport() const { return m_pannelloReport; }
@@ -113,6 +115,7 @@ class CorniceEsercizio : public QObject
     QMainWindow *m_schermo;
     ContestoEsercizio &m_contesto;
     ConfigCornice m_config;
+    Punteggio *m_punteggio;
     RegistroReport m_report;
     bool m_avantiAcceso = false;
 

@@ -38,8 +38,7 @@ ConfigSchermo configSchermo(const StatoApplicazione &stato, DatiForm8 &d)
     // The question in every mode; the counters are the screen's and go with it.
     c.cornice.chiediUscita = true;
     c.cornice.azzeraAllUscita = false;
-    c.cornice.esatti = &d.esatti;
-    c.cornice.errati = &d.errati;
+    c.cornice.punteggioProprio = true;
     c.cornice.avantiSpento = kSpento;
     // "Avanti" takes a click in every mode: a teacher beside the pupil may move on with the mouse.
     c.cornice.avantiAccesoCliccabile = true;

@@ -14,13 +14,10 @@ class EtichettaAdattata;
 class PulsanteParola;
 class QPushButton;
 
-// What the screen keeps apart from the shared tables and counters; it lives and dies with the
-// screen.
+// What the screen keeps apart from the shared tables; it lives and dies with the screen.
 struct DatiForm8 {
     Tabella ElencoDaOrdinare = nuovaTabella();
     qint16 NumeroDaOrdinare = 0;
-    qint16 esatti = 0;
-    qint16 errati = 0;
 };
 
 class Form8 : public SchermoEsercizio
@@ -32,6 +29,8 @@ class Form8 : public SchermoEsercizio
 
     TurnoOrdine *turno() const { return m_turno; }
     const DatiForm8 &dati() const { return *m_dati; }
+    // The screen's own score, apart from the one the other exercises share.
+    Punteggio *punteggio() const { return cornice()->punteggio(); }
     PulsanteParola *BtParole(int i) const { return m_parole.at(size_t(i)); }
     EtichettaAdattata *Label3() const { return m_label3; }
     QPushButton *Command3D1() const { return m_ricomincia; } // "Ricomincia"

@@ -6,6 +6,7 @@
 #include "helpers/dialoghi.h"
 #include "helpers/esercizi.h"
 #include "helpers/fixture.h"
+#include "helpers/punteggio.h"
 #include "helpers/schermi.h"
 #include "helpers/tasti.h"
 #include "input/keysink.h"
@@ -87,7 +88,7 @@ Form8 *tst_Form8::apri(qint16 modo, const QByteArray &lista, QVector<double> fra
 void tst_Form8::turniColMouse()
 {
     m_stato->impostazioni.SuoniAttivi = true;
-    m_stato->NumeroEsatti = 7;
+    contaGiusti(m_stato->punteggio, 7);
     m_stato->NumeroFrasi = 3;
     auto *s = apri(ModoMouse, "Il cane abbaia\r\nLa mamma cucina\r\n", {0.0, 0.9});
     CorniceEsercizio *c = s->cornice();
@@ -135,10 +136,10 @@ void tst_Form8::turniColMouse()
                                                  "     *  cane Il abbaia\r\n"
                                                  " Il cane abbaia\r\n"
                                                  " La mamma cucina"));
-    QCOMPARE(s->dati().esatti, 2);
-    QCOMPARE(s->dati().errati, 1);
+    QCOMPARE(s->punteggio()->NumeroEsatti(), 2);
+    QCOMPARE(s->punteggio()->NumeroErrati(), 1);
     // The shared score and tables are not the screen's.
-    QCOMPARE(m_stato->NumeroEsatti, 7);
+    QCOMPARE(m_stato->punteggio.NumeroEsatti(), 7);
     QCOMPARE(m_stato->NumeroFrasi, 3);
     QCOMPARE(m_stato->Soggetti.at(1), QString());
     QCOMPARE(m_prova->riproduttore.suonati.size(), 3);
@@ -308,7 +309,7 @@ void tst_Form8::avantiColMouseInOgniModo()
     QVERIFY(t->confermaAbilitata());
     QVERIFY(sc->attivo());
     QCOMPARE(m_prova->lettore.letti.last(), QStringLiteral("La"));
-    QCOMPARE(s->dati().esatti, 1);
+    QCOMPARE(s->punteggio()->NumeroEsatti(), 1);
     QCOMPARE(c->report().testo(), QStringLiteral("      RIORDINA LA FRASE  \r\n\r\n Il cane"));
 
     // The keys place the new sentence's words and check it as before.
@@ -316,7 +317,7 @@ void tst_Form8::avantiColMouseInOgniModo()
     p.successivo();
     p.seleziona();
     p.seleziona();
-    QCOMPARE(s->dati().esatti, 2);
+    QCOMPARE(s->punteggio()->NumeroEsatti(), 2);
     QVERIFY(s->Command1()->isEnabled());
 }
 
@@ -434,7 +435,7 @@ void tst_Form8::luceUgualeAlloSpento()
     tasto(k, Qt::Key_Space);
     tasto(k, Qt::Key_Return);
     tasto(k, Qt::Key_Return);
-    QCOMPARE(s->dati().esatti, 1);
+    QCOMPARE(s->punteggio()->NumeroEsatti(), 1);
     QCOMPARE(s->turno()->IndiceDaOrdinare(), 1);
     QVERIFY(s->Command1()->styleSheet().contains(QStringLiteral("4px solid #000000")));
     tasto(k, Qt::Key_Return);
@@ -488,7 +489,7 @@ void tst_Form8::cambiaListaDopoUnTurnoGiusto()
         tasto(k, Qt::Key_Space);
         tasto(k, Qt::Key_Return);
     }
-    QCOMPARE(s->dati().esatti, 2);
+    QCOMPARE(s->punteggio()->NumeroEsatti(), 2);
     QCOMPARE(s->cornice()->report().testo().split(QStringLiteral("\r\n")).last(),
              QStringLiteral(" La mamma cucina"));
 }
@@ -505,8 +506,8 @@ void tst_Form8::listaSenzaFrasi()
     KeySink *k = s->scansione()->PictureScansioneManuale;
     tasto(k, Qt::Key_Space);
     tasto(k, Qt::Key_Return);
-    QCOMPARE(s->dati().errati, 0);
-    QCOMPARE(s->dati().esatti, 0);
+    QCOMPARE(s->punteggio()->NumeroErrati(), 0);
+    QCOMPARE(s->punteggio()->NumeroEsatti(), 0);
 }
 
 void tst_Form8::dimensioni_data()
@@ -577,9 +578,9 @@ void tst_Form8::azzeraConteggio()
     QTest::mouseClick(s->BtParole(0), Qt::LeftButton);
     QTest::mouseClick(s->SSCommand1(), Qt::LeftButton);
     QTest::mouseClick(s->SSCommand1(), Qt::LeftButton);
-    QCOMPARE(s->dati().errati, 2);
+    QCOMPARE(s->punteggio()->NumeroErrati(), 2);
     s->cornice()->voce(CorniceEsercizio::Voce::Azzera)->trigger();
-    QCOMPARE(s->dati().errati, 0);
+    QCOMPARE(s->punteggio()->NumeroErrati(), 0);
     QCOMPARE(s->cornice()->pannelloPunteggio(1)->text(), QStringLiteral("Errati 0"));
     QCOMPARE(s->cornice()->report().testo().count(QStringLiteral("     *  cane Il")), 2);
 }

@@ -121,8 +121,8 @@ void tst_GiocoAbbina::tabelloni()
         }
         QVERIFY(!t->completo());
     }
-    QCOMPARE(stato.NumeroEsatti, 9 * kTabelloni);
-    QCOMPARE(stato.NumeroErrati, errori);
+    QCOMPARE(stato.punteggio.NumeroEsatti(), 9 * kTabelloni);
+    QCOMPARE(stato.punteggio.NumeroErrati(), errori);
     QCOMPARE(c->report().testo().split(QStringLiteral("\r\n")).mid(2), righe);
 }
 

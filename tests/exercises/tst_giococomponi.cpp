@@ -92,8 +92,8 @@ void tst_GiocoComponi::turni()
             Pupillo{s->scansione(), qint16(modo)}.seleziona();
         QVERIFY(!t->completo());
     }
-    QCOMPARE(stato.NumeroEsatti, kTurni);
-    QCOMPARE(stato.NumeroErrati, 0);
+    QCOMPARE(stato.punteggio.NumeroEsatti(), kTurni);
+    QCOMPARE(stato.punteggio.NumeroErrati(), 0);
     QCOMPARE(c->report().testo().split(QStringLiteral("\r\n")).mid(2), frasi);
 }
 

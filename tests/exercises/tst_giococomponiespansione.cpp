@@ -98,8 +98,8 @@ void tst_GiocoComponiEspansione::frasi()
             Pupillo{s->scansione(), qint16(modo)}.seleziona();
         QVERIFY(!t->completo());
     }
-    QCOMPARE(int(stato.NumeroEsatti), mouse ? kFrasi : 3 * kFrasi);
-    QCOMPARE(int(stato.NumeroErrati), errori);
+    QCOMPARE(int(stato.punteggio.NumeroEsatti()), mouse ? kFrasi : 3 * kFrasi);
+    QCOMPARE(int(stato.punteggio.NumeroErrati()), errori);
     QVERIFY(errori > 0);
     QStringList completate;
     for (int i = 0; i < s->List1()->count(); ++i)

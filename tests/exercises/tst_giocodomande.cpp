@@ -106,8 +106,8 @@ void tst_GiocoDomande::turni()
             Pupillo{s->scansione(), qint16(modo)}.seleziona();
         QVERIFY(!t->completo());
     }
-    QCOMPARE(stato.NumeroEsatti, kTurni);
-    QCOMPARE(int(stato.NumeroErrati), errati);
+    QCOMPARE(stato.punteggio.NumeroEsatti(), kTurni);
+    QCOMPARE(int(stato.punteggio.NumeroErrati()), errati);
     QCOMPARE(c->report().testo().split(QStringLiteral("\r\n")).mid(2), righe);
 }
 

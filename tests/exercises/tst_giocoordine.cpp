@@ -126,8 +126,8 @@ void tst_GiocoOrdine::turni()
         }
         QVERIFY(!t->completo());
     }
-    QCOMPARE(s->dati().esatti, kTurni);
-    QCOMPARE(s->dati().errati, kTurni / 2);
+    QCOMPARE(s->punteggio()->NumeroEsatti(), kTurni);
+    QCOMPARE(s->punteggio()->NumeroErrati(), kTurni / 2);
     QCOMPARE(c->report().testo().split(QStringLiteral("\r\n")).mid(2), righe);
 }
 

@@ -111,8 +111,8 @@ void tst_GiocoRiconosci::frasi()
             Pupillo{s->scansione(), qint16(modo)}.seleziona();
         QVERIFY(!t->completo());
     }
-    QCOMPARE(stato.NumeroEsatti, kFrasi);
-    QCOMPARE(stato.NumeroErrati, errori);
+    QCOMPARE(stato.punteggio.NumeroEsatti(), kFrasi);
+    QCOMPARE(stato.punteggio.NumeroErrati(), errori);
     QCOMPARE(c->report().testo().split(QStringLiteral("\r\n")).mid(2), righe);
     QCOMPARE(s->List1()->count(), kFrasi);
     for (int i = 0; i < kFrasi; ++i)

@@ -4,6 +4,7 @@
 #include "helpers/contestoprova.h"
 #include "helpers/dialoghi.h"
 #include "helpers/fixture.h"
+#include "helpers/punteggio.h"
 #include "helpers/schermi.h"
 #include "helpers/tasti.h"
 #include "input/cornicescansione.h"
@@ -113,7 +114,7 @@ T *tst_SchermoAbbina::apri(qint16 modo, const QByteArray &lista, QVector<double>
         m_stato->casuale.impostaSequenza(Uso::Colore, {0.0, 0.9});
     };
     sequenze();
-    m_stato->NumeroEsatti = 7;
+    contaGiusti(m_stato->punteggio, 7);
     auto *s = new T(m_prova->contesto);
     // The mouse screen draws its first board as it loads, the scanning screen when it is shown.
     s->turno()->setNumeroRighe(righe);
@@ -193,8 +194,8 @@ void tst_SchermoAbbina::form3LasciaAltrove()
     lascia(s->pannelloOpzioni(), 0);
     lascia(s->HScroll1(), 0);
     s->Command4()->click();
-    QCOMPARE(m_stato->NumeroEsatti, 0);
-    QCOMPARE(m_stato->NumeroErrati, 0);
+    QCOMPARE(m_stato->punteggio.NumeroEsatti(), 0);
+    QCOMPARE(m_stato->punteggio.NumeroErrati(), 0);
     QCOMPARE(s->cornice()->report().testo(), kTitolo);
 }
 
@@ -305,7 +306,7 @@ void tst_SchermoAbbina::form3sTastiTabelloneCompleto()
     QCOMPARE(!s->cornice()->avantiAcceso(), nuovo);
     QCOMPARE(s->turno()->RigheCompletate(), nuovo ? 0 : 9);
     QCOMPARE(s->turno()->IndiceScansione(), nuovo ? 0 : indice);
-    QCOMPARE(m_stato->NumeroEsatti, 9);
+    QCOMPARE(m_stato->punteggio.NumeroEsatti(), 9);
 }
 
 void tst_SchermoAbbina::righeAbbinateBianche_data()
@@ -359,7 +360,7 @@ void tst_SchermoAbbina::automaticaInvioNonFaNulla()
     QVERIFY(sc->attivo());
     tasto(sc->PictureScansioneAutomatica, Qt::Key_Return);
     tasto(sc->PictureScansioneAutomatica, Qt::Key_Down);
-    QCOMPARE(m_stato->NumeroErrati, 0);
+    QCOMPARE(m_stato->punteggio.NumeroErrati(), 0);
     QCOMPARE(s->turno()->RigheCompletate(), 1);
 }
 
@@ -509,7 +510,7 @@ void tst_SchermoAbbina::cambiaListaConAvantiAcceso()
     // The automatic step moves the highlight on the new board.
     s->scansione()->tick();
     QCOMPARE(s->turno()->IndiceScansione(), 1);
-    QCOMPARE(m_stato->NumeroEsatti, 3);
+    QCOMPARE(m_stato->punteggio.NumeroEsatti(), 3);
 }
 
 void tst_SchermoAbbina::cambiaListaAvvisaPrimaDellaTavola()
@@ -574,15 +575,15 @@ void tst_SchermoAbbina::listaTroppoCorta()
     QVERIFY(!s->Shape1()->isVisible());
     tasto(s->scansione()->PictureScansioneManuale, Qt::Key_Return);
     tasto(s->scansione()->PictureScansioneManuale, Qt::Key_Space);
-    QCOMPARE(m_stato->NumeroErrati, 0);
-    QCOMPARE(m_stato->NumeroEsatti, 0);
+    QCOMPARE(m_stato->punteggio.NumeroErrati(), 0);
+    QCOMPARE(m_stato->punteggio.NumeroEsatti(), 0);
 
     auto *m = apri<Form3>(ModoMouse, lista, {0.0});
     QVERIFY(m->messaggio()->isVisible());
     QVERIFY(m->messaggio()->text().contains(motivo));
     m->dropSuRiga(0, 0);
     QVERIFY(!m->cornice()->pulsanteAvanti()->isEnabled());
-    QCOMPARE(m_stato->NumeroEsatti, 0);
+    QCOMPARE(m_stato->punteggio.NumeroEsatti(), 0);
 }
 
 void tst_SchermoAbbina::dimensioni_data()

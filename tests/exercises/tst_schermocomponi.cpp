@@ -8,6 +8,7 @@
 #include "helpers/dialoghi.h"
 #include "helpers/esercizi.h"
 #include "helpers/fixture.h"
+#include "helpers/punteggio.h"
 #include "helpers/schermi.h"
 #include "helpers/tasti.h"
 #include "input/cornicescansione.h"
@@ -82,7 +83,7 @@ T *tst_SchermoComponi::apri(qint16 modo, QVector<double> frasi, QVector<double> 
     m_stato->impostazioni.ModalitaInput = modo;
     m_stato->casuale.impostaSequenza(Uso::Frase, std::move(frasi));
     m_stato->casuale.impostaSequenza(Uso::Posti, std::move(posti));
-    m_stato->NumeroEsatti = 7;
+    contaGiusti(m_stato->punteggio, 7);
     auto *s = new T(m_prova->contesto);
     m_prova->navigazione.segui(s);
     Schermo::mostraSchermoIntero(s);

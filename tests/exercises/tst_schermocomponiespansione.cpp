@@ -4,6 +4,7 @@
 #include "helpers/contestoprova.h"
 #include "helpers/dialoghi.h"
 #include "helpers/fixture.h"
+#include "helpers/punteggio.h"
 #include "helpers/schermi.h"
 #include "helpers/tasti.h"
 #include "input/cornicescansione.h"
@@ -86,8 +87,8 @@ T *tst_SchermoComponiEspansione::apri(qint16 modo, QVector<double> frasi, QVecto
     m_stato->impostazioni.ModalitaInput = modo;
     m_stato->casuale.impostaSequenza(Uso::Frase, std::move(frasi));
     m_stato->casuale.impostaSequenza(Uso::Posti, std::move(posti));
-    m_stato->NumeroEsatti = 7;
-    m_stato->NumeroErrati = 3;
+    contaGiusti(m_stato->punteggio, 7);
+    contaErrati(m_stato->punteggio, 3);
     auto *s = new T(m_prova->contesto);
     m_prova->navigazione.segui(s);
     Schermo::mostraSchermoIntero(s);
@@ -277,7 +278,7 @@ void tst_SchermoComponiEspansione::automaticaFermaDopoLUltimoPosto()
     QCOMPARE(t->IndiceScansione(), 0);
     sc->tick();
     QCOMPARE(t->IndiceScansione(), 1);
-    QCOMPARE(m_stato->NumeroEsatti, 3);
+    QCOMPARE(m_stato->punteggio.NumeroEsatti(), 3);
 }
 
 void tst_SchermoComponiEspansione::frecceAlRilascio()
@@ -304,7 +305,7 @@ void tst_SchermoComponiEspansione::frecceAlRilascio()
     tasto(sc->PictureScansioneManuale, Qt::Key_Return);
     QCOMPARE(t->IndiceScansione(), 1);
     QCOMPARE(t->PartiInserite(), 0);
-    QCOMPARE(m_stato->NumeroErrati, 0);
+    QCOMPARE(m_stato->punteggio.NumeroErrati(), 0);
     tasto(sc->PictureFrecce, Qt::Key_Up);
     tasto(sc->PictureFrecce, Qt::Key_Return);
     QCOMPARE(s->Label4(0)->text(), QStringLiteral("Il gatto"));
@@ -404,8 +405,8 @@ void tst_SchermoComponiEspansione::listaSenzaFrasi()
         p.seleziona();
         QVERIFY(!s->cornice()->avantiAcceso());
     }
-    QCOMPARE(m_stato->NumeroErrati, 0);
-    QCOMPARE(m_stato->NumeroEsatti, 0);
+    QCOMPARE(m_stato->punteggio.NumeroErrati(), 0);
+    QCOMPARE(m_stato->punteggio.NumeroEsatti(), 0);
 }
 
 void tst_SchermoComponiEspansione::cambiaListaSpegneAvanti_data()
@@ -452,7 +453,7 @@ void tst_SchermoComponiEspansione::cambiaListaSpegneAvanti()
     QVERIFY(!c->pulsanteAvanti()->isEnabled());
     // Score, report and the list of completed sentences stay.
     QCOMPARE(s->List1()->count(), 1);
-    QCOMPARE(m_stato->NumeroEsatti, mouse ? 1 : 3);
+    QCOMPARE(m_stato->punteggio.NumeroEsatti(), mouse ? 1 : 3);
     if (mouse) {
         s->dropSuBersaglio(0, 0);
     } else {
@@ -471,7 +472,7 @@ void tst_SchermoComponiEspansione::avantiAccesoNonEUnColore()
     tasto(s->scansione()->PictureScansioneManuale, Qt::Key_Return);
     QCOMPARE(s->Label4(0)->text(), QStringLiteral("Il gatto"));
     QCOMPARE(s->turno()->PartiInserite(), 1);
-    QCOMPARE(m_stato->NumeroEsatti, 1);
+    QCOMPARE(m_stato->punteggio.NumeroEsatti(), 1);
 }
 
 void tst_SchermoComponiEspansione::turnoRestaDopoUnMessaggio_data()
@@ -523,11 +524,11 @@ void tst_SchermoComponiEspansione::esci()
     QVERIFY(no->visto);
     QCOMPARE(no->testo, m_stato->DomandaUscita);
     QCOMPARE(m_prova->navigazione.ritorni, 1);
-    QCOMPARE(m_stato->NumeroErrati, 1);
+    QCOMPARE(m_stato->punteggio.NumeroErrati(), 1);
     auto si = rispondiAlMessaggio(QMessageBox::Yes);
     m->cornice()->voce(CorniceEsercizio::Voce::Esci)->trigger();
     QCOMPARE(m_prova->navigazione.ritorni, 2);
-    QCOMPARE(m_stato->NumeroErrati, 0);
+    QCOMPARE(m_stato->punteggio.NumeroErrati(), 0);
 }
 
 void tst_SchermoComponiEspansione::dimensioni_data()

@@ -4,6 +4,7 @@
 #include "helpers/contestoprova.h"
 #include "helpers/dialoghi.h"
 #include "helpers/fixture.h"
+#include "helpers/punteggio.h"
 #include "helpers/schermi.h"
 #include "helpers/tasti.h"
 #include "input/keysink.h"
@@ -88,7 +89,7 @@ T *tst_SchermoDomande::apri(qint16 modo, QVector<double> frasi, const QByteArray
     m_prova->lista(TipoLista::Espansioni, lista);
     m_stato->impostazioni.ModalitaInput = modo;
     m_stato->casuale.impostaSequenza(Uso::Frase, std::move(frasi));
-    m_stato->NumeroEsatti = 7;
+    contaGiusti(m_stato->punteggio, 7);
     auto *s = new T(m_prova->contesto);
     Schermo::mostraSchermoIntero(s);
     return s;

@@ -4,6 +4,7 @@
 #include "helpers/contestoprova.h"
 #include "helpers/dialoghi.h"
 #include "helpers/fixture.h"
+#include "helpers/punteggio.h"
 #include "helpers/schermi.h"
 #include "helpers/tasti.h"
 #include "input/keysink.h"
@@ -84,7 +85,7 @@ T *tst_SchermoRiconosci::apri(qint16 modo, QVector<double> frasi, const QByteArr
     m_prova->lista(tipo, lista);
     m_stato->impostazioni.ModalitaInput = modo;
     m_stato->casuale.impostaSequenza(Uso::Frase, std::move(frasi));
-    m_stato->NumeroEsatti = 7;
+    contaGiusti(m_stato->punteggio, 7);
     auto *s = new T(m_prova->contesto);
     m_prova->navigazione.segui(s);
     Schermo::mostraSchermoIntero(s);
@@ -413,7 +414,8 @@ void tst_SchermoRiconosci::riattivazioneTieneIlPunteggio()
     }
     clicca(s->Et(0)); // wrong on the mouse screen; nothing on the scanning one
     const QString report = s->cornice()->report().testo();
-    const qint16 esatti = m_stato->NumeroEsatti, errati = m_stato->NumeroErrati;
+    const qint16 esatti = m_stato->punteggio.NumeroEsatti(),
+                 errati = m_stato->punteggio.NumeroErrati();
     const qint16 frase = m_stato->IndiceCorrente;
     QCOMPARE(esatti, 1);
 
@@ -424,8 +426,8 @@ void tst_SchermoRiconosci::riattivazioneTieneIlPunteggio()
         QApplication::sendEvent(s, &attiva);
         QCoreApplication::processEvents();
     }
-    QCOMPARE(m_stato->NumeroEsatti, esatti);
-    QCOMPARE(m_stato->NumeroErrati, errati);
+    QCOMPARE(m_stato->punteggio.NumeroEsatti(), esatti);
+    QCOMPARE(m_stato->punteggio.NumeroErrati(), errati);
     QCOMPARE(s->cornice()->pannelloPunteggio(0)->text(), QStringLiteral("Esatti 1"));
     QCOMPARE(voci(s->List1()), QStringList{QStringLiteral("Il cane ")});
     QCOMPARE(m_stato->IndiceCorrente, frase);

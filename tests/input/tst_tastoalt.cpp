@@ -7,6 +7,7 @@
 #include "exercises/componisoggettopredicato/form1.h"
 #include "exercises/comune/cartatrascinabile.h"
 #include "helpers/contestoprova.h"
+#include "helpers/punteggio.h"
 #include "helpers/schermi.h"
 #include "input/keysink.h"
 #include "input/scansione.h"
@@ -234,10 +235,10 @@ void tst_TastoAlt::schermoDiScansione()
     QVERIFY(attiva(schermo));
     Scansione *sc = schermo->scansione();
     QCOMPARE(QApplication::focusWidget(), sc->ricevitoreAttivo());
-    prova.stato.NumeroEsatti = 5;
+    contaGiusti(prova.stato.punteggio, 5);
 
     altPoi(schermo, viaFinestra, Qt::Key(tasto));
-    QCOMPARE(prova.stato.NumeroEsatti, 5);
+    QCOMPARE(prova.stato.punteggio.NumeroEsatti(), 5);
     QVERIFY(!schermo->menuBar()->hasFocus());
     QCOMPARE(QApplication::focusWidget(), sc->ricevitoreAttivo());
     // The key did what it does on the sink: Next in manual scanning, Select otherwise.

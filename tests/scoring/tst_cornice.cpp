@@ -1,6 +1,7 @@
 #include "core/statoapplicazione.h"
 #include "helpers/contestoprova.h"
 #include "helpers/dialoghi.h"
+#include "helpers/punteggio.h"
 #include "helpers/schermi.h"
 #include "input/keysink.h"
 #include "input/scansione.h"
@@ -99,7 +100,7 @@ void tst_Cornice::cleanup() { chiudiSchermi(); }
 
 void tst_Cornice::pannelliAllAvvio()
 {
-    m_stato->NumeroEsatti = 4;
+    contaGiusti(m_stato->punteggio, 4);
     SchermoProva s(*m_contesto, false);
     QCOMPARE(s.cornice->pannelloPunteggio(0)->text(), QStringLiteral("Esatti 0"));
     QCOMPARE(s.cornice->pannelloPunteggio(1)->text(), QStringLiteral("Errati 0"));
@@ -133,8 +134,8 @@ void tst_Cornice::azzera()
         s.cornice->esito(false, QStringLiteral("sbagliata"));
     const QString prima = s.cornice->report().testo();
     s.cornice->voce(CorniceEsercizio::Voce::Azzera)->trigger();
-    QCOMPARE(m_stato->NumeroEsatti, 0);
-    QCOMPARE(m_stato->NumeroErrati, 0);
+    QCOMPARE(m_stato->punteggio.NumeroEsatti(), 0);
+    QCOMPARE(m_stato->punteggio.NumeroErrati(), 0);
     QCOMPARE(s.cornice->pannelloPunteggio(0)->text(), QStringLiteral("Esatti 0"));
     QCOMPARE(s.cornice->pannelloPunteggio(1)->text(), QStringLiteral("Errati 0"));
     QCOMPARE(s.cornice->report().testo(), prima);
@@ -161,7 +162,7 @@ void tst_Cornice::esciMouse()
     QCOMPARE(visto->titolo, QStringLiteral("Lessivo"));
     QCOMPARE(visto->icona, QMessageBox::Question);
     QCOMPARE(m_prova->navigazione.ritorni, si ? 1 : 0);
-    QCOMPARE(m_stato->NumeroEsatti, si ? 0 : 1);
+    QCOMPARE(m_stato->punteggio.NumeroEsatti(), si ? 0 : 1);
     if (!si)
         QCOMPARE(s.cornice->report().righe(), 1);
 }
@@ -193,7 +194,7 @@ void tst_Cornice::esciScansione()
     s.cornice->voce(CorniceEsercizio::Voce::Esci)->trigger();
     QCOMPARE(m_prova->navigazione.ritorni, 1);
     QVERIFY(!visto->visto);
-    QCOMPARE(m_stato->NumeroEsatti, 1); // the next screen resets it while it loads
+    QCOMPARE(m_stato->punteggio.NumeroEsatti(), 1); // the next screen resets it while it loads
 }
 
 void tst_Cornice::reportCopreLaFinestra_data()
@@ -273,10 +274,10 @@ void tst_Cornice::avantiScansioneNonDipendeDalColore()
 void tst_Cornice::contatoreSatura()
 {
     SchermoProva s(*m_contesto, false);
-    m_stato->NumeroEsatti = 32766;
+    contaGiusti(m_stato->punteggio, 32766);
     s.cornice->contaGiusto();
     s.cornice->contaGiusto();
-    QCOMPARE(m_stato->NumeroEsatti, 32767);
+    QCOMPARE(m_stato->punteggio.NumeroEsatti(), 32767);
     QCOMPARE(s.cornice->pannelloPunteggio(0)->text(), QStringLiteral("Esatti 32767"));
 }
 
@@ -302,8 +303,8 @@ void tst_Cornice::suoniSpenti()
     s.cornice->esito(true, QStringLiteral("a"));
     s.cornice->esito(false, QStringLiteral("b"));
     QVERIFY(m_prova->riproduttore.suonati.isEmpty());
-    QCOMPARE(m_stato->NumeroEsatti, 1);
-    QCOMPARE(m_stato->NumeroErrati, 1);
+    QCOMPARE(m_stato->punteggio.NumeroEsatti(), 1);
+    QCOMPARE(m_stato->punteggio.NumeroErrati(), 1);
 }
 
 void tst_Cornice::coloreCasuale()
