@@ -10,6 +10,11 @@
 #include "lists/caricalista.h"
 
 #include <QString>
+#include <QVector>
+
+// A table of 501 entries used from entry 1, as the exercises address their records.
+using Tabella = QVector<QString>;
+Tabella nuovaTabella();
 
 // The shared list arrays as a turn uses them: the records of the last load and the number of
 // the record in play. Turns take this, not the whole state.

@@ -6,12 +6,10 @@
 #include <QFileInfo>
 #include <algorithm>
 
-Tabella nuovaTabella() { return Tabella(kMassimoFrasi + 1); }
-
-EsitoCaricamento CaricaLista(QString &percorso, const QString &predefinito,
-                             const QList<Tabella *> &destinazioni)
+ListaCaricata CaricaLista(QString &percorso, const QString &predefinito, const CampiFrase &campi)
 {
-    EsitoCaricamento esito;
+    ListaCaricata lista;
+    EsitoCaricamento &esito = lista.esito;
     if (percorso.isEmpty() || !QFileInfo(percorso).isFile()) {
         percorso = predefinito;
         esito.predefinita = true;
@@ -19,35 +17,29 @@ EsitoCaricamento CaricaLista(QString &percorso, const QString &predefinito,
     const std::optional<QByteArray> byte = Testo::leggiFile(percorso);
     if (!byte) {
         esito.illeggibile = true;
-        return esito;
+        return lista;
     }
 
     LettoreCampi lettore(Testo::decodifica(*byte));
     while (!lettore.finito()) {
-        if (esito.NumeroFrasi == kMassimoFrasi) {
+        if (lista.frasi.size() == kMassimoFrasi) {
             esito.troncata = true;
             // The rest is only counted, so that the teacher can be told how many were kept.
-            const qsizetype campi = std::max<qsizetype>(1, destinazioni.size());
+            const qsizetype perRecord = std::max<qsizetype>(1, campi.size());
             while (!lettore.finito()) {
                 ++esito.frasiNelFile;
-                for (qsizetype campo = 0; campo < campi; ++campo)
+                for (qsizetype campo = 0; campo < perRecord; ++campo)
                     lettore.prossimo();
             }
             break;
         }
-        const int n = ++esito.NumeroFrasi;
-        esito.frasiNelFile = n;
-        for (int campo = 0; campo < destinazioni.size(); ++campo) {
+        Frase &frase = lista.frasi.emplace_back();
+        esito.frasiNelFile = int(lista.frasi.size());
+        for (qsizetype campo = 0; campo < campi.size(); ++campo) {
             if (campo > 0 && lettore.finito())
                 esito.incompleta = true;
-            const QString valore = lettore.prossimo();
-            Tabella *t = destinazioni.at(campo);
-            if (t) {
-                if (t->size() <= n)
-                    t->resize(kMassimoFrasi + 1);
-                (*t)[n] = valore;
-            }
+            frase.*campi.at(campo) = lettore.prossimo();
         }
     }
-    return esito;
+    return lista;
 }

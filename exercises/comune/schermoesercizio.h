@@ -6,8 +6,8 @@
 // usable sentence. An exercise screen derives from it and adds only its own controls, its
 // rendering of the turn and its forwarding of keys and drops.
 
+#include "core/statoapplicazione.h"
 #include "input/scansione.h"
-#include "lists/caricalista.h"
 #include "lists/tipilista.h"
 #include "scoring/corniceesercizio.h"
 #include "scoring/lettore.h"

@@ -6,8 +6,8 @@
 // highlight: a word button, "Ricomincia", "Conferma" or "Avanti". Qt Core only: the screen
 // renders this state.
 
+#include "core/statoapplicazione.h"
 #include "exercises/comune/turnobase.h"
-#include "lists/caricalista.h"
 #include "lists/tipilista.h"
 
 #include <QString>

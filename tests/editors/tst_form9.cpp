@@ -310,11 +310,10 @@ void tst_Form9::scriviESalva()
 
     // Loaded by the exercise's loader: the same five records, the comma kept.
     QString inUso = percorso;
-    Tabella s = nuovaTabella(), pr = nuovaTabella();
-    const EsitoCaricamento e = CaricaLista(inUso, QString(), {&s, &pr});
-    QCOMPARE(e.NumeroFrasi, 5);
-    QCOMPARE(s.at(3), QStringLiteral("Luca, Marco"));
-    QCOMPARE(pr.at(3), QStringLiteral("giocano"));
+    const ListaCaricata l = CaricaLista(inUso, QString(), {&Frase::soggetto, &Frase::predicato});
+    QCOMPARE(l.frasi.size(), 5);
+    QCOMPARE(l.frasi.at(2).soggetto, QStringLiteral("Luca, Marco"));
+    QCOMPARE(l.frasi.at(2).predicato, QStringLiteral("giocano"));
 }
 
 void tst_Form9::rifiutoRiportaAlleCaselle()

@@ -13,7 +13,6 @@ class tst_CaricaLista : public QObject
 {
     Q_OBJECT
   private Q_SLOTS:
-    void init();
     void dueRecord();
     void campiScambiati();
     void formeEquivalenti_data();
@@ -36,42 +35,43 @@ class tst_CaricaLista : public QObject
   private:
     QString scrivi(const QString &nome, const QByteArray &bytes);
     QTemporaryDir m_dir;
-    Tabella m_a, m_b, m_c;
 };
+
+namespace {
+const CampiFrase kDueCampi = {&Frase::soggetto, &Frase::predicato};
+const CampiFrase kTreCampi = {&Frase::soggetto, &Frase::predicato, &Frase::espansione};
+const CampiFrase kUnCampo = {&Frase::frase};
+} // namespace
 
 QString tst_CaricaLista::scrivi(const QString &nome, const QByteArray &bytes)
 {
     return scriviFixture(m_dir.filePath(nome), bytes);
 }
 
-void tst_CaricaLista::init()
-{
-    m_a = nuovaTabella();
-    m_b = nuovaTabella();
-    m_c = nuovaTabella();
-}
-
 void tst_CaricaLista::dueRecord()
 {
     QString p = scrivi("sp.txt", "Il cane,abbaia\r\nLa mamma,prepara la cena\r\n");
-    const EsitoCaricamento e = CaricaLista(p, QString(), {&m_a, &m_b});
-    QCOMPARE(e.NumeroFrasi, 2);
+    const ListaCaricata l = CaricaLista(p, QString(), kDueCampi);
+    const EsitoCaricamento &e = l.esito;
+    QCOMPARE(l.frasi.size(), 2);
     QCOMPARE(e.frasiNelFile, 2);
     QVERIFY(!e.troncata && !e.incompleta && !e.illeggibile && !e.predefinita);
-    QCOMPARE(m_a.at(1), QStringLiteral("Il cane"));
-    QCOMPARE(m_a.at(2), QStringLiteral("La mamma"));
-    QCOMPARE(m_b.at(1), QStringLiteral("abbaia"));
-    QCOMPARE(m_b.at(2), QStringLiteral("prepara la cena"));
-    QCOMPARE(m_a.at(0), QString());
+    QCOMPARE(l.frasi.at(0).soggetto, QStringLiteral("Il cane"));
+    QCOMPARE(l.frasi.at(1).soggetto, QStringLiteral("La mamma"));
+    QCOMPARE(l.frasi.at(0).predicato, QStringLiteral("abbaia"));
+    QCOMPARE(l.frasi.at(1).predicato, QStringLiteral("prepara la cena"));
+    // The members no field names stay empty.
+    QCOMPARE(l.frasi.at(0).espansione, QString());
+    QCOMPARE(l.frasi.at(0).frase, QString());
 }
 
 void tst_CaricaLista::campiScambiati()
 {
-    // The scanning screen of the predicate-first exercise loads field 1 into the second table.
+    // The scanning screen of the predicate-first exercise loads field 1 into the predicate.
     QString p = scrivi("sp.txt", "Il cane,abbaia\r\n");
-    CaricaLista(p, QString(), {&m_b, &m_a});
-    QCOMPARE(m_b.at(1), QStringLiteral("Il cane"));
-    QCOMPARE(m_a.at(1), QStringLiteral("abbaia"));
+    const ListaCaricata l = CaricaLista(p, QString(), {&Frase::predicato, &Frase::soggetto});
+    QCOMPARE(l.frasi.at(0).predicato, QStringLiteral("Il cane"));
+    QCOMPARE(l.frasi.at(0).soggetto, QStringLiteral("abbaia"));
 }
 
 void tst_CaricaLista::formeEquivalenti_data()
@@ -87,20 +87,24 @@ void tst_CaricaLista::formeEquivalenti()
 {
     QFETCH(QByteArray, bytes);
     QString p = scrivi("f.txt", bytes);
-    const EsitoCaricamento e = CaricaLista(p, QString(), {&m_a, &m_b});
-    QCOMPARE(e.NumeroFrasi, 2);
-    QVERIFY(!e.incompleta);
-    QCOMPARE(m_a.at(2), QStringLiteral("La mamma"));
-    QCOMPARE(m_b.at(2), QStringLiteral("cucina"));
+    const ListaCaricata l = CaricaLista(p, QString(), kDueCampi);
+    QCOMPARE(l.frasi.size(), 2);
+    QVERIFY(!l.esito.incompleta);
+    QCOMPARE(l.frasi.at(1).soggetto, QStringLiteral("La mamma"));
+    QCOMPARE(l.frasi.at(1).predicato, QStringLiteral("cucina"));
 }
 
 void tst_CaricaLista::fileVuotoNonCancella()
 {
-    m_a[1] = QStringLiteral("vecchio");
-    QString p = scrivi("vuoto.txt", QByteArray());
-    const EsitoCaricamento e = CaricaLista(p, QString(), {&m_a, &m_b});
-    QCOMPARE(e.NumeroFrasi, 0);
-    QCOMPARE(m_a.at(1), QStringLiteral("vecchio"));
+    // An empty file is a list without records: read, kept in use, not put back to the default.
+    const QString vuoto = scrivi("vuoto.txt", QByteArray());
+    const QString predefinito = scrivi("lista.txt", "Il gatto,dorme\r\n");
+    QString p = vuoto;
+    const ListaCaricata l = CaricaLista(p, predefinito, kDueCampi);
+    QVERIFY(l.frasi.isEmpty());
+    QCOMPARE(l.esito.frasiNelFile, 0);
+    QVERIFY(!l.esito.illeggibile && !l.esito.predefinita && !l.esito.incompleta);
+    QCOMPARE(p, vuoto);
 }
 
 void tst_CaricaLista::riportoAlPredefinito_data()
@@ -115,20 +119,20 @@ void tst_CaricaLista::riportoAlPredefinito()
 {
     QFETCH(QString, percorso);
     const QString predefinito = scrivi("lista.txt", "Il gatto,dorme\r\n");
-    const EsitoCaricamento e = CaricaLista(percorso, predefinito, {&m_a, &m_b});
-    QVERIFY(e.predefinita);
+    const ListaCaricata l = CaricaLista(percorso, predefinito, kDueCampi);
+    QVERIFY(l.esito.predefinita);
     QCOMPARE(percorso, predefinito);
-    QCOMPARE(e.NumeroFrasi, 1);
-    QCOMPARE(m_b.at(1), QStringLiteral("dorme"));
+    QCOMPARE(l.frasi.size(), 1);
+    QCOMPARE(l.frasi.at(0).predicato, QStringLiteral("dorme"));
 }
 
 void tst_CaricaLista::predefinitoMancante()
 {
     QString percorso;
     const QString predefinito = m_dir.filePath(QStringLiteral("manca.txt"));
-    const EsitoCaricamento e = CaricaLista(percorso, predefinito, {&m_a, &m_b});
-    QVERIFY(e.illeggibile);
-    QCOMPARE(e.NumeroFrasi, 0);
+    const ListaCaricata l = CaricaLista(percorso, predefinito, kDueCampi);
+    QVERIFY(l.esito.illeggibile);
+    QCOMPARE(l.frasi.size(), 0);
     QCOMPARE(percorso, predefinito);
 }
 
@@ -138,18 +142,18 @@ void tst_CaricaLista::oltre500Record()
     for (int i = 1; i <= 501; ++i)
         bytes += "frase " + QByteArray::number(i) + "\r\n";
     QString p = scrivi("lunga.txt", bytes);
-    const EsitoCaricamento e = CaricaLista(p, QString(), {&m_a});
-    QCOMPARE(e.NumeroFrasi, 500);
-    QVERIFY(e.troncata);
-    QCOMPARE(e.frasiNelFile, 501);
-    QCOMPARE(m_a.at(500), QStringLiteral("frase 500"));
-    QCOMPARE(m_a.size(), kMassimoFrasi + 1);
+    const ListaCaricata l = CaricaLista(p, QString(), kUnCampo);
+    QCOMPARE(l.frasi.size(), kMassimoFrasi);
+    QVERIFY(l.esito.troncata);
+    QCOMPARE(l.esito.frasiNelFile, 501);
+    QCOMPARE(l.frasi.at(499).frase, QStringLiteral("frase 500"));
 
     bytes.chop(QByteArray("frase 501\r\n").size());
     p = scrivi("giusta.txt", bytes);
-    const EsitoCaricamento giusta = CaricaLista(p, QString(), {&m_a});
-    QVERIFY(!giusta.troncata);
-    QCOMPARE(giusta.frasiNelFile, 500);
+    const ListaCaricata giusta = CaricaLista(p, QString(), kUnCampo);
+    QVERIFY(!giusta.esito.troncata);
+    QCOMPARE(giusta.esito.frasiNelFile, 500);
+    QCOMPARE(giusta.frasi.size(), 500);
 
     // Two fields a record: 703 records in the file, the last one incomplete.
     QByteArray coppie;
@@ -157,24 +161,23 @@ void tst_CaricaLista::oltre500Record()
         coppie += "soggetto " + QByteArray::number(i) + ",predicato\r\n";
     coppie += "ultimo\r\n";
     p = scrivi("coppie.txt", coppie);
-    const EsitoCaricamento e2 = CaricaLista(p, QString(), {&m_a, &m_b});
-    QCOMPARE(e2.NumeroFrasi, 500);
-    QVERIFY(e2.troncata);
-    QCOMPARE(e2.frasiNelFile, 703);
-    QCOMPARE(m_a.at(500), QStringLiteral("soggetto 500"));
+    const ListaCaricata l2 = CaricaLista(p, QString(), kDueCampi);
+    QCOMPARE(l2.frasi.size(), 500);
+    QVERIFY(l2.esito.troncata);
+    QCOMPARE(l2.esito.frasiNelFile, 703);
+    QCOMPARE(l2.frasi.at(499).soggetto, QStringLiteral("soggetto 500"));
 }
 
 void tst_CaricaLista::recordIncompleto()
 {
     // Three fields, then a record that stops after its first: kept with empty fields.
-    m_b[2] = QStringLiteral("vecchio");
     QString p = scrivi("incompleta.txt", "Il cane,abbaia,forte\r\nLa mamma\r\n");
-    const EsitoCaricamento e = CaricaLista(p, QString(), {&m_a, &m_b, &m_c});
-    QCOMPARE(e.NumeroFrasi, 2);
-    QVERIFY(e.incompleta);
-    QCOMPARE(m_a.at(2), QStringLiteral("La mamma"));
-    QCOMPARE(m_b.at(2), QString());
-    QCOMPARE(m_c.at(2), QString());
+    const ListaCaricata l = CaricaLista(p, QString(), kTreCampi);
+    QCOMPARE(l.frasi.size(), 2);
+    QVERIFY(l.esito.incompleta);
+    QCOMPARE(l.frasi.at(1).soggetto, QStringLiteral("La mamma"));
+    QCOMPARE(l.frasi.at(1).predicato, QString());
+    QCOMPARE(l.frasi.at(1).espansione, QString());
 }
 
 void tst_CaricaLista::virgolettaSenzaChiusura()
@@ -185,11 +188,14 @@ void tst_CaricaLista::virgolettaSenzaChiusura()
                                          "La mamma,cucina\r\n"
                                          "Il gatto,\"dorme\"\r\n"
                                          "Luca,gioca\r\n");
-    const EsitoCaricamento e = CaricaLista(p, QString(), {&m_a, &m_b});
-    QCOMPARE(e.NumeroFrasi, 4);
-    QVERIFY(!e.incompleta);
-    const QStringList soggetti{m_a.at(1), m_a.at(2), m_a.at(3), m_a.at(4)};
-    const QStringList predicati{m_b.at(1), m_b.at(2), m_b.at(3), m_b.at(4)};
+    const ListaCaricata l = CaricaLista(p, QString(), kDueCampi);
+    QCOMPARE(l.frasi.size(), 4);
+    QVERIFY(!l.esito.incompleta);
+    QStringList soggetti, predicati;
+    for (const Frase &f : l.frasi) {
+        soggetti << f.soggetto;
+        predicati << f.predicato;
+    }
     QCOMPARE(soggetti, QStringList({"Il cane", "La mamma", "Il gatto", "Luca"}));
     QCOMPARE(predicati, QStringList({"abbaia", "cucina", "dorme", "gioca"}));
 }
@@ -197,18 +203,18 @@ void tst_CaricaLista::virgolettaSenzaChiusura()
 void tst_CaricaLista::rigaVuotaDelleFrasiDaOrdinare()
 {
     QString p = scrivi("ordine.txt", "Il sole splende\r\n\r\nLa luna brilla\r\n");
-    const EsitoCaricamento e = CaricaLista(p, QString(), {&m_a});
-    QCOMPARE(e.NumeroFrasi, 3);
-    QCOMPARE(m_a.at(2), QString());
-    QCOMPARE(m_a.at(3), QStringLiteral("La luna brilla"));
+    const ListaCaricata l = CaricaLista(p, QString(), kUnCampo);
+    QCOMPARE(l.frasi.size(), 3);
+    QCOMPARE(l.frasi.at(1).frase, QString());
+    QCOMPARE(l.frasi.at(2).frase, QStringLiteral("La luna brilla"));
 }
 
 void tst_CaricaLista::utf8()
 {
     QString p = scrivi("utf8.txt", "\xEF\xBB\xBFLa citt\xC3\xA0,\xC3\xA8 bella\r\n");
-    CaricaLista(p, QString(), {&m_a, &m_b});
-    QCOMPARE(m_a.at(1), QStringLiteral("La città"));
-    QCOMPARE(m_b.at(1), QStringLiteral("è bella"));
+    const ListaCaricata l = CaricaLista(p, QString(), kDueCampi);
+    QCOMPARE(l.frasi.at(0).soggetto, QStringLiteral("La città"));
+    QCOMPARE(l.frasi.at(0).predicato, QStringLiteral("è bella"));
 }
 
 void tst_CaricaLista::scrittore()

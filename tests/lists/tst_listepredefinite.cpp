@@ -34,18 +34,17 @@ const QStringList kDomande = {"come",     "dove",     "quando", "chi",         "
 QList<QStringList> records(const QString &path, int campi)
 {
     QString p = path;
-    QList<Tabella> tabelle(campi, nuovaTabella());
-    QList<Tabella *> dest;
-    for (Tabella &t : tabelle)
-        dest << &t;
-    const EsitoCaricamento e = CaricaLista(p, QString(), dest);
+    const CampiFrase membri =
+        CampiFrase{&Frase::soggetto, &Frase::predicato, &Frase::espansione}.mid(0, campi);
+    const ListaCaricata l = CaricaLista(p, QString(), membri);
+    const EsitoCaricamento &e = l.esito;
     if (e.illeggibile || e.incompleta || e.troncata)
         return {};
     QList<QStringList> out;
-    for (int n = 1; n <= e.NumeroFrasi; ++n) {
+    for (const Frase &f : l.frasi) {
         QStringList r;
-        for (const Tabella &t : tabelle)
-            r << t.at(n);
+        for (QString Frase::*m : membri)
+            r << f.*m;
         out << r;
     }
     return out;
