@@ -10,21 +10,6 @@
 #include "lists/caricalista.h"
 
 #include <QString>
-#include <QVector>
-
-// A table of 501 entries used from entry 1, as the exercises address their records.
-using Tabella = QVector<QString>;
-Tabella nuovaTabella();
-
-// The shared list arrays as a turn uses them: the records of the last load and the number of
-// the record in play. Turns take this, not the whole state.
-struct TabelleCondivise {
-    const Tabella &Soggetti;
-    const Tabella &Predicati;
-    const Tabella &Espansioni;
-    const qint16 &NumeroFrasi;
-    qint16 &IndiceCorrente;
-};
 
 struct StatoApplicazione {
     StatoApplicazione(QString cartellaProgramma, QString cartellaImpostazioni);
@@ -34,12 +19,6 @@ struct StatoApplicazione {
     Impostazioni impostazioni;
     ImpostazioniAccesso accesso; // the switch-access settings, in a file of their own
     QString DomandaUscita;       // the leave prompt, set once here for the whole run
-
-    Tabella Soggetti;
-    Tabella Predicati;
-    Tabella Espansioni;
-    qint16 NumeroFrasi = 0;
-    qint16 IndiceCorrente = 0;
 
     // The score the exercises share; the word-order screen keeps its own.
     Punteggio punteggio;
@@ -58,16 +37,10 @@ struct StatoApplicazione {
                 &ultimaSceltaPupillo};
     }
 
-    TabelleCondivise tabelle()
-    {
-        return {Soggetti, Predicati, Espansioni, NumeroFrasi, IndiceCorrente};
-    }
-
     QString percorsoImpostazioni() const;
     QString percorsoAccesso() const;
     QString percorsoPredefinito(TipoLista tipo) const;
-    // The list-in-use loader of one kind into the given tables; the count of records goes to
-    // `numero` (NumeroFrasi when null; the word-order screen keeps a count of its own).
-    EsitoCaricamento carica(TipoLista tipo, const QList<Tabella *> &destinazioni,
-                            qint16 *numero = nullptr);
+    // The list in use of one kind, its fields into the members `campi` names; an empty or
+    // missing path is put back to the kind's default list in the settings.
+    ListaCaricata carica(TipoLista tipo, const CampiFrase &campi);
 };

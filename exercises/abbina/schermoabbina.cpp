@@ -35,7 +35,7 @@ QRect progettoRiga(bool scansione, int riga)
     return scansione ? QRect(480, altoRiga(riga), 300, 40) : QRect(400, altoRiga(riga), 370, 40);
 }
 
-ConfigSchermo configSchermo(StatoApplicazione &stato, bool scansione)
+ConfigSchermo configSchermo(bool scansione)
 {
     ConfigSchermo c;
     c.nome = scansione ? QStringLiteral("Form3s") : QStringLiteral("Form3");
@@ -48,14 +48,14 @@ ConfigSchermo configSchermo(StatoApplicazione &stato, bool scansione)
     c.cornice.chiediUscita = !scansione;
     c.avvisoPrimaDelTimer = scansione;
     c.tipoLista = TipoLista::SoggettoPredicato;
-    c.destinazioni = {&stato.Soggetti, &stato.Predicati};
+    c.campi = {&Frase::soggetto, &Frase::predicato};
     return c;
 }
 } // namespace
 
 SchermoAbbina::SchermoAbbina(ContestoEsercizio &contesto, bool scansione)
-    : SchermoEsercizio(contesto, configSchermo(contesto.stato, scansione)), m_scansione(scansione),
-      m_turno(new TurnoAbbina(contesto.stato.tabelle(), contesto.stato.casuale, scansione, this))
+    : SchermoEsercizio(contesto, configSchermo(scansione)), m_scansione(scansione),
+      m_turno(new TurnoAbbina(frasi(), contesto.stato.casuale, scansione, this))
 {
     const Impostazioni &imp = contesto.stato.impostazioni;
     const QFont carattere = scansione ? Schermo::carattere("Verdana", 12.75, true)

@@ -17,15 +17,14 @@ namespace {
 class Abbinamento
 {
   public:
-    Abbinamento(const Tabella &soggetti, const Tabella &predicati, int n)
-        : m_soggetti(soggetti), m_predicati(predicati)
+    explicit Abbinamento(const QList<Frase> &frasi) : m_frasi(frasi)
     {
-        for (int r = 1; r <= n; ++r)
-            if (!soggetti.at(r).isEmpty())
-                m_perSoggetto[soggetti.at(r)].append(r);
-        for (int r = 1; r <= n; ++r)
-            if (!soggetti.at(r).isEmpty() && !m_ordine.contains(soggetti.at(r)))
-                m_ordine.append(soggetti.at(r));
+        for (int r = 0; r < frasi.size(); ++r)
+            if (!soggetto(r).isEmpty())
+                m_perSoggetto[soggetto(r)].append(r);
+        for (int r = 0; r < frasi.size(); ++r)
+            if (!soggetto(r).isEmpty() && !m_ordine.contains(soggetto(r)))
+                m_ordine.append(soggetto(r));
     }
 
     // Grows the board `scelti` to as many records as it can hold, up to `massimo`; the records
@@ -33,8 +32,8 @@ class Abbinamento
     QVector<int> completa(const QVector<int> &scelti, int massimo)
     {
         for (int r : scelti) {
-            m_recordDelSoggetto.insert(m_soggetti.at(r), r);
-            m_recordDelPredicato.insert(m_predicati.at(r), r);
+            m_recordDelSoggetto.insert(soggetto(r), r);
+            m_recordDelPredicato.insert(predicato(r), r);
         }
         for (const QString &s : std::as_const(m_ordine)) {
             if (m_recordDelSoggetto.size() >= massimo)
@@ -57,25 +56,27 @@ class Abbinamento
     }
 
   private:
-    bool aumenta(const QString &soggetto)
+    const QString &soggetto(int r) const { return m_frasi.at(r).soggetto; }
+    const QString &predicato(int r) const { return m_frasi.at(r).predicato; }
+
+    bool aumenta(const QString &s)
     {
-        for (int r : m_perSoggetto.value(soggetto)) {
-            const QString &p = m_predicati.at(r);
+        for (int r : m_perSoggetto.value(s)) {
+            const QString &p = predicato(r);
             if (m_visti.contains(p))
                 continue;
             m_visti.insert(p);
             const auto it = m_recordDelPredicato.constFind(p);
-            if (it == m_recordDelPredicato.constEnd() || aumenta(m_soggetti.at(*it))) {
+            if (it == m_recordDelPredicato.constEnd() || aumenta(soggetto(*it))) {
                 m_recordDelPredicato.insert(p, r);
-                m_recordDelSoggetto.insert(soggetto, r);
+                m_recordDelSoggetto.insert(s, r);
                 return true;
             }
         }
         return false;
     }
 
-    const Tabella &m_soggetti;
-    const Tabella &m_predicati;
+    const QList<Frase> &m_frasi;
     QHash<QString, QVector<int>> m_perSoggetto;
     QVector<QString> m_ordine;
     QHash<QString, int> m_recordDelSoggetto;
@@ -86,10 +87,11 @@ class Abbinamento
 
 QString TurnoAbbina::titoloReport() { return QStringLiteral("      ABBINA SOGGETTO E PREDICATO "); }
 
-TurnoAbbina::TurnoAbbina(TabelleCondivise tabelle, Casuale &casuale, bool scansione,
+TurnoAbbina::TurnoAbbina(const QList<Frase> &frasi, Casuale &casuale, bool scansione,
                          QObject *parent)
-    : TurnoBase(casuale, parent), m_tabelle(tabelle), m_scansione(scansione)
+    : TurnoBase(frasi, casuale, parent), m_scansione(scansione)
 {
+    m_estratti.fill(-1);
     m_rigaDellaCarta.fill(-1);
 }
 
@@ -100,35 +102,31 @@ void TurnoAbbina::setNumeroRighe(int n)
 
 int TurnoAbbina::estrai()
 {
-    const Tabella &soggetti = m_tabelle.Soggetti;
-    const Tabella &predicati = m_tabelle.Predicati;
-    const int n = std::clamp<int>(m_tabelle.NumeroFrasi, 0, int(soggetti.size()) - 1);
     QVector<int> scelti;
     QSet<QString> soggettiUsati;
     QSet<QString> predicatiUsati;
     // A record is drawn again while it is already on the board or while its subject or its
     // predicate already stands there: two such records could not be told apart.
-    const auto usabile = [&](int r) {
-        return !soggetti.at(r).isEmpty() && !soggettiUsati.contains(soggetti.at(r)) &&
-               !predicatiUsati.contains(predicati.at(r));
+    const auto usabile = [&](const Frase &f) {
+        return !f.soggetto.isEmpty() && !soggettiUsati.contains(f.soggetto) &&
+               !predicatiUsati.contains(f.predicato);
     };
     while (scelti.size() < kRighe) {
-        const int r = estraiFrase(n, usabile);
-        if (r == 0)
+        const int r = estraiFrase(usabile);
+        if (r < 0)
             break;
         scelti.append(r);
-        soggettiUsati.insert(soggetti.at(r));
-        predicatiUsati.insert(predicati.at(r));
+        soggettiUsati.insert(frasi().at(r).soggetto);
+        predicatiUsati.insert(frasi().at(r).predicato);
     }
     if (scelti.size() < kRighe)
-        scelti = Abbinamento(soggetti, predicati, n).completa(scelti, kRighe);
+        scelti = Abbinamento(frasi()).completa(scelti, kRighe);
 
-    m_estratti.fill(0);
     for (int i = 0; i < kRighe; ++i) {
-        const int r = i < scelti.size() ? scelti.at(i) : 0;
+        const int r = i < scelti.size() ? scelti.at(i) : -1;
         m_estratti[size_t(i)] = r;
-        m_soggetti[size_t(i)] = r ? soggetti.at(r) : QString();
-        m_predicati[size_t(i)] = r ? predicati.at(r) : QString();
+        m_soggetti[size_t(i)] = r >= 0 ? frasi().at(r).soggetto : QString();
+        m_predicati[size_t(i)] = r >= 0 ? frasi().at(r).predicato : QString();
     }
     return int(scelti.size());
 }

@@ -6,7 +6,6 @@
 // text, and a board never holds two records with the same subject or the same predicate, so that
 // every pair that reads right is right. Qt Core only: the screens render this state.
 
-#include "core/statoapplicazione.h"
 #include "exercises/comune/turnobase.h"
 
 #include <QString>
@@ -24,7 +23,7 @@ class TurnoAbbina : public TurnoBase
 
     // `scansione`: the rules of the scanning screen (subjects in order from the top row, the
     // joined sentence written into the subject's card).
-    TurnoAbbina(TabelleCondivise tabelle, Casuale &casuale, bool scansione,
+    TurnoAbbina(const QList<Frase> &frasi, Casuale &casuale, bool scansione,
                 QObject *parent = nullptr);
 
     // A new board: its colour, its records, its shuffle; "avanti" out.
@@ -39,8 +38,9 @@ class TurnoAbbina : public TurnoBase
     // The rows of the board in play: NumeroRighe, or fewer on a short list.
     int righe() const { return m_righe; }
     qint16 RigheCompletate() const { return m_righeCompletate; }
-    // The record behind card and row i (0: none, on a list with fewer than nine usable records).
-    int Estratti(int i) const { return m_estratti.at(size_t(i)); }
+    // The record behind card and row i, 0-based (-1: none, on a list with fewer than nine usable
+    // records).
+    int estratto(int i) const { return m_estratti.at(size_t(i)); }
     // Scanning: the card that stands on row `riga`.
     int OrdineSoggetti(int riga) const { return m_ordineSoggetti.at(size_t(riga)); }
     // The row on which card i stands; -1 for a hidden card.
@@ -73,7 +73,6 @@ class TurnoAbbina : public TurnoBase
     int estrai();
     void muovi(int verso);
 
-    TabelleCondivise m_tabelle;
     bool m_scansione;
     qint16 m_numeroRighe = kRighe;
     int m_righe = 0;

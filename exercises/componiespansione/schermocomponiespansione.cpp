@@ -29,7 +29,7 @@ QRect progettoBersaglio(int colonna) { return QRect(sinistra(colonna), 60, 220, 
 QRect progettoCarta(int colonna) { return QRect(sinistra(colonna), 215, 220, 115); }
 const QRect kProgettoLista(40, 365, 530, 170);
 
-ConfigSchermo configSchermo(StatoApplicazione &stato, bool scansione)
+ConfigSchermo configSchermo(bool scansione)
 {
     ConfigSchermo c;
     c.nome = scansione ? QStringLiteral("Form6s") : QStringLiteral("Form6");
@@ -40,15 +40,14 @@ ConfigSchermo configSchermo(StatoApplicazione &stato, bool scansione)
     c.cornice.titoloReport = TurnoComponiEspansione::titoloReport();
     c.cornice.chiediUscita = !scansione;
     c.tipoLista = TipoLista::Componi;
-    c.destinazioni = {&stato.Soggetti, &stato.Predicati, &stato.Espansioni};
+    c.campi = {&Frase::soggetto, &Frase::predicato, &Frase::espansione};
     return c;
 }
 } // namespace
 
 SchermoComponiEspansione::SchermoComponiEspansione(ContestoEsercizio &contesto, bool scansione)
-    : SchermoEsercizio(contesto, configSchermo(contesto.stato, scansione)),
-      m_turno(new TurnoComponiEspansione(contesto.stato.tabelle(), contesto.stato.casuale,
-                                         scansione, this))
+    : SchermoEsercizio(contesto, configSchermo(scansione)),
+      m_turno(new TurnoComponiEspansione(frasi(), contesto.stato.casuale, scansione, this))
 {
     const Impostazioni &imp = contesto.stato.impostazioni;
     const QFont caselle = Schermo::carattere("Verdana", kPuntiCaselle, true);

@@ -49,10 +49,9 @@ QString TurnoComponiEspansione::rigaErroreSeleziona(const QString &carta, int be
     return QStringLiteral("    ** Errore **  ") + carta + QStringLiteral(" - ") + titolo(bersaglio);
 }
 
-TurnoComponiEspansione::TurnoComponiEspansione(TabelleCondivise tabelle, Casuale &casuale,
+TurnoComponiEspansione::TurnoComponiEspansione(const QList<Frase> &frasi, Casuale &casuale,
                                                bool scansione, QObject *parent)
-    : TurnoBase(casuale, parent), m_tabelle(tabelle), m_scansione(scansione),
-      m_sfondo(kSfondoIniziale)
+    : TurnoBase(frasi, casuale, parent), m_scansione(scansione), m_sfondo(kSfondoIniziale)
 {}
 
 void TurnoComponiEspansione::NuovoTurno()
@@ -62,17 +61,16 @@ void TurnoComponiEspansione::NuovoTurno()
     m_partiInserite = 0;
     m_indiceScansione = 0;
     m_bersagli = {};
-    const TabelleCondivise &t = m_tabelle;
     const bool scansione = m_scansione;
     // Scanning fills every target in turn, so each part must show something; with the mouse a
     // part that shows nothing is out of play, but a record with nothing at all would leave the
     // pupil no card to drop and no way to complete it.
-    const int k = estraiFrase(t.NumeroFrasi, [&t, scansione](int i) {
-        const bool s = vuota(t.Soggetti.at(i)), p = vuota(t.Predicati.at(i)),
-                   e = vuota(t.Espansioni.at(i));
+    const int k = estraiFrase([scansione](const Frase &f) {
+        const bool s = vuota(f.soggetto), p = vuota(f.predicato), e = vuota(f.espansione);
         return scansione ? !s && !p && !e : !(s && p && e);
     });
-    if (k == 0) {
+    impostaIndiceFrase(k);
+    if (k < 0) {
         m_parti = {};
         m_carte = {};
         m_poste = {true, true, true};
@@ -81,9 +79,9 @@ void TurnoComponiEspansione::NuovoTurno()
         Q_EMIT cambiato();
         return;
     }
-    m_tabelle.IndiceCorrente = qint16(k);
     ScombiccheraPosti();
-    m_parti = {t.Soggetti.at(k), t.Predicati.at(k), t.Espansioni.at(k)};
+    const Frase &f = frasi().at(k);
+    m_parti = {f.soggetto, f.predicato, f.espansione};
     m_carte = m_parti;
     m_poste = {false, false, false};
     if (!m_scansione) {

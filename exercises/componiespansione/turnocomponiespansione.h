@@ -6,7 +6,6 @@
 // every right placement counts. The sentences completed since the last reset are kept for the
 // screen's list. Qt Core only: the screens render this state.
 
-#include "core/statoapplicazione.h"
 #include "exercises/comune/turnobase.h"
 
 #include <QString>
@@ -27,7 +26,7 @@ class TurnoComponiEspansione : public TurnoBase
     static QString rigaErroreSeleziona(const QString &carta, int bersaglio);
 
     // `scansione`: the rules of the scanning screen; otherwise those of the mouse screen.
-    TurnoComponiEspansione(TabelleCondivise tabelle, Casuale &casuale, bool scansione,
+    TurnoComponiEspansione(const QList<Frase> &frasi, Casuale &casuale, bool scansione,
                            QObject *parent = nullptr);
 
     void NuovoTurno() override;
@@ -69,7 +68,6 @@ class TurnoComponiEspansione : public TurnoBase
     void completa();
     QString rigaFrase() const;
 
-    TabelleCondivise m_tabelle;
     bool m_scansione;
     // The record of the turn as loaded: the sentence the report and the list record.
     std::array<QString, kParti> m_parti;

@@ -22,7 +22,7 @@ constexpr int kMargineBanda = 8;
 QRect progettoBersaglio(int lato) { return QRect(lato == 0 ? 60 : 420, 110, 320, 120); }
 QRect progettoCarta(int lato) { return QRect(lato == 0 ? 60 : 420, 320, 320, 120); }
 
-ConfigSchermo configSchermo(StatoApplicazione &stato, const AspettoComponi &a)
+ConfigSchermo configSchermo(const AspettoComponi &a)
 {
     ConfigSchermo c;
     c.nome = a.nome;
@@ -33,18 +33,16 @@ ConfigSchermo configSchermo(StatoApplicazione &stato, const AspettoComponi &a)
     c.cornice.chiediUscita = !a.regole.scansione;
     c.cornice.avantiSpento = a.sfondo;
     c.tipoLista = TipoLista::SoggettoPredicato;
-    c.destinazioni = {&stato.Soggetti, &stato.Predicati};
+    c.campi = {&Frase::soggetto, &Frase::predicato};
     if (a.regole.campiScambiati)
-        std::swap(c.destinazioni[0], c.destinazioni[1]);
+        std::swap(c.campi[0], c.campi[1]);
     return c;
 }
 } // namespace
 
 SchermoComponi::SchermoComponi(ContestoEsercizio &contesto, AspettoComponi aspetto)
-    : SchermoEsercizio(contesto, configSchermo(contesto.stato, aspetto)),
-      m_aspetto(std::move(aspetto)),
-      m_turno(new TurnoComponi(contesto.stato.tabelle(), contesto.stato.casuale, m_aspetto.regole,
-                               this))
+    : SchermoEsercizio(contesto, configSchermo(aspetto)), m_aspetto(std::move(aspetto)),
+      m_turno(new TurnoComponi(frasi(), contesto.stato.casuale, m_aspetto.regole, this))
 {
     const bool scan = m_aspetto.regole.scansione;
     const Impostazioni &imp = contesto.stato.impostazioni;

@@ -4,19 +4,18 @@
 
 #include <utility>
 
-TurnoComponi::TurnoComponi(TabelleCondivise tabelle, Casuale &casuale, RegoleComponi regole,
+TurnoComponi::TurnoComponi(const QList<Frase> &frasi, Casuale &casuale, RegoleComponi regole,
                            QObject *parent)
-    : TurnoBase(casuale, parent), m_tabelle(tabelle), m_regole(std::move(regole))
+    : TurnoBase(frasi, casuale, parent), m_regole(std::move(regole))
 {}
 
 void TurnoComponi::NuovoTurno()
 {
     m_partiInserite = 0;
     m_bersagli = {};
-    const Tabella &soggetti = m_tabelle.Soggetti;
-    const int k = estraiFrase(m_tabelle.NumeroFrasi,
-                              [&soggetti](int i) { return !soggetti.at(i).isEmpty(); });
-    if (k == 0) {
+    const int k = estraiFrase([](const Frase &f) { return !f.soggetto.isEmpty(); });
+    impostaIndiceFrase(k);
+    if (k < 0) {
         m_carte = {};
         m_poste = {true, true};
         m_cornice = false;
@@ -24,9 +23,8 @@ void TurnoComponi::NuovoTurno()
         Q_EMIT cambiato();
         return;
     }
-    m_tabelle.IndiceCorrente = qint16(k);
     ScombiccheraPosti();
-    m_carte = {m_tabelle.Soggetti.at(k), m_tabelle.Predicati.at(k)};
+    m_carte = {frasi().at(k).soggetto, frasi().at(k).predicato};
     m_poste = {false, false};
     if (!m_regole.scansione) {
         // An empty part counts as already placed: the pupil completes the turn with the other

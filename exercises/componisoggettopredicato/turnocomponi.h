@@ -4,7 +4,6 @@
 // mouse a card is dropped on a target, by scanning the highlighted card is selected and the
 // targets are filled in their order. Qt Core only: the screens render this state.
 
-#include "core/statoapplicazione.h"
 #include "exercises/comune/turnobase.h"
 
 #include <QString>
@@ -16,7 +15,8 @@ struct RegoleComponi {
     int bersaglioSinistro = 0;
     // Scanning rules: the targets are filled in their order and the highlight picks the card.
     bool scansione = false;
-    // The list's first field is loaded into Predicati and the second into Soggetti.
+    // The list's first field is loaded into the records' predicate and the second into their
+    // subject.
     bool campiScambiati = false;
 };
 
@@ -26,7 +26,7 @@ class TurnoComponi : public TurnoBase
   public:
     static constexpr int kCarte = 2;
 
-    TurnoComponi(TabelleCondivise tabelle, Casuale &casuale, RegoleComponi regole,
+    TurnoComponi(const QList<Frase> &frasi, Casuale &casuale, RegoleComponi regole,
                  QObject *parent = nullptr);
 
     void NuovoTurno() override;
@@ -58,7 +58,6 @@ class TurnoComponi : public TurnoBase
     void completa();
     QString rigaReport() const;
 
-    TabelleCondivise m_tabelle;
     RegoleComponi m_regole;
     std::array<QString, kCarte> m_carte;
     std::array<QString, kCarte> m_bersagli;

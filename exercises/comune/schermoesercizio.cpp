@@ -119,8 +119,9 @@ void SchermoEsercizio::avvia(TurnoBase *turno)
 
 EsitoCaricamento SchermoEsercizio::CaricaLista()
 {
-    m_caricamento =
-        m_contesto.stato.carica(m_config.tipoLista, m_config.destinazioni, m_config.numeroFrasi);
+    ListaCaricata lista = m_contesto.stato.carica(m_config.tipoLista, m_config.campi);
+    m_frasi = std::move(lista.frasi);
+    m_caricamento = lista.esito;
     m_avvisoTroncata = m_caricamento.troncata;
     m_avvisoLista = avvisoLista();
     if ((m_avvisoTroncata || !m_avvisoLista.isEmpty()) && isVisible())

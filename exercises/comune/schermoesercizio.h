@@ -1,13 +1,13 @@
 #pragma once
 // What every exercise screen shares, mouse and scanning alike: the window at its design size,
 // the exercise frame (score, report, "avanti", menu, leaving), the scanning component on the
-// scanning screens, the resizer, the loading of the list in use into the screen's tables, the
+// scanning screens, the resizer, the loading of the list in use into the screen's records, the
 // first turn, the wiring of the turn to the frame, and the notice shown when the list has no
 // usable sentence. An exercise screen derives from it and adds only its own controls, its
 // rendering of the turn and its forwarding of keys and drops.
 
-#include "core/statoapplicazione.h"
 #include "input/scansione.h"
+#include "lists/caricalista.h"
 #include "lists/tipilista.h"
 #include "scoring/corniceesercizio.h"
 #include "scoring/lettore.h"
@@ -40,10 +40,8 @@ struct ConfigSchermo {
     // shown before the scanning starts again and the new turn is drawn; elsewhere it follows
     // them.
     bool avvisoPrimaDelTimer = false;
-    // The tables the list's fields are loaded into, in field order; null skips a field.
-    QList<Tabella *> destinazioni;
-    // Where the count of records goes: NumeroFrasi when null.
-    qint16 *numeroFrasi = nullptr;
+    // The member of the records that each field of the list fills, in field order.
+    CampiFrase campi;
     QRect progettoAvanti{600, 470, 170, 70};
 };
 
@@ -60,6 +58,8 @@ class SchermoEsercizio : public QMainWindow
     TurnoBase *turnoBase() const { return m_turno; }
     // The notice shown in place of the exercise when the list has no usable sentence.
     QLabel *messaggio() const { return m_messaggio; }
+    // The records of the list in use, as last loaded; the screen's turn reads them.
+    const QList<Frase> &frasi() const { return m_frasi; }
     const EsitoCaricamento &ultimoCaricamento() const { return m_caricamento; }
     // Scanning and arrow keys: the choice the highlight stands on while the turn is in play
     // (null: none; a lit "avanti" is the screen base's). Its accessible name is what is
@@ -70,7 +70,7 @@ class SchermoEsercizio : public QMainWindow
     // start and whenever it changes, before the choice the highlight stands on.
     virtual QString fraseDaLeggere() const { return {}; }
 
-    // Loads the list in use into the screen's tables, as at loading and after a change of list.
+    // Loads the list in use into the screen's records, as at loading and after a change of list.
     EsitoCaricamento CaricaLista();
 
   protected:
@@ -116,6 +116,7 @@ class SchermoEsercizio : public QMainWindow
     EssResizer *m_resizer = nullptr;
     TurnoBase *m_turno = nullptr;
     QLabel *m_messaggio = nullptr;
+    QList<Frase> m_frasi;
     EsitoCaricamento m_caricamento;
     bool m_avvisoTroncata = false;
     QString m_avvisoLista;

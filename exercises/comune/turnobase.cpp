@@ -2,29 +2,38 @@
 
 #include "core/casuale.h"
 
+#include <algorithm>
+
 namespace {
 constexpr int kMassimoEstrazioni = 1000;
 } // namespace
 
 QString TurnoBase::rigaErrore() { return QStringLiteral("    *** Errore "); }
 
-TurnoBase::TurnoBase(Casuale &casuale, QObject *parent) : QObject(parent), m_casuale(casuale) {}
+TurnoBase::TurnoBase(const QList<Frase> &frasi, Casuale &casuale, QObject *parent)
+    : QObject(parent), m_frasi(frasi), m_casuale(casuale)
+{}
 
-int TurnoBase::estraiFrase(int n, const std::function<bool(int)> &usabile)
+int TurnoBase::estraiFrase(const std::function<bool(const Frase &)> &usabile)
 {
-    bool qualcuna = false;
-    for (int i = 1; i <= n && !qualcuna; ++i)
-        qualcuna = usabile(i);
-    if (!qualcuna)
-        return 0;
+    const int n = int(m_frasi.size());
+    if (std::none_of(m_frasi.begin(), m_frasi.end(), usabile))
+        return -1;
     for (int tentativi = 0;; ++tentativi) {
-        int k = m_casuale.intero(n, Uso::Frase) + 1;
+        int k = m_casuale.intero(n, Uso::Frase);
         if (tentativi >= kMassimoEstrazioni)
-            while (!usabile(k))
-                k = k % n + 1;
-        if (usabile(k))
+            while (!usabile(m_frasi.at(k)))
+                k = (k + 1) % n;
+        if (usabile(m_frasi.at(k)))
             return k;
     }
+}
+
+const Frase &TurnoBase::fraseInGioco() const
+{
+    static const Frase kVuota;
+    return m_indiceFrase >= 0 && m_indiceFrase < m_frasi.size() ? m_frasi.at(m_indiceFrase)
+                                                                : kVuota;
 }
 
 void TurnoBase::iniziaTurno(bool nessuna)

@@ -1,9 +1,13 @@
 #pragma once
-// What every exercise turn shares: the random draw of a usable record, the "avanti" state (a
-// complete turn lights or enables it, a new turn puts it out) and the signals by which the
-// screens render the turn and the frame counts, sounds and reports. Qt Core only: the rules of
-// each exercise derive from it and are tested without a screen.
+// What every exercise turn shares: the records of the list in use and the one in play, the
+// random draw of a usable record, the "avanti" state (a complete turn lights or enables it, a new
+// turn puts it out) and the signals by which the screens render the turn and the frame counts,
+// sounds and reports. Qt Core only: the rules of each exercise derive from it and are tested
+// without a screen.
 
+#include "lists/frase.h"
+
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -17,7 +21,8 @@ class TurnoBase : public QObject
     // The report line of a wrong answer on most exercises.
     static QString rigaErrore();
 
-    explicit TurnoBase(Casuale &casuale, QObject *parent = nullptr);
+    // `frasi`: the records of the list in use, as the screen loads them; they stay the screen's.
+    TurnoBase(const QList<Frase> &frasi, Casuale &casuale, QObject *parent = nullptr);
 
     // Starts the next turn: the next sentence, or board, of the list.
     virtual void NuovoTurno() = 0;
@@ -32,6 +37,10 @@ class TurnoBase : public QObject
         if (!avantiAcceso())
             successivo();
     }
+
+    const QList<Frase> &frasi() const { return m_frasi; }
+    // The record in play, 0-based; -1 when the turn shows none, or a board of several records.
+    int indiceFrase() const { return m_indiceFrase; }
 
     // The turn is complete: "avanti" lit (scanning) or enabled (mouse) until the next turn.
     bool avantiAcceso() const { return m_avantiAcceso; }
@@ -51,10 +60,13 @@ class TurnoBase : public QObject
   protected:
     Casuale &casuale() { return m_casuale; }
 
-    // Draws a record 1..n at random among those for which `usabile` holds. After so many draws
-    // that miss, the next usable record from the last draw on is taken, so that a list with few
-    // usable records can never hold the turn in the draw. 0 when no record is usable.
-    int estraiFrase(int n, const std::function<bool(int)> &usabile);
+    // Draws a record at random among those for which `usabile` holds, and gives its index. After
+    // so many draws that miss, the next usable record from the last draw on is taken, so that a
+    // list with few usable records can never hold the turn in the draw. -1 when none is usable.
+    int estraiFrase(const std::function<bool(const Frase &)> &usabile);
+    // The record in play from now on (-1: none); an index past the list gives an empty record.
+    void impostaIndiceFrase(int k) { m_indiceFrase = k; }
+    const Frase &fraseInGioco() const;
 
     // The start of a turn: "avanti" out; `nessuna` when there is nothing to show.
     void iniziaTurno(bool nessuna);
@@ -62,7 +74,9 @@ class TurnoBase : public QObject
     void completaTurno(const QString &riga);
 
   private:
+    const QList<Frase> &m_frasi;
     Casuale &m_casuale;
+    int m_indiceFrase = -1;
     bool m_avantiAcceso = false;
     bool m_nessunaFrase = true;
 };

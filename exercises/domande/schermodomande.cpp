@@ -19,7 +19,7 @@ const QColor kVerde(0x00, 0xC0, 0x00);
 // The caption of a button out of play.
 const QColor kTestoFuoriGioco(0xA0, 0xA0, 0xA0);
 
-ConfigSchermo configSchermo(bool scansione, Tabella *frasi, Tabella *espansioni, Tabella *domande)
+ConfigSchermo configSchermo(bool scansione)
 {
     ConfigSchermo c;
     c.nome = scansione ? QStringLiteral("Form7s") : QStringLiteral("Form7");
@@ -31,9 +31,7 @@ ConfigSchermo configSchermo(bool scansione, Tabella *frasi, Tabella *espansioni,
     c.cornice.chiediUscita = !scansione;
     c.tipoLista = TipoLista::Espansioni;
     c.schermoEspansioni = true;
-    // Addresses only: the tables are made before the screen's own constructor runs its body,
-    // where the list is first loaded into them.
-    c.destinazioni = {frasi, espansioni, domande};
+    c.campi = {&Frase::frase, &Frase::espansione, &Frase::domanda};
     return c;
 }
 } // namespace
@@ -46,12 +44,8 @@ QRect SchermoDomande::progettoPulsante(int i)
 }
 
 SchermoDomande::SchermoDomande(ContestoEsercizio &contesto, bool scansione)
-    : SchermoEsercizio(contesto,
-                       configSchermo(scansione, &m_frasiMinime, &m_espansioni, &m_domandeGiuste)),
-      m_frasiMinime(nuovaTabella()), m_espansioni(nuovaTabella()), m_domandeGiuste(nuovaTabella()),
-      m_turno(new TurnoDomande({m_frasiMinime, m_espansioni, m_domandeGiuste,
-                                contesto.stato.NumeroFrasi, contesto.stato.IndiceCorrente},
-                               contesto.stato.casuale, scansione, this))
+    : SchermoEsercizio(contesto, configSchermo(scansione)),
+      m_turno(new TurnoDomande(frasi(), contesto.stato.casuale, scansione, this))
 {
     const Impostazioni &imp = contesto.stato.impostazioni;
     cornice()->voce(CorniceEsercizio::Voce::CambiaLista)->setObjectName(QStringLiteral("mnuMod"));

@@ -1,7 +1,7 @@
 #pragma once
 // The screen of "which question the expansion answers", in its mouse form (a click on a
 // question button answers) and its scanning form (the highlight is the button's colour). It
-// holds the expansion list in tables of its own, renders the turn and forwards clicks to it.
+// renders the turn and forwards clicks to it.
 
 #include "exercises/comune/schermoesercizio.h"
 #include "turnodomande.h"
@@ -26,20 +26,11 @@ class SchermoDomande : public SchermoEsercizio
     // Where question button i stands at the design size.
     static QRect progettoPulsante(int i);
 
-    // The screen's own tables of the expansion list.
-    const Tabella &FrasiMinime() const { return m_frasiMinime; }
-    const Tabella &EspansioniDaAnalizzare() const { return m_espansioni; }
-    const Tabella &DomandeGiuste() const { return m_domandeGiuste; }
-
   protected:
     void aggiorna() override;
     QString avvisoLista() const override;
 
   private:
-    // The tables come before the turn, which reads them.
-    Tabella m_frasiMinime;
-    Tabella m_espansioni;
-    Tabella m_domandeGiuste;
     TurnoDomande *m_turno;
     EtichettaAdattata *m_etArticoli = nullptr;
     EtichettaAdattata *m_etEspansione = nullptr;

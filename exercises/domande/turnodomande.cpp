@@ -47,10 +47,9 @@ int TurnoDomande::raggiungi(int indice, Mossa mossa, const std::array<bool, kPul
     return indice;
 }
 
-TurnoDomande::TurnoDomande(TabelleDomande tabelle, Casuale &casuale, bool scansione,
+TurnoDomande::TurnoDomande(const QList<Frase> &frasi, Casuale &casuale, bool scansione,
                            QObject *parent)
-    : TurnoBase(casuale, parent), m_tabelle(tabelle), m_scansione(scansione),
-      m_domande(CaricaDomande())
+    : TurnoBase(frasi, casuale, parent), m_scansione(scansione), m_domande(CaricaDomande())
 {}
 
 bool TurnoDomande::domandaValida(const QString &domanda) const
@@ -60,25 +59,21 @@ bool TurnoDomande::domandaValida(const QString &domanda) const
 
 int TurnoDomande::frasiScartate() const
 {
-    int n = 0;
-    for (int k = 1; k <= m_tabelle.NumeroFrasi; ++k)
-        if (!domandaValida(m_tabelle.DomandeGiuste.at(k)))
-            ++n;
-    return n;
+    return int(std::count_if(frasi().begin(), frasi().end(),
+                             [this](const Frase &f) { return !domandaValida(f.domanda); }));
 }
 
 QString TurnoDomande::descriviScartate() const
 {
-    const Tabella &domande = m_tabelle.DomandeGiuste;
-    int prima = 0;
-    for (int k = 1; k <= m_tabelle.NumeroFrasi && prima == 0; ++k)
-        if (!domandaValida(domande.at(k)))
-            prima = k;
-    if (prima == 0)
+    const auto scartata = std::find_if(frasi().begin(), frasi().end(), [this](const Frase &f) {
+        return !domandaValida(f.domanda);
+    });
+    if (scartata == frasi().end())
         return {};
+    const Frase &prima = *scartata;
     const int n = frasiScartate();
     QString testo;
-    if (n == m_tabelle.NumeroFrasi)
+    if (n == frasi().size())
         testo = n == 1 ? QStringLiteral("L'unica frase della lista in uso non viene proposta: la "
                                         "sua domanda")
                        : QStringLiteral("Nessuna delle %1 frasi della lista in uso viene "
@@ -93,13 +88,13 @@ QString TurnoDomande::descriviScartate() const
     testo += QStringLiteral(" non è scritta esattamente come una delle 13 domande dei pulsanti "
                             "(per esempio ha una lettera maiuscola, uno spazio in più, il punto di "
                             "domanda, oppure manca).\n");
-    // The record by its number, as the list editor counts them, and its words, so that the
-    // teacher finds it.
+    // The record by its number, as the list editor counts them from 1, and its words, so that
+    // the teacher finds it.
     testo += (n == 1 ? QStringLiteral("È la frase %1: «%2 %3»")
                      : QStringLiteral("La prima è la frase %1: «%2 %3»"))
-                 .arg(prima)
-                 .arg(m_tabelle.FrasiMinime.at(prima), m_tabelle.EspansioniDaAnalizzare.at(prima));
-    const QString &domanda = domande.at(prima);
+                 .arg(scartata - frasi().begin() + 1)
+                 .arg(prima.frase, prima.espansione);
+    const QString &domanda = prima.domanda;
     testo += domanda.isEmpty() ? QStringLiteral(", senza domanda.")
                                : QStringLiteral(", con la domanda «%1».").arg(domanda);
     return testo + QStringLiteral("\nCorreggi la lista con l'editor delle liste.");
@@ -107,12 +102,12 @@ QString TurnoDomande::descriviScartate() const
 
 QString TurnoDomande::avvisoScartate() const
 {
-    return frasiScartate() < m_tabelle.NumeroFrasi ? descriviScartate() : QString();
+    return frasiScartate() < frasi().size() ? descriviScartate() : QString();
 }
 
 QString TurnoDomande::avvisoNessunaFrase() const
 {
-    return frasiScartate() == m_tabelle.NumeroFrasi ? descriviScartate() : QString();
+    return frasiScartate() == frasi().size() ? descriviScartate() : QString();
 }
 
 void TurnoDomande::NuovoTurno()
@@ -126,29 +121,23 @@ void TurnoDomande::NuovoTurno()
     if (!m_scansione)
         m_sfondo = ColoreCasuale(casuale());
     // A record that no button answers would hold the pupil in a turn without a right answer.
-    const Tabella &domande = m_tabelle.DomandeGiuste;
-    const int k = estraiFrase(m_tabelle.NumeroFrasi,
-                              [this, &domande](int i) { return domandaValida(domande.at(i)); });
-    m_tabelle.IndiceCorrente = qint16(k);
-    iniziaTurno(k == 0);
+    const int k = estraiFrase([this](const Frase &f) { return domandaValida(f.domanda); });
+    impostaIndiceFrase(k);
+    iniziaTurno(k < 0);
     Q_EMIT cambiato();
 }
 
 QString TurnoDomande::fraseMinima() const
 {
-    return nessunaFrase() ? QString() : m_tabelle.FrasiMinime.at(m_tabelle.IndiceCorrente);
+    return nessunaFrase() ? QString() : fraseInGioco().frase;
 }
 
 QString TurnoDomande::espansione() const
 {
-    return nessunaFrase() ? QString()
-                          : m_tabelle.EspansioniDaAnalizzare.at(m_tabelle.IndiceCorrente);
+    return nessunaFrase() ? QString() : fraseInGioco().espansione;
 }
 
-bool TurnoDomande::giusta(int i) const
-{
-    return Domanda(i) == m_tabelle.DomandeGiuste.at(m_tabelle.IndiceCorrente);
-}
+bool TurnoDomande::giusta(int i) const { return Domanda(i) == fraseInGioco().domanda; }
 
 bool TurnoDomande::clic(int i)
 {

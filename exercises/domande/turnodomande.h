@@ -4,21 +4,11 @@
 // click on a button answers; by scanning the highlight moves over the grid of buttons and Select
 // answers. Qt Core only: the screens render this state.
 
-#include "core/statoapplicazione.h"
 #include "exercises/comune/turnobase.h"
 #include "lists/domande.h"
 
 #include <QString>
 #include <array>
-
-// The expansion screens' own tables of the list in use; the count is the shared NumeroFrasi.
-struct TabelleDomande {
-    const Tabella &FrasiMinime;
-    const Tabella &EspansioniDaAnalizzare;
-    const Tabella &DomandeGiuste;
-    const qint16 &NumeroFrasi;
-    qint16 &IndiceCorrente;
-};
 
 class TurnoDomande : public TurnoBase
 {
@@ -39,7 +29,9 @@ class TurnoDomande : public TurnoBase
     // none it can reach is in play, the highlight stays on `indice`.
     static int raggiungi(int indice, Mossa mossa, const std::array<bool, kPulsanti> &inGioco);
 
-    TurnoDomande(TabelleDomande tabelle, Casuale &casuale, bool scansione,
+    // `frasi`: the expansion list's records, each with its minimal sentence (`frase`), its
+    // expansion and its question word (`domanda`).
+    TurnoDomande(const QList<Frase> &frasi, Casuale &casuale, bool scansione,
                  QObject *parent = nullptr);
 
     void NuovoTurno() override;
@@ -88,7 +80,6 @@ class TurnoDomande : public TurnoBase
     void muovi(Mossa mossa);
     bool giusta(int i) const;
 
-    TabelleDomande m_tabelle;
     bool m_scansione;
     std::array<QString, kPulsanti> m_domande;
     std::array<bool, kPulsanti> m_abilitati{};

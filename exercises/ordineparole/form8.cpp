@@ -26,7 +26,7 @@ QRect progettoCella(int riga, int colonna)
 }
 QRect progettoComando(int colonna) { return QRect(8 + colonna * 198, 440, 190, 90); }
 
-ConfigSchermo configSchermo(const StatoApplicazione &stato, DatiForm8 &d)
+ConfigSchermo configSchermo(const StatoApplicazione &stato)
 {
     ConfigSchermo c;
     c.nome = QStringLiteral("Form8");
@@ -43,8 +43,7 @@ ConfigSchermo configSchermo(const StatoApplicazione &stato, DatiForm8 &d)
     // "Avanti" takes a click in every mode: a teacher beside the pupil may move on with the mouse.
     c.cornice.avantiAccesoCliccabile = true;
     c.tipoLista = TipoLista::FrasiDaOrdinare;
-    c.destinazioni = {&d.ElencoDaOrdinare};
-    c.numeroFrasi = &d.NumeroDaOrdinare;
+    c.campi = {&Frase::frase};
     c.progettoAvanti = progettoComando(3);
     return c;
 }
@@ -60,12 +59,9 @@ void disegnaPulsante(QPushButton *b, bool acceso, const QColor &luce)
 }
 } // namespace
 
-Form8::Form8(ContestoEsercizio &contesto) : Form8(contesto, std::make_unique<DatiForm8>()) {}
-
-Form8::Form8(ContestoEsercizio &contesto, std::unique_ptr<DatiForm8> dati)
-    : SchermoEsercizio(contesto, configSchermo(contesto.stato, *dati)), m_dati(std::move(dati)),
-      m_turno(new TurnoOrdine(m_dati->ElencoDaOrdinare, m_dati->NumeroDaOrdinare,
-                              contesto.stato.casuale, config().scansione, this))
+Form8::Form8(ContestoEsercizio &contesto)
+    : SchermoEsercizio(contesto, configSchermo(contesto.stato)),
+      m_turno(new TurnoOrdine(frasi(), contesto.stato.casuale, config().scansione, this))
 {
     const Impostazioni &imp = contesto.stato.impostazioni;
     const bool puntatori = !config().scansione && !imp.CursoreDiSistema;
@@ -118,8 +114,6 @@ Form8::Form8(ContestoEsercizio &contesto, std::unique_ptr<DatiForm8> dati)
 
     avvia(m_turno);
 }
-
-Form8::~Form8() = default;
 
 QPushButton *Form8::Command1() const { return cornice()->pulsanteAvanti(); }
 

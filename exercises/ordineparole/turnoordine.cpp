@@ -6,9 +6,9 @@ namespace {
 bool spazio(QChar c) { return c == u' ' || c == u'\t'; }
 } // namespace
 
-TurnoOrdine::TurnoOrdine(const Tabella &elenco, const qint16 &numero, Casuale &casuale,
-                         bool tastiera, QObject *parent)
-    : TurnoBase(casuale, parent), m_elenco(elenco), m_numero(numero), m_tastiera(tastiera)
+TurnoOrdine::TurnoOrdine(const QList<Frase> &frasi, Casuale &casuale, bool tastiera,
+                         QObject *parent)
+    : TurnoBase(frasi, casuale, parent), m_tastiera(tastiera)
 {}
 
 QStringList TurnoOrdine::DividiParole(const QString &frase)
@@ -38,19 +38,17 @@ QString TurnoOrdine::rigaSbagliata(const QString &costruita)
 
 void TurnoOrdine::NuovoTurno()
 {
-    const Tabella &elenco = m_elenco;
-    const int k = estraiFrase(
-        m_numero, [&elenco](int i) { return !DividiParole(elenco.value(i)).isEmpty(); });
-    m_indiceDaOrdinare = qint16(k);
-    m_parole = k == 0 ? QStringList() : DividiParole(m_elenco.value(k));
+    const int k = estraiFrase([](const Frase &f) { return !DividiParole(f.frase).isEmpty(); });
+    impostaIndiceFrase(k);
+    m_parole = k < 0 ? QStringList() : DividiParole(frasi().at(k).frase);
     // Started by "Avanti" or by a change of list alike: the new sentence can be checked.
     m_confermaAbilitata = true;
     m_confermaVisibile = !m_tastiera;
     iniziaTentativo();
     DistribuisciParole();
-    if (k == 0)
+    if (k < 0)
         evidenzia(Bersaglio::Nessuno);
-    iniziaTurno(k == 0);
+    iniziaTurno(k < 0);
     Q_EMIT cambiato();
 }
 

@@ -6,7 +6,6 @@
 // highlight: a word button, "Ricomincia", "Conferma" or "Avanti". Qt Core only: the screen
 // renders this state.
 
-#include "core/statoapplicazione.h"
 #include "exercises/comune/turnobase.h"
 #include "lists/tipilista.h"
 
@@ -21,9 +20,9 @@ class TurnoOrdine : public TurnoBase
     // The target that has the highlight in the keyboard modes; Nessuno in mouse mode.
     enum class Bersaglio { Nessuno, Parola, Ricomincia, Conferma, Avanti };
 
-    // `elenco` and `numero`: the screen's own table of sentences and its count. `tastiera`: the
-    // keyboard modes (scanning and arrows), where "Conferma" waits until every word is placed.
-    TurnoOrdine(const Tabella &elenco, const qint16 &numero, Casuale &casuale, bool tastiera,
+    // `frasi`: the word-order list's records, each sentence in `frase`. `tastiera`: the keyboard
+    // modes (scanning and arrows), where "Conferma" waits until every word is placed.
+    TurnoOrdine(const QList<Frase> &frasi, Casuale &casuale, bool tastiera,
                 QObject *parent = nullptr);
 
     // The words of `frase` in their order, the first twelve only. Any run of blanks separates
@@ -45,7 +44,6 @@ class TurnoOrdine : public TurnoBase
     void precedente() override;
 
     bool tastiera() const { return m_tastiera; }
-    qint16 IndiceDaOrdinare() const { return m_indiceDaOrdinare; }
     const QStringList &Parole() const { return m_parole; }
     qint16 NumeroParole() const { return qint16(m_parole.size()); }
     qint16 ParoleUsate() const { return m_paroleUsate; }
@@ -77,10 +75,7 @@ class TurnoOrdine : public TurnoBase
     void colora(int verso);
     void evidenzia(Bersaglio b);
 
-    const Tabella &m_elenco;
-    const qint16 &m_numero;
     bool m_tastiera;
-    qint16 m_indiceDaOrdinare = 0;
     QStringList m_parole;
     std::array<QString, kMassimoParole> m_didascalie;
     std::array<bool, kMassimoParole> m_usate{};

@@ -29,7 +29,7 @@ constexpr int kUnitaPerPixel = 15;
 const QColor kGiusta(0x80, 0xFF, 0x80);
 const QColor kSbagliata(0xFF, 0x00, 0x00);
 
-ConfigSchermo configSchermo(StatoApplicazione &stato, const AspettoRiconosci &a)
+ConfigSchermo configSchermo(const AspettoRiconosci &a)
 {
     ConfigSchermo c;
     c.nome = a.nome;
@@ -38,8 +38,8 @@ ConfigSchermo configSchermo(StatoApplicazione &stato, const AspettoRiconosci &a)
     c.cornice.titoloReport = a.regole.titoloReport;
     c.cornice.chiediUscita = !a.regole.scansione;
     c.tipoLista = a.tipoLista;
-    // The middle field, the part to recognise, always goes to Predicati.
-    c.destinazioni = {&stato.Soggetti, &stato.Predicati, &stato.Espansioni};
+    // The middle field, the part to recognise, always goes to the predicate.
+    c.campi = {&Frase::soggetto, &Frase::predicato, &Frase::espansione};
     return c;
 }
 
@@ -51,10 +51,8 @@ QString nomeParte(int i)
 } // namespace
 
 SchermoRiconosci::SchermoRiconosci(ContestoEsercizio &contesto, AspettoRiconosci aspetto)
-    : SchermoEsercizio(contesto, configSchermo(contesto.stato, aspetto)),
-      m_aspetto(std::move(aspetto)),
-      m_turno(new TurnoRiconosci(contesto.stato.tabelle(), contesto.stato.casuale, m_aspetto.regole,
-                                 this))
+    : SchermoEsercizio(contesto, configSchermo(aspetto)), m_aspetto(std::move(aspetto)),
+      m_turno(new TurnoRiconosci(frasi(), contesto.stato.casuale, m_aspetto.regole, this))
 {
     const bool scan = m_aspetto.regole.scansione;
     const Impostazioni &imp = contesto.stato.impostazioni;

@@ -6,10 +6,9 @@
 #include <algorithm>
 #include <utility>
 
-TurnoRiconosci::TurnoRiconosci(TabelleCondivise tabelle, Casuale &casuale, RegoleRiconosci regole,
+TurnoRiconosci::TurnoRiconosci(const QList<Frase> &frasi, Casuale &casuale, RegoleRiconosci regole,
                                QObject *parent)
-    : TurnoBase(casuale, parent), m_tabelle(tabelle), m_regole(std::move(regole)),
-      m_sfondo(m_regole.sfondo)
+    : TurnoBase(frasi, casuale, parent), m_regole(std::move(regole)), m_sfondo(m_regole.sfondo)
 {}
 
 void TurnoRiconosci::NuovoTurno()
@@ -21,20 +20,19 @@ void TurnoRiconosci::NuovoTurno()
     m_larghezze = {};
     m_barra = kInizio;
     // A middle field of blanks only would show nothing to recognise: it counts as empty.
-    const Tabella &centrali = m_tabelle.Predicati;
-    const int k = estraiFrase(m_tabelle.NumeroFrasi,
-                              [&centrali](int i) { return !centrali.at(i).trimmed().isEmpty(); });
-    if (k == 0) {
+    const int k = estraiFrase([](const Frase &f) { return !f.predicato.trimmed().isEmpty(); });
+    impostaIndiceFrase(k);
+    if (k < 0) {
         m_parti = {};
         m_abilitate = {};
         iniziaTurno(true);
         Q_EMIT cambiato();
         return;
     }
-    m_tabelle.IndiceCorrente = qint16(k);
-    const QString a = m_tabelle.Soggetti.at(k).trimmed();
-    const QString b = m_tabelle.Predicati.at(k).trimmed();
-    const QString c = m_tabelle.Espansioni.at(k).trimmed();
+    const Frase &f = frasi().at(k);
+    const QString a = f.soggetto.trimmed();
+    const QString b = f.predicato.trimmed();
+    const QString c = f.espansione.trimmed();
     // The blank between two parts is carried by the part on its left.
     m_parti = {a.isEmpty() ? QString() : a + u' ', c.isEmpty() ? b : b + u' ', c};
     for (int i = 0; i < kParti; ++i)

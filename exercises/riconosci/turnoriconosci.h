@@ -8,7 +8,6 @@
 // Positions and widths are in the screen's units, 1/1440 inch at design size: the part that
 // holds the bar is decided on the widths the pupil sees.
 
-#include "core/statoapplicazione.h"
 #include "exercises/comune/turnobase.h"
 
 #include <QString>
@@ -43,7 +42,9 @@ class TurnoRiconosci : public TurnoBase
 
     enum class StatoParte { Bianca, Giusta, Sbagliata };
 
-    TurnoRiconosci(TabelleCondivise tabelle, Casuale &casuale, RegoleRiconosci regole,
+    // The records hold the part to recognise in `predicato`, whichever part it is: the screens
+    // load the middle field there.
+    TurnoRiconosci(const QList<Frase> &frasi, Casuale &casuale, RegoleRiconosci regole,
                    QObject *parent = nullptr);
 
     static QString prefissoErrore() { return QStringLiteral("    **** "); }
@@ -99,7 +100,6 @@ class TurnoRiconosci : public TurnoBase
     int scartoDentro(int i) const;
     void sbaglia(int parte);
 
-    TabelleCondivise m_tabelle;
     RegoleRiconosci m_regole;
     std::array<QString, kParti> m_parti;
     std::array<StatoParte, kParti> m_stati{};

@@ -89,12 +89,11 @@ void tst_Form8::turniColMouse()
 {
     m_stato->impostazioni.SuoniAttivi = true;
     contaGiusti(m_stato->punteggio, 7);
-    m_stato->NumeroFrasi = 3;
     auto *s = apri(ModoMouse, "Il cane abbaia\r\nLa mamma cucina\r\n", {0.0, 0.9});
     CorniceEsercizio *c = s->cornice();
     QVERIFY(!s->scansione());
-    QCOMPARE(s->dati().NumeroDaOrdinare, 2);
-    QCOMPARE(s->dati().ElencoDaOrdinare.at(2), QStringLiteral("La mamma cucina"));
+    QCOMPARE(s->frasi().size(), 2);
+    QCOMPARE(s->frasi().at(1).frase, QStringLiteral("La mamma cucina"));
     QCOMPARE(c->report().testo(), QStringLiteral("      RIORDINA LA FRASE  \r\n"));
     QCOMPARE(c->pannelloPunteggio(0)->text(), QStringLiteral("Esatti 0"));
     QVERIFY(s->SSCommand1()->isVisible());
@@ -138,10 +137,9 @@ void tst_Form8::turniColMouse()
                                                  " La mamma cucina"));
     QCOMPARE(s->punteggio()->NumeroEsatti(), 2);
     QCOMPARE(s->punteggio()->NumeroErrati(), 1);
-    // The shared score and tables are not the screen's.
+    // The shared score is not the screen's.
     QCOMPARE(m_stato->punteggio.NumeroEsatti(), 7);
-    QCOMPARE(m_stato->NumeroFrasi, 3);
-    QCOMPARE(m_stato->Soggetti.at(1), QString());
+    QCOMPARE(m_stato->punteggio.NumeroErrati(), 0);
     QCOMPARE(m_prova->riproduttore.suonati.size(), 3);
 }
 
@@ -285,7 +283,7 @@ void tst_Form8::avantiColMouseInOgniModo()
     const QColor luce = Colori::daPacked(m_stato->impostazioni.ColoreScansione);
     QVERIFY(!s->Command1()->isEnabled());
     QTest::mouseClick(s->Command1(), Qt::LeftButton);
-    QCOMPARE(t->IndiceDaOrdinare(), 1);
+    QCOMPARE(t->indiceFrase(), 0);
 
     p.seleziona(); // Il
     p.successivo();
@@ -300,7 +298,7 @@ void tst_Form8::avantiColMouseInOgniModo()
     QVERIFY(!c->avantiAcceso());
     QVERIFY(!s->Command1()->isEnabled());
     QCOMPARE(Colori::sfondoDi(s->Command1()), kSpento);
-    QCOMPARE(t->IndiceDaOrdinare(), 2);
+    QCOMPARE(t->indiceFrase(), 1);
     QCOMPARE(s->BtParole(0)->didascalia(), QStringLiteral("La"));
     QCOMPARE(t->evidenziato(), Bersaglio::Parola);
     QCOMPARE(t->IndiceScansione(), 0);
@@ -429,17 +427,17 @@ void tst_Form8::luceUgualeAlloSpento()
     KeySink *k = s->scansione()->PictureScansioneManuale;
     tasto(k, Qt::Key_Return);
     QCOMPARE(s->Label3()->text(), QStringLiteral(" Il"));
-    QCOMPARE(s->turno()->IndiceDaOrdinare(), 1);
+    QCOMPARE(s->turno()->indiceFrase(), 0);
     QVERIFY(s->BtParole(0)->styleSheet().contains(QStringLiteral("4px solid #000000")));
     QVERIFY(!s->BtParole(1)->styleSheet().contains(QStringLiteral("4px solid")));
     tasto(k, Qt::Key_Space);
     tasto(k, Qt::Key_Return);
     tasto(k, Qt::Key_Return);
     QCOMPARE(s->punteggio()->NumeroEsatti(), 1);
-    QCOMPARE(s->turno()->IndiceDaOrdinare(), 1);
+    QCOMPARE(s->turno()->indiceFrase(), 0);
     QVERIFY(s->Command1()->styleSheet().contains(QStringLiteral("4px solid #000000")));
     tasto(k, Qt::Key_Return);
-    QCOMPARE(s->turno()->IndiceDaOrdinare(), 2);
+    QCOMPARE(s->turno()->indiceFrase(), 1);
 }
 
 void tst_Form8::cambiaListaDopoUnTurnoGiusto_data()
@@ -468,7 +466,7 @@ void tst_Form8::cambiaListaDopoUnTurnoGiusto()
     });
     s->cornice()->voce(CorniceEsercizio::Voce::CambiaLista)->trigger();
     QCOMPARE(m_stato->impostazioni.PercorsoFrasiDaOrdinare, nuova);
-    QCOMPARE(s->dati().NumeroDaOrdinare, 1);
+    QCOMPARE(s->frasi().size(), 1);
     QCOMPARE(s->BtParole(0)->didascalia(), QStringLiteral("La"));
     QVERIFY(!s->cornice()->avantiAcceso());
     QVERIFY(!s->Command1()->isEnabled());

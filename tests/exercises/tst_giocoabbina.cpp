@@ -74,7 +74,7 @@ void tst_GiocoAbbina::tabelloni()
     QCOMPARE(s->objectName(), mouse ? QStringLiteral("Form3") : QStringLiteral("Form3s"));
     TurnoAbbina *t = s->turno();
     CorniceEsercizio *c = s->cornice();
-    QVERIFY(stato.NumeroFrasi >= 60);
+    QVERIFY(s->frasi().size() >= 60);
     QVERIFY(!t->nessunaFrase());
     QCOMPARE(t->righe(), 9);
 

@@ -60,14 +60,14 @@ void tst_GiocoComponi::turni()
     QVERIFY(s);
     TurnoComponi *t = s->turno();
     CorniceEsercizio *c = s->cornice();
-    QVERIFY(stato.NumeroFrasi >= 60);
+    QVERIFY(s->frasi().size() >= 60);
     QVERIFY(!t->nessunaFrase());
 
     QStringList frasi;
     for (int turno = 0; turno < kTurni; ++turno) {
-        const int k = stato.IndiceCorrente;
+        const Frase &f = s->frasi().at(t->indiceFrase());
         // The sentence in the order of the exercise, as the report must record it.
-        const QString soggetto = stato.Soggetti.at(k), predicato = stato.Predicati.at(k);
+        const QString soggetto = f.soggetto, predicato = f.predicato;
         const QString attesa =
             schermo == 1 || !mouse ? soggetto + u' ' + predicato : predicato + u' ' + soggetto;
         if (mouse) {

@@ -59,15 +59,14 @@ void tst_GiocoComponiEspansione::frasi()
     QCOMPARE(s->objectName(), mouse ? QStringLiteral("Form6") : QStringLiteral("Form6s"));
     TurnoComponiEspansione *t = s->turno();
     CorniceEsercizio *c = s->cornice();
-    QVERIFY(stato.NumeroFrasi >= 60);
+    QVERIFY(s->frasi().size() >= 60);
     QVERIFY(!t->nessunaFrase());
 
     QStringList frasi;
     int errori = 0;
     for (int frase = 0; frase < kFrasi; ++frase) {
-        const int k = stato.IndiceCorrente;
-        const QString attesa =
-            stato.Soggetti.at(k) + u' ' + stato.Predicati.at(k) + u' ' + stato.Espansioni.at(k);
+        const Frase &f = s->frasi().at(t->indiceFrase());
+        const QString attesa = f.soggetto + u' ' + f.predicato + u' ' + f.espansione;
         if (mouse) {
             // One wrong drop, then the cards in an order of their own: expansion first.
             s->dropSuBersaglio(2, 0);

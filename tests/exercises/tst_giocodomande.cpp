@@ -57,7 +57,7 @@ void tst_GiocoDomande::turni()
     QCOMPARE(s->objectName(), mouse ? QStringLiteral("Form7") : QStringLiteral("Form7s"));
     TurnoDomande *t = s->turno();
     CorniceEsercizio *c = s->cornice();
-    QVERIFY(stato.NumeroFrasi >= 60);
+    QVERIFY(s->frasi().size() >= 60);
     // Every record of the shipped list answers one of the buttons.
     QCOMPARE(t->frasiScartate(), 0);
     QVERIFY(!t->nessunaFrase());
@@ -65,8 +65,8 @@ void tst_GiocoDomande::turni()
     QStringList righe;
     int errati = 0;
     for (int turno = 0; turno < kTurni; ++turno) {
-        const int k = stato.IndiceCorrente;
-        const QString giusta = s->DomandeGiuste().at(k);
+        const Frase f = s->frasi().at(t->indiceFrase());
+        const QString giusta = f.domanda;
         int pulsante = -1;
         for (int i = 0; i < TurnoDomande::kPulsanti; ++i)
             if (s->Command1(i)->property("tag").toString() == giusta)
@@ -98,8 +98,7 @@ void tst_GiocoDomande::turni()
             QVERIFY(c->avantiAcceso());
         }
         QVERIFY(t->completo());
-        righe << s->FrasiMinime().at(k) + u' ' + s->EspansioniDaAnalizzare().at(k) +
-                     QStringLiteral(" - ") + giusta + u'?';
+        righe << f.frase + u' ' + f.espansione + QStringLiteral(" - ") + giusta + u'?';
         if (mouse)
             QTest::mouseClick(c->pulsanteAvanti(), Qt::LeftButton);
         else

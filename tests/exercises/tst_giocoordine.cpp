@@ -66,7 +66,7 @@ void tst_GiocoOrdine::turni()
     QVERIFY(stato.impostazioni.PercorsoFrasiDaOrdinare.endsWith(lista));
     TurnoOrdine *t = s->turno();
     CorniceEsercizio *c = s->cornice();
-    QVERIFY(s->dati().NumeroDaOrdinare >= 60);
+    QVERIFY(s->frasi().size() >= 60);
     QVERIFY(!t->nessunaFrase());
 
     QStringList righe;

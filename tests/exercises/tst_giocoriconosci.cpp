@@ -64,7 +64,7 @@ void tst_GiocoRiconosci::frasi()
     QCoreApplication::processEvents();
     TurnoRiconosci *t = s->turno();
     CorniceEsercizio *c = s->cornice();
-    QVERIFY(stato.NumeroFrasi >= 60);
+    QVERIFY(s->frasi().size() >= 60);
     QVERIFY(!t->nessunaFrase());
 
     QStringList righe;
@@ -72,13 +72,13 @@ void tst_GiocoRiconosci::frasi()
     int errori = 0;
     for (int frase = 0; frase < kFrasi; ++frase) {
         // The sentence as the list holds it.
-        const int k = stato.IndiceCorrente;
+        const Frase &f = s->frasi().at(t->indiceFrase());
         QStringList campi;
-        for (const Tabella *tab : {&stato.Soggetti, &stato.Predicati, &stato.Espansioni})
-            if (!tab->at(k).trimmed().isEmpty())
-                campi << tab->at(k).trimmed();
+        for (const QString &campo : {f.soggetto, f.predicato, f.espansione})
+            if (!campo.trimmed().isEmpty())
+                campi << campo.trimmed();
         const QString attesa = campi.join(u' ');
-        QVERIFY(!stato.Predicati.at(k).trimmed().isEmpty());
+        QVERIFY(!f.predicato.trimmed().isEmpty());
         // A wrong answer first, where the sentence has a wrong part to point at.
         const int sbagliata = !t->parte(0).isEmpty() ? 0 : !t->parte(2).isEmpty() ? 2 : -1;
         if (mouse) {

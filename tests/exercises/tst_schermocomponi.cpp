@@ -507,7 +507,7 @@ void tst_SchermoComponi::carteLungheEntrano()
 
 void tst_SchermoComponi::listaTroncataAvvisa()
 {
-    // A list longer than the tables hold: the teacher hears once how many sentences were kept.
+    // A list longer than the program keeps: the teacher hears once how many sentences were kept.
     QByteArray lista;
     for (int i = 1; i <= 520; ++i)
         lista += "Il cane " + QByteArray::number(i) + ",abbaia\r\n";

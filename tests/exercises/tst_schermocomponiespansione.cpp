@@ -380,13 +380,24 @@ void tst_SchermoComponiEspansione::listaSenzaFrasi()
 {
     QFETCH(int, modo);
     QFETCH(QByteArray, lista);
-    // What an earlier list left in the shared tables is never shown.
-    m_stato->Soggetti[1] = QStringLiteral("Vecchio");
-    m_stato->Predicati[1] = QStringLiteral("record");
-    m_stato->Espansioni[1] = QStringLiteral("rimasto");
+    // A list in play, then one without a usable sentence in its place: nothing of the earlier
+    // list is shown.
+    const QByteArray vecchia = "Vecchio,record,rimasto\r\n";
     auto *s = modo == ModoMouse ? static_cast<SchermoComponiEspansione *>(
-                                      apri<Form6>(qint16(modo), {0.0}, {0.0}, lista))
-                                : apri<Form6s>(qint16(modo), {0.0}, {0.0}, lista);
+                                      apri<Form6>(qint16(modo), {0.0}, {0.0}, vecchia))
+                                : apri<Form6s>(qint16(modo), {0.0}, {0.0}, vecchia);
+    QCOMPARE(s->Label3(0)->text(), QStringLiteral("Vecchio"));
+    const QString nuova = scriviFixture(m_prova->dir.filePath(QStringLiteral("nuova.txt")), lista);
+    quandoAppareDialogo([nuova](QWidget *w) {
+        if (auto *d = qobject_cast<QFileDialog *>(w))
+            scegliNelDialogo(d, nuova);
+        else
+            w->close();
+    });
+    s->cornice()->voce(CorniceEsercizio::Voce::CambiaLista)->trigger();
+    QCOMPARE(m_stato->impostazioni.PercorsoComponi, nuova);
+    if (modo != ModoMouse)
+        QTRY_VERIFY(s->scansione()->attivo());
     QVERIFY(s->messaggio()->isVisible());
     QVERIFY(s->messaggio()->text().contains(QStringLiteral("Modifica archivio in uso")));
     for (int i = 0; i < 3; ++i) {

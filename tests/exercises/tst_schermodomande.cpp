@@ -412,7 +412,7 @@ void tst_SchermoDomande::annullaTieneLaLista()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     auto *ancora = new Form7(m_prova->contesto);
     QCOMPARE(m_stato->impostazioni.PercorsoEspansioni, scelta);
-    QCOMPARE(ancora->FrasiMinime().at(2), QStringLiteral("Luca gioca"));
+    QCOMPARE(ancora->frasi().at(1).frase, QStringLiteral("Luca gioca"));
     delete ancora;
 }
 
@@ -482,9 +482,9 @@ void tst_SchermoDomande::frasiScartateDetteUnaVolta()
     auto *s = apri<Form7s>(ModoScansioneAutomatica, {0.0}, lista);
     QTRY_VERIFY(visto->visto);
     // The shifted line leaves "x" and "come" heading two records of their own.
-    QCOMPARE(m_stato->NumeroFrasi, 7);
-    QCOMPARE(s->DomandeGiuste().at(5), QStringLiteral("con chi"));
-    QCOMPARE(s->FrasiMinime().at(7), QStringLiteral("come"));
+    QCOMPARE(s->frasi().size(), 7);
+    QCOMPARE(s->frasi().at(4).domanda, QStringLiteral("con chi"));
+    QCOMPARE(s->frasi().at(6).frase, QStringLiteral("come"));
     QVERIFY2(visto->testo.startsWith(QStringLiteral("5 frasi della lista in uso non vengono "
                                                     "proposte")),
              qPrintable(visto->testo));
@@ -505,8 +505,8 @@ void tst_SchermoDomande::frasiScartateDetteUnaVolta()
     m_stato->casuale.impostaSequenza(Uso::Frase, {0.0, 0.2, 0.4, 0.6, 0.8, 0.95});
     for (int turno = 0; turno < 6; ++turno) {
         s->turno()->NuovoTurno();
-        QVERIFY2(m_stato->IndiceCorrente == 4 || m_stato->IndiceCorrente == 5,
-                 qPrintable(QString::number(m_stato->IndiceCorrente)));
+        const int k = s->turno()->indiceFrase();
+        QVERIFY2(k == 3 || k == 4, qPrintable(QString::number(k)));
     }
 }
 
@@ -574,15 +574,18 @@ void tst_SchermoDomande::tutteScartateDiconoPerche()
 
 void tst_SchermoDomande::tabelleProprie()
 {
-    // The list goes into the screen's own tables, not the shared ones; the count into NumeroFrasi.
-    m_stato->Soggetti[1] = QStringLiteral("intatto");
+    // The list goes into the screen's own records, each field into its own member: the minimal
+    // sentence, the expansion and the question word; the members of the other lists stay empty.
     auto *s = apri<Form7>(ModoMouse, {0.0}, kLista);
-    QCOMPARE(m_stato->NumeroFrasi, 2);
-    QCOMPARE(s->FrasiMinime().at(2), QStringLiteral("Luca gioca"));
-    QCOMPARE(s->EspansioniDaAnalizzare().at(2), QStringLiteral("con Marco"));
-    QCOMPARE(s->DomandeGiuste().at(2), QStringLiteral("con chi"));
-    QCOMPARE(m_stato->Soggetti.at(1), QStringLiteral("intatto"));
-    QCOMPARE(m_stato->IndiceCorrente, 1);
+    QCOMPARE(s->frasi().size(), 2);
+    const Frase &f = s->frasi().at(1);
+    QCOMPARE(f.frase, QStringLiteral("Luca gioca"));
+    QCOMPARE(f.espansione, QStringLiteral("con Marco"));
+    QCOMPARE(f.domanda, QStringLiteral("con chi"));
+    QCOMPARE(f.soggetto, QString());
+    QCOMPARE(f.predicato, QString());
+    QCOMPARE(s->turno()->indiceFrase(), 0);
+    QCOMPARE(s->EtArticoli()->text(), QStringLiteral("Il gatto dorme"));
 }
 
 void tst_SchermoDomande::pulsantiLeggibili_data()

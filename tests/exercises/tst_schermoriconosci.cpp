@@ -416,7 +416,7 @@ void tst_SchermoRiconosci::riattivazioneTieneIlPunteggio()
     const QString report = s->cornice()->report().testo();
     const qint16 esatti = m_stato->punteggio.NumeroEsatti(),
                  errati = m_stato->punteggio.NumeroErrati();
-    const qint16 frase = m_stato->IndiceCorrente;
+    const int frase = s->turno()->indiceFrase();
     QCOMPARE(esatti, 1);
 
     for (int volta = 0; volta < 2; ++volta) {
@@ -430,7 +430,7 @@ void tst_SchermoRiconosci::riattivazioneTieneIlPunteggio()
     QCOMPARE(m_stato->punteggio.NumeroErrati(), errati);
     QCOMPARE(s->cornice()->pannelloPunteggio(0)->text(), QStringLiteral("Esatti 1"));
     QCOMPARE(voci(s->List1()), QStringList{QStringLiteral("Il cane ")});
-    QCOMPARE(m_stato->IndiceCorrente, frase);
+    QCOMPARE(s->turno()->indiceFrase(), frase);
     QCOMPARE(s->cornice()->report().testo(), report);
 }
 

@@ -1,11 +1,10 @@
-#include "core/statoapplicazione.h"
+#include "core/casuale.h"
 #include "exercises/abbina/turnoabbina.h"
-#include "helpers/tabelle.h"
+#include "helpers/frasi.h"
 #include "scoring/colorecasuale.h"
 
 #include <QSet>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -18,7 +17,9 @@ QByteArray listaDistinta(int n)
     return l;
 }
 
-// Draw values that give records 1, 2, 3, ... in order on a list of `n` records.
+const CampiFrase kCampi = {&Frase::soggetto, &Frase::predicato};
+
+// Draw values that give records 0, 1, 2, ... in order on a list of `n` records.
 QVector<double> inOrdine(int n)
 {
     QVector<double> v;
@@ -59,17 +60,15 @@ class tst_TurnoAbbina : public QObject
   private:
     std::unique_ptr<TurnoAbbina> crea(const QByteArray &lista, bool scansione,
                                       QVector<double> frasi, QVector<double> posti, int righe = 9);
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<StatoApplicazione> m_stato;
+    std::unique_ptr<Casuale> m_casuale;
+    QList<Frase> m_frasi;
     QList<bool> m_giusti;
     QStringList m_righe;
 };
 
 void tst_TurnoAbbina::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    m_stato = std::make_unique<StatoApplicazione>(m_dir->filePath(QStringLiteral("prog")),
-                                                  m_dir->path() + u'/');
+    m_casuale = std::make_unique<Casuale>();
     m_giusti.clear();
     m_righe.clear();
 }
@@ -78,11 +77,11 @@ std::unique_ptr<TurnoAbbina> tst_TurnoAbbina::crea(const QByteArray &lista, bool
                                                    QVector<double> frasi, QVector<double> posti,
                                                    int righe)
 {
-    riempiTabelle(*m_stato, lista, {&m_stato->Soggetti, &m_stato->Predicati});
-    m_stato->casuale.impostaSequenza(Uso::Frase, std::move(frasi));
-    m_stato->casuale.impostaSequenza(Uso::Posti, std::move(posti));
-    m_stato->casuale.impostaSequenza(Uso::Colore, {0.0});
-    auto t = std::make_unique<TurnoAbbina>(m_stato->tabelle(), m_stato->casuale, scansione);
+    m_frasi = frasiDa(lista, kCampi);
+    m_casuale->impostaSequenza(Uso::Frase, std::move(frasi));
+    m_casuale->impostaSequenza(Uso::Posti, std::move(posti));
+    m_casuale->impostaSequenza(Uso::Colore, {0.0});
+    auto t = std::make_unique<TurnoAbbina>(m_frasi, *m_casuale, scansione);
     t->setNumeroRighe(righe);
     connect(t.get(), &TurnoAbbina::esito, this, [this](bool g, const QString &riga) {
         m_giusti << g;
@@ -94,13 +93,13 @@ std::unique_ptr<TurnoAbbina> tst_TurnoAbbina::crea(const QByteArray &lista, bool
 
 void tst_TurnoAbbina::tabelloneDiNoveRighe()
 {
-    // Records 1..9 in order; the shuffle draw 0 walks every card to the next free row.
+    // Records 0..8 in order; the shuffle draw 0 walks every card to the next free row.
     auto t = crea(listaDistinta(12), false, inOrdine(12), {0.0});
     QVERIFY(!t->nessunaFrase());
     QCOMPARE(t->NumeroRighe(), 9);
     QCOMPARE(t->righe(), 9);
     for (int i = 0; i < 9; ++i) {
-        QCOMPARE(t->Estratti(i), i + 1);
+        QCOMPARE(t->estratto(i), i);
         QCOMPARE(t->testoCarta(i), QStringLiteral("S%1").arg(i + 1));
         QCOMPARE(t->testoRiga(i), QStringLiteral("p%1").arg(i + 1));
     }
@@ -120,8 +119,8 @@ void tst_TurnoAbbina::treRigheSuNoveEstratte()
     // Nine distinct records are drawn whatever the rows shown, and all of them carry text.
     QSet<int> estratti;
     for (int i = 0; i < 9; ++i) {
-        QVERIFY(t->Estratti(i) >= 1 && t->Estratti(i) <= 20);
-        estratti.insert(t->Estratti(i));
+        QVERIFY(t->estratto(i) >= 0 && t->estratto(i) < 20);
+        estratti.insert(t->estratto(i));
         QVERIFY(!t->testoCarta(i).isEmpty());
         QVERIFY(!t->testoRiga(i).isEmpty());
     }
@@ -237,8 +236,8 @@ void tst_TurnoAbbina::mouseFuoriDalTabellone()
 
 void tst_TurnoAbbina::stessoSoggettoMaiSulloStessoTabellone()
 {
-    // Records 1 and 2 share their subject, 3 and 4 their predicate: the draw 0.05 (record 1)
-    // comes first; record 2 is drawn again, and so is record 4 after record 3.
+    // Records 0 and 1 share their subject, 2 and 3 their predicate: the draw 0.0 (record 0)
+    // comes first; record 1 is drawn again, and so is record 3 after record 2.
     QByteArray lista = "Il cane,abbaia\r\nIl cane,corre\r\nIl gatto,dorme\r\nLa volpe,dorme\r\n";
     for (int i = 5; i <= 20; ++i)
         lista += "S" + QByteArray::number(i) + ",p" + QByteArray::number(i) + "\r\n";
@@ -254,18 +253,18 @@ void tst_TurnoAbbina::stessoSoggettoMaiSulloStessoTabellone()
     }
     QCOMPARE(soggetti.size(), 9);
     QCOMPARE(predicati.size(), 9);
-    QCOMPARE(t->Estratti(0), 1);
-    QCOMPARE(t->Estratti(1), 3);
-    QCOMPARE(t->Estratti(2), 5);
+    QCOMPARE(t->estratto(0), 0);
+    QCOMPARE(t->estratto(1), 2);
+    QCOMPARE(t->estratto(2), 4);
 }
 
 void tst_TurnoAbbina::stessoSoggettoRecordDiversi()
 {
     // Over many boards of a list where two records share a subject, never both on one board.
     QByteArray lista = "Il cane,abbaia\r\nIl cane,corre\r\n" + listaDistinta(10);
-    riempiTabelle(*m_stato, lista, {&m_stato->Soggetti, &m_stato->Predicati});
-    m_stato->casuale.seminaDalOrologio();
-    TurnoAbbina t(m_stato->tabelle(), m_stato->casuale, false);
+    m_frasi = frasiDa(lista, kCampi);
+    m_casuale->seminaDalOrologio();
+    TurnoAbbina t(m_frasi, *m_casuale, false);
     for (int volta = 0; volta < 200; ++volta) {
         t.NuovoTurno();
         QSet<QString> soggetti;
@@ -284,9 +283,9 @@ void tst_TurnoAbbina::abbinamentoMassimoNonDipendeDallaSorte()
     QCOMPARE(t->righe(), 3);
     QSet<int> estratti;
     for (int i = 0; i < 3; ++i)
-        estratti.insert(t->Estratti(i));
-    QCOMPARE(estratti, (QSet<int>{2, 3, 4}));
-    QCOMPARE(t->Estratti(3), 0);
+        estratti.insert(t->estratto(i));
+    QCOMPARE(estratti, (QSet<int>{1, 2, 3}));
+    QCOMPARE(t->estratto(3), -1);
     for (int i = 0; i < 3; ++i)
         QVERIFY(t->trascina(i, i));
     QVERIFY(t->completo());
@@ -501,10 +500,9 @@ void tst_TurnoAbbina::listeCorte()
         return;
     QSet<int> estratti;
     for (int i = 0; i < 9; ++i)
-        if (t->Estratti(i))
-            estratti.insert(t->Estratti(i));
-    QCOMPARE(estratti.size(),
-             std::min(m_stato->NumeroFrasi, qint16(9)) - (lista.contains("S1,p9") ? 1 : 0));
+        if (t->estratto(i) >= 0)
+            estratti.insert(t->estratto(i));
+    QCOMPARE(estratti.size(), std::min(int(m_frasi.size()), 9) - (lista.contains("S1,p9") ? 1 : 0));
     for (int i = 0; i < righe; ++i)
         QVERIFY(t->rigaDellaCarta(i) >= 0);
     t->NuovoTurno();
@@ -515,16 +513,16 @@ void tst_TurnoAbbina::listaDi500()
 {
     auto t =
         crea(listaDistinta(500), true, {0.0, 0.0, 0.5, 0.999, 0.3, 0.3, 0.7, 0.1, 0.2, 0.8}, {0.0});
-    QCOMPARE(m_stato->NumeroFrasi, 500);
-    const QList<int> attesi = {1, 251, 500, 151, 351, 51, 101, 401, 2};
+    QCOMPARE(t->frasi().size(), 500);
+    const QList<int> attesi = {0, 250, 499, 150, 350, 50, 100, 400, 1};
     for (int i = 0; i < 9; ++i)
-        QCOMPARE(t->Estratti(i), attesi.at(i));
+        QCOMPARE(t->estratto(i), attesi.at(i));
 }
 
 void tst_TurnoAbbina::coloreANuovoTabellone()
 {
     auto t = crea(listaDistinta(9), false, inOrdine(9), {0.0});
-    m_stato->casuale.impostaSequenza(Uso::Colore, {0.9, 0.0});
+    m_casuale->impostaSequenza(Uso::Colore, {0.9, 0.0});
     t->NuovoTurno();
     QCOMPARE(t->coloreSfondo(), kTabellaColori.at(16));
     t->NuovoTurno();

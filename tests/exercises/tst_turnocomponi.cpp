@@ -1,10 +1,9 @@
-#include "core/statoapplicazione.h"
+#include "core/casuale.h"
 #include "exercises/componisoggettopredicato/turnocomponi.h"
-#include "helpers/tabelle.h"
+#include "helpers/frasi.h"
 #include "scoring/registroreport.h"
 
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -48,28 +47,26 @@ class tst_TurnoComponi : public QObject
   private:
     std::unique_ptr<TurnoComponi> crea(const QByteArray &lista, RegoleComponi r,
                                        QVector<double> sequenza);
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<StatoApplicazione> m_stato;
+    std::unique_ptr<Casuale> m_casuale;
+    QList<Frase> m_frasi;
     Esiti m_esiti;
 };
 
 void tst_TurnoComponi::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    m_stato = std::make_unique<StatoApplicazione>(m_dir->filePath(QStringLiteral("prog")),
-                                                  m_dir->path() + u'/');
+    m_casuale = std::make_unique<Casuale>();
     m_esiti = {};
 }
 
 std::unique_ptr<TurnoComponi> tst_TurnoComponi::crea(const QByteArray &lista, RegoleComponi r,
                                                      QVector<double> sequenza)
 {
-    QList<Tabella *> campi = {&m_stato->Soggetti, &m_stato->Predicati};
+    CampiFrase campi = {&Frase::soggetto, &Frase::predicato};
     if (r.campiScambiati)
         std::swap(campi[0], campi[1]);
-    riempiTabelle(*m_stato, lista, campi);
-    m_stato->casuale.impostaSequenza(std::move(sequenza));
-    auto t = std::make_unique<TurnoComponi>(m_stato->tabelle(), m_stato->casuale, r);
+    m_frasi = frasiDa(lista, campi);
+    m_casuale->impostaSequenza(std::move(sequenza));
+    auto t = std::make_unique<TurnoComponi>(m_frasi, *m_casuale, r);
     connect(t.get(), &TurnoComponi::esito, this, [this](bool g, const QString &riga) {
         m_esiti.giusti << g;
         m_esiti.righe << riga;
@@ -202,8 +199,8 @@ void tst_TurnoComponi::form2Mouse()
 void tst_TurnoComponi::form2sCampiScambiati()
 {
     auto t = crea("Il cane,abbaia\r\n", regole(true, 0, true), {0.0, 0.7});
-    QCOMPARE(m_stato->Predicati.at(1), QStringLiteral("Il cane"));
-    QCOMPARE(m_stato->Soggetti.at(1), QStringLiteral("abbaia"));
+    QCOMPARE(m_frasi.at(0).predicato, QStringLiteral("Il cane"));
+    QCOMPARE(m_frasi.at(0).soggetto, QStringLiteral("abbaia"));
     QCOMPARE(t->carta(0), QStringLiteral("abbaia"));
     QCOMPARE(t->IndiceScansione(), 0);
     t->successivo();
@@ -225,13 +222,13 @@ void tst_TurnoComponi::form2sNonEstraeSenzaPredicato()
         init();
         const double v = i / 20.0;
         auto t = crea(lista, regole(true, 0, true), {v, 0.3, 0.9, 0.6});
-        QCOMPARE(m_stato->IndiceCorrente, 2);
+        QCOMPARE(t->indiceFrase(), 1);
         QCOMPARE(t->carta(0), QStringLiteral("cucina"));
     }
     // The mouse screen of the same exercise may draw it.
     init();
     auto m = crea(lista, regole(false, 1, false), {0.0, 0.6});
-    QCOMPARE(m_stato->IndiceCorrente, 1);
+    QCOMPARE(m->indiceFrase(), 0);
 }
 
 void tst_TurnoComponi::nessunaFrase_data()
@@ -263,7 +260,7 @@ void tst_TurnoComponi::estrazioneCheNonTrovaMai()
     // A generator that always lands on the empty record: the draw still ends.
     auto t = crea(",abbaia\r\nIl gatto,dorme\r\n", regole(false, 0, false), {0.0});
     QVERIFY(!t->nessunaFrase());
-    QCOMPARE(m_stato->IndiceCorrente, 2);
+    QCOMPARE(t->indiceFrase(), 1);
 }
 
 void tst_TurnoComponi::reportDopoUnErroreEDueTurni()

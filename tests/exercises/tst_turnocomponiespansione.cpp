@@ -1,11 +1,10 @@
-#include "core/statoapplicazione.h"
+#include "core/casuale.h"
 #include "exercises/componiespansione/turnocomponiespansione.h"
-#include "helpers/tabelle.h"
+#include "helpers/frasi.h"
 #include "scoring/colorecasuale.h"
 #include "scoring/registroreport.h"
 
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -15,6 +14,8 @@ struct Esiti {
 };
 
 using Ordine = QList<int>;
+
+const CampiFrase kCampi = {&Frase::soggetto, &Frase::predicato, &Frase::espansione};
 
 Ordine ordine(const TurnoComponiEspansione &t)
 {
@@ -50,16 +51,14 @@ class tst_TurnoComponiEspansione : public QObject
   private:
     std::unique_ptr<TurnoComponiEspansione> crea(const QByteArray &lista, bool scansione,
                                                  QVector<double> frasi, QVector<double> posti);
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<StatoApplicazione> m_stato;
+    std::unique_ptr<Casuale> m_casuale;
+    QList<Frase> m_frasi;
     Esiti m_esiti;
 };
 
 void tst_TurnoComponiEspansione::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    m_stato = std::make_unique<StatoApplicazione>(m_dir->filePath(QStringLiteral("prog")),
-                                                  m_dir->path() + u'/');
+    m_casuale = std::make_unique<Casuale>();
     m_esiti = {};
 }
 
@@ -68,11 +67,10 @@ std::unique_ptr<TurnoComponiEspansione> tst_TurnoComponiEspansione::crea(const Q
                                                                          QVector<double> frasi,
                                                                          QVector<double> posti)
 {
-    riempiTabelle(*m_stato, lista, {&m_stato->Soggetti, &m_stato->Predicati, &m_stato->Espansioni});
-    m_stato->casuale.impostaSequenza(Uso::Frase, std::move(frasi));
-    m_stato->casuale.impostaSequenza(Uso::Posti, std::move(posti));
-    auto t =
-        std::make_unique<TurnoComponiEspansione>(m_stato->tabelle(), m_stato->casuale, scansione);
+    m_frasi = frasiDa(lista, kCampi);
+    m_casuale->impostaSequenza(Uso::Frase, std::move(frasi));
+    m_casuale->impostaSequenza(Uso::Posti, std::move(posti));
+    auto t = std::make_unique<TurnoComponiEspansione>(m_frasi, *m_casuale, scansione);
     connect(t.get(), &TurnoComponiEspansione::esito, this, [this](bool g, const QString &riga) {
         m_esiti.giusti << g;
         m_esiti.righe << riga;
@@ -204,7 +202,7 @@ void tst_TurnoComponiEspansione::mouseNonEstraeFrasiTutteVuote()
     const QByteArray lista = ",,\r\nIl gatto,dorme,sul divano\r\n";
     for (double v : {0.0, 0.3, 0.49}) {
         auto t = crea(lista, false, {v, 0.0, 0.9}, {0.0});
-        QCOMPARE(m_stato->IndiceCorrente, 2);
+        QCOMPARE(t->indiceFrase(), 1);
         QVERIFY(!t->nessunaFrase());
         QCOMPARE(t->PartiInserite(), 0);
     }
@@ -229,13 +227,13 @@ void tst_TurnoComponiEspansione::erroreSulBersaglioDelPredicato()
 
 void tst_TurnoComponiEspansione::mouseSfondoAOgniTurno()
 {
-    m_stato->casuale.impostaSequenza(Uso::Colore, {0.0, 15.0 / 18 + 0.01});
+    m_casuale->impostaSequenza(Uso::Colore, {0.0, 15.0 / 18 + 0.01});
     auto t = crea("Il gatto,dorme,sul divano\r\n", false, {0.0}, {0.0});
     QCOMPARE(t->sfondo(), kTabellaColori[0]);
     t->NuovoTurno();
     QCOMPARE(t->sfondo(), kTabellaColori[15]); // #EFEFEF
     // The scanning screen keeps its background.
-    m_stato->casuale.impostaSequenza(Uso::Colore, {0.0});
+    m_casuale->impostaSequenza(Uso::Colore, {0.0});
     auto s = crea("Il gatto,dorme,sul divano\r\n", true, {0.0}, {0.0});
     QCOMPARE(s->sfondo(), quint32(0x0080FF));
 }
@@ -331,7 +329,7 @@ void tst_TurnoComponiEspansione::scansioneNonEstraePartiVuote()
     for (int i = 0; i < 30; ++i) {
         init();
         auto t = crea(lista, true, {i / 30.0, 0.1, 0.8, 0.5}, {0.0});
-        QCOMPARE(m_stato->IndiceCorrente, 2);
+        QCOMPARE(t->indiceFrase(), 1);
         QCOMPARE(t->carta(0), QStringLiteral("La mamma"));
     }
 }
@@ -349,29 +347,21 @@ void tst_TurnoComponiEspansione::nessunaFrase_data()
 
 void tst_TurnoComponiEspansione::nessunaFrase()
 {
-    // With nothing to draw there is no draw: no entry past the list's count is ever read, even
-    // where an earlier list left records there.
+    // With nothing to draw there is no draw, also where an earlier list had a record in play.
     QFETCH(QByteArray, lista);
     QFETCH(bool, scansione);
-    riempiTabelle(*m_stato,
-                  "Vecchio,record,rimasto\r\nVecchio,record,rimasto\r\n"
-                  "Vecchio,record,rimasto\r\n",
-                  {&m_stato->Soggetti, &m_stato->Predicati, &m_stato->Espansioni});
-    // The new list over it, as the loader leaves it: only its own records are written.
-    const QStringList righe =
-        QString::fromLatin1(lista).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-    for (int i = 0; i < righe.size(); ++i) {
-        const QStringList c = righe.at(i).split(u',');
-        m_stato->Soggetti[i + 1] = c.value(0);
-        m_stato->Predicati[i + 1] = c.value(1);
-        m_stato->Espansioni[i + 1] = c.value(2);
-    }
-    m_stato->NumeroFrasi = qint16(righe.size());
-    m_stato->casuale.impostaSequenza(Uso::Frase, {0.0, 0.5, 0.99});
-    m_stato->casuale.impostaSequenza(Uso::Posti, {0.0});
-    TurnoComponiEspansione t(m_stato->tabelle(), m_stato->casuale, scansione);
+    m_frasi = frasiDa("Vecchio,record,rimasto\r\nVecchio,record,rimasto\r\n"
+                      "Vecchio,record,rimasto\r\n",
+                      kCampi);
+    m_casuale->impostaSequenza(Uso::Frase, {0.0, 0.5, 0.99});
+    m_casuale->impostaSequenza(Uso::Posti, {0.0});
+    TurnoComponiEspansione t(m_frasi, *m_casuale, scansione);
     connect(&t, &TurnoComponiEspansione::esito, this,
             [this](bool g, const QString &) { m_esiti.giusti << g; });
+    t.NuovoTurno();
+    QCOMPARE(t.indiceFrase(), 0);
+    // The new list in place of it, as a change of list loads it, and its first turn.
+    m_frasi = frasiDa(lista, kCampi);
     t.NuovoTurno();
     QVERIFY(t.nessunaFrase());
     QVERIFY(!t.cornici());
@@ -384,7 +374,7 @@ void tst_TurnoComponiEspansione::nessunaFrase()
     QVERIFY(!t.trascina(0, 0));
     QVERIFY(!t.completo());
     QVERIFY(m_esiti.giusti.isEmpty());
-    QCOMPARE(m_stato->IndiceCorrente, 0);
+    QCOMPARE(t.indiceFrase(), -1);
 }
 
 void tst_TurnoComponiEspansione::dopoLUltimoPosto_data()

@@ -1,10 +1,9 @@
-#include "core/statoapplicazione.h"
+#include "core/casuale.h"
 #include "exercises/domande/turnodomande.h"
-#include "helpers/tabelle.h"
+#include "helpers/frasi.h"
 #include "scoring/colorecasuale.h"
 #include "scoring/registroreport.h"
 
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -50,21 +49,16 @@ class tst_TurnoDomande : public QObject
   private:
     std::unique_ptr<TurnoDomande> crea(const QByteArray &lista, bool scansione,
                                        QVector<double> frasi = {0.0});
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<StatoApplicazione> m_stato;
-    Tabella m_frasi, m_espansioni, m_domande;
+    std::unique_ptr<Casuale> m_casuale;
+    QList<Frase> m_frasi;
     QList<bool> m_giusti;
     QStringList m_righe;
 };
 
 void tst_TurnoDomande::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    m_stato = std::make_unique<StatoApplicazione>(m_dir->filePath(QStringLiteral("prog")),
-                                                  m_dir->path() + u'/');
-    m_frasi = nuovaTabella();
-    m_espansioni = nuovaTabella();
-    m_domande = nuovaTabella();
+    m_casuale = std::make_unique<Casuale>();
+    m_frasi.clear();
     m_giusti.clear();
     m_righe.clear();
 }
@@ -72,12 +66,9 @@ void tst_TurnoDomande::init()
 std::unique_ptr<TurnoDomande> tst_TurnoDomande::crea(const QByteArray &lista, bool scansione,
                                                      QVector<double> frasi)
 {
-    riempiTabelle(*m_stato, lista, {&m_frasi, &m_espansioni, &m_domande});
-    m_stato->casuale.impostaSequenza(Uso::Frase, std::move(frasi));
-    auto t = std::make_unique<TurnoDomande>(TabelleDomande{m_frasi, m_espansioni, m_domande,
-                                                           m_stato->NumeroFrasi,
-                                                           m_stato->IndiceCorrente},
-                                            m_stato->casuale, scansione);
+    m_frasi = frasiDa(lista, {&Frase::frase, &Frase::espansione, &Frase::domanda});
+    m_casuale->impostaSequenza(Uso::Frase, std::move(frasi));
+    auto t = std::make_unique<TurnoDomande>(m_frasi, *m_casuale, scansione);
     connect(t.get(), &TurnoDomande::esito, this, [this](bool g, const QString &riga) {
         m_giusti << g;
         m_righe << riga;
@@ -190,7 +181,7 @@ void tst_TurnoDomande::domandeSconosciuteMaiEstratte()
     auto t = crea(lista, false, {0.0, 0.4, 0.8, 0.1, 0.9, 0.5});
     QCOMPARE(t->frasiScartate(), scartate);
     for (int turno = 0; turno < 6; ++turno) {
-        QCOMPARE(m_stato->IndiceCorrente, 2);
+        QCOMPARE(t->indiceFrase(), 1);
         QCOMPARE(t->espansione(), QStringLiteral("d"));
         t->NuovoTurno();
     }
@@ -255,9 +246,10 @@ void tst_TurnoDomande::avvisoDelleScartate()
 
 void tst_TurnoDomande::listaVuota()
 {
-    // The tables still hold an earlier list: with no record there is no draw.
+    // A turn of an earlier list, then an empty list in its place: with no record there is no
+    // draw.
     auto t = crea(kLista, false);
-    m_stato->NumeroFrasi = 0;
+    m_frasi.clear();
     t->NuovoTurno();
     QVERIFY(t->nessunaFrase());
     QCOMPARE(t->fraseMinima(), QString());
@@ -427,7 +419,7 @@ void tst_TurnoDomande::reportDopoUnErroreEUnaGiusta()
 
 void tst_TurnoDomande::sfondoDelMouse()
 {
-    m_stato->casuale.impostaSequenza(Uso::Colore, {0.0, 15.0 / 18});
+    m_casuale->impostaSequenza(Uso::Colore, {0.0, 15.0 / 18});
     auto t = crea(kLista, false);
     QCOMPARE(t->sfondo(), kTabellaColori[0]);
     t->clic(1);

@@ -65,8 +65,7 @@ class tst_TurnoOrdine : public QObject
 
     std::unique_ptr<Casuale> m_casuale;
     std::unique_ptr<TurnoOrdine> m_turno;
-    Tabella m_elenco;
-    qint16 m_numero = 0;
+    QList<Frase> m_frasi;
     Esiti m_esiti;
 };
 
@@ -74,20 +73,19 @@ void tst_TurnoOrdine::init()
 {
     m_turno.reset();
     m_casuale = std::make_unique<Casuale>();
-    m_elenco = nuovaTabella();
-    m_numero = 0;
+    m_frasi.clear();
     m_esiti = {};
 }
 
 TurnoOrdine *tst_TurnoOrdine::crea(const QStringList &frasi, bool tastiera, QVector<double> posti,
                                    QVector<double> frase)
 {
-    for (int i = 0; i < frasi.size(); ++i)
-        m_elenco[i + 1] = frasi.at(i);
-    m_numero = qint16(frasi.size());
+    m_frasi.clear();
+    for (const QString &f : frasi)
+        m_frasi.emplace_back().frase = f;
     m_casuale->impostaSequenza(Uso::Frase, std::move(frase));
     m_casuale->impostaSequenza(Uso::Posti, std::move(posti));
-    m_turno = std::make_unique<TurnoOrdine>(m_elenco, m_numero, *m_casuale, tastiera);
+    m_turno = std::make_unique<TurnoOrdine>(m_frasi, *m_casuale, tastiera);
     connect(m_turno.get(), &TurnoOrdine::esito, this, [this](bool g, const QString &riga) {
         m_esiti.giusti << g;
         m_esiti.righe << riga;
@@ -289,7 +287,7 @@ void tst_TurnoOrdine::ricominciaDopoTreParole()
         date << t->didascalia(i);
     }
     QCOMPARE(date, (QStringList{"pappa", "la", "mangia", "cane", "Il"}));
-    QCOMPARE(t->IndiceDaOrdinare(), 1);
+    QCOMPARE(t->indiceFrase(), 0);
     QCOMPARE(m_esiti.giusti, QList<bool>{false});
     QVERIFY(t->confermaAbilitata());
     QVERIFY(!t->completo());
@@ -405,7 +403,7 @@ void tst_TurnoOrdine::giustoConLaTastiera()
     QCOMPARE(t->evidenziato(), Bersaglio::Avanti);
     t->Confermato();
     QVERIFY(!t->completo());
-    QCOMPARE(t->IndiceDaOrdinare(), 2);
+    QCOMPARE(t->indiceFrase(), 1);
     QCOMPARE(t->evidenziato(), Bersaglio::Parola);
     QCOMPARE(t->IndiceScansione(), 0);
     QVERIFY(!t->confermaVisibile());
@@ -485,11 +483,11 @@ void tst_TurnoOrdine::ricominciaATurnoCompleto()
 void tst_TurnoOrdine::frasiVuoteSaltate()
 {
     TurnoOrdine *t = crea({"", "   ", "Il cane abbaia"}, false, kInOrdine, {0.0, 0.4, 0.9});
-    QCOMPARE(t->IndiceDaOrdinare(), 3);
+    QCOMPARE(t->indiceFrase(), 2);
     QVERIFY(!t->nessunaFrase());
     for (int turno = 0; turno < 5; ++turno) {
         t->NuovoTurno();
-        QCOMPARE(t->IndiceDaOrdinare(), 3);
+        QCOMPARE(t->indiceFrase(), 2);
         QCOMPARE(t->NumeroParole(), 3);
     }
 }

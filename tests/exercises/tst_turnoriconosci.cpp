@@ -1,13 +1,14 @@
-#include "core/statoapplicazione.h"
+#include "core/casuale.h"
 #include "exercises/riconosci/turnoriconosci.h"
-#include "helpers/tabelle.h"
+#include "helpers/frasi.h"
 #include "scoring/colorecasuale.h"
 
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
 using Larghezze = std::array<int, TurnoRiconosci::kParti>;
+
+const CampiFrase kCampi = {&Frase::soggetto, &Frase::predicato, &Frase::espansione};
 
 RegoleRiconosci regole(bool scansione)
 {
@@ -89,8 +90,8 @@ class tst_TurnoRiconosci : public QObject
     // The widths as Arial draws the current parts.
     void misura(TurnoRiconosci *t);
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<StatoApplicazione> m_stato;
+    std::unique_ptr<Casuale> m_casuale;
+    QList<Frase> m_frasi;
     std::unique_ptr<TurnoRiconosci> m_turno;
     QList<bool> m_giusti;
     QStringList m_righe;
@@ -99,9 +100,7 @@ class tst_TurnoRiconosci : public QObject
 void tst_TurnoRiconosci::init()
 {
     m_turno.reset();
-    m_dir = std::make_unique<QTemporaryDir>();
-    m_stato = std::make_unique<StatoApplicazione>(m_dir->filePath(QStringLiteral("prog")),
-                                                  m_dir->path() + u'/');
+    m_casuale = std::make_unique<Casuale>();
     m_giusti.clear();
     m_righe.clear();
 }
@@ -109,10 +108,9 @@ void tst_TurnoRiconosci::init()
 TurnoRiconosci *tst_TurnoRiconosci::crea(const QByteArray &lista, bool scansione,
                                          QVector<double> frasi)
 {
-    riempiTabelle(*m_stato, lista, {&m_stato->Soggetti, &m_stato->Predicati, &m_stato->Espansioni});
-    m_stato->casuale.impostaSequenza(Uso::Frase, std::move(frasi));
-    m_turno =
-        std::make_unique<TurnoRiconosci>(m_stato->tabelle(), m_stato->casuale, regole(scansione));
+    m_frasi = frasiDa(lista, kCampi);
+    m_casuale->impostaSequenza(Uso::Frase, std::move(frasi));
+    m_turno = std::make_unique<TurnoRiconosci>(m_frasi, *m_casuale, regole(scansione));
     connect(m_turno.get(), &TurnoRiconosci::esito, this, [this](bool g, const QString &riga) {
         m_giusti << g;
         m_righe << riga;
@@ -155,8 +153,8 @@ void tst_TurnoRiconosci::testi()
     QFETCH(QStringList, parti);
     QFETCH(QString, frase);
     // Windows-1252 and Latin-1 agree on the accented letters of the fixtures.
-    riempiTabelle(*m_stato, lista, {&m_stato->Soggetti, &m_stato->Predicati, &m_stato->Espansioni});
-    TurnoRiconosci t(m_stato->tabelle(), m_stato->casuale, regole(false));
+    m_frasi = frasiDa(lista, kCampi);
+    TurnoRiconosci t(m_frasi, *m_casuale, regole(false));
     t.NuovoTurno();
     for (int i = 0; i < 3; ++i)
         QCOMPARE(t.parte(i), parti.at(i));
@@ -171,7 +169,7 @@ void tst_TurnoRiconosci::centraleVuotaMaiMostrata()
     // Draws 0.0 and 0.4 fall on the records without a middle part.
     TurnoRiconosci *t = crea("Il gatto,,nero\r\nIl cane,   ,abbaia\r\nLa mamma,cucina,\r\n", false,
                              {0.0, 0.4, 0.9});
-    QCOMPARE(m_stato->IndiceCorrente, 3);
+    QCOMPARE(t->indiceFrase(), 2);
     QCOMPARE(t->parte(1), QStringLiteral("cucina"));
     QVERIFY(!t->nessunaFrase());
 }
@@ -246,13 +244,13 @@ void tst_TurnoRiconosci::mouseGiustaSpegneLeParti()
 
 void tst_TurnoRiconosci::mouseColoreAOgniFrase()
 {
-    m_stato->casuale.impostaSequenza(Uso::Colore, {0.0, 15.5 / 18});
+    m_casuale->impostaSequenza(Uso::Colore, {0.0, 15.5 / 18});
     TurnoRiconosci *t = crea("Il gatto,dorme,\r\n", false);
     QCOMPARE(t->coloreSfondo(), kTabellaColori.at(0));
     t->NuovoTurno();
     QCOMPARE(t->coloreSfondo(), 15724527u); // #EFEFEF
 
-    TurnoRiconosci s(m_stato->tabelle(), m_stato->casuale, regole(true));
+    TurnoRiconosci s(m_frasi, *m_casuale, regole(true));
     s.NuovoTurno();
     s.NuovoTurno();
     QCOMPARE(s.coloreSfondo(), 0x123456u);

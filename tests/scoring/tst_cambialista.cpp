@@ -100,9 +100,10 @@ void tst_CambiaLista::espansioniAnnullato()
     // The message says no list was chosen: the teacher's list stays in use, on the expansion
     // screens as on every other, for the next load and the settings file.
     QCOMPARE(stato.impostazioni.PercorsoEspansioni, scelta);
-    stato.carica(TipoLista::Espansioni, {&stato.Soggetti, &stato.Predicati, &stato.Espansioni});
+    const ListaCaricata l =
+        stato.carica(TipoLista::Espansioni, {&Frase::frase, &Frase::espansione, &Frase::domanda});
     QCOMPARE(stato.impostazioni.PercorsoEspansioni, scelta);
-    QCOMPARE(stato.Soggetti.at(1), QStringLiteral("Il gatto dorme"));
+    QCOMPARE(l.frasi.at(0).frase, QStringLiteral("Il gatto dorme"));
     QCOMPARE(didascaliaCambiaLista(true), QStringLiteral("Modifica lista in uso"));
 }
 
