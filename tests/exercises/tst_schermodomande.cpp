@@ -65,7 +65,7 @@ class tst_SchermoDomande : public QObject
     void nessunaFraseUtilizzabile();
     void tutteScartateDiconoPerche_data();
     void tutteScartateDiconoPerche();
-    void tabelleProprie();
+    void frasiProprie();
     void pulsantiLeggibili_data();
     void pulsantiLeggibili();
 
@@ -572,7 +572,7 @@ void tst_SchermoDomande::tutteScartateDiconoPerche()
     QCOMPARE(s->messaggio()->accessibleName(), testo);
 }
 
-void tst_SchermoDomande::tabelleProprie()
+void tst_SchermoDomande::frasiProprie()
 {
     // The list goes into the screen's own records, each field into its own member: the minimal
     // sentence, the expansion and the question word; the members of the other lists stay empty.
