@@ -22,9 +22,8 @@
 CorniceEsercizio::CorniceEsercizio(QMainWindow *schermo, QWidget *superficie,
                                    ContestoEsercizio &contesto, ConfigCornice config)
     : QObject(schermo), m_schermo(schermo), m_contesto(contesto), m_config(std::move(config)),
-      m_punteggio(m_config.punteggioProprio ? new Punteggio(this) : &contesto.stato.punteggio)
+      m_punteggio(&contesto.stato.punteggio)
 {
-
     // StatusBar1 with its two panels.
     QStatusBar *bar = schermo->statusBar();
     bar->setObjectName(QStringLiteral("StatusBar1"));
@@ -110,6 +109,14 @@ void CorniceEsercizio::avvia()
     m_report.scriviTitolo(m_config.titoloReport);
     riprendiTurno();
     m_pannelloReport->hide();
+}
+
+void CorniceEsercizio::usaPunteggio(Punteggio &punteggio)
+{
+    disconnect(m_punteggio, &Punteggio::cambiato, this, &CorniceEsercizio::aggiornaPannelli);
+    m_punteggio = &punteggio;
+    connect(m_punteggio, &Punteggio::cambiato, this, &CorniceEsercizio::aggiornaPannelli);
+    aggiornaPannelli();
 }
 
 void CorniceEsercizio::Azzera() { m_punteggio->azzera(); }

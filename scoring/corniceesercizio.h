@@ -32,9 +32,6 @@ struct ConfigCornice {
     // The word-order screen asks before leaving in every mode and leaves the counters alone.
     bool chiediUscita = true;
     bool azzeraAllUscita = true;
-    // The score is the exercises' shared one, unless the screen keeps one of its own (the word
-    // order), made with the frame and gone with the screen.
-    bool punteggioProprio = false;
     QColor avantiSpento = QColor(0xEF, 0xEF, 0xEF);
     // The caption of the change of list's entry; no entry when empty. The screen changes the
     // list when asked (richiestoCambioLista()).
@@ -88,7 +85,10 @@ class CorniceEsercizio : public QObject
     QAction *voce(Voce v) const;
 
     const RegistroReport &report() const { return m_report; }
+    // The score the frame counts and shows: the one the exercises share, unless the screen gives
+    // one of its own (the word order), which stays the screen's.
     Punteggio *punteggio() const { return m_punteggio; }
+    void usaPunteggio(Punteggio &punteggio);
     QLabel *pannelloPunteggio(int i) const { return i == 0 ? m_pannello1 : m_pannello2; }
     QPushButton *pulsanteAvanti() const { return m_avanti; }
     PannelloCoprente *pannelloReport() const { return m_pannelloReport; }

@@ -1,5 +1,6 @@
 #include "form8.h"
 
+#include "core/punteggio.h"
 #include "core/statoapplicazione.h"
 #include "platform/colori.h"
 #include "platform/etichettaadattata.h"
@@ -38,7 +39,6 @@ ConfigSchermo configSchermo(const StatoApplicazione &stato)
     // The question in every mode; the counters are the screen's and go with it.
     c.cornice.chiediUscita = true;
     c.cornice.azzeraAllUscita = false;
-    c.cornice.punteggioProprio = true;
     c.cornice.avantiSpento = kSpento;
     // "Avanti" takes a click in every mode: a teacher beside the pupil may move on with the mouse.
     c.cornice.avantiAccesoCliccabile = true;
@@ -61,8 +61,10 @@ void disegnaPulsante(QPushButton *b, bool acceso, const QColor &luce)
 
 Form8::Form8(ContestoEsercizio &contesto)
     : SchermoEsercizio(contesto, configSchermo(contesto.stato)),
-      m_turno(new TurnoOrdine(frasi(), contesto.stato.casuale, config().scansione, this))
+      m_turno(new TurnoOrdine(frasi(), contesto.stato.casuale, config().scansione, this)),
+      m_punteggio(new Punteggio(this))
 {
+    cornice()->usaPunteggio(*m_punteggio);
     const Impostazioni &imp = contesto.stato.impostazioni;
     const bool puntatori = !config().scansione && !imp.CursoreDiSistema;
 

@@ -11,6 +11,7 @@
 
 class EtichettaAdattata;
 class PulsanteParola;
+class Punteggio;
 class QPushButton;
 
 class Form8 : public SchermoEsercizio
@@ -21,7 +22,7 @@ class Form8 : public SchermoEsercizio
 
     TurnoOrdine *turno() const { return m_turno; }
     // The screen's own score, apart from the one the other exercises share.
-    Punteggio *punteggio() const { return cornice()->punteggio(); }
+    Punteggio *punteggio() const { return m_punteggio; }
     PulsanteParola *BtParole(int i) const { return m_parole.at(size_t(i)); }
     EtichettaAdattata *Label3() const { return m_label3; }
     QPushButton *Command3D1() const { return m_ricomincia; } // "Ricomincia"
@@ -37,6 +38,8 @@ class Form8 : public SchermoEsercizio
     void avvisaParoleMancanti();
 
     TurnoOrdine *m_turno;
+    // The screen's score: it lives and dies with the screen.
+    Punteggio *m_punteggio;
     EtichettaAdattata *m_label3 = nullptr;
     std::array<PulsanteParola *, kMassimoParole> m_parole{};
     QPushButton *m_ricomincia = nullptr;

@@ -76,6 +76,7 @@ class tst_Cornice : public QObject
     void avantiMouse();
     void avantiScansioneNonDipendeDalColore();
     void contatoreSatura();
+    void punteggioDelloSchermo();
     void suoni();
     void suoniSpenti();
     void coloreCasuale();
@@ -279,6 +280,31 @@ void tst_Cornice::contatoreSatura()
     s.cornice->contaGiusto();
     QCOMPARE(m_stato->punteggio.NumeroEsatti(), 32767);
     QCOMPARE(s.cornice->pannelloPunteggio(0)->text(), QStringLiteral("Esatti 32767"));
+}
+
+void tst_Cornice::punteggioDelloSchermo()
+{
+    // A screen that keeps its own score: the frame counts, shows and resets that one, and the
+    // shared score stays as the other exercises left it.
+    SchermoProva s(*m_contesto, false);
+    contaGiusti(m_stato->punteggio, 5);
+    Punteggio proprio;
+    contaErrati(proprio, 2);
+    s.cornice->usaPunteggio(proprio);
+    QCOMPARE(s.cornice->punteggio(), &proprio);
+    QCOMPARE(s.cornice->pannelloPunteggio(0)->text(), QStringLiteral("Esatti 0"));
+    QCOMPARE(s.cornice->pannelloPunteggio(1)->text(), QStringLiteral("Errati 2"));
+    s.cornice->esito(true, QStringLiteral("giusta"));
+    QCOMPARE(proprio.NumeroEsatti(), 1);
+    QCOMPARE(s.cornice->pannelloPunteggio(0)->text(), QStringLiteral("Esatti 1"));
+    // The shared score no longer reaches the panels.
+    m_stato->punteggio.contaErrato();
+    QCOMPARE(s.cornice->pannelloPunteggio(1)->text(), QStringLiteral("Errati 2"));
+    s.cornice->voce(CorniceEsercizio::Voce::Azzera)->trigger();
+    QCOMPARE(proprio.NumeroErrati(), 0);
+    QCOMPARE(s.cornice->pannelloPunteggio(1)->text(), QStringLiteral("Errati 0"));
+    QCOMPARE(m_stato->punteggio.NumeroEsatti(), 5);
+    QCOMPARE(m_stato->punteggio.NumeroErrati(), 1);
 }
 
 void tst_Cornice::suoni()
