@@ -128,7 +128,7 @@ T *tst_SchermoAbbina::apri(qint16 modo, const QByteArray &lista, QVector<double>
 void tst_SchermoAbbina::form3TabelloneConIlMouse()
 {
     m_stato->impostazioni.SuoniAttivi = true;
-    // Records 1..9; the shuffle draw 0 leaves card i on row i.
+    // Records 0..8; the shuffle draw 0 leaves card i on row i.
     auto *s = apri<Form3>(ModoMouse, listaDistinta(12), {0.0});
     CorniceEsercizio *c = s->cornice();
     QCOMPARE(c->pannelloPunteggio(0)->text(), QStringLiteral("Esatti 0"));

@@ -22,7 +22,7 @@
 #include <QTest>
 
 namespace {
-// Record 1 answers "dove", record 2 "con chi".
+// Record 0 answers "dove", record 1 "con chi".
 const QByteArray kLista = "Il gatto dorme,sul divano,dove\r\nLuca gioca,con Marco,con chi\r\n";
 const QString kTitolo = QStringLiteral("      A QUALE DOMANDA RISPONDE L'ESPANSIONE? ");
 const QColor kSpento(0xEF, 0xEF, 0xEF);

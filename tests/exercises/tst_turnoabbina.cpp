@@ -363,7 +363,7 @@ void tst_TurnoAbbina::scansionePrecedenteEUltimaRiga()
 
 void tst_TurnoAbbina::scansioneRigaVuotaDallInizio()
 {
-    // Record 2 has no predicate (a shifted line of a hand-written list): its row is empty from
+    // Record 1 has no predicate (a shifted line of a hand-written list): its row is empty from
     // the start, yet it is a stop like any other and the board completes.
     auto t = crea("S1,p1\r\nS2\r\nS3,p3\r\n", true, {0.0, 0.4, 0.9}, {0.0});
     QCOMPARE(t->righe(), 3);

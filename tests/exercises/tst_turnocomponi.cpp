@@ -77,7 +77,7 @@ std::unique_ptr<TurnoComponi> tst_TurnoComponi::crea(const QByteArray &lista, Re
 
 void tst_TurnoComponi::mouseErroreEPoiGiuste()
 {
-    // Record 1; the shuffle draw 0.7 gives 1: each card under its own target.
+    // Record 0; the shuffle draw 0.7 gives 1: each card under its own target.
     auto t = crea("Il cane,abbaia\r\n", regole(false, 0, false), {0.0, 0.7});
     QSignalSpy completo(t.get(), &TurnoComponi::turnoCompleto);
     QCOMPARE(t->carta(0), QStringLiteral("Il cane"));

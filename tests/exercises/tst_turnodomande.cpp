@@ -167,7 +167,7 @@ void tst_TurnoDomande::domandeSconosciuteMaiEstratte_data()
 {
     QTest::addColumn<QByteArray>("lista");
     QTest::addColumn<int>("scartate");
-    // Every draw value in turn lands on every record; only record 2 answers a button.
+    // Every draw value in turn lands on every record; only record 1 answers a button.
     QTest::addRow("maiuscola") << QByteArray("A,b,Dove\r\nC,d,dove\r\nE,f,Come\r\n") << 2;
     QTest::addRow("spazio-finale") << QByteArray("A,b,dove \r\nC,d,dove\r\nE,f, come\r\n") << 2;
     QTest::addRow("punto-di-domanda") << QByteArray("A,b,dove?\r\nC,d,dove\r\nE,f,come?\r\n") << 2;
@@ -259,7 +259,7 @@ void tst_TurnoDomande::listaVuota()
 
 void tst_TurnoDomande::mouseDueErroriSulloStessoPulsante()
 {
-    auto t = crea(kLista, false); // record 1: "dove"
+    auto t = crea(kLista, false); // record 0: "dove"
     QVERIFY(t->clic(0));
     QVERIFY(t->clic(0));
     QCOMPARE(m_giusti, QList<bool>({false, false}));
@@ -406,7 +406,7 @@ void tst_TurnoDomande::nuovoTurnoRimetteTutto()
 
 void tst_TurnoDomande::reportDopoUnErroreEUnaGiusta()
 {
-    auto t = crea(kLista, false, {0.6}); // record 2: "con chi"
+    auto t = crea(kLista, false, {0.6}); // record 1: "con chi"
     RegistroReport r;
     r.scriviTitolo(QStringLiteral("      A QUALE DOMANDA RISPONDE L'ESPANSIONE? "));
     connect(t.get(), &TurnoDomande::esito, this,
