@@ -36,7 +36,7 @@ class tst_TurnoAbbina : public QObject
     void init();
     void tabelloneDiNoveRighe();
     void treRigheSuNoveEstratte();
-    void mescolaComeDaTabella();
+    void mescolaProsegueSullaCartaLibera();
     void mouseGiustaESbagliata();
     void mouseStessaCoppiaSbagliataDueVolte();
     void mouseSuRigaAbbinata();
@@ -146,7 +146,7 @@ void tst_TurnoAbbina::treRigheSuNoveEstratte()
     QCOMPARE(t->NumeroRighe(), 9);
 }
 
-void tst_TurnoAbbina::mescolaComeDaTabella()
+void tst_TurnoAbbina::mescolaProsegueSullaCartaLibera()
 {
     // Three rows: row 0 draws k = 2; row 1 draws 2 again, taken, so 0; row 2 draws 0, then 1.
     auto t = crea(listaDistinta(9), true, inOrdine(9), {0.9, 0.7, 0.1}, 3);
