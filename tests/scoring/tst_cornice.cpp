@@ -75,6 +75,7 @@ class tst_Cornice : public QObject
     void timerFermoColReport();
     void avantiMouse();
     void avantiScansioneNonDipendeDalColore();
+    void contatoreSatura_data();
     void contatoreSatura();
     void punteggioDelloSchermo();
     void suoni();
@@ -272,14 +273,29 @@ void tst_Cornice::avantiScansioneNonDipendeDalColore()
     QCOMPARE(Colori::sfondoDi(r.cornice->pulsanteAvanti()), QColor(255, 0, 0));
 }
 
+void tst_Cornice::contatoreSatura_data()
+{
+    QTest::addColumn<bool>("giusto");
+    QTest::addRow("esatti") << true;
+    QTest::addRow("errati") << false;
+}
+
 void tst_Cornice::contatoreSatura()
 {
+    // Each count stays at the top of 16 bits instead of wrapping round to a negative score.
+    QFETCH(bool, giusto);
     SchermoProva s(*m_contesto, false);
-    contaGiusti(m_stato->punteggio, 32766);
-    s.cornice->contaGiusto();
-    s.cornice->contaGiusto();
-    QCOMPARE(m_stato->punteggio.NumeroEsatti(), 32767);
-    QCOMPARE(s.cornice->pannelloPunteggio(0)->text(), QStringLiteral("Esatti 32767"));
+    Punteggio &p = m_stato->punteggio;
+    if (giusto)
+        contaGiusti(p, 32766);
+    else
+        contaErrati(p, 32766);
+    s.cornice->esito(giusto, QString());
+    s.cornice->esito(giusto, QString());
+    QCOMPARE(giusto ? p.NumeroEsatti() : p.NumeroErrati(), 32767);
+    QCOMPARE(giusto ? p.NumeroErrati() : p.NumeroEsatti(), 0);
+    QCOMPARE(s.cornice->pannelloPunteggio(giusto ? 0 : 1)->text(),
+             giusto ? QStringLiteral("Esatti 32767") : QStringLiteral("Errati 32767"));
 }
 
 void tst_Cornice::punteggioDelloSchermo()
