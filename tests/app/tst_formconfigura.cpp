@@ -145,7 +145,7 @@ void tst_FormConfigura::valoriDelFile()
         // The menu's automatic scanning steps at the pace shown.
         auto *menu = qobject_cast<FormMenu *>(m_nav->mostraMenu(c));
         QVERIFY(menu);
-        QCOMPARE(menu->scansione()->Timer1->interval(), posizione * 250);
+        QCOMPARE(menu->scansione()->timerPasso()->interval(), posizione * 250);
     }
     // Opening the screen changes nothing in the record.
     QCOMPARE(m_stato->impostazioni.ModalitaInput, modo);

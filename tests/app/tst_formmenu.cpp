@@ -101,17 +101,17 @@ void tst_FormMenu::frecceSuEInvioFinisce()
     FormMenu *m = apriMenu(ModoFrecce);
     QCOMPARE(m->IndiceScansione(), 0);
     QVERIFY(m->scansione()->attivo());
-    QCOMPARE(m->scansione()->Timer1->interval(), 100);
+    QCOMPARE(m->scansione()->timerPasso()->interval(), 100);
     const QColor luce = Colori::daPacked(m_stato->impostazioni.ColoreScansione);
     QCOMPARE(Colori::sfondoDi(m->Label1(0)), luce);
 
-    tasto(m->scansione()->PictureFrecce, Qt::Key_Up);
+    tasto(m->scansione()->ricevitoreFrecce(), Qt::Key_Up);
     QCOMPARE(m->IndiceScansione(), 8);
     QCOMPARE(Colori::sfondoDi(m->Label1(8)), luce);
     QCOMPARE(Colori::sfondoDi(m->Label1(0)), QColor(0xFF, 0xFF, 0xC0));
 
     QSignalSpy fine(m_nav.get(), &Navigatore::programmaFinito);
-    tasto(m->scansione()->PictureFrecce, Qt::Key_Return);
+    tasto(m->scansione()->ricevitoreFrecce(), Qt::Key_Return);
     QCOMPARE(fine.count(), 1);
     QFile f(m_stato->percorsoImpostazioni());
     QVERIFY(f.open(QIODevice::ReadOnly));
@@ -123,7 +123,7 @@ void tst_FormMenu::frecceSuEInvioFinisce()
 void tst_FormMenu::frecceGiro()
 {
     FormMenu *m = apriMenu(ModoFrecce);
-    KeySink *s = m->scansione()->PictureFrecce;
+    KeySink *s = m->scansione()->ricevitoreFrecce();
     tasto(s, Qt::Key_Up);
     tasto(s, Qt::Key_Down);
     QCOMPARE(m->IndiceScansione(), 0);
@@ -141,7 +141,7 @@ void tst_FormMenu::letturaDellaVoce()
     m_nav = std::make_unique<Navigatore>(*m_stato, nullptr, &lettore);
     m_stato->accesso.LetturaAdAltaVoce = true;
     FormMenu *m = apriMenu(ModoFrecce);
-    KeySink *s = m->scansione()->PictureFrecce;
+    KeySink *s = m->scansione()->ricevitoreFrecce();
     tasto(s, Qt::Key_Right);
     tasto(s, Qt::Key_Left);
     QCOMPARE(lettore.letti,
@@ -154,7 +154,7 @@ void tst_FormMenu::letturaDellaVoce()
     lettore.letti.clear();
     m_stato->accesso.LetturaAdAltaVoce = false;
     m = apriMenu(ModoScansioneManuale);
-    tasto(m->scansione()->PictureScansioneManuale, Qt::Key_Space);
+    tasto(m->scansione()->ricevitoreManuale(), Qt::Key_Space);
     QCOMPARE(m->IndiceScansione(), 1);
     QCOMPARE(lettore.letti, QStringList());
     chiudiSchermi();
@@ -164,12 +164,12 @@ void tst_FormMenu::letturaDellaVoce()
 void tst_FormMenu::manualeSpazio()
 {
     FormMenu *m = apriMenu(ModoScansioneManuale);
-    KeySink *s = m->scansione()->PictureScansioneManuale;
+    KeySink *s = m->scansione()->ricevitoreManuale();
     for (int i = 0; i < 9; ++i)
         tasto(s, Qt::Key_Space);
     QCOMPARE(m->IndiceScansione(), 0);
     // Keys of another mode's sink do nothing.
-    tasto(m->scansione()->PictureFrecce, Qt::Key_Down);
+    tasto(m->scansione()->ricevitoreFrecce(), Qt::Key_Down);
     QCOMPARE(m->IndiceScansione(), 0);
     QCOMPARE(m->Label1(0)->cursor().shape(), Qt::ArrowCursor);
 }
@@ -178,7 +178,7 @@ void tst_FormMenu::automaticaPasso()
 {
     m_stato->impostazioni.VelocitaScansione = 4;
     FormMenu *m = apriMenu(ModoScansioneAutomatica);
-    QCOMPARE(m->scansione()->Timer1->interval(), 1000);
+    QCOMPARE(m->scansione()->timerPasso()->interval(), 1000);
     for (int i = 0; i < 9; ++i)
         m->scansione()->tick();
     QCOMPARE(m->IndiceScansione(), 0);
@@ -194,18 +194,18 @@ void tst_FormMenu::automaticaFiltro()
     m_stato->accesso.TempoAccettazione = 2;
     FormMenu *m = apriMenu(ModoScansioneAutomatica);
     Scansione *sc = m->scansione();
-    QCOMPARE(sc->Timer1->interval(), 2000);
+    QCOMPARE(sc->timerPasso()->interval(), 2000);
     QApplication::setActiveWindow(m);
     QVERIFY(QTest::qWaitForWindowActive(m));
-    QCOMPARE(QApplication::focusWidget(), sc->PictureScansioneAutomatica);
-    QTest::keyPress(sc->PictureScansioneAutomatica, Qt::Key_Space);
+    QCOMPARE(QApplication::focusWidget(), sc->ricevitoreAutomatico());
+    QTest::keyPress(sc->ricevitoreAutomatico(), Qt::Key_Space);
     QTest::qWait(50);
-    QTest::keyRelease(sc->PictureScansioneAutomatica, Qt::Key_Space);
+    QTest::keyRelease(sc->ricevitoreAutomatico(), Qt::Key_Space);
     QCOMPARE(m_nav->schermoCorrente(), m);
     QVERIFY(sc->attivo());
     sc->tick();
     QCOMPARE(m->IndiceScansione(), 1);
-    QCOMPARE(sc->Timer1->interval(), 1000);
+    QCOMPARE(sc->timerPasso()->interval(), 1000);
 }
 
 void tst_FormMenu::automaticaTastoTenuto()
@@ -220,7 +220,7 @@ void tst_FormMenu::automaticaTastoTenuto()
     m->scansione()->tick();
     m->scansione()->tick();
     QCOMPARE(m->IndiceScansione(), 8);
-    KeySink *s = m->scansione()->PictureScansioneAutomatica;
+    KeySink *s = m->scansione()->ricevitoreAutomatico();
     invia(s, QEvent::KeyPress, Qt::Key_Left); // any key stops the menu's scanning
     QVERIFY(!m->scansione()->attivo());
     invia(s, QEvent::KeyRelease, Qt::Key_Left);
@@ -308,16 +308,16 @@ void tst_FormMenu::pausaSulloSchermoAperto()
     m_stato->impostazioni.percorso(TipoLista::SoggettoPredicato) = lista;
     m_stato->accesso.PausaDopoScelta = 8;
     FormMenu *m = apriMenu(ModoScansioneManuale);
-    tasto(m->scansione()->PictureScansioneManuale, Qt::Key_Space);
+    tasto(m->scansione()->ricevitoreManuale(), Qt::Key_Space);
     QCOMPARE(m->IndiceScansione(), 1);
-    tasto(m->scansione()->PictureScansioneManuale, Qt::Key_Return);
+    tasto(m->scansione()->ricevitoreManuale(), Qt::Key_Return);
     auto *s = qobject_cast<Form1s *>(m_nav->schermoCorrente());
     QVERIFY(s);
     const int prima = s->turno()->IndiceScansione();
-    tasto(s->scansione()->PictureScansioneManuale, Qt::Key_Space);
+    tasto(s->scansione()->ricevitoreManuale(), Qt::Key_Space);
     QCOMPARE(s->turno()->IndiceScansione(), prima);
     QTest::qWait(850);
-    tasto(s->scansione()->PictureScansioneManuale, Qt::Key_Space);
+    tasto(s->scansione()->ricevitoreManuale(), Qt::Key_Space);
     QVERIFY(s->turno()->IndiceScansione() != prima);
 }
 
@@ -367,8 +367,8 @@ void tst_FormMenu::schermiChiedonoAllaNavigazione()
     m_stato->impostazioni.ModalitaInput = ModoFrecce;
     FormMenu menu(*m_stato);
     finta.segui(&menu);
-    tasto(menu.scansione()->PictureFrecce, Qt::Key_Down);
-    tasto(menu.scansione()->PictureFrecce, Qt::Key_Return);
+    tasto(menu.scansione()->ricevitoreFrecce(), Qt::Key_Down);
+    tasto(menu.scansione()->ricevitoreFrecce(), Qt::Key_Return);
     QCOMPARE(finta.richieste, QStringList{QStringLiteral("richiestoEsercizio 1")});
     finta.richieste.clear();
     QList<QAction *> azioni = menu.menuBar()->actions();
@@ -442,7 +442,7 @@ void tst_FormMenu::evidenziazioneVisibile()
     // The text stays where it stands when the entry is lit.
     QCOMPARE(m->Label1(0)->contentsRect().left() + m->Label1(0)->indent(),
              m->Label1(1)->contentsRect().left() + m->Label1(1)->indent());
-    tasto(m->scansione()->PictureFrecce, Qt::Key_Down);
+    tasto(m->scansione()->ricevitoreFrecce(), Qt::Key_Down);
     spento(m->Label1(0));
     acceso(m->Label1(1));
 

@@ -352,13 +352,13 @@ void tst_SchermoAbbina::automaticaInvioNonFaNulla()
 {
     auto *s = apri<Form3s>(ModoScansioneAutomatica, listaDistinta(12), {0.0});
     Scansione *sc = s->scansione();
-    QCOMPARE(sc->Timer1->interval(), 1000);
-    invia(sc->PictureScansioneAutomatica, QEvent::KeyPress, Qt::Key_Space);
+    QCOMPARE(sc->timerPasso()->interval(), 1000);
+    invia(sc->ricevitoreAutomatico(), QEvent::KeyPress, Qt::Key_Space);
     QVERIFY(!sc->attivo());
-    invia(sc->PictureScansioneAutomatica, QEvent::KeyRelease, Qt::Key_Space);
+    invia(sc->ricevitoreAutomatico(), QEvent::KeyRelease, Qt::Key_Space);
     QVERIFY(sc->attivo());
-    tasto(sc->PictureScansioneAutomatica, Qt::Key_Return);
-    tasto(sc->PictureScansioneAutomatica, Qt::Key_Down);
+    tasto(sc->ricevitoreAutomatico(), Qt::Key_Return);
+    tasto(sc->ricevitoreAutomatico(), Qt::Key_Down);
     QCOMPARE(m_stato->NumeroErrati, 0);
     QCOMPARE(s->turno()->RigheCompletate(), 1);
 }
@@ -461,24 +461,24 @@ void tst_SchermoAbbina::opzioniTolgonoITasti()
     for (int i = 0; i < 3; ++i)
         p.seleziona();
     QVERIFY(s->cornice()->avantiAcceso());
-    QVERIFY(sc->PictureScansioneManuale->hasFocus());
+    QVERIFY(sc->ricevitoreManuale()->hasFocus());
 
     s->mnuOpzioni()->trigger();
-    QVERIFY(!sc->PictureScansioneManuale->hasFocus());
+    QVERIFY(!sc->ricevitoreManuale()->hasFocus());
     QWidget *fuoco = QApplication::focusWidget();
     QVERIFY(fuoco);
     QVERIFY(s->pannelloOpzioni()->isAncestorOf(fuoco));
     QTest::keyClick(fuoco, Qt::Key_Space);
     QTest::keyClick(fuoco, Qt::Key_Return);
     QTest::qWait(250);
-    QVERIFY(!sc->PictureScansioneManuale->hasFocus());
+    QVERIFY(!sc->ricevitoreManuale()->hasFocus());
     QVERIFY(s->cornice()->avantiAcceso());
     QCOMPARE(s->turno()->RigheCompletate(), 3);
 
     s->Command4()->click();
     QVERIFY(!s->cornice()->avantiAcceso());
     QCOMPARE(Colori::sfondoDi(s->cornice()->pulsanteAvanti()), QColor(0xEF, 0xEF, 0xEF));
-    QTRY_VERIFY(sc->PictureScansioneManuale->hasFocus());
+    QTRY_VERIFY(sc->ricevitoreManuale()->hasFocus());
     p.successivo();
     QCOMPARE(s->turno()->IndiceScansione(), 1);
     QCOMPARE(s->turno()->RigheCompletate(), 0);
@@ -572,8 +572,8 @@ void tst_SchermoAbbina::listaTroppoCorta()
     QVERIFY(!s->Label3(0)->isVisible());
     QVERIFY(!s->Label4(0)->isVisible());
     QVERIFY(!s->Shape1()->isVisible());
-    tasto(s->scansione()->PictureScansioneManuale, Qt::Key_Return);
-    tasto(s->scansione()->PictureScansioneManuale, Qt::Key_Space);
+    tasto(s->scansione()->ricevitoreManuale(), Qt::Key_Return);
+    tasto(s->scansione()->ricevitoreManuale(), Qt::Key_Space);
     QCOMPARE(m_stato->NumeroErrati, 0);
     QCOMPARE(m_stato->NumeroEsatti, 0);
 

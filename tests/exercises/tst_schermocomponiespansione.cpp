@@ -243,24 +243,24 @@ void tst_SchermoComponiEspansione::automaticaFermaDopoLUltimoPosto()
     auto *s = apri<Form6s>(ModoScansioneAutomatica, {0.0, 0.6}, {0.0});
     Scansione *sc = s->scansione();
     TurnoComponiEspansione *t = s->turno();
-    QCOMPARE(sc->Timer1->interval(), 1000);
+    QCOMPARE(sc->timerPasso()->interval(), 1000);
     // Enter neither moves nor selects; an arrow does nothing either.
-    tasto(sc->PictureScansioneAutomatica, Qt::Key_Return);
-    tasto(sc->PictureScansioneAutomatica, Qt::Key_Right);
+    tasto(sc->ricevitoreAutomatico(), Qt::Key_Return);
+    tasto(sc->ricevitoreAutomatico(), Qt::Key_Right);
     QCOMPARE(t->IndiceScansione(), 0);
     QCOMPARE(t->PartiInserite(), 0);
     // Holding Space stops the step; releasing it selects.
-    invia(sc->PictureScansioneAutomatica, QEvent::KeyPress, Qt::Key_Space);
+    invia(sc->ricevitoreAutomatico(), QEvent::KeyPress, Qt::Key_Space);
     QVERIFY(!sc->attivo());
-    invia(sc->PictureScansioneAutomatica, QEvent::KeyRelease, Qt::Key_Space);
+    invia(sc->ricevitoreAutomatico(), QEvent::KeyRelease, Qt::Key_Space);
     QVERIFY(sc->attivo());
     QCOMPARE(s->Label4(0)->text(), QStringLiteral("Il gatto"));
     QCOMPARE(t->IndiceScansione(), 1);
-    tasto(sc->PictureScansioneAutomatica, Qt::Key_Space);
+    tasto(sc->ricevitoreAutomatico(), Qt::Key_Space);
     sc->tick();
     sc->tick(); // from the expansion round to itself: the only card left
     QCOMPARE(t->IndiceScansione(), 2);
-    tasto(sc->PictureScansioneAutomatica, Qt::Key_Space);
+    tasto(sc->ricevitoreAutomatico(), Qt::Key_Space);
     QVERIFY(s->cornice()->avantiAcceso());
 
     // After the last placement the step stands still and starts nothing.
@@ -271,7 +271,7 @@ void tst_SchermoComponiEspansione::automaticaFermaDopoLUltimoPosto()
     QCOMPARE(s->Label4(2)->text(), QStringLiteral("sul divano"));
     QVERIFY(!s->Shape2()->isVisible());
     // The next Space starts the next sentence.
-    tasto(sc->PictureScansioneAutomatica, Qt::Key_Space);
+    tasto(sc->ricevitoreAutomatico(), Qt::Key_Space);
     QVERIFY(!s->cornice()->avantiAcceso());
     QCOMPARE(s->Label3(0)->text(), QStringLiteral("La mamma"));
     QCOMPARE(t->IndiceScansione(), 0);
@@ -286,33 +286,33 @@ void tst_SchermoComponiEspansione::frecceAlRilascio()
     Scansione *sc = s->scansione();
     TurnoComponiEspansione *t = s->turno();
     // The arrows act on their release.
-    invia(sc->PictureFrecce, QEvent::KeyPress, Qt::Key_Right);
+    invia(sc->ricevitoreFrecce(), QEvent::KeyPress, Qt::Key_Right);
     QCOMPARE(t->IndiceScansione(), 0);
-    invia(sc->PictureFrecce, QEvent::KeyRelease, Qt::Key_Right);
+    invia(sc->ricevitoreFrecce(), QEvent::KeyRelease, Qt::Key_Right);
     QCOMPARE(t->IndiceScansione(), 1);
-    tasto(sc->PictureFrecce, Qt::Key_Down);
+    tasto(sc->ricevitoreFrecce(), Qt::Key_Down);
     QCOMPARE(t->IndiceScansione(), 2);
-    tasto(sc->PictureFrecce, Qt::Key_Down);
+    tasto(sc->ricevitoreFrecce(), Qt::Key_Down);
     QCOMPARE(t->IndiceScansione(), 0);
-    tasto(sc->PictureFrecce, Qt::Key_Left);
+    tasto(sc->ricevitoreFrecce(), Qt::Key_Left);
     QCOMPARE(t->IndiceScansione(), 2);
-    tasto(sc->PictureFrecce, Qt::Key_Up);
+    tasto(sc->ricevitoreFrecce(), Qt::Key_Up);
     QCOMPARE(t->IndiceScansione(), 1);
     // Space does nothing with the arrow keys; the manual sink's keys neither.
-    tasto(sc->PictureFrecce, Qt::Key_Space);
-    tasto(sc->PictureScansioneManuale, Qt::Key_Space);
-    tasto(sc->PictureScansioneManuale, Qt::Key_Return);
+    tasto(sc->ricevitoreFrecce(), Qt::Key_Space);
+    tasto(sc->ricevitoreManuale(), Qt::Key_Space);
+    tasto(sc->ricevitoreManuale(), Qt::Key_Return);
     QCOMPARE(t->IndiceScansione(), 1);
     QCOMPARE(t->PartiInserite(), 0);
     QCOMPARE(m_stato->NumeroErrati, 0);
-    tasto(sc->PictureFrecce, Qt::Key_Up);
-    tasto(sc->PictureFrecce, Qt::Key_Return);
+    tasto(sc->ricevitoreFrecce(), Qt::Key_Up);
+    tasto(sc->ricevitoreFrecce(), Qt::Key_Return);
     QCOMPARE(s->Label4(0)->text(), QStringLiteral("Il gatto"));
-    tasto(sc->PictureFrecce, Qt::Key_Return);
-    tasto(sc->PictureFrecce, Qt::Key_Return);
+    tasto(sc->ricevitoreFrecce(), Qt::Key_Return);
+    tasto(sc->ricevitoreFrecce(), Qt::Key_Return);
     QVERIFY(s->cornice()->avantiAcceso());
     // Once complete, an arrow starts the next sentence.
-    tasto(sc->PictureFrecce, Qt::Key_Left);
+    tasto(sc->ricevitoreFrecce(), Qt::Key_Left);
     QVERIFY(!s->cornice()->avantiAcceso());
     QCOMPARE(t->PartiInserite(), 0);
     QCOMPARE(t->IndiceScansione(), 0);
@@ -340,12 +340,12 @@ void tst_SchermoComponiEspansione::azzeraSvuotaLaLista()
                 s->dropSuBersaglio(i, i);
             s->cornice()->pulsanteAvanti()->click();
         } else {
-            tasto(s->scansione()->PictureScansioneManuale, Qt::Key_Space);
-            tasto(s->scansione()->PictureScansioneManuale, Qt::Key_Return);
-            tasto(s->scansione()->PictureScansioneManuale, Qt::Key_Space);
-            tasto(s->scansione()->PictureScansioneManuale, Qt::Key_Space);
+            tasto(s->scansione()->ricevitoreManuale(), Qt::Key_Space);
+            tasto(s->scansione()->ricevitoreManuale(), Qt::Key_Return);
+            tasto(s->scansione()->ricevitoreManuale(), Qt::Key_Space);
+            tasto(s->scansione()->ricevitoreManuale(), Qt::Key_Space);
             for (int i = 0; i < 4; ++i)
-                tasto(s->scansione()->PictureScansioneManuale, Qt::Key_Return);
+                tasto(s->scansione()->ricevitoreManuale(), Qt::Key_Return);
         }
     }
     QCOMPARE(s->List1()->count(), 2);
@@ -355,7 +355,7 @@ void tst_SchermoComponiEspansione::azzeraSvuotaLaLista()
     if (modo == ModoMouse)
         s->dropSuBersaglio(0, 0);
     else
-        tasto(s->scansione()->PictureScansioneManuale, Qt::Key_Return);
+        tasto(s->scansione()->ricevitoreManuale(), Qt::Key_Return);
     s->cornice()->voce(CorniceEsercizio::Voce::Azzera)->trigger();
     QCOMPARE(s->List1()->count(), 0);
     QCOMPARE(s->cornice()->report().testo(), report);
@@ -468,7 +468,7 @@ void tst_SchermoComponiEspansione::avantiAccesoNonEUnColore()
     // A highlight colour equal to the unlit "avanti" does not make every Select a new sentence.
     m_stato->impostazioni.ColoreScansione = 15724527; // #EFEFEF
     auto *s = apri<Form6s>(ModoScansioneManuale, {0.0}, {0.0});
-    tasto(s->scansione()->PictureScansioneManuale, Qt::Key_Return);
+    tasto(s->scansione()->ricevitoreManuale(), Qt::Key_Return);
     QCOMPARE(s->Label4(0)->text(), QStringLiteral("Il gatto"));
     QCOMPARE(s->turno()->PartiInserite(), 1);
     QCOMPARE(m_stato->NumeroEsatti, 1);
@@ -548,7 +548,7 @@ void tst_SchermoComponiEspansione::dimensioni()
     // The frames follow their target and card at every size; cards keep their proportions.
     QCOMPARE(s->Shape1()->geometry(), intorno(s->Label4(0)));
     QCOMPARE(s->Shape2()->geometry(), intorno(s->Label3(1)));
-    tasto(s->scansione()->PictureScansioneManuale, Qt::Key_Space);
+    tasto(s->scansione()->ricevitoreManuale(), Qt::Key_Space);
     QCOMPARE(s->Shape2()->geometry(), intorno(s->Label3(2)));
     const QWidget *sup = s->centralWidget();
     QVERIFY(qAbs(double(s->Label3(0)->width()) / sup->width() - 220.0 / 800) < 0.01);

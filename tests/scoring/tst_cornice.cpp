@@ -228,15 +228,15 @@ void tst_Cornice::timerFermoColReport()
     QApplication::setActiveWindow(s.finestra);
     QVERIFY(QTest::qWaitForWindowActive(s.finestra));
     s.scan->tick();
-    QVERIFY(s.scan->PictureScansioneAutomatica->hasFocus());
+    QVERIFY(s.scan->ricevitoreAutomatico()->hasFocus());
     QVERIFY(s.scan->attivo());
     s.cornice->voce(CorniceEsercizio::Voce::Completati)->trigger();
     QVERIFY(!s.scan->attivo());
     // No key reaches the exercise under the report.
-    QVERIFY(!s.scan->PictureScansioneAutomatica->hasFocus());
+    QVERIFY(!s.scan->ricevitoreAutomatico()->hasFocus());
     s.cornice->pulsanteChiudi()->click();
     QVERIFY(s.scan->attivo());
-    QVERIFY(s.scan->PictureScansioneAutomatica->hasFocus());
+    QVERIFY(s.scan->ricevitoreAutomatico()->hasFocus());
 }
 
 void tst_Cornice::avantiMouse()
