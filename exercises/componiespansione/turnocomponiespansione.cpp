@@ -76,7 +76,7 @@ void TurnoComponiEspansione::NuovoTurno()
         m_parti = {};
         m_carte = {};
         m_poste = {true, true, true};
-        m_cornici = false;
+        m_evidenziatoriVisibili = false;
         iniziaTurno(true);
         Q_EMIT cambiato();
         return;
@@ -95,7 +95,7 @@ void TurnoComponiEspansione::NuovoTurno()
             }
         }
     }
-    m_cornici = m_scansione;
+    m_evidenziatoriVisibili = m_scansione;
     iniziaTurno(false);
     Q_EMIT cambiato();
 }
@@ -207,7 +207,7 @@ void TurnoComponiEspansione::azzeraCompletate()
 
 void TurnoComponiEspansione::completa()
 {
-    m_cornici = false;
+    m_evidenziatoriVisibili = false;
     const QString frase = rigaFrase();
     m_completate << frase;
     completaTurno(frase);

@@ -2,7 +2,7 @@
 
 #include "core/statoapplicazione.h"
 #include "exercises/comune/cartatrascinabile.h"
-#include "input/cornicescansione.h"
+#include "input/evidenziatore.h"
 #include "platform/colori.h"
 #include "platform/essresizer.h"
 #include "platform/immagini.h"
@@ -12,7 +12,7 @@
 #include <QLabel>
 
 namespace {
-constexpr int kBordoCornice = 9;
+constexpr int kBordoEvidenziatore = 9;
 constexpr int kBordoBanda = 3;
 // The caption's distance from the band's top edge; a lit band's outline takes part of it, so the
 // caption does not move when the band lights.
@@ -96,7 +96,7 @@ SchermoComponi::SchermoComponi(ContestoEsercizio &contesto, AspettoComponi aspet
     }
 
     if (scan)
-        m_shape1 = creaCorniceScansione(QStringLiteral("Shape1"), kBordoCornice);
+        m_evidenziatore = creaEvidenziatore(QStringLiteral("Shape1"), kBordoEvidenziatore);
     avvia(m_turno);
 }
 
@@ -109,7 +109,7 @@ void SchermoComponi::dropSuBersaglio(int carta, int bersaglio)
 
 QWidget *SchermoComponi::sceltaEvidenziata() const
 {
-    if (!m_aspetto.regole.scansione || !m_turno->cornice())
+    if (!m_aspetto.regole.scansione || !m_turno->evidenziatoreVisibile())
         return nullptr;
     return m_carte[size_t(m_turno->IndiceScansione())];
 }
@@ -155,7 +155,7 @@ void SchermoComponi::aggiorna()
             l->setMargin(accesa ? kMargineBanda - kBordoBanda : kMargineBanda);
         }
     }
-    m_shape1->setVisible(m_turno->cornice());
-    if (m_turno->cornice())
-        m_shape1->SistemaShape(m_carte[size_t(m_turno->IndiceScansione())]);
+    m_evidenziatore->setVisible(m_turno->evidenziatoreVisibile());
+    if (m_turno->evidenziatoreVisibile())
+        m_evidenziatore->SistemaShape(m_carte[size_t(m_turno->IndiceScansione())]);
 }

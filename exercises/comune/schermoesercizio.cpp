@@ -2,7 +2,7 @@
 
 #include "core/statoapplicazione.h"
 #include "exercises/comune/turnobase.h"
-#include "input/cornicescansione.h"
+#include "input/evidenziatore.h"
 #include "platform/colori.h"
 #include "platform/essresizer.h"
 #include "platform/immagini.h"
@@ -71,9 +71,9 @@ QLabel *SchermoEsercizio::creaTesto(const QString &nome, const QString &testo,
     return l;
 }
 
-CorniceScansione *SchermoEsercizio::creaCorniceScansione(const QString &nome, int bordo)
+Evidenziatore *SchermoEsercizio::creaEvidenziatore(const QString &nome, int bordo)
 {
-    auto *c = new CorniceScansione(nome, bordo, m_superficie);
+    auto *c = new Evidenziatore(nome, bordo, m_superficie);
     c->setColore(Colori::daPacked(m_contesto.stato.impostazioni.ColoreScansione));
     c->hide();
     return c;

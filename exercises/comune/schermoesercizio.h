@@ -18,7 +18,7 @@
 #include <QRect>
 #include <QSize>
 
-class CorniceScansione;
+class Evidenziatore;
 class EssResizer;
 class QLabel;
 class TurnoBase;
@@ -82,7 +82,7 @@ class SchermoEsercizio : public QMainWindow
     // for assistive technology by its own words.
     QLabel *creaTesto(const QString &nome, const QString &testo, const QFont &carattere);
     // A highlight frame in the highlight colour of the settings, hidden until the turn shows it.
-    CorniceScansione *creaCorniceScansione(const QString &nome, int bordo);
+    Evidenziatore *creaEvidenziatore(const QString &nome, int bordo);
 
     // Called at the end of the derived screen's constructor, once its controls stand at their
     // design places: wires the turn, starts the resizer, loads the list and, on a mouse screen,

@@ -6,7 +6,7 @@
 #include "helpers/fixture.h"
 #include "helpers/schermi.h"
 #include "helpers/tasti.h"
-#include "input/cornicescansione.h"
+#include "input/evidenziatore.h"
 #include "input/keysink.h"
 #include "input/scansione.h"
 #include "platform/colori.h"
@@ -220,11 +220,13 @@ void tst_SchermoAbbina::form3sTabellone()
         QVERIFY(!s->Label3(i)->isVisible());
         QVERIFY(!s->Label4(i)->isVisible());
     }
-    QVERIFY(s->Shape1()->isVisible());
-    QVERIFY(s->Shape2()->isVisible());
+    QVERIFY(s->evidenziatoreSoggetto()->isVisible());
+    QVERIFY(s->evidenziatoreRiga()->isVisible());
     // Subject: card 2, on the top row; the highlight on the top row.
-    QCOMPARE(s->Shape1()->geometry(), s->Label3(2)->geometry().adjusted(-9, -9, 9, 9));
-    QCOMPARE(s->Shape2()->geometry(), s->Label4(0)->geometry().adjusted(-12, -12, 12, 12));
+    QCOMPARE(s->evidenziatoreSoggetto()->geometry(),
+             s->Label3(2)->geometry().adjusted(-9, -9, 9, 9));
+    QCOMPARE(s->evidenziatoreRiga()->geometry(),
+             s->Label4(0)->geometry().adjusted(-12, -12, 12, 12));
     QCOMPARE(s->Label3(2)->y(), s->Label4(0)->y());
 
     p.seleziona(); // S3 with p1
@@ -232,7 +234,8 @@ void tst_SchermoAbbina::form3sTabellone()
     QCOMPARE(s->turno()->IndiceScansione(), 0);
     p.successivo();
     p.successivo();
-    QCOMPARE(s->Shape2()->geometry(), s->Label4(2)->geometry().adjusted(-12, -12, 12, 12));
+    QCOMPARE(s->evidenziatoreRiga()->geometry(),
+             s->Label4(2)->geometry().adjusted(-12, -12, 12, 12));
     p.seleziona();
     QCOMPARE(s->Label3(2)->text(), QStringLiteral("S3 p3"));
     QVERIFY(!s->Label3(2)->isEnabled());
@@ -241,7 +244,8 @@ void tst_SchermoAbbina::form3sTabellone()
             0x80);
     QCOMPARE(s->Label4(2)->text(), QString());
     // The next subject is card 0, one row lower; the highlight went on past the end to row 0.
-    QCOMPARE(s->Shape1()->geometry(), s->Label3(0)->geometry().adjusted(-9, -9, 9, 9));
+    QCOMPARE(s->evidenziatoreSoggetto()->geometry(),
+             s->Label3(0)->geometry().adjusted(-9, -9, 9, 9));
     QCOMPARE(s->turno()->IndiceScansione(), 0);
     p.seleziona();
     QCOMPARE(s->turno()->IndiceScansione(), 1);
@@ -252,8 +256,8 @@ void tst_SchermoAbbina::form3sTabellone()
     QCOMPARE(Colori::sfondoDi(c->pulsanteAvanti()),
              Colori::daPacked(m_stato->impostazioni.ColoreScansione));
     QVERIFY(!c->pulsanteAvanti()->isEnabled());
-    QVERIFY(!s->Shape1()->isVisible());
-    QVERIFY(!s->Shape2()->isVisible());
+    QVERIFY(!s->evidenziatoreSoggetto()->isVisible());
+    QVERIFY(!s->evidenziatoreRiga()->isVisible());
     QCOMPARE(c->pannelloPunteggio(0)->text(), QStringLiteral("Esatti 3"));
     QCOMPARE(c->report().testo(), kTitolo + QStringLiteral("\r\n    ** Errore **  S3 p1\r\n"
                                                            "S3 p3\r\nS1 p1\r\nS2 p2"));
@@ -262,7 +266,7 @@ void tst_SchermoAbbina::form3sTabellone()
     QVERIFY(!c->avantiAcceso());
     QCOMPARE(Colori::sfondoDi(c->pulsanteAvanti()), QColor(0xEF, 0xEF, 0xEF));
     QCOMPARE(s->turno()->RigheCompletate(), 0);
-    QVERIFY(s->Shape1()->isVisible());
+    QVERIFY(s->evidenziatoreSoggetto()->isVisible());
     QVERIFY(s->Label3(0)->isEnabled());
 }
 
@@ -482,7 +486,7 @@ void tst_SchermoAbbina::opzioniTolgonoITasti()
     p.successivo();
     QCOMPARE(s->turno()->IndiceScansione(), 1);
     QCOMPARE(s->turno()->RigheCompletate(), 0);
-    QVERIFY(s->Shape1()->isVisible());
+    QVERIFY(s->evidenziatoreSoggetto()->isVisible());
 }
 
 void tst_SchermoAbbina::cambiaListaConAvantiAcceso()
@@ -571,7 +575,7 @@ void tst_SchermoAbbina::listaTroppoCorta()
     QVERIFY(s->messaggio()->text().contains(QStringLiteral("Modifica archivio in uso")));
     QVERIFY(!s->Label3(0)->isVisible());
     QVERIFY(!s->Label4(0)->isVisible());
-    QVERIFY(!s->Shape1()->isVisible());
+    QVERIFY(!s->evidenziatoreSoggetto()->isVisible());
     tasto(s->scansione()->ricevitoreManuale(), Qt::Key_Return);
     tasto(s->scansione()->ricevitoreManuale(), Qt::Key_Space);
     QCOMPARE(m_stato->NumeroErrati, 0);

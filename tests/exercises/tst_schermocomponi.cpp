@@ -10,7 +10,7 @@
 #include "helpers/fixture.h"
 #include "helpers/schermi.h"
 #include "helpers/tasti.h"
-#include "input/cornicescansione.h"
+#include "input/evidenziatore.h"
 #include "input/keysink.h"
 #include "input/scansione.h"
 #include "platform/colori.h"
@@ -163,9 +163,9 @@ void tst_SchermoComponi::form1sTurnoIntero()
     const QColor luce = Colori::daPacked(m_stato->impostazioni.ColoreScansione);
     const QColor sfondo(0xFF, 0xC0, 0xC0);
     QVERIFY(s->scansione()->attivo());
-    QVERIFY(s->Shape1()->isVisible());
+    QVERIFY(s->evidenziatore()->isVisible());
     QCOMPARE(s->turno()->IndiceScansione(), 1);
-    QCOMPARE(s->Shape1()->geometry(), s->Label3(1)->geometry().adjusted(-9, -9, 9, 9));
+    QCOMPARE(s->evidenziatore()->geometry(), s->Label3(1)->geometry().adjusted(-9, -9, 9, 9));
     QCOMPARE(Colori::sfondoDi(s->Label6(0)), luce);
     QCOMPARE(Colori::sfondoDi(s->Label6(1)), sfondo);
 
@@ -173,7 +173,7 @@ void tst_SchermoComponi::form1sTurnoIntero()
     QCOMPARE(c->pannelloPunteggio(1)->text(), QStringLiteral("Errati 1"));
     p.successivo();
     QCOMPARE(s->turno()->IndiceScansione(), 0);
-    QCOMPARE(s->Shape1()->geometry(), s->Label3(0)->geometry().adjusted(-9, -9, 9, 9));
+    QCOMPARE(s->evidenziatore()->geometry(), s->Label3(0)->geometry().adjusted(-9, -9, 9, 9));
     p.seleziona();
     QCOMPARE(s->Label4(0)->text(), QStringLiteral("Il cane"));
     QCOMPARE(Colori::sfondoDi(s->Label6(0)), sfondo);
@@ -184,7 +184,7 @@ void tst_SchermoComponi::form1sTurnoIntero()
     QVERIFY(c->avantiAcceso());
     QVERIFY(!c->pulsanteAvanti()->isEnabled());
     QCOMPARE(Colori::sfondoDi(c->pulsanteAvanti()), luce);
-    QVERIFY(!s->Shape1()->isVisible());
+    QVERIFY(!s->evidenziatore()->isVisible());
     QCOMPARE(c->pannelloPunteggio(0)->text(), QStringLiteral("Esatti 1"));
 
     p.successivo(); // the highlight no longer moves
@@ -193,7 +193,7 @@ void tst_SchermoComponi::form1sTurnoIntero()
     QVERIFY(!c->avantiAcceso());
     QCOMPARE(Colori::sfondoDi(c->pulsanteAvanti()), sfondo);
     QCOMPARE(s->Label3(0)->text(), QStringLiteral("La mamma"));
-    QVERIFY(s->Shape1()->isVisible());
+    QVERIFY(s->evidenziatore()->isVisible());
     QCOMPARE(c->report().testo(), QStringLiteral("      COMPONI SOGGETTO E PREDICATO \r\n\r\n"
                                                  "    *** Errore \r\nIl cane abbaia"));
 }
@@ -440,7 +440,7 @@ void tst_SchermoComponi::dimensioni()
     QCoreApplication::processEvents();
     QCOMPARE(s->size(), dimensione);
     // The frame follows its card at every size; cards keep their proportions.
-    QCOMPARE(s->Shape1()->geometry(), s->Label3(1)->geometry().adjusted(-9, -9, 9, 9));
+    QCOMPARE(s->evidenziatore()->geometry(), s->Label3(1)->geometry().adjusted(-9, -9, 9, 9));
     const QWidget *sup = s->centralWidget();
     QVERIFY(qAbs(double(s->Label3(0)->width()) / sup->width() - 320.0 / 800) < 0.01);
     QVERIFY(s->Label3(0)->font().pointSizeF() > 18 * 0.9 * sup->height() / 560.0);

@@ -6,7 +6,7 @@
 #include "helpers/fixture.h"
 #include "helpers/schermi.h"
 #include "helpers/tasti.h"
-#include "input/cornicescansione.h"
+#include "input/evidenziatore.h"
 #include "input/keysink.h"
 #include "input/scansione.h"
 #include "platform/colori.h"
@@ -190,49 +190,49 @@ void tst_SchermoComponiEspansione::form6sTurnoIntero()
     QCOMPARE(Colori::sfondoDi(s->centralWidget()), sfondo);
     QVERIFY(s->scansione()->attivo());
     QVERIFY(!s->Label4(0)->acceptDrops());
-    QVERIFY(s->Shape1()->isVisible());
-    QVERIFY(s->Shape2()->isVisible());
-    QCOMPARE(s->Shape1()->colore(), luce);
-    QCOMPARE(s->Shape1()->geometry(), intorno(s->Label4(0)));
-    QCOMPARE(s->Shape2()->geometry(), intorno(s->Label3(1)));
+    QVERIFY(s->evidenziatoreBersaglio()->isVisible());
+    QVERIFY(s->evidenziatoreCarta()->isVisible());
+    QCOMPARE(s->evidenziatoreBersaglio()->colore(), luce);
+    QCOMPARE(s->evidenziatoreBersaglio()->geometry(), intorno(s->Label4(0)));
+    QCOMPARE(s->evidenziatoreCarta()->geometry(), intorno(s->Label3(1)));
     QCOMPARE(s->Label3(1)->x(), s->Label4(0)->x());
 
     p.seleziona(); // the predicate for the subject target
     QCOMPARE(c->pannelloPunteggio(1)->text(), QStringLiteral("Errati 1"));
-    QCOMPARE(s->Shape2()->geometry(), intorno(s->Label3(1)));
+    QCOMPARE(s->evidenziatoreCarta()->geometry(), intorno(s->Label3(1)));
     p.successivo();
-    QCOMPARE(s->Shape2()->geometry(), intorno(s->Label3(0)));
+    QCOMPARE(s->evidenziatoreCarta()->geometry(), intorno(s->Label3(0)));
     p.seleziona();
     QCOMPARE(s->Label4(0)->text(), QStringLiteral("Il gatto"));
     QCOMPARE(s->Label3(0)->text(), QString());
     QCOMPARE(c->pannelloPunteggio(0)->text(), QStringLiteral("Esatti 1"));
     QCOMPARE(m_prova->riproduttore.suonati.size(), 2);
     // Shape1 on the predicate target; the highlight on the next card in play, the expansion.
-    QCOMPARE(s->Shape1()->geometry(), intorno(s->Label4(1)));
-    QCOMPARE(s->Shape2()->geometry(), intorno(s->Label3(2)));
+    QCOMPARE(s->evidenziatoreBersaglio()->geometry(), intorno(s->Label4(1)));
+    QCOMPARE(s->evidenziatoreCarta()->geometry(), intorno(s->Label3(2)));
     p.successivo(); // wraps to the predicate, on the left
-    QCOMPARE(s->Shape2()->geometry(), intorno(s->Label3(1)));
+    QCOMPARE(s->evidenziatoreCarta()->geometry(), intorno(s->Label3(1)));
     p.seleziona();
     QCOMPARE(c->pannelloPunteggio(0)->text(), QStringLiteral("Esatti 2"));
-    QCOMPARE(s->Shape1()->geometry(), intorno(s->Label4(2)));
-    QCOMPARE(s->Shape2()->geometry(), intorno(s->Label3(2)));
+    QCOMPARE(s->evidenziatoreBersaglio()->geometry(), intorno(s->Label4(2)));
+    QCOMPARE(s->evidenziatoreCarta()->geometry(), intorno(s->Label3(2)));
     QVERIFY(!c->avantiAcceso());
     p.seleziona();
     QCOMPARE(c->pannelloPunteggio(0)->text(), QStringLiteral("Esatti 3"));
     QVERIFY(c->avantiAcceso());
     QVERIFY(!c->pulsanteAvanti()->isEnabled());
     QCOMPARE(Colori::sfondoDi(c->pulsanteAvanti()), luce);
-    QVERIFY(!s->Shape1()->isVisible());
-    QVERIFY(!s->Shape2()->isVisible());
+    QVERIFY(!s->evidenziatoreBersaglio()->isVisible());
+    QVERIFY(!s->evidenziatoreCarta()->isVisible());
     QCOMPARE(righe(s->List1()), QStringList{"Il gatto dorme sul divano"});
 
     p.seleziona();
     QVERIFY(!c->avantiAcceso());
     QCOMPARE(Colori::sfondoDi(c->pulsanteAvanti()), QColor(0xEF, 0xEF, 0xEF));
     QCOMPARE(s->Label3(0)->text(), QStringLiteral("La mamma"));
-    QVERIFY(s->Shape1()->isVisible());
-    QCOMPARE(s->Shape1()->geometry(), intorno(s->Label4(0)));
-    QCOMPARE(s->Shape2()->geometry(), intorno(s->Label3(0)));
+    QVERIFY(s->evidenziatoreBersaglio()->isVisible());
+    QCOMPARE(s->evidenziatoreBersaglio()->geometry(), intorno(s->Label4(0)));
+    QCOMPARE(s->evidenziatoreCarta()->geometry(), intorno(s->Label3(0)));
     QCOMPARE(c->report().testo(),
              kTitolo + QStringLiteral(
                            "\r\n    ** Errore **  dorme - soggetto\r\nIl gatto dorme sul divano"));
@@ -269,7 +269,7 @@ void tst_SchermoComponiEspansione::automaticaFermaDopoLUltimoPosto()
     QVERIFY(s->cornice()->avantiAcceso());
     QCOMPARE(t->IndiceScansione(), 2);
     QCOMPARE(s->Label4(2)->text(), QStringLiteral("sul divano"));
-    QVERIFY(!s->Shape2()->isVisible());
+    QVERIFY(!s->evidenziatoreCarta()->isVisible());
     // The next Space starts the next sentence.
     tasto(sc->ricevitoreAutomatico(), Qt::Key_Space);
     QVERIFY(!s->cornice()->avantiAcceso());
@@ -396,8 +396,8 @@ void tst_SchermoComponiEspansione::listaSenzaFrasi()
         s->dropSuBersaglio(0, 0);
         QVERIFY(!s->cornice()->pulsanteAvanti()->isEnabled());
     } else {
-        QVERIFY(!s->Shape1()->isVisible());
-        QVERIFY(!s->Shape2()->isVisible());
+        QVERIFY(!s->evidenziatoreBersaglio()->isVisible());
+        QVERIFY(!s->evidenziatoreCarta()->isVisible());
         Pupillo p{s->scansione(), qint16(modo)};
         p.successivo();
         p.seleziona();
@@ -546,10 +546,10 @@ void tst_SchermoComponiEspansione::dimensioni()
     QCoreApplication::processEvents();
     QCOMPARE(s->size(), dimensione);
     // The frames follow their target and card at every size; cards keep their proportions.
-    QCOMPARE(s->Shape1()->geometry(), intorno(s->Label4(0)));
-    QCOMPARE(s->Shape2()->geometry(), intorno(s->Label3(1)));
+    QCOMPARE(s->evidenziatoreBersaglio()->geometry(), intorno(s->Label4(0)));
+    QCOMPARE(s->evidenziatoreCarta()->geometry(), intorno(s->Label3(1)));
     tasto(s->scansione()->ricevitoreManuale(), Qt::Key_Space);
-    QCOMPARE(s->Shape2()->geometry(), intorno(s->Label3(2)));
+    QCOMPARE(s->evidenziatoreCarta()->geometry(), intorno(s->Label3(2)));
     const QWidget *sup = s->centralWidget();
     QVERIFY(qAbs(double(s->Label3(0)->width()) / sup->width() - 220.0 / 800) < 0.01);
     QCOMPARE(s->Label3(1)->x(), s->Label4(0)->x());

@@ -244,7 +244,7 @@ void tst_TurnoComponiEspansione::scansioneOgniPostoConta()
 {
     // k = 4: predicate, expansion, subject from the left.
     auto t = crea("Il gatto,dorme,sul divano\r\n", true, {0.0}, {0.5});
-    QVERIFY(t->cornici());
+    QVERIFY(t->evidenziatoriVisibili());
     QCOMPARE(t->IndiceScansione(), 0);
     QCOMPARE(t->PartiInserite(), 0);
 
@@ -280,7 +280,7 @@ void tst_TurnoComponiEspansione::scansioneOgniPostoConta()
     QCOMPARE(t->IndiceScansione(), 1);
     t->Confermato();
     QVERIFY(t->completo());
-    QVERIFY(!t->cornici());
+    QVERIFY(!t->evidenziatoriVisibili());
     QCOMPARE(m_esiti.giusti, (QList<bool>{false, true, false, true, true}));
     QCOMPARE(m_esiti.righe.last(), QStringLiteral("Il gatto dorme sul divano"));
     QCOMPARE(t->completate(), QStringList{"Il gatto dorme sul divano"});
@@ -374,7 +374,7 @@ void tst_TurnoComponiEspansione::nessunaFrase()
             [this](bool g, const QString &) { m_esiti.giusti << g; });
     t.NuovoTurno();
     QVERIFY(t.nessunaFrase());
-    QVERIFY(!t.cornici());
+    QVERIFY(!t.evidenziatoriVisibili());
     for (int i = 0; i < 3; ++i)
         QCOMPARE(t.carta(i), QString());
     t.Confermato();
@@ -420,7 +420,7 @@ void tst_TurnoComponiEspansione::dopoLUltimoPosto()
         t->precedente();
     QCOMPARE(iniziato.count(), 1);
     QVERIFY(!t->completo());
-    QVERIFY(t->cornici());
+    QVERIFY(t->evidenziatoriVisibili());
     QCOMPARE(t->IndiceScansione(), 0);
     QCOMPARE(t->PartiInserite(), 0);
     QCOMPARE(t->carta(0), QStringLiteral("La mamma"));
