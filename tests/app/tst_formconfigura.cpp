@@ -95,15 +95,15 @@ void tst_FormConfigura::aperturaInAutomatica()
     m_stato->impostazioni.ModalitaInput = ModoScansioneAutomatica;
     m_stato->impostazioni.VelocitaScansione = 6;
     FormConfigura *c = apri();
-    QVERIFY(c->Option4(2)->isChecked());
-    QVERIFY(c->HScroll3()->isVisible());
-    QCOMPARE(c->HScroll3()->value(), 6);
-    QCOMPARE(c->Label7()->text(), FormConfigura::testoVelocita(6));
-    QVERIFY(!c->CheckDisabilitaMousePersonalizzato()->isVisible());
-    QCOMPARE(c->Option4(1)->text(), QStringLiteral("Scansione manuale - spazio e invio "));
+    QVERIFY(c->opzioneModalita(2)->isChecked());
+    QVERIFY(c->barraVelocita()->isVisible());
+    QCOMPARE(c->barraVelocita()->value(), 6);
+    QCOMPARE(c->etichettaVelocita()->text(), FormConfigura::testoVelocita(6));
+    QVERIFY(!c->casellaCursore()->isVisible());
+    QCOMPARE(c->opzioneModalita(1)->text(), QStringLiteral("Scansione manuale - spazio e invio "));
     // On screen the arrow-key option stands second.
-    QVERIFY(c->Option4(3)->y() > c->Option4(0)->y());
-    QVERIFY(c->Option4(3)->y() < c->Option4(1)->y());
+    QVERIFY(c->opzioneModalita(3)->y() > c->opzioneModalita(0)->y());
+    QVERIFY(c->opzioneModalita(3)->y() < c->opzioneModalita(1)->y());
 }
 
 void tst_FormConfigura::valoriDelFile_data()
@@ -135,13 +135,13 @@ void tst_FormConfigura::valoriDelFile()
     m_stato->impostazioni.VelocitaScansione = qint16(passo);
     FormConfigura *c = apri();
     for (int i = 0; i < 4; ++i)
-        QCOMPARE(c->Option4(i)->isChecked(), i == opzione);
-    QCOMPARE(c->CheckDisabilitaMousePersonalizzato()->isVisible(), opzione == ModoMouse);
-    QCOMPARE(c->HScroll3()->isVisible(), posizione >= 0);
-    QCOMPARE(c->Label7()->isVisible(), posizione >= 0);
+        QCOMPARE(c->opzioneModalita(i)->isChecked(), i == opzione);
+    QCOMPARE(c->casellaCursore()->isVisible(), opzione == ModoMouse);
+    QCOMPARE(c->barraVelocita()->isVisible(), posizione >= 0);
+    QCOMPARE(c->etichettaVelocita()->isVisible(), posizione >= 0);
     if (posizione >= 0) {
-        QCOMPARE(c->HScroll3()->value(), posizione);
-        QCOMPARE(c->Label7()->text(), FormConfigura::testoVelocita(qint16(posizione)));
+        QCOMPARE(c->barraVelocita()->value(), posizione);
+        QCOMPARE(c->etichettaVelocita()->text(), FormConfigura::testoVelocita(qint16(posizione)));
         // The menu's automatic scanning steps at the pace shown.
         auto *menu = qobject_cast<FormMenu *>(m_nav->mostraMenu(c));
         QVERIFY(menu);
@@ -156,18 +156,18 @@ void tst_FormConfigura::cambiModalita()
 {
     m_stato->impostazioni.ModalitaInput = ModoScansioneAutomatica;
     FormConfigura *c = apri();
-    c->Option4(0)->click();
+    c->opzioneModalita(0)->click();
     QCOMPARE(m_stato->impostazioni.ModalitaInput, ModoMouse);
-    QVERIFY(!c->HScroll3()->isVisible());
-    QVERIFY(!c->Label7()->isVisible());
-    QVERIFY(c->CheckDisabilitaMousePersonalizzato()->isVisible());
-    c->CheckDisabilitaMousePersonalizzato()->click();
+    QVERIFY(!c->barraVelocita()->isVisible());
+    QVERIFY(!c->etichettaVelocita()->isVisible());
+    QVERIFY(c->casellaCursore()->isVisible());
+    c->casellaCursore()->click();
     QVERIFY(m_stato->impostazioni.CursoreDiSistema);
-    c->Option4(3)->click();
+    c->opzioneModalita(3)->click();
     QCOMPARE(m_stato->impostazioni.ModalitaInput, ModoFrecce);
-    QVERIFY(!c->HScroll3()->isVisible());
-    QVERIFY(!c->CheckDisabilitaMousePersonalizzato()->isVisible());
-    c->Option4(1)->click();
+    QVERIFY(!c->barraVelocita()->isVisible());
+    QVERIFY(!c->casellaCursore()->isVisible());
+    c->opzioneModalita(1)->click();
     QCOMPARE(m_stato->impostazioni.ModalitaInput, ModoScansioneManuale);
 }
 
@@ -175,11 +175,11 @@ void tst_FormConfigura::scrollBar()
 {
     m_stato->impostazioni.ModalitaInput = ModoScansioneAutomatica;
     FormConfigura *c = apri();
-    c->HScroll3()->setValue(60);
+    c->barraVelocita()->setValue(60);
     QCOMPARE(m_stato->impostazioni.VelocitaScansione, 60);
-    QCOMPARE(c->Label7()->text(), FormConfigura::testoVelocita(60));
-    QCOMPARE(c->HScroll3()->minimum(), 4);
-    QCOMPARE(c->HScroll3()->maximum(), 60);
+    QCOMPARE(c->etichettaVelocita()->text(), FormConfigura::testoVelocita(60));
+    QCOMPARE(c->barraVelocita()->minimum(), 4);
+    QCOMPARE(c->barraVelocita()->maximum(), 60);
 }
 
 void tst_FormConfigura::campioneColore_data()
@@ -196,8 +196,8 @@ void tst_FormConfigura::campioneColore()
     QFETCH(QColor, testo);
     m_stato->impostazioni.ColoreScansione = colore;
     FormConfigura *c = apri();
-    QCOMPARE(Colori::sfondoDi(c->Command1()), Colori::daPacked(colore));
-    const QImage img = c->Command1()->grab().toImage();
+    QCOMPARE(Colori::sfondoDi(c->pulsanteColore()), Colori::daPacked(colore));
+    const QImage img = c->pulsanteColore()->grab().toImage();
     const QColor altro = testo == QColor(Qt::black) ? QColor(Qt::white) : QColor(Qt::black);
     int giusti = 0;
     int sbagliati = 0;
@@ -223,10 +223,10 @@ void tst_FormConfigura::coloreAnnullato()
             iniziale = d->currentColor();
         w->close();
     });
-    c->Command1()->click();
+    c->pulsanteColore()->click();
     QCOMPARE(iniziale, QColor(Qt::black));
     QCOMPARE(m_stato->impostazioni.ColoreScansione, 65280.0);
-    QCOMPARE(Colori::sfondoDi(c->Command1()), QColor(0, 255, 0));
+    QCOMPARE(Colori::sfondoDi(c->pulsanteColore()), QColor(0, 255, 0));
 }
 
 void tst_FormConfigura::coloreBlu()
@@ -247,10 +247,10 @@ void tst_FormConfigura::coloreBlu()
         d->setCurrentColor(Qt::blue);
         d->accept();
     });
-    c->Command1()->click();
+    c->pulsanteColore()->click();
     QVERIFY(personalizzatiNeri);
     QCOMPARE(m_stato->impostazioni.ColoreScansione, 255.0 * 65536);
-    QCOMPARE(Colori::sfondoDi(c->Command1()), QColor(Qt::blue));
+    QCOMPARE(Colori::sfondoDi(c->pulsanteColore()), QColor(Qt::blue));
     c->salvaETornaAlMenu();
     QFile f(m_stato->percorsoImpostazioni());
     QVERIFY(f.open(QIODevice::ReadOnly));
@@ -296,17 +296,17 @@ void tst_FormConfigura::accessoVisibile()
     QFETCH(bool, attesa);
     QFETCH(bool, lettura);
     FormConfigura *c = apri();
-    c->Option4(modo)->click();
+    c->opzioneModalita(modo)->click();
     QCOMPARE(c->barraAccettazione()->isVisible(), filtro);
     QCOMPARE(c->etichettaAccettazione()->isVisible(), filtro);
     QCOMPARE(c->barraPausa()->isVisible(), filtro);
     QCOMPARE(c->etichettaPausa()->isVisible(), filtro);
     QCOMPARE(c->barraAttesa()->isVisible(), attesa);
     QCOMPARE(c->etichettaAttesa()->isVisible(), attesa);
-    QCOMPARE(c->checkLettura()->isVisible(), lettura);
+    QCOMPARE(c->casellaLettura()->isVisible(), lettura);
     // Below the existing controls.
     if (filtro)
-        QVERIFY(c->etichettaAccettazione()->y() > c->Command1()->geometry().bottom());
+        QVERIFY(c->etichettaAccettazione()->y() > c->pulsanteColore()->geometry().bottom());
 }
 
 void tst_FormConfigura::accessoNomi()
@@ -316,11 +316,11 @@ void tst_FormConfigura::accessoNomi()
              QStringLiteral("Tempo di accettazione del tasto"));
     QCOMPARE(c->barraPausa()->accessibleName(), QStringLiteral("Pausa dopo la scelta"));
     QCOMPARE(c->barraAttesa()->accessibleName(), QStringLiteral("Attesa sulla prima scelta"));
-    QCOMPARE(c->checkLettura()->accessibleName(), QStringLiteral("Lettura ad alta voce"));
-    QCOMPARE(c->checkLettura()->text(), QStringLiteral("Lettura ad alta voce"));
+    QCOMPARE(c->casellaLettura()->accessibleName(), QStringLiteral("Lettura ad alta voce"));
+    QCOMPARE(c->casellaLettura()->text(), QStringLiteral("Lettura ad alta voce"));
     // No speech engine yet: the choice cannot be made, and the screen says so.
-    QVERIFY(!c->checkLettura()->isEnabled());
-    c->Option4(ModoScansioneManuale)->click();
+    QVERIFY(!c->casellaLettura()->isEnabled());
+    c->opzioneModalita(ModoScansioneManuale)->click();
     QVERIFY(c->notaLettura()->isVisible());
     QCOMPARE(c->notaLettura()->text(), QStringLiteral("non disponibile su questo computer"));
 }

@@ -86,11 +86,11 @@ FormMenu *tst_FormMenu::apriMenu(qint16 modo)
 void tst_FormMenu::voci()
 {
     FormMenu *m = apriMenu(ModoMouse);
-    QCOMPARE(m->Label1(0)->text(), QStringLiteral("L'ordine delle parole"));
-    QCOMPARE(m->Label1(7)->text(), QStringLiteral("A quale domanda rispondono le espansioni"));
-    QCOMPARE(m->Label1(8)->text(), QStringLiteral("Esci"));
-    QCOMPARE(m->Check1()->text(), QStringLiteral("Suoni attivati"));
-    QCOMPARE(m->Label1(8)->accessibleName(), QStringLiteral("Esci"));
+    QCOMPARE(m->voce(0)->text(), QStringLiteral("L'ordine delle parole"));
+    QCOMPARE(m->voce(7)->text(), QStringLiteral("A quale domanda rispondono le espansioni"));
+    QCOMPARE(m->voce(8)->text(), QStringLiteral("Esci"));
+    QCOMPARE(m->casellaSuoni()->text(), QStringLiteral("Suoni attivati"));
+    QCOMPARE(m->voce(8)->accessibleName(), QStringLiteral("Esci"));
     QVERIFY(!m->scansione()->attivo());
     // Full screen: the menu takes the whole display.
     QCOMPARE(m->geometry(), QGuiApplication::primaryScreen()->geometry());
@@ -103,12 +103,12 @@ void tst_FormMenu::frecceSuEInvioFinisce()
     QVERIFY(m->scansione()->attivo());
     QCOMPARE(m->scansione()->timerPasso()->interval(), 100);
     const QColor luce = Colori::daPacked(m_stato->impostazioni.ColoreScansione);
-    QCOMPARE(Colori::sfondoDi(m->Label1(0)), luce);
+    QCOMPARE(Colori::sfondoDi(m->voce(0)), luce);
 
     tasto(m->scansione()->ricevitoreFrecce(), Qt::Key_Up);
     QCOMPARE(m->IndiceScansione(), 8);
-    QCOMPARE(Colori::sfondoDi(m->Label1(8)), luce);
-    QCOMPARE(Colori::sfondoDi(m->Label1(0)), QColor(0xFF, 0xFF, 0xC0));
+    QCOMPARE(Colori::sfondoDi(m->voce(8)), luce);
+    QCOMPARE(Colori::sfondoDi(m->voce(0)), QColor(0xFF, 0xFF, 0xC0));
 
     QSignalSpy fine(m_nav.get(), &Navigatore::programmaFinito);
     tasto(m->scansione()->ricevitoreFrecce(), Qt::Key_Return);
@@ -145,8 +145,8 @@ void tst_FormMenu::letturaDellaVoce()
     tasto(s, Qt::Key_Right);
     tasto(s, Qt::Key_Left);
     QCOMPARE(lettore.letti,
-             (QStringList{m->Label1(0)->text(), m->Label1(1)->text(), m->Label1(0)->text()}));
-    QCOMPARE(m->Label1(8)->text(), QStringLiteral("Esci"));
+             (QStringList{m->voce(0)->text(), m->voce(1)->text(), m->voce(0)->text()}));
+    QCOMPARE(m->voce(8)->text(), QStringLiteral("Esci"));
     tasto(s, Qt::Key_Left);
     QCOMPARE(lettore.letti.last(), QStringLiteral("Esci"));
 
@@ -171,7 +171,7 @@ void tst_FormMenu::manualeSpazio()
     // Keys of another mode's sink do nothing.
     tasto(m->scansione()->ricevitoreFrecce(), Qt::Key_Down);
     QCOMPARE(m->IndiceScansione(), 0);
-    QCOMPARE(m->Label1(0)->cursor().shape(), Qt::ArrowCursor);
+    QCOMPARE(m->voce(0)->cursor().shape(), Qt::ArrowCursor);
 }
 
 void tst_FormMenu::automaticaPasso()
@@ -237,44 +237,44 @@ void tst_FormMenu::hoverSoloInModoMouse()
     FormMenu *m = apriMenu(ModoMouse);
     const QColor luce = Colori::daPacked(m_stato->impostazioni.ColoreScansione);
     const QColor sfondo(0xFF, 0xFF, 0xC0);
-    QCOMPARE(m->Label1(0)->cursor().shape(), Qt::BitmapCursor);
-    QCOMPARE(m->Label1(8)->cursor().shape(), Qt::BitmapCursor);
-    QCOMPARE(m->Check1()->cursor().shape(), Qt::BitmapCursor);
+    QCOMPARE(m->voce(0)->cursor().shape(), Qt::BitmapCursor);
+    QCOMPARE(m->voce(8)->cursor().shape(), Qt::BitmapCursor);
+    QCOMPARE(m->casellaSuoni()->cursor().shape(), Qt::BitmapCursor);
     m->puntatoreSu(2);
-    QCOMPARE(Colori::sfondoDi(m->Label1(2)), luce);
+    QCOMPARE(Colori::sfondoDi(m->voce(2)), luce);
     m->puntatoreSu(5);
-    QCOMPARE(Colori::sfondoDi(m->Label1(2)), sfondo);
-    QCOMPARE(Colori::sfondoDi(m->Label1(5)), luce);
+    QCOMPARE(Colori::sfondoDi(m->voce(2)), sfondo);
+    QCOMPARE(Colori::sfondoDi(m->voce(5)), luce);
     m->puntatoreSu(FormMenu::kVoci);
-    QCOMPARE(Colori::sfondoDi(m->Check1()), luce);
-    QCOMPARE(Colori::sfondoDi(m->Label1(5)), luce);
+    QCOMPARE(Colori::sfondoDi(m->casellaSuoni()), luce);
+    QCOMPARE(Colori::sfondoDi(m->voce(5)), luce);
     m->puntatoreSu(-1);
-    QCOMPARE(Colori::sfondoDi(m->Label1(5)), sfondo);
-    QCOMPARE(Colori::sfondoDi(m->Check1()), sfondo);
+    QCOMPARE(Colori::sfondoDi(m->voce(5)), sfondo);
+    QCOMPARE(Colori::sfondoDi(m->casellaSuoni()), sfondo);
 
     // A real move of the pointer over an entry, then over the bare screen.
     m->show();
-    QTest::mouseMove(m->Label1(3), m->Label1(3)->rect().center());
+    QTest::mouseMove(m->voce(3), m->voce(3)->rect().center());
     QTRY_COMPARE(m->evidenziata(), 3);
 
     m->close();
     m_stato->impostazioni.CursoreDiSistema = true;
     FormMenu *s = apriMenu(ModoMouse);
-    QCOMPARE(s->Label1(0)->cursor().shape(), Qt::ArrowCursor);
+    QCOMPARE(s->voce(0)->cursor().shape(), Qt::ArrowCursor);
 
     s->close();
     FormMenu *f = apriMenu(ModoFrecce);
     f->puntatoreSu(4);
-    QCOMPARE(Colori::sfondoDi(f->Label1(4)), sfondo);
-    QCOMPARE(Colori::sfondoDi(f->Label1(0)), luce);
+    QCOMPARE(Colori::sfondoDi(f->voce(4)), sfondo);
+    QCOMPARE(Colori::sfondoDi(f->voce(0)), luce);
 }
 
 void tst_FormMenu::suoni()
 {
     m_stato->impostazioni.SuoniAttivi = false;
     FormMenu *m = apriMenu(ModoMouse);
-    QVERIFY(!m->Check1()->isChecked());
-    m->Check1()->click();
+    QVERIFY(!m->casellaSuoni()->isChecked());
+    m->casellaSuoni()->click();
     QVERIFY(m_stato->impostazioni.SuoniAttivi);
     // The file changes only through "Esci".
     QVERIFY(!QFile::exists(m_stato->percorsoImpostazioni()));
@@ -334,7 +334,7 @@ void tst_FormMenu::configurazioneTornaAlMenu()
     FormMenu *m = apriMenu(ModoMouse);
     auto *c = qobject_cast<FormConfigura *>(m_nav->mostraConfigura(m));
     QVERIFY(c);
-    c->Option4(3)->click();
+    c->opzioneModalita(3)->click();
     c->salvaETornaAlMenu();
     auto *nuovo = qobject_cast<FormMenu *>(m_nav->schermoCorrente());
     QVERIFY(nuovo);
@@ -435,26 +435,26 @@ void tst_FormMenu::evidenziazioneVisibile()
     };
 
     FormMenu *m = apriMenu(ModoFrecce);
-    acceso(m->Label1(0));
-    spento(m->Label1(1));
+    acceso(m->voce(0));
+    spento(m->voce(1));
     if (QTest::currentTestFailed())
         return;
     // The text stays where it stands when the entry is lit.
-    QCOMPARE(m->Label1(0)->contentsRect().left() + m->Label1(0)->indent(),
-             m->Label1(1)->contentsRect().left() + m->Label1(1)->indent());
+    QCOMPARE(m->voce(0)->contentsRect().left() + m->voce(0)->indent(),
+             m->voce(1)->contentsRect().left() + m->voce(1)->indent());
     tasto(m->scansione()->ricevitoreFrecce(), Qt::Key_Down);
-    spento(m->Label1(0));
-    acceso(m->Label1(1));
+    spento(m->voce(0));
+    acceso(m->voce(1));
 
     m->close();
     FormMenu *mouse = apriMenu(ModoMouse);
     mouse->puntatoreSu(6);
-    acceso(mouse->Label1(6));
+    acceso(mouse->voce(6));
     mouse->puntatoreSu(FormMenu::kVoci);
-    QCOMPARE(mouse->Check1()->palette().color(QPalette::WindowText), testo);
+    QCOMPARE(mouse->casellaSuoni()->palette().color(QPalette::WindowText), testo);
     mouse->puntatoreSu(-1);
-    spento(mouse->Label1(6));
-    QCOMPARE(mouse->Check1()->palette().color(QPalette::WindowText), QColor(Qt::black));
+    spento(mouse->voce(6));
+    QCOMPARE(mouse->casellaSuoni()->palette().color(QPalette::WindowText), QColor(Qt::black));
 }
 
 QTEST_MAIN(tst_FormMenu)
