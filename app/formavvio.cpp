@@ -52,7 +52,7 @@ FormAvvio::FormAvvio()
     etichettaData->setGeometry(530, 490, 250, 50);
 
     auto *resizer = new EssResizer(this, kProgetto);
-    resizer->avvia();
+    resizer->registraProgetto();
     avvio->setFocus();
 }
 

@@ -99,7 +99,7 @@ FormConfigura::FormConfigura(StatoApplicazione &stato) : m_stato(stato)
     connect(esci, &QAction::triggered, this, &FormConfigura::salvaETornaAlMenu);
 
     auto *resizer = new EssResizer(superficie, kProgetto);
-    resizer->avvia();
+    resizer->registraProgetto();
 
     mostraModalita();
     ImpostaConfigurazioni();

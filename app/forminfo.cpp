@@ -52,7 +52,7 @@ FormInfo::FormInfo()
     connect(chiudi, &QPushButton::clicked, this, &FormInfo::richiestoMenu);
 
     auto *resizer = new EssResizer(this, kProgetto);
-    resizer->avvia();
+    resizer->registraProgetto();
 }
 
 void FormInfo::showEvent(QShowEvent *e)

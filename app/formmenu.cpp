@@ -101,7 +101,7 @@ FormMenu::FormMenu(StatoApplicazione &stato, Lettore *lettore)
 
     // Loading: resizer, pointers, the highlight on entry 0 in the keyboard modes, the timer.
     m_resizer = new EssResizer(m_superficie, kProgetto);
-    m_resizer->avvia();
+    m_resizer->registraProgetto();
     impostaPuntatori();
     m_indiceScansione = 0;
     m_casellaSuoni->setChecked(imp.SuoniAttivi);

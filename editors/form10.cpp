@@ -136,7 +136,7 @@ Form10::Form10(StatoApplicazione &stato)
         for (QPushButton *b : m_superficie->findChildren<QPushButton *>())
             adattaTesto(b);
     });
-    m_resizer->avvia();
+    m_resizer->registraProgetto();
     aggiornaControlli();
 }
 

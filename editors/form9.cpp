@@ -142,7 +142,7 @@ Form9::Form9(StatoApplicazione &stato) : m_stato(stato), m_superficie(new QWidge
         for (QPushButton *b : std::as_const(m_avvio))
             adattaTesto(b);
     });
-    m_resizer->avvia();
+    m_resizer->registraProgetto();
 }
 
 void Form9::impostaScegliFile(const ScegliFile &scegli)

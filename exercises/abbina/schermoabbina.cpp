@@ -97,7 +97,7 @@ SchermoAbbina::SchermoAbbina(ContestoEsercizio &contesto, bool scansione)
         m_evidenziatoreRiga = creaEvidenziatore(QStringLiteral("Shape2"), kBordoPredicato);
     }
     creaOpzioni();
-    avvia(m_turno);
+    apri(m_turno);
 }
 
 void SchermoAbbina::creaOpzioni()

@@ -102,7 +102,7 @@ SchermoComponiEspansione::SchermoComponiEspansione(ContestoEsercizio &contesto, 
     // "Azzera conteggio" also empties the list of completed sentences; the report stays.
     connect(cornice()->voce(CorniceEsercizio::Voce::Azzera), &QAction::triggered, m_turno,
             &TurnoComponiEspansione::azzeraCompletate);
-    avvia(m_turno);
+    apri(m_turno);
 }
 
 void SchermoComponiEspansione::dropSuBersaglio(int carta, int bersaglio)

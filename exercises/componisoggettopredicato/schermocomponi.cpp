@@ -97,7 +97,7 @@ SchermoComponi::SchermoComponi(ContestoEsercizio &contesto, AspettoComponi aspet
 
     if (scan)
         m_evidenziatore = creaEvidenziatore(QStringLiteral("Shape1"), kBordoEvidenziatore);
-    avvia(m_turno);
+    apri(m_turno);
 }
 
 void SchermoComponi::dropSuBersaglio(int carta, int bersaglio)

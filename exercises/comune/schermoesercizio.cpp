@@ -79,7 +79,7 @@ Evidenziatore *SchermoEsercizio::creaEvidenziatore(const QString &nome, int bord
     return c;
 }
 
-void SchermoEsercizio::avvia(TurnoBase *turno)
+void SchermoEsercizio::apri(TurnoBase *turno)
 {
     m_turno = turno;
     if (m_scansione) {
@@ -104,12 +104,12 @@ void SchermoEsercizio::avvia(TurnoBase *turno)
     // The resizer records every control of the surface at its design place: it starts once the
     // screen has placed its own.
     m_resizer = new EssResizer(m_superficie, m_config.progetto);
-    m_resizer->avvia();
+    m_resizer->registraProgetto();
     connect(m_resizer, &EssResizer::ridimensionato, this, &SchermoEsercizio::disegna);
 
     // Loading: score to 0, the list, the title line; the mouse screen starts its first turn now,
     // the scanning screen when it is first shown.
-    m_cornice->avvia();
+    m_cornice->apri();
     CaricaLista();
     if (!m_config.scansione)
         turno->NuovoTurno();

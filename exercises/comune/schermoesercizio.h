@@ -84,10 +84,11 @@ class SchermoEsercizio : public QMainWindow
     // A highlight frame in the highlight colour of the settings, hidden until the turn shows it.
     Evidenziatore *creaEvidenziatore(const QString &nome, int bordo);
 
-    // Called at the end of the derived screen's constructor, once its controls stand at their
-    // design places: wires the turn, starts the resizer, loads the list and, on a mouse screen,
-    // starts the first turn (a scanning screen starts it when it is first shown).
-    void avvia(TurnoBase *turno);
+    // Opens the screen on its turn. Called at the end of the derived screen's constructor, once
+    // its controls stand at their design places: wires the turn, has the resizer record the
+    // design, opens the frame, loads the list and, on a mouse screen, starts the first turn (a
+    // scanning screen starts it when it is first shown).
+    void apri(TurnoBase *turno);
     // Renders the turn's state into the screen's controls.
     virtual void aggiorna() = 0;
     // Asked after every load of the list in use: what the teacher should hear of the records

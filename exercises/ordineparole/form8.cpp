@@ -117,7 +117,7 @@ Form8::Form8(ContestoEsercizio &contesto, std::unique_ptr<DatiForm8> dati)
     avanti->setAccessibleName(QStringLiteral("Avanti"));
     avanti->setFont(Schermo::carattere("Verdana", 14.25, true));
 
-    avvia(m_turno);
+    apri(m_turno);
 }
 
 Form8::~Form8() = default;

@@ -43,7 +43,7 @@ struct SchermoProva {
         }
         cfg.voceCambiaLista = didascaliaCambiaLista(false);
         cornice = new CorniceEsercizio(finestra, superficie, c, cfg);
-        cornice->avvia();
+        cornice->apri();
         finestra->resize(800, 600);
         finestra->show();
         if (scan)
