@@ -1,11 +1,11 @@
 #include "formconfigura.h"
 
 #include "core/statoapplicazione.h"
+#include "input/lettore.h"
 #include "platform/colori.h"
 #include "platform/essresizer.h"
 #include "platform/schermo.h"
 #include "salvataggio.h"
-#include "scoring/lettore.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

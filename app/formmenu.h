@@ -2,7 +2,7 @@
 // The main menu: the eight exercises and "Esci" as nine entries, the sounds check box and the
 // teacher's menu bar. Driven by the mouse, the arrow keys, or manual or automatic scanning.
 
-#include "scoring/lettore.h"
+#include "input/lettore.h"
 
 #include <QMainWindow>
 #include <array>

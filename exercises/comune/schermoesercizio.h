@@ -6,11 +6,11 @@
 // usable sentence. An exercise screen derives from it and adds only its own controls, its
 // rendering of the turn and its forwarding of keys and drops.
 
+#include "input/lettore.h"
 #include "input/scansione.h"
 #include "lists/caricalista.h"
 #include "lists/tipilista.h"
 #include "scoring/corniceesercizio.h"
-#include "scoring/lettore.h"
 
 #include <QColor>
 #include <QList>
