@@ -1,7 +1,7 @@
 #include "turnoabbina.h"
 
 #include "core/casuale.h"
-#include "scoring/colorecasuale.h"
+#include "core/colorecasuale.h"
 
 #include <QHash>
 #include <QSet>

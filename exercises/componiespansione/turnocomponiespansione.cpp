@@ -1,7 +1,7 @@
 #include "turnocomponiespansione.h"
 
 #include "core/casuale.h"
-#include "scoring/colorecasuale.h"
+#include "core/colorecasuale.h"
 
 namespace {
 // The six orders of the card row, column by column, drawn with equal chances; the first leaves

@@ -1,3 +1,4 @@
+#include "core/colorecasuale.h"
 #include "core/statoapplicazione.h"
 #include "exercises/abbina/form3.h"
 #include "exercises/comune/cartatrascinabile.h"
@@ -10,7 +11,6 @@
 #include "input/keysink.h"
 #include "input/scansione.h"
 #include "platform/colori.h"
-#include "scoring/colorecasuale.h"
 #include "scoring/contestoesercizio.h"
 #include "scoring/corniceesercizio.h"
 #include "scoring/pannellocoprente.h"

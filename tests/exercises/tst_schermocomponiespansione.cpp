@@ -1,3 +1,4 @@
+#include "core/colorecasuale.h"
 #include "core/statoapplicazione.h"
 #include "exercises/componiespansione/form6.h"
 #include "exercises/comune/cartatrascinabile.h"
@@ -11,7 +12,6 @@
 #include "input/scansione.h"
 #include "platform/colori.h"
 #include "platform/messaggi.h"
-#include "scoring/colorecasuale.h"
 #include "scoring/contestoesercizio.h"
 #include "scoring/corniceesercizio.h"
 

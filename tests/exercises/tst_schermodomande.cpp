@@ -1,3 +1,4 @@
+#include "core/colorecasuale.h"
 #include "core/statoapplicazione.h"
 #include "exercises/domande/form7.h"
 #include "helpers/colorievidenziazione.h"
@@ -10,7 +11,6 @@
 #include "input/scansione.h"
 #include "platform/colori.h"
 #include "platform/etichettaadattata.h"
-#include "scoring/colorecasuale.h"
 #include "scoring/corniceesercizio.h"
 
 #include <QFileDialog>

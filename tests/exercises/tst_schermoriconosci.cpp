@@ -1,3 +1,4 @@
+#include "core/colorecasuale.h"
 #include "core/statoapplicazione.h"
 #include "exercises/riconosci/form4.h"
 #include "exercises/riconosci/form5.h"
@@ -11,7 +12,6 @@
 #include "platform/colori.h"
 #include "platform/essresizer.h"
 #include "platform/etichetta.h"
-#include "scoring/colorecasuale.h"
 #include "scoring/contestoesercizio.h"
 #include "scoring/corniceesercizio.h"
 

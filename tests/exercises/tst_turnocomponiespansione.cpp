@@ -1,7 +1,7 @@
+#include "core/colorecasuale.h"
 #include "core/statoapplicazione.h"
 #include "exercises/componiespansione/turnocomponiespansione.h"
 #include "helpers/tabelle.h"
-#include "scoring/colorecasuale.h"
 #include "scoring/registroreport.h"
 
 #include <QSignalSpy>

@@ -1,7 +1,7 @@
+#include "core/colorecasuale.h"
 #include "core/statoapplicazione.h"
 #include "exercises/riconosci/turnoriconosci.h"
 #include "helpers/tabelle.h"
-#include "scoring/colorecasuale.h"
 
 #include <QTemporaryDir>
 #include <QTest>

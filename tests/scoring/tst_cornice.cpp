@@ -7,7 +7,6 @@
 #include "platform/colori.h"
 #include "platform/schermo.h"
 #include "scoring/cambialista.h"
-#include "scoring/colorecasuale.h"
 #include "scoring/contestoesercizio.h"
 #include "scoring/corniceesercizio.h"
 #include "scoring/pannellocoprente.h"
@@ -77,7 +76,6 @@ class tst_Cornice : public QObject
     void contatoreSatura();
     void suoni();
     void suoniSpenti();
-    void coloreCasuale();
     void cambiaListaChiesto();
     void vociDelMenu();
     void avantiSempreLeStesseIcone();
@@ -304,24 +302,6 @@ void tst_Cornice::suoniSpenti()
     QVERIFY(m_prova->riproduttore.suonati.isEmpty());
     QCOMPARE(m_stato->NumeroEsatti, 1);
     QCOMPARE(m_stato->NumeroErrati, 1);
-}
-
-void tst_Cornice::coloreCasuale()
-{
-    Casuale c;
-    QVector<double> seq;
-    for (int k = 0; k < 18; ++k)
-        seq << (k + 0.5) / 18.0;
-    c.impostaSequenza(seq);
-    QList<quint32> visti;
-    for (int k = 0; k < 18; ++k)
-        visti << ColoreCasuale(c);
-    QCOMPARE(visti.first(), 12632319u);
-    QCOMPARE(visti.last(), 16711935u);
-    QCOMPARE(visti.count(16761087u), 3); // #FFC0FF three times in eighteen
-    QCOMPARE(visti.count(15724527u), 1); // #EFEFEF once
-    QCOMPARE(Colori::daPacked(visti.at(15)), QColor(0xEF, 0xEF, 0xEF));
-    QCOMPARE(Colori::daPacked(visti.at(4)), QColor(0xFF, 0x80, 0x00));
 }
 
 void tst_Cornice::cambiaListaChiesto()
