@@ -2,6 +2,7 @@
 
 #include "core/statoapplicazione.h"
 #include "exercises/registro.h"
+#include "input/etichettaaccesa.h"
 #include "input/scansione.h"
 #include "platform/colori.h"
 #include "platform/essresizer.h"
@@ -29,25 +30,6 @@ const int kColonna[FormMenu::kVoci] = {0, 0, 0, 0, 0, 1, 1, 1, 1};
 const int kRiga[FormMenu::kVoci] = {0, 1, 2, 3, 4, 0, 1, 2, 4};
 
 QRect posto(int colonna, int riga) { return QRect(70 + colonna * 360, 110 + riga * 75, 320, 40); }
-
-constexpr int kRientro = 8;
-constexpr int kBordo = 3;
-
-// The lit entry: its text and an outline in black or white, whichever stands out on the
-// teacher's colour, so the highlight shows also in black (the colour dialog's first choice),
-// in white or in the menu's own pale colour. The indent gives up what the outline takes, and
-// the text stays put.
-void accendi(Etichetta *l, bool acceso, const QColor &luce)
-{
-    Colori::sfondo(l, acceso ? luce : kSfondo);
-    Colori::testo(l, acceso ? Colori::contrasto(luce) : QColor(Qt::black));
-    const int forma = acceso ? QFrame::Box | QFrame::Plain : QFrame::NoFrame;
-    if (l->frameStyle() == forma)
-        return;
-    l->setFrameStyle(forma);
-    l->setLineWidth(acceso ? kBordo : 1);
-    l->setIndent(acceso ? kRientro - kBordo : kRientro);
-}
 } // namespace
 
 FormMenu::FormMenu(StatoApplicazione &stato, Lettore *lettore)
@@ -69,7 +51,6 @@ FormMenu::FormMenu(StatoApplicazione &stato, Lettore *lettore)
         l->setFont(carattere);
         l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         l->setGeometry(posto(kColonna[i], kRiga[i]));
-        l->setIndent(kRientro);
         connect(l, &Etichetta::cliccata, this, [this, i] { AvviaEsercizi(qint16(i)); });
         connect(l, &Etichetta::entrato, this, [this, i] { puntatoreSu(i); });
         m_voci[size_t(i)] = l;
@@ -184,7 +165,8 @@ void FormMenu::aggiornaColori()
     const QColor luce = Colori::daPacked(m_stato.impostazioni.ColoreScansione);
     const bool tastiera = m_scansione->tastiera();
     for (int i = 0; i < kVoci; ++i)
-        accendi(m_voci[size_t(i)], tastiera ? i == m_indiceScansione : i == m_evidenziata, luce);
+        accendiEtichetta(m_voci[size_t(i)], tastiera ? i == m_indiceScansione : i == m_evidenziata,
+                         luce, kSfondo, SpazioTesto::Rientro);
     const bool casella = !tastiera && m_casellaEvidenziata;
     Colori::sfondo(m_casellaSuoni, casella ? luce : kSfondo);
     Colori::testo(m_casellaSuoni, casella ? Colori::contrasto(luce) : QColor(Qt::black));

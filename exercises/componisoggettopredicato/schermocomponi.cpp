@@ -2,6 +2,7 @@
 
 #include "core/statoapplicazione.h"
 #include "exercises/comune/cartatrascinabile.h"
+#include "input/etichettaaccesa.h"
 #include "input/evidenziatore.h"
 #include "platform/colori.h"
 #include "platform/essresizer.h"
@@ -13,10 +14,6 @@
 
 namespace {
 constexpr int kBordoEvidenziatore = 9;
-constexpr int kBordoBanda = 3;
-// The caption's distance from the band's top edge; a lit band's outline takes part of it, so the
-// caption does not move when the band lights.
-constexpr int kMargineBanda = 8;
 
 // Design places by side: targets above, cards below.
 QRect progettoBersaglio(int lato) { return QRect(lato == 0 ? 60 : 420, 110, 320, 120); }
@@ -65,8 +62,8 @@ SchermoComponi::SchermoComponi(ContestoEsercizio &contesto, AspettoComponi aspet
         if (scan) {
             l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
             l->setGeometry(b.adjusted(-18, -45, 18, 18));
-            l->setMargin(kMargineBanda);
-            Colori::sfondo(l, m_aspetto.sfondo);
+            // Unlit until the turn lights it.
+            accendiEtichetta(l, false, QColor(), m_aspetto.sfondo, SpazioTesto::Margine);
         } else {
             l->setAlignment(Qt::AlignCenter);
             l->setGeometry(b.left(), b.top() - 40, b.width(), 34);
@@ -142,18 +139,8 @@ void SchermoComponi::aggiorna()
         // Bands are numbered by target; on these screens target 0 stands on the left.
         const int bersaglio =
             lato == 0 ? m_aspetto.regole.bersaglioSinistro : 1 - m_aspetto.regole.bersaglioSinistro;
-        const bool accesa = banda == bersaglio;
-        QLabel *l = m_didascalie[size_t(lato)];
-        Colori::sfondo(l, accesa ? luce : m_aspetto.sfondo);
-        // Lit, its words and an outline take black or white by contrast with the light: the band
-        // shows even in a colour equal to the screen's.
-        Colori::testo(l, accesa ? Colori::contrasto(luce) : QColor(Qt::black));
-        const int forma = accesa ? QFrame::Box | QFrame::Plain : QFrame::NoFrame;
-        if (l->frameStyle() != forma) {
-            l->setFrameStyle(forma);
-            l->setLineWidth(kBordoBanda);
-            l->setMargin(accesa ? kMargineBanda - kBordoBanda : kMargineBanda);
-        }
+        accendiEtichetta(m_didascalie[size_t(lato)], banda == bersaglio, luce, m_aspetto.sfondo,
+                         SpazioTesto::Margine);
     }
     m_evidenziatore->setVisible(m_turno->evidenziatoreVisibile());
     if (m_turno->evidenziatoreVisibile())
