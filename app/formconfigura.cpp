@@ -28,7 +28,6 @@ FormConfigura::FormConfigura(StatoApplicazione &stato) : m_stato(stato)
 {
     setObjectName(QStringLiteral("FormConfigura"));
     setWindowTitle(QStringLiteral("Modalità di input"));
-    setAccessibleName(QStringLiteral("Modalità di input"));
     auto *superficie = new QFrame(this);
     superficie->setFrameShape(QFrame::NoFrame);
     setCentralWidget(superficie);
@@ -47,7 +46,6 @@ FormConfigura::FormConfigura(StatoApplicazione &stato) : m_stato(stato)
     for (const auto &o : opzioni) {
         auto *r = new QRadioButton(QString::fromUtf8(o.testo), superficie);
         r->setObjectName(QStringLiteral("Option4_%1").arg(o.modo));
-        r->setAccessibleName(QString::fromUtf8(o.testo));
         r->setFont(arial(14.25));
         r->setGeometry(60, o.y, 400, 45);
         gruppo->addButton(r, o.modo);
@@ -60,7 +58,6 @@ FormConfigura::FormConfigura(StatoApplicazione &stato) : m_stato(stato)
 
     m_cursore = new QCheckBox(QStringLiteral("Usa cursore di sistema"), superficie);
     m_cursore->setObjectName(QStringLiteral("CheckDisabilitaMousePersonalizzato"));
-    m_cursore->setAccessibleName(QStringLiteral("Usa cursore di sistema"));
     m_cursore->setFont(arial(14.25));
     m_cursore->setGeometry(420, 15, 340, 45);
     connect(m_cursore, &QCheckBox::clicked, this,
@@ -80,12 +77,10 @@ FormConfigura::FormConfigura(StatoApplicazione &stato) : m_stato(stato)
     connect(m_velocita, &QScrollBar::valueChanged, this, [this](int v) {
         m_stato.impostazioni.VelocitaScansione = qint16(v);
         m_testoVelocita->setText(testoVelocita(qint16(v)));
-        m_testoVelocita->setAccessibleName(m_testoVelocita->text());
     });
 
     m_pulsanteColore = new QPushButton(QStringLiteral("Colore scansione"), superficie);
     m_pulsanteColore->setObjectName(QStringLiteral("Command1"));
-    m_pulsanteColore->setAccessibleName(QStringLiteral("Colore scansione"));
     m_pulsanteColore->setFont(arial(14.25));
     m_pulsanteColore->setGeometry(60, 285, 300, 55);
     connect(m_pulsanteColore, &QPushButton::clicked, this, &FormConfigura::sceltaColore);
@@ -137,7 +132,6 @@ void FormConfigura::creaAccesso(QWidget *superficie)
         connect(barra, &QScrollBar::valueChanged, this, [this, testo, campo, testoDi](int v) {
             m_stato.accesso.*campo = qint16(v);
             testo->setText(testoDi(qint16(v)));
-            testo->setAccessibleName(testo->text());
         });
     };
     collega(m_accettazione, m_testoAccettazione, &ImpostazioniAccesso::TempoAccettazione,
@@ -149,7 +143,6 @@ void FormConfigura::creaAccesso(QWidget *superficie)
 
     m_lettura = new QCheckBox(QStringLiteral("Lettura ad alta voce"), superficie);
     m_lettura->setObjectName(QStringLiteral("LetturaAdAltaVoce"));
-    m_lettura->setAccessibleName(QStringLiteral("Lettura ad alta voce"));
     m_lettura->setFont(arial(14.25));
     m_lettura->setGeometry(60, 520, 300, 35);
     connect(m_lettura, &QCheckBox::clicked, this,
@@ -217,7 +210,6 @@ void FormConfigura::mostraAccesso()
         const QSignalBlocker blocco(r.barra);
         r.barra->setValue(r.valore);
         r.testo->setText(r.testoDi(qint16(r.barra->value())));
-        r.testo->setAccessibleName(r.testo->text());
     }
     m_lettura->setChecked(acc.LetturaAdAltaVoce);
 }
@@ -265,7 +257,6 @@ void FormConfigura::ImpostaConfigurazioni()
         const QSignalBlocker blocco(m_velocita);
         m_velocita->setValue(imp.velocita());
         m_testoVelocita->setText(testoVelocita(imp.velocita()));
-        m_testoVelocita->setAccessibleName(m_testoVelocita->text());
     }
     mostraAccesso();
 }

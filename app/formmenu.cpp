@@ -57,7 +57,6 @@ FormMenu::FormMenu(StatoApplicazione &stato, Lettore *lettore)
     }
     m_casellaSuoni = new QCheckBox(QStringLiteral("Suoni attivati"), m_superficie);
     m_casellaSuoni->setObjectName(QStringLiteral("Check1"));
-    m_casellaSuoni->setAccessibleName(QStringLiteral("Suoni attivati"));
     m_casellaSuoni->setFont(carattere);
     m_casellaSuoni->setGeometry(posto(1, 3));
     m_casellaSuoni->setFocusPolicy(Qt::NoFocus);

@@ -6,6 +6,7 @@
 #include "core/statoapplicazione.h"
 #include "helpers/colorievidenziazione.h"
 #include "helpers/dialoghi.h"
+#include "helpers/nomeletto.h"
 #include "helpers/schermi.h"
 #include "input/scansione.h"
 #include "platform/colori.h"
@@ -178,6 +179,7 @@ void tst_FormConfigura::scrollBar()
     c->barraVelocita()->setValue(60);
     QCOMPARE(m_stato->impostazioni.VelocitaScansione, 60);
     QCOMPARE(c->etichettaVelocita()->text(), FormConfigura::testoVelocita(60));
+    QCOMPARE(nomeLetto(c->etichettaVelocita()), FormConfigura::testoVelocita(60));
     QCOMPARE(c->barraVelocita()->minimum(), 4);
     QCOMPARE(c->barraVelocita()->maximum(), 60);
 }
@@ -312,11 +314,10 @@ void tst_FormConfigura::accessoVisibile()
 void tst_FormConfigura::accessoNomi()
 {
     FormConfigura *c = apri();
-    QCOMPARE(c->barraAccettazione()->accessibleName(),
-             QStringLiteral("Tempo di accettazione del tasto"));
-    QCOMPARE(c->barraPausa()->accessibleName(), QStringLiteral("Pausa dopo la scelta"));
-    QCOMPARE(c->barraAttesa()->accessibleName(), QStringLiteral("Attesa sulla prima scelta"));
-    QCOMPARE(c->casellaLettura()->accessibleName(), QStringLiteral("Lettura ad alta voce"));
+    QCOMPARE(nomeLetto(c->barraAccettazione()), QStringLiteral("Tempo di accettazione del tasto"));
+    QCOMPARE(nomeLetto(c->barraPausa()), QStringLiteral("Pausa dopo la scelta"));
+    QCOMPARE(nomeLetto(c->barraAttesa()), QStringLiteral("Attesa sulla prima scelta"));
+    QCOMPARE(nomeLetto(c->casellaLettura()), QStringLiteral("Lettura ad alta voce"));
     QCOMPARE(c->casellaLettura()->text(), QStringLiteral("Lettura ad alta voce"));
     // No speech engine yet: the choice cannot be made, and the screen says so.
     QVERIFY(!c->casellaLettura()->isEnabled());
@@ -343,7 +344,7 @@ void tst_FormConfigura::accessoDalRecord()
                                               l.toString(1.5, 'f', 1) + QStringLiteral(" secondi"));
     QCOMPARE(c->etichettaAttesa()->text(),
              QStringLiteral("Attesa sulla prima scelta: 3 volte il passo"));
-    QCOMPARE(c->etichettaAccettazione()->accessibleName(), c->etichettaAccettazione()->text());
+    QCOMPARE(nomeLetto(c->etichettaAccettazione()), c->etichettaAccettazione()->text());
     QCOMPARE(FormConfigura::testoAccettazione(0),
              QStringLiteral("Tempo di accettazione del tasto: nessuno"));
     QCOMPARE(FormConfigura::testoPausa(0), QStringLiteral("Pausa dopo la scelta: nessuna"));
@@ -367,6 +368,8 @@ void tst_FormConfigura::accessoCambiatoESalvato()
     QCOMPARE(m_stato->accesso.AttesaPrimaScelta, qint16(2));
     QCOMPARE(c->etichettaAttesa()->text(),
              QStringLiteral("Attesa sulla prima scelta: 2 volte il passo"));
+    // A screen reader reads the words as they now stand.
+    QCOMPARE(nomeLetto(c->etichettaAttesa()), c->etichettaAttesa()->text());
     c->salvaETornaAlMenu();
     QFile f(m_stato->percorsoAccesso());
     QVERIFY(f.open(QIODevice::ReadOnly));

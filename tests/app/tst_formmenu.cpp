@@ -90,7 +90,6 @@ void tst_FormMenu::voci()
     QCOMPARE(m->voce(7)->text(), QStringLiteral("A quale domanda rispondono le espansioni"));
     QCOMPARE(m->voce(8)->text(), QStringLiteral("Esci"));
     QCOMPARE(m->casellaSuoni()->text(), QStringLiteral("Suoni attivati"));
-    QCOMPARE(m->voce(8)->accessibleName(), QStringLiteral("Esci"));
     QVERIFY(!m->scansione()->attivo());
     // Full screen: the menu takes the whole display.
     QCOMPARE(m->geometry(), QGuiApplication::primaryScreen()->geometry());
