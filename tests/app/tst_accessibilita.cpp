@@ -50,13 +50,10 @@ void tst_Accessibilita::schermi_data()
     QTest::addColumn<int>("modo");
     for (const char *s : {"avvio", "menu", "configura", "info"})
         QTest::addRow("%s", s) << QString::fromLatin1(s) << int(ModoMouse);
-    for (const VoceEsercizio &e : registroEsercizi()) {
-        if (!e.haSchermi())
-            continue;
+    for (const VoceEsercizio &e : registroEsercizi())
         for (int modo : {int(ModoMouse), int(ModoScansioneManuale)})
             QTest::addRow("esercizio%d-modo%d", e.voce, modo)
                 << QStringLiteral("esercizio%1").arg(e.voce) << modo;
-    }
 }
 
 void tst_Accessibilita::schermi()
