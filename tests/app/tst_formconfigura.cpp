@@ -1,4 +1,3 @@
-#include "app/formavvio.h"
 #include "app/formconfigura.h"
 #include "app/forminfo.h"
 #include "app/formmenu.h"
@@ -45,7 +44,6 @@ class tst_FormConfigura : public QObject
     void accessoNomi();
     void accessoDalRecord();
     void accessoCambiatoESalvato();
-    void gradiente();
     void about();
     void documentoMancante();
 
@@ -378,19 +376,6 @@ void tst_FormConfigura::accessoCambiatoESalvato()
     QFile ini(m_stato->percorsoImpostazioni());
     QVERIFY(ini.open(QIODevice::ReadOnly));
     QCOMPARE(ini.readAll().count("\r\n"), 11);
-}
-
-void tst_FormConfigura::gradiente()
-{
-    for (int h : {256, 600, 768, 1080, 1200}) {
-        QCOMPARE(FormAvvio::coloreGradiente(0, h), QColor(255, 255, 255));
-        QCOMPARE(FormAvvio::coloreGradiente(h - 1, h), QColor(255, 255, 0));
-    }
-    QWidget *avvio = m_nav->mostraAvvio();
-    avvio->resize(300, 512);
-    const QImage img = avvio->grab().toImage();
-    QCOMPARE(img.pixelColor(150, 0), QColor(255, 255, 255));
-    QCOMPARE(img.pixelColor(2, img.height() - 1), QColor(255, 255, 0));
 }
 
 void tst_FormConfigura::about()

@@ -284,24 +284,22 @@ void tst_Scansione::qualsiasiTastoFermaIlMenu()
 
 void tst_Scansione::rilascioNonRimandaIlPasso_data()
 {
-    QTest::addColumn<bool>("fermaSoloSuCarattere");
     QTest::addColumn<int>("tasto");
-    QTest::addRow("freccia") << true << int(Qt::Key_Left);
-    QTest::addRow("giu") << true << int(Qt::Key_Down);
-    QTest::addRow("maiuscole") << true << int(Qt::Key_Shift);
-    QTest::addRow("ctrl") << true << int(Qt::Key_Control);
-    QTest::addRow("f5") << true << int(Qt::Key_F5);
-    QTest::addRow("alt") << true << int(Qt::Key_Alt);
+    QTest::addRow("freccia") << int(Qt::Key_Left);
+    QTest::addRow("giu") << int(Qt::Key_Down);
+    QTest::addRow("maiuscole") << int(Qt::Key_Shift);
+    QTest::addRow("ctrl") << int(Qt::Key_Control);
+    QTest::addRow("f5") << int(Qt::Key_F5);
+    QTest::addRow("alt") << int(Qt::Key_Alt);
 }
 
 void tst_Scansione::rilascioNonRimandaIlPasso()
 {
     // A key that stopped nothing on its way down does not push the next step back on its
     // release: on an exercise screen only character keys stop the automatic step.
-    QFETCH(bool, fermaSoloSuCarattere);
     QFETCH(int, tasto);
     VariantiScansione v;
-    v.fermaSoloSuCarattere = fermaSoloSuCarattere;
+    v.fermaSoloSuCarattere = true;
     Schermo s(ModoScansioneAutomatica, v);
     KeySink *sink = ricevitoreConFuoco(s);
     QVERIFY(sink);
