@@ -1,5 +1,6 @@
 #pragma once
-// A plain text label of the shell's screens, named for screen readers by its text.
+// A plain text label of the shell's screens: a screen reader reads its text, and an empty one as
+// "vuoto".
 
 #include <QLabel>
 

@@ -17,7 +17,6 @@ FormAvvio::FormAvvio()
 {
     setObjectName(QStringLiteral("FormAvvio"));
     setWindowTitle(QStringLiteral("Lessivo"));
-    setAccessibleName(QStringLiteral("Lessivo"));
     resize(kProgetto);
 
     QLabel *titolo = etichettaTesto(QStringLiteral("Lessivo"),
@@ -36,7 +35,6 @@ FormAvvio::FormAvvio()
 
     auto *avvio = new QPushButton(QStringLiteral("Avvio"), this);
     avvio->setObjectName(QStringLiteral("BottoneAvvio"));
-    avvio->setAccessibleName(QStringLiteral("Avvio"));
     avvio->setIcon(Immagini::icona(QStringLiteral("icona")));
     avvio->setIconSize(QSize(40, 40));
     avvio->setFont(Schermo::carattere("Comic Sans MS", 18, true));
@@ -52,7 +50,7 @@ FormAvvio::FormAvvio()
     etichettaData->setGeometry(530, 490, 250, 50);
 
     auto *resizer = new EssResizer(this, kProgetto);
-    resizer->avvia();
+    resizer->registraProgetto();
     avvio->setFocus();
 }
 

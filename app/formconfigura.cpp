@@ -1,11 +1,11 @@
 #include "formconfigura.h"
 
 #include "core/statoapplicazione.h"
+#include "input/lettore.h"
 #include "platform/colori.h"
 #include "platform/essresizer.h"
 #include "platform/schermo.h"
 #include "salvataggio.h"
-#include "scoring/lettore.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -28,11 +28,10 @@ FormConfigura::FormConfigura(StatoApplicazione &stato) : m_stato(stato)
 {
     setObjectName(QStringLiteral("FormConfigura"));
     setWindowTitle(QStringLiteral("Modalità di input"));
-    setAccessibleName(QStringLiteral("Modalità di input"));
-    auto *cornice = new QFrame(this);
-    cornice->setFrameShape(QFrame::NoFrame);
-    setCentralWidget(cornice);
-    cornice->resize(kProgetto);
+    auto *superficie = new QFrame(this);
+    superficie->setFrameShape(QFrame::NoFrame);
+    setCentralWidget(superficie);
+    superficie->resize(kProgetto);
 
     // On screen the arrow-key option stands second; the group's ids are the ModalitaInput values.
     const struct {
@@ -45,77 +44,73 @@ FormConfigura::FormConfigura(StatoApplicazione &stato) : m_stato(stato)
                    {2, "Scansione automatica - spazio", 165}};
     auto *gruppo = new QButtonGroup(this);
     for (const auto &o : opzioni) {
-        auto *r = new QRadioButton(QString::fromUtf8(o.testo), cornice);
+        auto *r = new QRadioButton(QString::fromUtf8(o.testo), superficie);
         r->setObjectName(QStringLiteral("Option4_%1").arg(o.modo));
-        r->setAccessibleName(QString::fromUtf8(o.testo));
         r->setFont(arial(14.25));
         r->setGeometry(60, o.y, 400, 45);
         gruppo->addButton(r, o.modo);
-        m_option4[size_t(o.modo)] = r;
+        m_opzioni[size_t(o.modo)] = r;
     }
     connect(gruppo, &QButtonGroup::idClicked, this, [this](int id) {
         m_stato.impostazioni.ModalitaInput = qint16(id);
         ImpostaConfigurazioni();
     });
 
-    m_cursore = new QCheckBox(QStringLiteral("Usa cursore di sistema"), cornice);
+    m_cursore = new QCheckBox(QStringLiteral("Usa cursore di sistema"), superficie);
     m_cursore->setObjectName(QStringLiteral("CheckDisabilitaMousePersonalizzato"));
-    m_cursore->setAccessibleName(QStringLiteral("Usa cursore di sistema"));
     m_cursore->setFont(arial(14.25));
     m_cursore->setGeometry(420, 15, 340, 45);
     connect(m_cursore, &QCheckBox::clicked, this,
             [this](bool ticked) { m_stato.impostazioni.CursoreDiSistema = ticked; });
 
-    m_label7 = new QLabel(cornice);
-    m_label7->setObjectName(QStringLiteral("Label7"));
-    m_label7->setFont(arial(12));
-    m_label7->setGeometry(60, 215, 480, 25);
-    m_hscroll3 = new QScrollBar(Qt::Horizontal, cornice);
-    m_hscroll3->setObjectName(QStringLiteral("HScroll3"));
-    m_hscroll3->setAccessibleName(QStringLiteral("Velocità scansione"));
-    m_hscroll3->setRange(4, 60);
-    m_hscroll3->setSingleStep(1);
-    m_hscroll3->setPageStep(4);
-    m_hscroll3->setGeometry(60, 242, 480, 26);
-    connect(m_hscroll3, &QScrollBar::valueChanged, this, [this](int v) {
+    m_testoVelocita = new QLabel(superficie);
+    m_testoVelocita->setObjectName(QStringLiteral("Label7"));
+    m_testoVelocita->setFont(arial(12));
+    m_testoVelocita->setGeometry(60, 215, 480, 25);
+    m_velocita = new QScrollBar(Qt::Horizontal, superficie);
+    m_velocita->setObjectName(QStringLiteral("HScroll3"));
+    m_velocita->setAccessibleName(QStringLiteral("Velocità scansione"));
+    m_velocita->setRange(4, 60);
+    m_velocita->setSingleStep(1);
+    m_velocita->setPageStep(4);
+    m_velocita->setGeometry(60, 242, 480, 26);
+    connect(m_velocita, &QScrollBar::valueChanged, this, [this](int v) {
         m_stato.impostazioni.VelocitaScansione = qint16(v);
-        m_label7->setText(testoVelocita(qint16(v)));
-        m_label7->setAccessibleName(m_label7->text());
+        m_testoVelocita->setText(testoVelocita(qint16(v)));
     });
 
-    m_command1 = new QPushButton(QStringLiteral("Colore scansione"), cornice);
-    m_command1->setObjectName(QStringLiteral("Command1"));
-    m_command1->setAccessibleName(QStringLiteral("Colore scansione"));
-    m_command1->setFont(arial(14.25));
-    m_command1->setGeometry(60, 285, 300, 55);
-    connect(m_command1, &QPushButton::clicked, this, &FormConfigura::sceltaColore);
+    m_pulsanteColore = new QPushButton(QStringLiteral("Colore scansione"), superficie);
+    m_pulsanteColore->setObjectName(QStringLiteral("Command1"));
+    m_pulsanteColore->setFont(arial(14.25));
+    m_pulsanteColore->setGeometry(60, 285, 300, 55);
+    connect(m_pulsanteColore, &QPushButton::clicked, this, &FormConfigura::sceltaColore);
 
-    m_ricevente = new QLabel(cornice);
+    m_ricevente = new QLabel(superficie);
     m_ricevente->hide();
 
-    creaAccesso(cornice);
+    creaAccesso(superficie);
 
     QAction *esci = menuBar()->addAction(QStringLiteral("&Esci"));
     connect(esci, &QAction::triggered, this, &FormConfigura::salvaETornaAlMenu);
 
-    auto *resizer = new EssResizer(cornice, kProgetto);
-    resizer->avvia();
+    auto *resizer = new EssResizer(superficie, kProgetto);
+    resizer->registraProgetto();
 
     mostraModalita();
     ImpostaConfigurazioni();
 }
 
-void FormConfigura::creaAccesso(QWidget *cornice)
+void FormConfigura::creaAccesso(QWidget *superficie)
 {
     // Each setting as its value in words over a scroll bar, like the pace: easy to reach with
     // the mouse, and read whole by a screen reader.
-    const auto riga = [cornice](const char *nome, const char *oggetto, int y, int massimo,
-                                int minimo, QLabel *&testo, QScrollBar *&barra) {
-        testo = new QLabel(cornice);
+    const auto riga = [superficie](const char *nome, const char *oggetto, int y, int massimo,
+                                   int minimo, QLabel *&testo, QScrollBar *&barra) {
+        testo = new QLabel(superficie);
         testo->setObjectName(QLatin1String(oggetto) + QStringLiteral("Testo"));
         testo->setFont(arial(12));
         testo->setGeometry(60, y, 480, 25);
-        barra = new QScrollBar(Qt::Horizontal, cornice);
+        barra = new QScrollBar(Qt::Horizontal, superficie);
         barra->setObjectName(QLatin1String(oggetto));
         barra->setAccessibleName(QString::fromUtf8(nome));
         barra->setRange(minimo, massimo);
@@ -137,7 +132,6 @@ void FormConfigura::creaAccesso(QWidget *cornice)
         connect(barra, &QScrollBar::valueChanged, this, [this, testo, campo, testoDi](int v) {
             m_stato.accesso.*campo = qint16(v);
             testo->setText(testoDi(qint16(v)));
-            testo->setAccessibleName(testo->text());
         });
     };
     collega(m_accettazione, m_testoAccettazione, &ImpostazioniAccesso::TempoAccettazione,
@@ -147,9 +141,8 @@ void FormConfigura::creaAccesso(QWidget *cornice)
     collega(m_attesa, m_testoAttesa, &ImpostazioniAccesso::AttesaPrimaScelta,
             &FormConfigura::testoAttesa);
 
-    m_lettura = new QCheckBox(QStringLiteral("Lettura ad alta voce"), cornice);
+    m_lettura = new QCheckBox(QStringLiteral("Lettura ad alta voce"), superficie);
     m_lettura->setObjectName(QStringLiteral("LetturaAdAltaVoce"));
-    m_lettura->setAccessibleName(QStringLiteral("Lettura ad alta voce"));
     m_lettura->setFont(arial(14.25));
     m_lettura->setGeometry(60, 520, 300, 35);
     connect(m_lettura, &QCheckBox::clicked, this,
@@ -157,7 +150,7 @@ void FormConfigura::creaAccesso(QWidget *cornice)
     // Without a speech engine the choice cannot be made, and the teacher is told why; the record
     // keeps what the file holds.
     m_lettura->setEnabled(letturaDisponibile());
-    m_notaLettura = new QLabel(QStringLiteral("non disponibile su questo computer"), cornice);
+    m_notaLettura = new QLabel(QStringLiteral("non disponibile su questo computer"), superficie);
     m_notaLettura->setObjectName(QStringLiteral("notaLettura"));
     m_notaLettura->setFont(arial(10));
     m_notaLettura->setGeometry(360, 520, 400, 35);
@@ -217,7 +210,6 @@ void FormConfigura::mostraAccesso()
         const QSignalBlocker blocco(r.barra);
         r.barra->setValue(r.valore);
         r.testo->setText(r.testoDi(qint16(r.barra->value())));
-        r.testo->setAccessibleName(r.testo->text());
     }
     m_lettura->setChecked(acc.LetturaAdAltaVoce);
 }
@@ -234,7 +226,7 @@ void FormConfigura::mostraModalita()
     // The values shown are those of the record when the screen opens, as the program acts on
     // them: a mode outside 0..3 from a hand-edited file runs as the mouse mode. The record keeps
     // what the file holds until the teacher changes it.
-    m_option4[size_t(m_stato.impostazioni.modalita())]->setChecked(true);
+    m_opzioni[size_t(m_stato.impostazioni.modalita())]->setChecked(true);
 }
 
 QString FormConfigura::testoVelocita(qint16 velocita)
@@ -248,7 +240,7 @@ void FormConfigura::mostraColore()
     // The teacher sees the highlight colour itself, solid, with its caption in the black or white
     // that the lit entries of the menu carry on it.
     const QColor c = Colori::daPacked(m_stato.impostazioni.ColoreScansione);
-    Colori::pulsantePieno(m_command1, c, Colori::contrasto(c));
+    Colori::pulsantePieno(m_pulsanteColore, c, Colori::contrasto(c));
 }
 
 void FormConfigura::ImpostaConfigurazioni()
@@ -257,15 +249,14 @@ void FormConfigura::ImpostaConfigurazioni()
     mostraColore();
     m_cursore->setChecked(imp.CursoreDiSistema);
     const bool automatica = imp.modalita() == ModoScansioneAutomatica;
-    m_hscroll3->setVisible(automatica);
-    m_label7->setVisible(automatica);
+    m_velocita->setVisible(automatica);
+    m_testoVelocita->setVisible(automatica);
     m_cursore->setVisible(imp.modalita() == ModoMouse);
     if (automatica) {
         // The pace the timer runs at: a value beyond 4..60 is held at the nearer end.
-        const QSignalBlocker blocco(m_hscroll3);
-        m_hscroll3->setValue(imp.velocita());
-        m_label7->setText(testoVelocita(imp.velocita()));
-        m_label7->setAccessibleName(m_label7->text());
+        const QSignalBlocker blocco(m_velocita);
+        m_velocita->setValue(imp.velocita());
+        m_testoVelocita->setText(testoVelocita(imp.velocita()));
     }
     mostraAccesso();
 }

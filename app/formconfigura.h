@@ -30,18 +30,22 @@ class FormConfigura : public QMainWindow
     // Whether a speech engine can read the choices aloud on this machine.
     static bool letturaDisponibile();
 
-    QRadioButton *Option4(int i) const { return m_option4.at(size_t(i)); }
-    QCheckBox *CheckDisabilitaMousePersonalizzato() const { return m_cursore; }
-    QLabel *Label7() const { return m_label7; }
-    QScrollBar *HScroll3() const { return m_hscroll3; }
-    QPushButton *Command1() const { return m_command1; }
+    // The option of input mode `modo` (objectNames Option4_0 to Option4_3, by mode).
+    QRadioButton *opzioneModalita(int modo) const { return m_opzioni.at(size_t(modo)); }
+    // "Usa cursore di sistema" (CheckDisabilitaMousePersonalizzato).
+    QCheckBox *casellaCursore() const { return m_cursore; }
+    // The automatic scanning's pace, in words (Label7) and as a scroll bar (HScroll3).
+    QLabel *etichettaVelocita() const { return m_testoVelocita; }
+    QScrollBar *barraVelocita() const { return m_velocita; }
+    // "Colore scansione" (Command1).
+    QPushButton *pulsanteColore() const { return m_pulsanteColore; }
     QScrollBar *barraAccettazione() const { return m_accettazione; }
     QScrollBar *barraPausa() const { return m_pausa; }
     QScrollBar *barraAttesa() const { return m_attesa; }
     QLabel *etichettaAccettazione() const { return m_testoAccettazione; }
     QLabel *etichettaPausa() const { return m_testoPausa; }
     QLabel *etichettaAttesa() const { return m_testoAttesa; }
-    QCheckBox *checkLettura() const { return m_lettura; }
+    QCheckBox *casellaLettura() const { return m_lettura; }
     QLabel *notaLettura() const { return m_notaLettura; }
 
   Q_SIGNALS:
@@ -54,15 +58,15 @@ class FormConfigura : public QMainWindow
     void mostraModalita();
     void sceltaColore();
     void mostraColore();
-    void creaAccesso(QWidget *cornice);
+    void creaAccesso(QWidget *superficie);
     void mostraAccesso();
 
     StatoApplicazione &m_stato;
-    std::array<QRadioButton *, 4> m_option4{};
+    std::array<QRadioButton *, 4> m_opzioni{};
     QCheckBox *m_cursore = nullptr;
-    QLabel *m_label7 = nullptr;
-    QScrollBar *m_hscroll3 = nullptr;
-    QPushButton *m_command1 = nullptr;
+    QLabel *m_testoVelocita = nullptr;
+    QScrollBar *m_velocita = nullptr;
+    QPushButton *m_pulsanteColore = nullptr;
     QLabel *m_ricevente = nullptr; // receives the colour chosen in the dialog
     QLabel *m_testoAccettazione = nullptr;
     QScrollBar *m_accettazione = nullptr;

@@ -20,7 +20,6 @@ FormInfo::FormInfo()
 {
     setObjectName(QStringLiteral("FormInfo"));
     setWindowTitle(QStringLiteral("Informazioni su Lessivo"));
-    setAccessibleName(QStringLiteral("Informazioni su Lessivo"));
     Colori::sfondo(this, kSfondoInfo);
     resize(kProgetto);
     const QString crlf = QStringLiteral("\r\n");
@@ -46,13 +45,12 @@ FormInfo::FormInfo()
         Colori::sfondo(l, kSfondoInfo);
 
     auto *chiudi = new QPushButton(QStringLiteral("Chiudi"), this);
-    chiudi->setAccessibleName(QStringLiteral("Chiudi"));
     chiudi->setFont(Schermo::carattere("Arial", 14.25, false));
     chiudi->setGeometry(600, 470, 160, 60);
     connect(chiudi, &QPushButton::clicked, this, &FormInfo::richiestoMenu);
 
     auto *resizer = new EssResizer(this, kProgetto);
-    resizer->avvia();
+    resizer->registraProgetto();
 }
 
 void FormInfo::showEvent(QShowEvent *e)

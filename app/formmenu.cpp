@@ -2,6 +2,7 @@
 
 #include "core/statoapplicazione.h"
 #include "exercises/registro.h"
+#include "input/etichettaaccesa.h"
 #include "input/scansione.h"
 #include "platform/colori.h"
 #include "platform/essresizer.h"
@@ -29,25 +30,6 @@ const int kColonna[FormMenu::kVoci] = {0, 0, 0, 0, 0, 1, 1, 1, 1};
 const int kRiga[FormMenu::kVoci] = {0, 1, 2, 3, 4, 0, 1, 2, 4};
 
 QRect posto(int colonna, int riga) { return QRect(70 + colonna * 360, 110 + riga * 75, 320, 40); }
-
-constexpr int kRientro = 8;
-constexpr int kBordo = 3;
-
-// The lit entry: its text and an outline in black or white, whichever stands out on the
-// teacher's colour, so the highlight shows also in black (the colour dialog's first choice),
-// in white or in the menu's own pale colour. The indent gives up what the outline takes, and
-// the text stays put.
-void accendi(Etichetta *l, bool acceso, const QColor &luce)
-{
-    Colori::sfondo(l, acceso ? luce : kSfondo);
-    Colori::testo(l, acceso ? Colori::contrasto(luce) : QColor(Qt::black));
-    const int forma = acceso ? QFrame::Box | QFrame::Plain : QFrame::NoFrame;
-    if (l->frameStyle() == forma)
-        return;
-    l->setFrameStyle(forma);
-    l->setLineWidth(acceso ? kBordo : 1);
-    l->setIndent(acceso ? kRientro - kBordo : kRientro);
-}
 } // namespace
 
 FormMenu::FormMenu(StatoApplicazione &stato, Lettore *lettore)
@@ -69,20 +51,18 @@ FormMenu::FormMenu(StatoApplicazione &stato, Lettore *lettore)
         l->setFont(carattere);
         l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         l->setGeometry(posto(kColonna[i], kRiga[i]));
-        l->setIndent(kRientro);
         connect(l, &Etichetta::cliccata, this, [this, i] { AvviaEsercizi(qint16(i)); });
         connect(l, &Etichetta::entrato, this, [this, i] { puntatoreSu(i); });
-        m_label1[size_t(i)] = l;
+        m_voci[size_t(i)] = l;
     }
-    m_check1 = new QCheckBox(QStringLiteral("Suoni attivati"), m_superficie);
-    m_check1->setObjectName(QStringLiteral("Check1"));
-    m_check1->setAccessibleName(QStringLiteral("Suoni attivati"));
-    m_check1->setFont(carattere);
-    m_check1->setGeometry(posto(1, 3));
-    m_check1->setFocusPolicy(Qt::NoFocus);
-    m_check1->setMouseTracking(true);
-    m_check1->installEventFilter(this);
-    connect(m_check1, &QCheckBox::clicked, this,
+    m_casellaSuoni = new QCheckBox(QStringLiteral("Suoni attivati"), m_superficie);
+    m_casellaSuoni->setObjectName(QStringLiteral("Check1"));
+    m_casellaSuoni->setFont(carattere);
+    m_casellaSuoni->setGeometry(posto(1, 3));
+    m_casellaSuoni->setFocusPolicy(Qt::NoFocus);
+    m_casellaSuoni->setMouseTracking(true);
+    m_casellaSuoni->installEventFilter(this);
+    connect(m_casellaSuoni, &QCheckBox::clicked, this,
             [this](bool ticked) { m_stato.impostazioni.SuoniAttivi = ticked; });
 
     const Impostazioni &imp = m_stato.impostazioni;
@@ -101,11 +81,11 @@ FormMenu::FormMenu(StatoApplicazione &stato, Lettore *lettore)
 
     // Loading: resizer, pointers, the highlight on entry 0 in the keyboard modes, the timer.
     m_resizer = new EssResizer(m_superficie, kProgetto);
-    m_resizer->avvia();
+    m_resizer->registraProgetto();
     impostaPuntatori();
     m_indiceScansione = 0;
-    m_check1->setChecked(imp.SuoniAttivi);
-    Colori::sfondo(m_check1, kSfondo);
+    m_casellaSuoni->setChecked(imp.SuoniAttivi);
+    Colori::sfondo(m_casellaSuoni, kSfondo);
     aggiornaColori();
     // The menu's one turn starts as it loads: a first-step wait holds the highlight on entry 0.
     m_scansione->turnoIniziato();
@@ -130,16 +110,16 @@ void FormMenu::impostaPuntatori()
 {
     const Impostazioni &imp = m_stato.impostazioni;
     const bool personalizzati = imp.modalita() == ModoMouse && !imp.CursoreDiSistema;
-    for (Etichetta *l : m_label1) {
+    for (Etichetta *l : m_voci) {
         if (personalizzati)
             l->setCursor(Immagini::cursore(Immagini::Puntatore::Freccia));
         else
             l->unsetCursor();
     }
     if (personalizzati)
-        m_check1->setCursor(Immagini::cursore(Immagini::Puntatore::Nota));
+        m_casellaSuoni->setCursor(Immagini::cursore(Immagini::Puntatore::Nota));
     else
-        m_check1->unsetCursor();
+        m_casellaSuoni->unsetCursor();
 }
 
 void FormMenu::AvviaEsercizi(qint16 indice)
@@ -169,12 +149,12 @@ void FormMenu::puntatoreSu(int bersaglio)
     if (m_stato.impostazioni.modalita() != ModoMouse)
         return;
     if (bersaglio == kVoci)
-        m_checkEvidenziato = true;
+        m_casellaEvidenziata = true;
     else if (bersaglio >= 0)
         m_evidenziata = bersaglio;
     else {
         m_evidenziata = -1;
-        m_checkEvidenziato = false;
+        m_casellaEvidenziata = false;
     }
     aggiornaColori();
 }
@@ -184,12 +164,13 @@ void FormMenu::aggiornaColori()
     const QColor luce = Colori::daPacked(m_stato.impostazioni.ColoreScansione);
     const bool tastiera = m_scansione->tastiera();
     for (int i = 0; i < kVoci; ++i)
-        accendi(m_label1[size_t(i)], tastiera ? i == m_indiceScansione : i == m_evidenziata, luce);
-    const bool check = !tastiera && m_checkEvidenziato;
-    Colori::sfondo(m_check1, check ? luce : kSfondo);
-    Colori::testo(m_check1, check ? Colori::contrasto(luce) : QColor(Qt::black));
+        accendiEtichetta(m_voci[size_t(i)], tastiera ? i == m_indiceScansione : i == m_evidenziata,
+                         luce, kSfondo, SpazioTesto::Rientro);
+    const bool casella = !tastiera && m_casellaEvidenziata;
+    Colori::sfondo(m_casellaSuoni, casella ? luce : kSfondo);
+    Colori::testo(m_casellaSuoni, casella ? Colori::contrasto(luce) : QColor(Qt::black));
     if (tastiera)
-        m_annuncio.evidenzia(m_label1[size_t(m_indiceScansione)]);
+        m_annuncio.evidenzia(m_voci[size_t(m_indiceScansione)]);
 }
 
 bool FormMenu::eventFilter(QObject *watched, QEvent *event)
@@ -200,13 +181,13 @@ bool FormMenu::eventFilter(QObject *watched, QEvent *event)
         const QPoint pos = static_cast<QMouseEvent *>(event)->position().toPoint();
         QWidget *sotto = m_superficie->childAt(pos);
         int bersaglio = -1;
-        if (sotto == m_check1 || (sotto && sotto->parentWidget() == m_check1))
+        if (sotto == m_casellaSuoni || (sotto && sotto->parentWidget() == m_casellaSuoni))
             bersaglio = kVoci;
         for (int i = 0; i < kVoci; ++i)
-            if (sotto == m_label1[size_t(i)])
+            if (sotto == m_voci[size_t(i)])
                 bersaglio = i;
         puntatoreSu(bersaglio);
-    } else if (watched == m_check1 && event->type() == QEvent::Enter) {
+    } else if (watched == m_casellaSuoni && event->type() == QEvent::Enter) {
         puntatoreSu(kVoci);
     }
     return QMainWindow::eventFilter(watched, event);

@@ -2,7 +2,7 @@
 // The main menu: the eight exercises and "Esci" as nine entries, the sounds check box and the
 // teacher's menu bar. Driven by the mouse, the arrow keys, or manual or automatic scanning.
 
-#include "scoring/lettore.h"
+#include "input/lettore.h"
 
 #include <QMainWindow>
 #include <array>
@@ -28,12 +28,12 @@ class FormMenu : public QMainWindow
     void AvviaEsercizi(qint16 indice);
 
     qint16 IndiceScansione() const { return m_indiceScansione; }
-    // ModoMouse: the entry under the pointer (-1: none), and whether the check box is lit.
+    // ModoMouse: the entry under the pointer (-1: none).
     int evidenziata() const { return m_evidenziata; }
-    bool checkEvidenziato() const { return m_checkEvidenziato; }
 
-    Etichetta *Label1(int i) const { return m_label1.at(size_t(i)); }
-    QCheckBox *Check1() const { return m_check1; }
+    // The entries 0..8 (objectNames Label1_0 to Label1_8) and the sounds check box (Check1).
+    Etichetta *voce(int i) const { return m_voci.at(size_t(i)); }
+    QCheckBox *casellaSuoni() const { return m_casellaSuoni; }
     Scansione *scansione() const { return m_scansione; }
 
     // The pointer moving over an entry (0..8), the check box (kVoci) or the bare screen (-1).
@@ -60,12 +60,13 @@ class FormMenu : public QMainWindow
 
     StatoApplicazione &m_stato;
     QWidget *m_superficie;
-    std::array<Etichetta *, kVoci> m_label1{};
-    QCheckBox *m_check1 = nullptr;
+    std::array<Etichetta *, kVoci> m_voci{};
+    QCheckBox *m_casellaSuoni = nullptr;
     Scansione *m_scansione = nullptr;
     EssResizer *m_resizer = nullptr;
     qint16 m_indiceScansione = 0;
     int m_evidenziata = -1;
-    bool m_checkEvidenziato = false;
+    // ModoMouse: the pointer stands on the check box.
+    bool m_casellaEvidenziata = false;
     EvidenziataAnnunciata m_annuncio;
 };

@@ -10,10 +10,10 @@
 #include "formconfigura.h"
 #include "forminfo.h"
 #include "formmenu.h"
+#include "input/lettore.h"
 #include "platform/schermo.h"
 #include "salvataggio.h"
 #include "scoring/contestoesercizio.h"
-#include "scoring/lettore.h"
 #include "scoring/suoni.h"
 
 #include <QApplication>

@@ -1,13 +1,13 @@
 // A pupil at work for a school hour: Form1s (compose subject and predicate, scanning screen) in
-// automatic scanning at pace 4, Timer1 stepping once a simulated second and the switch (Space)
-// pressed and released on the focused receiver every 7 simulated seconds, first with the sounds
-// off, then on through the real player (which plays nothing on a machine without a sound device
-// and is measured there all the same). The resident size and the heap in use are sampled every
-// few simulated minutes; their slopes in KB per simulated hour are compared with the growth of
-// the report text, the one thing that may grow. Target: flat apart from the report text.
-// Run it with QT_QPA_PLATFORM=offscreen and under Xvfb (xcb): pictures, fonts and style sheets
-// live partly in the platform plugin.
-// Usage: bench_memoria [simulated minutes, 60 by default] [spenti|accesi|entrambi]
+// automatic scanning at pace 4, the step timer ticking once a simulated second and the switch
+// (Space) pressed and released on the focused receiver every 7 simulated seconds, first with the
+// sounds off, then on through the real player (which plays nothing on a machine without a sound
+// device and is measured there all the same). The resident size and the heap in use are sampled
+// every few simulated minutes; their slopes in KB per simulated hour are compared with the growth
+// of the report text, the one thing that may grow. Target: flat apart from the report text. Run it
+// with QT_QPA_PLATFORM=offscreen and under Xvfb (xcb): pictures, fonts and style sheets live partly
+// in the platform plugin. Usage: bench_memoria [simulated minutes, 60 by default]
+// [spenti|accesi|entrambi]
 //                      [real milliseconds per simulated second, 0 by default]
 // At 0 the hour passes in a second or so, every sound cut by the next; give 100 or more to let
 // the sounds play out and the toolkit's own timers run (1000 is real time).
@@ -134,9 +134,9 @@ bool sessione(StatoApplicazione &stato, bool suoniAttivi, int minuti, int ritmo)
         }
         if (s % kPasso == 0) {
             QWidget *fuoco = QApplication::focusWidget();
-            if (fuoco != sc->PictureScansioneAutomatica) {
+            if (fuoco != sc->ricevitoreAutomatico()) {
                 ++fuoriFuoco;
-                fuoco = sc->PictureScansioneAutomatica;
+                fuoco = sc->ricevitoreAutomatico();
             }
             tastoSpazio(fuoco, QEvent::KeyPress);
             QCoreApplication::processEvents();

@@ -175,7 +175,7 @@ int main(int argc, char *argv[])
     auto *menu = qobject_cast<FormMenu *>(sessione->navigatore->mostraMenu(primo));
     QElapsedTimer orologio;
     QList<qint64> istanti;
-    QObject::connect(menu->scansione()->Timer1, &QTimer::timeout, menu,
+    QObject::connect(menu->scansione()->timerPasso(), &QTimer::timeout, menu,
                      [&] { istanti << orologio.elapsed(); });
     orologio.start();
     menu->scansione()->avvia();

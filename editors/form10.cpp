@@ -130,7 +130,7 @@ Form10::Form10(StatoApplicazione &stato) : m_superficie(new QWidget(this))
         for (QPushButton *b : m_superficie->findChildren<QPushButton *>())
             adattaTesto(b);
     });
-    m_resizer->avvia();
+    m_resizer->registraProgetto();
     m_vista->aggiorna();
 }
 

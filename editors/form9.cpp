@@ -137,7 +137,7 @@ Form9::Form9(StatoApplicazione &stato) : m_stato(stato), m_superficie(new QWidge
         for (QPushButton *b : std::as_const(m_pulsantiApri))
             adattaTesto(b);
     });
-    m_resizer->avvia();
+    m_resizer->registraProgetto();
 }
 
 QPushButton *Form9::pulsanteApri(TipoLista tipo) const

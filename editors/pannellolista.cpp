@@ -109,7 +109,7 @@ PannelloLista::PannelloLista(const NomiPannello &nomi, TipoLista tipo, QString c
         for (QPushButton *b : findChildren<QPushButton *>())
             adattaTesto(b);
     });
-    m_resizer->avvia();
+    m_resizer->registraProgetto();
     m_vista->aggiorna();
 }
 

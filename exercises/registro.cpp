@@ -20,8 +20,7 @@ template <class Schermo> SchermoEsercizio *crea(ContestoEsercizio &contesto)
 
 const std::vector<VoceEsercizio> &registroEsercizi()
 {
-    // The captions are the menu's. An exercise still without screens has null ones: its entry
-    // opens nothing.
+    // The captions are the menu's.
     static const std::vector<VoceEsercizio> registro = {
         {0, "L'ordine delle parole", &crea<Form8>, &crea<Form8>},
         {1, "Componi soggetto/predicato", &crea<Form1>, &crea<Form1s>},
@@ -49,6 +48,5 @@ SchermoEsercizio *creaSchermoEsercizio(int voce, ContestoEsercizio &contesto)
     if (!e)
         return nullptr;
     const bool mouse = contesto.stato.impostazioni.modalita() == ModoMouse;
-    const VoceEsercizio::Crea crea = mouse ? e->mouse : e->scansione;
-    return crea ? crea(contesto) : nullptr;
+    return (mouse ? e->mouse : e->scansione)(contesto);
 }

@@ -12,15 +12,14 @@ struct VoceEsercizio {
     using Crea = SchermoEsercizio *(*)(ContestoEsercizio &);
     int voce;           // the entry of the main menu
     const char *titolo; // its caption in the main menu
-    Crea mouse;         // opened in ModoMouse; null while the exercise has no screen
+    Crea mouse;         // opened in ModoMouse
     Crea scansione;     // opened in the three keyboard modes (the same screen for word order)
-    bool haSchermi() const { return mouse && scansione; }
 };
 
 const std::vector<VoceEsercizio> &registroEsercizi();
 // The row of menu entry `voce`; null for an entry without an exercise.
 const VoceEsercizio *esercizioDellaVoce(int voce);
 
-// The screen that menu entry `voce` opens for the input mode in use; null for an entry whose
-// exercise has no screen.
+// The screen that menu entry `voce` opens for the input mode in use; null for an entry without an
+// exercise ("Esci").
 SchermoEsercizio *creaSchermoEsercizio(int voce, ContestoEsercizio &contesto);

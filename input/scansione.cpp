@@ -11,11 +11,10 @@
 
 Scansione::Scansione(QWidget *schermo, ModoInput modalita, qint16 velocita,
                      VariantiScansione varianti)
-    : QObject(schermo), Timer1(new QTimer(this)),
-      PictureScansioneManuale(new KeySink(QStringLiteral("PictureScansioneManuale"), schermo)),
-      PictureScansioneAutomatica(
-          new KeySink(QStringLiteral("PictureScansioneAutomatica"), schermo)),
-      PictureFrecce(new KeySink(QStringLiteral("PictureFrecce"), schermo)), m_schermo(schermo),
+    : QObject(schermo), m_schermo(schermo), m_timerPasso(new QTimer(this)),
+      m_ricevitoreManuale(new KeySink(QStringLiteral("PictureScansioneManuale"), schermo)),
+      m_ricevitoreAutomatico(new KeySink(QStringLiteral("PictureScansioneAutomatica"), schermo)),
+      m_ricevitoreFrecce(new KeySink(QStringLiteral("PictureFrecce"), schermo)),
       m_modalita(modalita), m_velocita(velocita), m_varianti(varianti),
       m_accettazione(new QTimer(this))
 {
@@ -25,15 +24,15 @@ Scansione::Scansione(QWidget *schermo, ModoInput modalita, qint16 velocita,
     m_accettazione->setTimerType(Qt::PreciseTimer);
     connect(m_accettazione, &QTimer::timeout, this, &Scansione::accettato);
 
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setTimerType(Qt::PreciseTimer);
-    Timer1->setInterval(intervallo());
-    connect(Timer1, &QTimer::timeout, this, &Scansione::tick);
+    m_timerPasso->setObjectName(QStringLiteral("Timer1"));
+    m_timerPasso->setTimerType(Qt::PreciseTimer);
+    m_timerPasso->setInterval(intervallo());
+    connect(m_timerPasso, &QTimer::timeout, this, &Scansione::tick);
 
     const bool manualeGiu = !m_varianti.manualeAlRilascio;
     // A sink that acts on the release acts only on a key whose press it received: the release
     // of the key that opened the screen (Enter on the menu) is not the pupil's answer here.
-    connect(PictureScansioneManuale, &KeySink::premuto, this, [this, manualeGiu](int t, bool) {
+    connect(m_ricevitoreManuale, &KeySink::premuto, this, [this, manualeGiu](int t, bool) {
         if (filtroAttivo()) {
             if (inPausa())
                 return;
@@ -50,7 +49,7 @@ Scansione::Scansione(QWidget *schermo, ModoInput modalita, qint16 velocita,
         else
             m_premutiManuale.insert(t);
     });
-    connect(PictureScansioneManuale, &KeySink::rilasciato, this, [this, manualeGiu](int t) {
+    connect(m_ricevitoreManuale, &KeySink::rilasciato, this, [this, manualeGiu](int t) {
         if (filtroAttivo()) {
             const bool premuto = m_pressioni.contains(t);
             const qint64 inizio = m_pressioni.take(t);
@@ -67,23 +66,22 @@ Scansione::Scansione(QWidget *schermo, ModoInput modalita, qint16 velocita,
     });
 
     const bool frecceGiu = !m_varianti.frecceAlRilascio;
-    connect(PictureFrecce, &KeySink::premuto, this, [this, frecceGiu](int t, bool) {
+    connect(m_ricevitoreFrecce, &KeySink::premuto, this, [this, frecceGiu](int t, bool) {
         if (frecceGiu)
             premutoFrecce(t);
         else
             m_premutiFrecce.insert(t);
     });
-    connect(PictureFrecce, &KeySink::rilasciato, this, [this, frecceGiu](int t) {
+    connect(m_ricevitoreFrecce, &KeySink::rilasciato, this, [this, frecceGiu](int t) {
         if (!frecceGiu && m_premutiFrecce.remove(t))
             premutoFrecce(t);
     });
 
-    connect(PictureScansioneAutomatica, &KeySink::premuto, this, &Scansione::premutoAutomatica);
-    connect(PictureScansioneAutomatica, &KeySink::rilasciato, this,
-            &Scansione::rilasciatoAutomatica);
+    connect(m_ricevitoreAutomatico, &KeySink::premuto, this, &Scansione::premutoAutomatica);
+    connect(m_ricevitoreAutomatico, &KeySink::rilasciato, this, &Scansione::rilasciatoAutomatica);
 
     schermo->installEventFilter(this);
-    posizionaSinks();
+    posizionaRicevitori();
 }
 
 bool Scansione::tastiera() const
@@ -109,8 +107,8 @@ int Scansione::prossimoIntervallo() const
 void Scansione::turnoIniziato()
 {
     m_primoPasso = m_modalita == ModoScansioneAutomatica && m_filtro.primoPasso > 1;
-    if (m_primoPasso && Timer1->isActive())
-        Timer1->start(prossimoIntervallo());
+    if (m_primoPasso && m_timerPasso->isActive())
+        m_timerPasso->start(prossimoIntervallo());
 }
 
 bool Scansione::filtroAttivo() const
@@ -142,32 +140,32 @@ void Scansione::avvia()
 {
     if (!tastiera())
         return;
-    Timer1->setInterval(prossimoIntervallo());
+    m_timerPasso->setInterval(prossimoIntervallo());
     m_tastiTenuti.clear();
-    Timer1->start();
+    m_timerPasso->start();
     if (KeySink *s = ricevitoreAttivo())
         s->setFocus(Qt::OtherFocusReason);
 }
 
 void Scansione::ferma()
 {
-    Timer1->stop();
+    m_timerPasso->stop();
     m_tastiTenuti.clear();
     m_accettazione->stop();
     m_tastoInAttesa = 0;
 }
 
-bool Scansione::attivo() const { return Timer1->isActive(); }
+bool Scansione::attivo() const { return m_timerPasso->isActive(); }
 
 KeySink *Scansione::ricevitoreAttivo() const
 {
     switch (m_modalita) {
     case ModoScansioneManuale:
-        return PictureScansioneManuale;
+        return m_ricevitoreManuale;
     case ModoScansioneAutomatica:
-        return PictureScansioneAutomatica;
+        return m_ricevitoreAutomatico;
     case ModoFrecce:
-        return PictureFrecce;
+        return m_ricevitoreFrecce;
     default:
         return nullptr;
     }
@@ -178,8 +176,8 @@ void Scansione::tick()
     if (m_modalita == ModoScansioneAutomatica) {
         // A first step, or the rest of a step a filtered press held, is over: the regular pace.
         m_primoPasso = false;
-        if (Timer1->interval() != intervallo())
-            Timer1->setInterval(intervallo());
+        if (m_timerPasso->interval() != intervallo())
+            m_timerPasso->setInterval(intervallo());
         Q_EMIT passo();
     }
     // Only a sink that lost the focus is given it back: the idle tick changes nothing.
@@ -188,11 +186,11 @@ void Scansione::tick()
         s->setFocus(Qt::OtherFocusReason);
 }
 
-void Scansione::posizionaSinks()
+void Scansione::posizionaRicevitori()
 {
     const int x = m_schermo->width() + 20;
     int y = 0;
-    for (KeySink *s : {PictureScansioneManuale, PictureScansioneAutomatica, PictureFrecce}) {
+    for (KeySink *s : {m_ricevitoreManuale, m_ricevitoreAutomatico, m_ricevitoreFrecce}) {
         s->setGeometry(x, y, 1, 1);
         y += 4;
     }
@@ -201,7 +199,7 @@ void Scansione::posizionaSinks()
 bool Scansione::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_schermo && event->type() == QEvent::Resize)
-        posizionaSinks();
+        posizionaRicevitori();
     return QObject::eventFilter(watched, event);
 }
 
@@ -268,11 +266,11 @@ void Scansione::premutoAutomatica(int tasto, bool carattere)
     // A key holds the step if it stops it, or if other held keys already do: the step goes on
     // when the last of them is released. A key going down on a step stopped from outside
     // (ferma()) holds nothing.
-    if (Timer1->isActive() || !m_tastiTenuti.isEmpty()) {
-        if (Timer1->isActive())
-            m_restante = Timer1->remainingTime();
+    if (m_timerPasso->isActive() || !m_tastiTenuti.isEmpty()) {
+        if (m_timerPasso->isActive())
+            m_restante = m_timerPasso->remainingTime();
         m_tastiTenuti.insert(tasto);
-        Timer1->stop();
+        m_timerPasso->stop();
     }
 }
 
@@ -287,7 +285,7 @@ void Scansione::rilasciatoAutomatica(int tasto)
         if (!tenutoAbbastanza(m_pressioni.take(tasto))) {
             // Too short: as if it had never gone down; the step it held goes on where it was.
             if (m_tastiTenuti.remove(tasto) && m_tastiTenuti.isEmpty())
-                Timer1->start(std::max(1, m_restante));
+                m_timerPasso->start(std::max(1, m_restante));
             return;
         }
     }
@@ -297,10 +295,10 @@ void Scansione::rilasciatoAutomatica(int tasto)
         // leaves the first choice of the turn behind.
         m_tastiTenuti.clear();
         m_primoPasso = false;
-        Timer1->start(intervallo());
+        m_timerPasso->start(intervallo());
         selezionaOra();
     } else if (teneva && m_tastiTenuti.isEmpty()) {
-        Timer1->start(prossimoIntervallo());
+        m_timerPasso->start(prossimoIntervallo());
     }
 }
 

@@ -1,17 +1,17 @@
 #pragma once
 // The keyboard side of a pupil screen. The screen gives its mode and its variants and connects
-// its next, previous and select actions to the signals; this class owns the key sinks and
-// Timer1, keeps the focus on the sink of the mode and makes the automatic step.
+// its next, previous and select actions to the signals; this class owns the key sinks and the
+// step timer (Timer1), keeps the focus on the sink of the mode and makes the automatic step.
 //
 // Automatic scanning: a key going down on the sink stops the step (any key, or only one that
 // produces a character, as the variant says) so that the highlight stands still while it is
-// held. On release Timer1 starts again, counting its step from the release, only
-//  - for Space, the switch: it selects, and it always sets the step going, also after Timer1
-//    was stopped from outside (ferma());
+// held. On release the step timer starts again, counting its step from the release, only
+//  - for Space, the switch: it selects, and it always sets the step going, also after the
+//    timer was stopped from outside (ferma());
 //  - for a key whose press stopped the step, once no other such key is still held; otherwise
 //    the scanning would stay stopped.
 // Any other release (an arrow, Shift, Ctrl, a function key that stopped nothing) leaves a running
-// Timer1 alone: a pupil with involuntary movements who brushes keys often would otherwise push
+// step alone: a pupil with involuntary movements who brushes keys often would otherwise push
 // every step back and stop the scanning altogether.
 //
 // Switch filtering (manual and automatic scanning only; the arrow keys are never filtered):
@@ -78,21 +78,25 @@ class Scansione : public QObject
     // automatic step comes that many steps later, counted from now.
     void turnoIniziato();
 
-    // Starts Timer1 in the keyboard modes (nothing in mouse mode) and gives the focus to the sink.
+    // Starts the step timer in the keyboard modes (nothing in mouse mode) and gives the focus to
+    // the sink.
     void avvia();
     void ferma();
     bool attivo() const;
-    // What Timer1 does at each tick; public so that tests step it without waiting.
+    // What the step timer does at each tick; public so that tests step it without waiting.
     void tick();
 
+    // The sink of the mode in use; null in mouse mode.
     KeySink *ricevitoreAttivo() const;
+    // The sinks of the three keyboard modes, named PictureScansioneManuale,
+    // PictureScansioneAutomatica and PictureFrecce as objects and for assistive technology.
+    KeySink *ricevitoreManuale() const { return m_ricevitoreManuale; }
+    KeySink *ricevitoreAutomatico() const { return m_ricevitoreAutomatico; }
+    KeySink *ricevitoreFrecce() const { return m_ricevitoreFrecce; }
+    // The step timer (objectName Timer1): its pace, and in tests its time left.
+    QTimer *timerPasso() const { return m_timerPasso; }
     // Places the sinks beyond the right edge of the screen's visible area.
-    void posizionaSinks();
-
-    QTimer *Timer1;
-    KeySink *PictureScansioneManuale;
-    KeySink *PictureScansioneAutomatica;
-    KeySink *PictureFrecce;
+    void posizionaRicevitori();
 
   Q_SIGNALS:
     // What the pupil's keys ask of the screen. A screen without a step of its own connects
@@ -125,6 +129,10 @@ class Scansione : public QObject
     void accettato();
 
     QWidget *m_schermo;
+    QTimer *m_timerPasso;
+    KeySink *m_ricevitoreManuale;
+    KeySink *m_ricevitoreAutomatico;
+    KeySink *m_ricevitoreFrecce;
     ModoInput m_modalita;
     qint16 m_velocita;
     VariantiScansione m_varianti;

@@ -13,7 +13,7 @@ EssResizer::EssResizer(QWidget *superficie, QSize progetto)
     superficie->installEventFilter(this);
 }
 
-void EssResizer::avvia()
+void EssResizer::registraProgetto()
 {
     m_voci.clear();
     const auto children = m_superficie->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
@@ -22,7 +22,7 @@ void EssResizer::avvia()
             continue;
         m_voci.insert(w, Voce{w, w->geometry(), w->font().pointSizeF()});
     }
-    m_avviato = true;
+    m_progettoRegistrato = true;
     ridimensiona();
 }
 
@@ -46,7 +46,7 @@ double EssResizer::scalaCaratteri() const
 
 void EssResizer::ridimensiona()
 {
-    if (!m_avviato || m_superficie->width() <= 0 || m_superficie->height() <= 0)
+    if (!m_progettoRegistrato || m_superficie->width() <= 0 || m_superficie->height() <= 0)
         return;
     const double scala = scalaCaratteri();
     for (const Voce &v : std::as_const(m_voci)) {

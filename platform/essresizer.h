@@ -19,7 +19,7 @@ class EssResizer : public QObject
 
     // Records the design geometry and font of every direct child; call once the screen is laid
     // out at its design size.
-    void avvia();
+    void registraProgetto();
     // Scales every recorded control to the surface's current size.
     void ridimensiona();
 
@@ -45,5 +45,5 @@ class EssResizer : public QObject
     QWidget *m_superficie;
     QSize m_progetto;
     QHash<QWidget *, Voce> m_voci;
-    bool m_avviato = false;
+    bool m_progettoRegistrato = false;
 };

@@ -4,7 +4,6 @@
 
 Etichetta::Etichetta(const QString &testo, QWidget *parent) : QLabel(testo, parent)
 {
-    setAccessibleName(testo);
     setMouseTracking(true);
 }
 

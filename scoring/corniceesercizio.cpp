@@ -103,7 +103,7 @@ CorniceEsercizio::CorniceEsercizio(QMainWindow *schermo, QWidget *superficie,
     aggiornaPannelli();
 }
 
-void CorniceEsercizio::avvia()
+void CorniceEsercizio::apri()
 {
     Azzera();
     m_report.scriviTitolo(m_config.titoloReport);

@@ -49,8 +49,8 @@ class CorniceEsercizio : public QObject
     CorniceEsercizio(QMainWindow *schermo, QWidget *superficie, ContestoEsercizio &contesto,
                      ConfigCornice config);
 
-    // Loading a screen: score to 0, the report to its title line.
-    void avvia();
+    // The screen opens: score to 0, the report to its title line.
+    void apri();
 
     // "Azzera conteggio".
     void Azzera();

@@ -2,7 +2,7 @@
 
 #include "core/statoapplicazione.h"
 #include "exercises/comune/cartatrascinabile.h"
-#include "input/cornicescansione.h"
+#include "input/evidenziatore.h"
 #include "platform/colori.h"
 #include "platform/essresizer.h"
 #include "platform/immagini.h"
@@ -93,11 +93,11 @@ SchermoAbbina::SchermoAbbina(ContestoEsercizio &contesto, bool scansione)
         m_carte[size_t(i)] = c;
     }
     if (scansione) {
-        m_shape1 = creaCorniceScansione(QStringLiteral("Shape1"), kBordoSoggetto);
-        m_shape2 = creaCorniceScansione(QStringLiteral("Shape2"), kBordoPredicato);
+        m_evidenziatoreSoggetto = creaEvidenziatore(QStringLiteral("Shape1"), kBordoSoggetto);
+        m_evidenziatoreRiga = creaEvidenziatore(QStringLiteral("Shape2"), kBordoPredicato);
     }
     creaOpzioni();
-    avvia(m_turno);
+    apri(m_turno);
 }
 
 void SchermoAbbina::creaOpzioni()
@@ -183,7 +183,7 @@ QWidget *SchermoAbbina::sceltaEvidenziata() const
 {
     // The choice is the row the predicate frame stands on; the subject frame only shows which
     // card is being matched.
-    if (!scansione() || !m_turno->cornici())
+    if (!scansione() || !m_turno->evidenziatoriVisibili())
         return nullptr;
     return m_righe[size_t(m_turno->IndiceScansione())];
 }
@@ -191,7 +191,7 @@ QWidget *SchermoAbbina::sceltaEvidenziata() const
 QString SchermoAbbina::fraseDaLeggere() const
 {
     // The subject being matched, heard before the predicates offered for it.
-    if (!scansione() || !m_turno->cornici())
+    if (!scansione() || !m_turno->evidenziatoriVisibili())
         return {};
     return m_turno->testoCarta(m_turno->soggettoCorrente());
 }
@@ -220,11 +220,11 @@ void SchermoAbbina::aggiorna()
     }
     if (!m_scansione)
         return;
-    const bool cornici = m_turno->cornici();
-    m_shape1->setVisible(cornici);
-    m_shape2->setVisible(cornici);
-    if (cornici) {
-        m_shape1->SistemaShape(m_carte[size_t(m_turno->soggettoCorrente())]);
-        m_shape2->SistemaShape(m_righe[size_t(m_turno->IndiceScansione())]);
+    const bool visibili = m_turno->evidenziatoriVisibili();
+    m_evidenziatoreSoggetto->setVisible(visibili);
+    m_evidenziatoreRiga->setVisible(visibili);
+    if (visibili) {
+        m_evidenziatoreSoggetto->SistemaShape(m_carte[size_t(m_turno->soggettoCorrente())]);
+        m_evidenziatoreRiga->SistemaShape(m_righe[size_t(m_turno->IndiceScansione())]);
     }
 }

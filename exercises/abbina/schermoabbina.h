@@ -10,7 +10,7 @@
 
 class BersaglioRilascio;
 class CartaTrascinabile;
-class CorniceScansione;
+class Evidenziatore;
 class PannelloCoprente;
 class QAction;
 class QLabel;
@@ -29,8 +29,8 @@ class SchermoAbbina : public SchermoEsercizio
     TurnoAbbina *turno() const { return m_turno; }
     CartaTrascinabile *Label3(int i) const { return m_carte.at(size_t(i)); }
     BersaglioRilascio *Label4(int i) const { return m_righe.at(size_t(i)); }
-    CorniceScansione *Shape1() const { return m_shape1; }
-    CorniceScansione *Shape2() const { return m_shape2; }
+    Evidenziatore *evidenziatoreSoggetto() const { return m_evidenziatoreSoggetto; }
+    Evidenziatore *evidenziatoreRiga() const { return m_evidenziatoreRiga; }
     QWidget *sceltaEvidenziata() const override;
     QString fraseDaLeggere() const override;
 
@@ -51,8 +51,8 @@ class SchermoAbbina : public SchermoEsercizio
 
     bool m_scansione;
     TurnoAbbina *m_turno;
-    CorniceScansione *m_shape1 = nullptr;
-    CorniceScansione *m_shape2 = nullptr;
+    Evidenziatore *m_evidenziatoreSoggetto = nullptr;
+    Evidenziatore *m_evidenziatoreRiga = nullptr;
     std::array<CartaTrascinabile *, TurnoAbbina::kRighe> m_carte{};
     std::array<BersaglioRilascio *, TurnoAbbina::kRighe> m_righe{};
     QAction *m_mnuOpzioni = nullptr;

@@ -1,7 +1,7 @@
 #include "turnoabbina.h"
 
 #include "core/casuale.h"
-#include "scoring/colorecasuale.h"
+#include "core/colorecasuale.h"
 
 #include <QHash>
 #include <QSet>
@@ -187,7 +187,7 @@ int TurnoAbbina::soggettoCorrente() const
     return m_ordineSoggetti.at(size_t(m_righeCompletate));
 }
 
-bool TurnoAbbina::cornici() const { return m_scansione && soggettoCorrente() >= 0; }
+bool TurnoAbbina::evidenziatoriVisibili() const { return m_scansione && soggettoCorrente() >= 0; }
 
 bool TurnoAbbina::trascina(int carta, int riga)
 {

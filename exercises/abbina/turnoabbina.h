@@ -54,7 +54,7 @@ class TurnoAbbina : public TurnoBase
     // Scanning: the highlighted row, and the card of the subject to place (-1: none).
     qint16 IndiceScansione() const { return m_indiceScansione; }
     int soggettoCorrente() const;
-    bool cornici() const;
+    bool evidenziatoriVisibili() const;
     // The board's background, a packed colour.
     quint32 coloreSfondo() const { return m_coloreSfondo; }
     bool completo() const { return avantiAcceso(); }

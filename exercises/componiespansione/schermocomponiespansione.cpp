@@ -2,7 +2,7 @@
 
 #include "core/statoapplicazione.h"
 #include "exercises/comune/cartatrascinabile.h"
-#include "input/cornicescansione.h"
+#include "input/evidenziatore.h"
 #include "platform/colori.h"
 #include "platform/essresizer.h"
 #include "platform/immagini.h"
@@ -14,7 +14,7 @@
 #include <QListWidget>
 
 namespace {
-constexpr int kBordoCornice = 9;
+constexpr int kBordoEvidenziatore = 9;
 constexpr qreal kPuntiCaselle = 14.25;
 
 const QColor kSfondoScansione(0xFF, 0xC0, 0xFF);
@@ -95,13 +95,13 @@ SchermoComponiEspansione::SchermoComponiEspansione(ContestoEsercizio &contesto, 
         m_lista->setFocusPolicy(Qt::NoFocus);
 
     if (scansione) {
-        m_shape1 = creaCorniceScansione(QStringLiteral("Shape1"), kBordoCornice);
-        m_shape2 = creaCorniceScansione(QStringLiteral("Shape2"), kBordoCornice);
+        m_evidenziatoreBersaglio = creaEvidenziatore(QStringLiteral("Shape1"), kBordoEvidenziatore);
+        m_evidenziatoreCarta = creaEvidenziatore(QStringLiteral("Shape2"), kBordoEvidenziatore);
     }
     // "Azzera conteggio" also empties the list of completed sentences; the report stays.
     connect(cornice()->voce(CorniceEsercizio::Voce::Azzera), &QAction::triggered, m_turno,
             &TurnoComponiEspansione::azzeraCompletate);
-    avvia(m_turno);
+    apri(m_turno);
 }
 
 void SchermoComponiEspansione::dropSuBersaglio(int carta, int bersaglio)
@@ -113,7 +113,7 @@ void SchermoComponiEspansione::dropSuBersaglio(int carta, int bersaglio)
 
 QWidget *SchermoComponiEspansione::sceltaEvidenziata() const
 {
-    if (!scansione() || !m_turno->cornici())
+    if (!scansione() || !m_turno->evidenziatoriVisibili())
         return nullptr;
     return m_carte[size_t(m_turno->OrdinePosti(m_turno->IndiceScansione()))];
 }
@@ -157,11 +157,12 @@ void SchermoComponiEspansione::aggiorna()
 
     if (!scansione)
         return;
-    const bool cornici = m_turno->cornici();
-    m_shape1->setVisible(cornici);
-    m_shape2->setVisible(cornici);
-    if (!cornici)
+    const bool visibili = m_turno->evidenziatoriVisibili();
+    m_evidenziatoreBersaglio->setVisible(visibili);
+    m_evidenziatoreCarta->setVisible(visibili);
+    if (!visibili)
         return;
-    m_shape1->SistemaShape(m_bersagli[size_t(m_turno->PartiInserite())]);
-    m_shape2->SistemaShape(m_carte[size_t(m_turno->OrdinePosti(m_turno->IndiceScansione()))]);
+    m_evidenziatoreBersaglio->SistemaShape(m_bersagli[size_t(m_turno->PartiInserite())]);
+    m_evidenziatoreCarta->SistemaShape(
+        m_carte[size_t(m_turno->OrdinePosti(m_turno->IndiceScansione()))]);
 }

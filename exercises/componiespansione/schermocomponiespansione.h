@@ -11,7 +11,7 @@
 
 class BersaglioRilascio;
 class CartaTrascinabile;
-class CorniceScansione;
+class Evidenziatore;
 class QLabel;
 class QListWidget;
 
@@ -30,8 +30,8 @@ class SchermoComponiEspansione : public SchermoEsercizio
     QLabel *Label6(int i) const { return m_titoli.at(size_t(i)); }
     QListWidget *List1() const { return m_lista; }
     // Scanning only (null on the mouse screen): around the target to fill, around the card.
-    CorniceScansione *Shape1() const { return m_shape1; }
-    CorniceScansione *Shape2() const { return m_shape2; }
+    Evidenziatore *evidenziatoreBersaglio() const { return m_evidenziatoreBersaglio; }
+    Evidenziatore *evidenziatoreCarta() const { return m_evidenziatoreCarta; }
     QWidget *sceltaEvidenziata() const override;
 
   protected:
@@ -43,6 +43,6 @@ class SchermoComponiEspansione : public SchermoEsercizio
     std::array<BersaglioRilascio *, TurnoComponiEspansione::kParti> m_bersagli{};
     std::array<QLabel *, TurnoComponiEspansione::kParti> m_titoli{};
     QListWidget *m_lista = nullptr;
-    CorniceScansione *m_shape1 = nullptr;
-    CorniceScansione *m_shape2 = nullptr;
+    Evidenziatore *m_evidenziatoreBersaglio = nullptr;
+    Evidenziatore *m_evidenziatoreCarta = nullptr;
 };

@@ -1,7 +1,7 @@
 #include "turnocomponiespansione.h"
 
 #include "core/casuale.h"
-#include "scoring/colorecasuale.h"
+#include "core/colorecasuale.h"
 
 namespace {
 // The six orders of the card row, column by column, drawn with equal chances; the first leaves
@@ -74,7 +74,7 @@ void TurnoComponiEspansione::NuovoTurno()
         m_parti = {};
         m_carte = {};
         m_poste = {true, true, true};
-        m_cornici = false;
+        m_evidenziatoriVisibili = false;
         iniziaTurno(true);
         Q_EMIT cambiato();
         return;
@@ -93,7 +93,7 @@ void TurnoComponiEspansione::NuovoTurno()
             }
         }
     }
-    m_cornici = m_scansione;
+    m_evidenziatoriVisibili = m_scansione;
     iniziaTurno(false);
     Q_EMIT cambiato();
 }
@@ -205,7 +205,7 @@ void TurnoComponiEspansione::azzeraCompletate()
 
 void TurnoComponiEspansione::completa()
 {
-    m_cornici = false;
+    m_evidenziatoriVisibili = false;
     const QString frase = rigaFrase();
     m_completate << frase;
     completaTurno(frase);

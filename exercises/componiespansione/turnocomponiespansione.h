@@ -56,7 +56,7 @@ class TurnoComponiEspansione : public TurnoBase
     // Scanning: the column of the highlighted card.
     qint16 IndiceScansione() const { return m_indiceScansione; }
     // Scanning: the two highlight frames are shown.
-    bool cornici() const { return m_cornici; }
+    bool evidenziatoriVisibili() const { return m_evidenziatoriVisibili; }
     // Mouse: the background of the screen for this turn, packed.
     quint32 sfondo() const { return m_sfondo; }
     const QStringList &completate() const { return m_completate; }
@@ -77,7 +77,7 @@ class TurnoComponiEspansione : public TurnoBase
     std::array<qint16, kParti> m_ordinePosti{{0, 1, 2}};
     qint16 m_partiInserite = 0;
     qint16 m_indiceScansione = 0;
-    bool m_cornici = false;
+    bool m_evidenziatoriVisibili = false;
     quint32 m_sfondo;
     QStringList m_completate;
 };

@@ -2,7 +2,8 @@
 
 #include "core/statoapplicazione.h"
 #include "exercises/comune/cartatrascinabile.h"
-#include "input/cornicescansione.h"
+#include "input/etichettaaccesa.h"
+#include "input/evidenziatore.h"
 #include "platform/colori.h"
 #include "platform/essresizer.h"
 #include "platform/immagini.h"
@@ -12,11 +13,7 @@
 #include <QLabel>
 
 namespace {
-constexpr int kBordoCornice = 9;
-constexpr int kBordoBanda = 3;
-// The caption's distance from the band's top edge; a lit band's outline takes part of it, so the
-// caption does not move when the band lights.
-constexpr int kMargineBanda = 8;
+constexpr int kBordoEvidenziatore = 9;
 
 // Design places by side: targets above, cards below.
 QRect progettoBersaglio(int lato) { return QRect(lato == 0 ? 60 : 420, 110, 320, 120); }
@@ -63,8 +60,8 @@ SchermoComponi::SchermoComponi(ContestoEsercizio &contesto, AspettoComponi aspet
         if (scan) {
             l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
             l->setGeometry(b.adjusted(-18, -45, 18, 18));
-            l->setMargin(kMargineBanda);
-            Colori::sfondo(l, m_aspetto.sfondo);
+            // Unlit until the turn lights it.
+            accendiEtichetta(l, false, QColor(), m_aspetto.sfondo, SpazioTesto::Margine);
         } else {
             l->setAlignment(Qt::AlignCenter);
             l->setGeometry(b.left(), b.top() - 40, b.width(), 34);
@@ -94,8 +91,8 @@ SchermoComponi::SchermoComponi(ContestoEsercizio &contesto, AspettoComponi aspet
     }
 
     if (scan)
-        m_shape1 = creaCorniceScansione(QStringLiteral("Shape1"), kBordoCornice);
-    avvia(m_turno);
+        m_evidenziatore = creaEvidenziatore(QStringLiteral("Shape1"), kBordoEvidenziatore);
+    apri(m_turno);
 }
 
 void SchermoComponi::dropSuBersaglio(int carta, int bersaglio)
@@ -107,7 +104,7 @@ void SchermoComponi::dropSuBersaglio(int carta, int bersaglio)
 
 QWidget *SchermoComponi::sceltaEvidenziata() const
 {
-    if (!m_aspetto.regole.scansione || !m_turno->cornice())
+    if (!m_aspetto.regole.scansione || !m_turno->evidenziatoreVisibile())
         return nullptr;
     return m_carte[size_t(m_turno->IndiceScansione())];
 }
@@ -140,20 +137,10 @@ void SchermoComponi::aggiorna()
         // Bands are numbered by target; on these screens target 0 stands on the left.
         const int bersaglio =
             lato == 0 ? m_aspetto.regole.bersaglioSinistro : 1 - m_aspetto.regole.bersaglioSinistro;
-        const bool accesa = banda == bersaglio;
-        QLabel *l = m_didascalie[size_t(lato)];
-        Colori::sfondo(l, accesa ? luce : m_aspetto.sfondo);
-        // Lit, its words and an outline take black or white by contrast with the light: the band
-        // shows even in a colour equal to the screen's.
-        Colori::testo(l, accesa ? Colori::contrasto(luce) : QColor(Qt::black));
-        const int forma = accesa ? QFrame::Box | QFrame::Plain : QFrame::NoFrame;
-        if (l->frameStyle() != forma) {
-            l->setFrameStyle(forma);
-            l->setLineWidth(kBordoBanda);
-            l->setMargin(accesa ? kMargineBanda - kBordoBanda : kMargineBanda);
-        }
+        accendiEtichetta(m_didascalie[size_t(lato)], banda == bersaglio, luce, m_aspetto.sfondo,
+                         SpazioTesto::Margine);
     }
-    m_shape1->setVisible(m_turno->cornice());
-    if (m_turno->cornice())
-        m_shape1->SistemaShape(m_carte[size_t(m_turno->IndiceScansione())]);
+    m_evidenziatore->setVisible(m_turno->evidenziatoreVisibile());
+    if (m_turno->evidenziatoreVisibile())
+        m_evidenziatore->SistemaShape(m_carte[size_t(m_turno->IndiceScansione())]);
 }

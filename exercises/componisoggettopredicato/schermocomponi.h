@@ -10,7 +10,7 @@
 
 class BersaglioRilascio;
 class CartaTrascinabile;
-class CorniceScansione;
+class Evidenziatore;
 class QLabel;
 
 struct AspettoComponi {
@@ -38,7 +38,7 @@ class SchermoComponi : public SchermoEsercizio
     BersaglioRilascio *Label4(int i) const { return m_bersagli.at(size_t(i)); }
     QLabel *Label6(int lato) const { return m_didascalie.at(size_t(lato)); }
     QLabel *Label5() const { return m_istruzione; }
-    CorniceScansione *Shape1() const { return m_shape1; }
+    Evidenziatore *evidenziatore() const { return m_evidenziatore; }
     QWidget *sceltaEvidenziata() const override;
 
   protected:
@@ -47,7 +47,7 @@ class SchermoComponi : public SchermoEsercizio
   private:
     AspettoComponi m_aspetto;
     TurnoComponi *m_turno;
-    CorniceScansione *m_shape1 = nullptr;
+    Evidenziatore *m_evidenziatore = nullptr;
     std::array<CartaTrascinabile *, 2> m_carte{};
     std::array<BersaglioRilascio *, 2> m_bersagli{};
     std::array<QLabel *, 2> m_didascalie{}; // by side: 0 left, 1 right

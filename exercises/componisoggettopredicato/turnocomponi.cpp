@@ -18,7 +18,7 @@ void TurnoComponi::NuovoTurno()
     if (k < 0) {
         m_carte = {};
         m_poste = {true, true};
-        m_cornice = false;
+        m_evidenziatoreVisibile = false;
         iniziaTurno(true);
         Q_EMIT cambiato();
         return;
@@ -32,7 +32,7 @@ void TurnoComponi::NuovoTurno()
         for (int i = 0; i < kCarte; ++i)
             m_poste[size_t(i)] = m_carte[size_t(i)].isEmpty();
     }
-    m_cornice = m_regole.scansione;
+    m_evidenziatoreVisibile = m_regole.scansione;
     iniziaTurno(false);
     Q_EMIT cambiato();
 }
@@ -110,7 +110,7 @@ int TurnoComponi::bandaAccesa() const
 
 void TurnoComponi::completa()
 {
-    m_cornice = false;
+    m_evidenziatoreVisibile = false;
     completaTurno(rigaReport());
 }
 

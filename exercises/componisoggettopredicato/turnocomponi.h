@@ -51,7 +51,7 @@ class TurnoComponi : public TurnoBase
     qint16 IndiceScansione() const { return m_indiceScansione; }
     // Scanning: the caption band that marks the target to fill next (-1: none).
     int bandaAccesa() const;
-    bool cornice() const { return m_cornice; }
+    bool evidenziatoreVisibile() const { return m_evidenziatoreVisibile; }
     bool completo() const { return avantiAcceso(); }
 
   private:
@@ -65,5 +65,5 @@ class TurnoComponi : public TurnoBase
     std::array<int, kCarte> m_latoCarta{{0, 1}};
     qint16 m_partiInserite = 0;
     qint16 m_indiceScansione = 0;
-    bool m_cornice = false;
+    bool m_evidenziatoreVisibile = false;
 };

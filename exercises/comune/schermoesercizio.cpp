@@ -2,7 +2,7 @@
 
 #include "core/statoapplicazione.h"
 #include "exercises/comune/turnobase.h"
-#include "input/cornicescansione.h"
+#include "input/evidenziatore.h"
 #include "platform/colori.h"
 #include "platform/essresizer.h"
 #include "platform/immagini.h"
@@ -71,15 +71,15 @@ QLabel *SchermoEsercizio::creaTesto(const QString &nome, const QString &testo,
     return l;
 }
 
-CorniceScansione *SchermoEsercizio::creaCorniceScansione(const QString &nome, int bordo)
+Evidenziatore *SchermoEsercizio::creaEvidenziatore(const QString &nome, int bordo)
 {
-    auto *c = new CorniceScansione(nome, bordo, m_superficie);
+    auto *c = new Evidenziatore(nome, bordo, m_superficie);
     c->setColore(Colori::daPacked(m_contesto.stato.impostazioni.ColoreScansione));
     c->hide();
     return c;
 }
 
-void SchermoEsercizio::avvia(TurnoBase *turno)
+void SchermoEsercizio::apri(TurnoBase *turno)
 {
     m_turno = turno;
     if (m_scansione) {
@@ -104,12 +104,12 @@ void SchermoEsercizio::avvia(TurnoBase *turno)
     // The resizer records every control of the surface at its design place: it starts once the
     // screen has placed its own.
     m_resizer = new EssResizer(m_superficie, m_config.progetto);
-    m_resizer->avvia();
+    m_resizer->registraProgetto();
     connect(m_resizer, &EssResizer::ridimensionato, this, &SchermoEsercizio::disegna);
 
     // Loading: score to 0, the list, the title line; the mouse screen starts its first turn now,
     // the scanning screen when it is first shown.
-    m_cornice->avvia();
+    m_cornice->apri();
     CaricaLista();
     if (!m_config.scansione)
         turno->NuovoTurno();

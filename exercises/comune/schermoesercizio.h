@@ -6,11 +6,11 @@
 // usable sentence. An exercise screen derives from it and adds only its own controls, its
 // rendering of the turn and its forwarding of keys and drops.
 
+#include "input/lettore.h"
 #include "input/scansione.h"
 #include "lists/caricalista.h"
 #include "lists/tipilista.h"
 #include "scoring/corniceesercizio.h"
-#include "scoring/lettore.h"
 
 #include <QColor>
 #include <QList>
@@ -18,7 +18,7 @@
 #include <QRect>
 #include <QSize>
 
-class CorniceScansione;
+class Evidenziatore;
 class EssResizer;
 class QLabel;
 class TurnoBase;
@@ -82,12 +82,13 @@ class SchermoEsercizio : public QMainWindow
     // for assistive technology by its own words.
     QLabel *creaTesto(const QString &nome, const QString &testo, const QFont &carattere);
     // A highlight frame in the highlight colour of the settings, hidden until the turn shows it.
-    CorniceScansione *creaCorniceScansione(const QString &nome, int bordo);
+    Evidenziatore *creaEvidenziatore(const QString &nome, int bordo);
 
-    // Called at the end of the derived screen's constructor, once its controls stand at their
-    // design places: wires the turn, starts the resizer, loads the list and, on a mouse screen,
-    // starts the first turn (a scanning screen starts it when it is first shown).
-    void avvia(TurnoBase *turno);
+    // Opens the screen on its turn. Called at the end of the derived screen's constructor, once
+    // its controls stand at their design places: wires the turn, has the resizer record the
+    // design, opens the frame, loads the list and, on a mouse screen, starts the first turn (a
+    // scanning screen starts it when it is first shown).
+    void apri(TurnoBase *turno);
     // Renders the turn's state into the screen's controls.
     virtual void aggiorna() = 0;
     // Asked after every load of the list in use: what the teacher should hear of the records

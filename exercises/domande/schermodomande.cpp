@@ -87,7 +87,7 @@ SchermoDomande::SchermoDomande(ContestoEsercizio &contesto, bool scansione)
         m_pulsanti[size_t(i)] = b;
     }
 
-    avvia(m_turno);
+    apri(m_turno);
     if (Scansione *s = this->scansione()) {
         connect(s, &Scansione::giu, m_turno, &TurnoDomande::giu);
         connect(s, &Scansione::su, m_turno, &TurnoDomande::su);

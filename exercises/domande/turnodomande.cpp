@@ -1,7 +1,7 @@
 #include "turnodomande.h"
 
 #include "core/casuale.h"
-#include "scoring/colorecasuale.h"
+#include "core/colorecasuale.h"
 
 #include <algorithm>
 

@@ -114,7 +114,7 @@ Form8::Form8(ContestoEsercizio &contesto)
     avanti->setAccessibleName(QStringLiteral("Avanti"));
     avanti->setFont(Schermo::carattere("Verdana", 14.25, true));
 
-    avvia(m_turno);
+    apri(m_turno);
 }
 
 QPushButton *Form8::Command1() const { return cornice()->pulsanteAvanti(); }

@@ -110,7 +110,7 @@ SchermoRiconosci::SchermoRiconosci(ContestoEsercizio &contesto, AspettoRiconosci
     // "Azzera conteggio" also empties the list of recognised parts.
     connect(cornice()->voce(CorniceEsercizio::Voce::Azzera), &QAction::triggered, m_turno,
             &TurnoRiconosci::azzeraRiconosciute);
-    avvia(m_turno);
+    apri(m_turno);
 }
 
 int SchermoRiconosci::inPixel(int unita) const

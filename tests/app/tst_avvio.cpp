@@ -1,4 +1,5 @@
 #include "app/avvio.h"
+#include "app/formavvio.h"
 #include "core/cartellaimpostazioni.h"
 #include "core/statoapplicazione.h"
 #include "helpers/dialoghi.h"
@@ -7,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QLockFile>
 #include <QSysInfo>
 #include <QTemporaryDir>
@@ -31,6 +33,7 @@ class tst_Avvio : public QObject
     void cartellaSenzaSeparatoreFinale();
     void impostazioniEsistenti();
     void impostazioniAccesso();
+    void gradiente();
 
   private:
     OpzioniAvvio opzioni(const QTemporaryDir &dir) const
@@ -283,6 +286,21 @@ void tst_Avvio::impostazioniAccesso()
     QCOMPARE(s->stato->accesso.AttesaPrimaScelta, qint16(3));
     // The settings of "vorbel.ini" are not touched by it.
     QCOMPARE(s->stato->impostazioni.VelocitaScansione, 4);
+}
+
+void tst_Avvio::gradiente()
+{
+    // The splash screen's gradient, white at the very top and yellow at the very bottom whatever
+    // the display's height.
+    for (int h : {256, 600, 768, 1080, 1200}) {
+        QCOMPARE(FormAvvio::coloreGradiente(0, h), QColor(255, 255, 255));
+        QCOMPARE(FormAvvio::coloreGradiente(h - 1, h), QColor(255, 255, 0));
+    }
+    FormAvvio avvio;
+    avvio.resize(300, 512);
+    const QImage img = avvio.grab().toImage();
+    QCOMPARE(img.pixelColor(150, 0), QColor(255, 255, 255));
+    QCOMPARE(img.pixelColor(2, img.height() - 1), QColor(255, 255, 0));
 }
 
 QTEST_MAIN(tst_Avvio)

@@ -1,4 +1,3 @@
-#include "app/formavvio.h"
 #include "app/formconfigura.h"
 #include "app/forminfo.h"
 #include "app/formmenu.h"
@@ -6,6 +5,7 @@
 #include "core/statoapplicazione.h"
 #include "helpers/colorievidenziazione.h"
 #include "helpers/dialoghi.h"
+#include "helpers/nomeletto.h"
 #include "helpers/schermi.h"
 #include "input/scansione.h"
 #include "platform/colori.h"
@@ -44,7 +44,6 @@ class tst_FormConfigura : public QObject
     void accessoNomi();
     void accessoDalRecord();
     void accessoCambiatoESalvato();
-    void gradiente();
     void about();
     void documentoMancante();
 
@@ -95,15 +94,15 @@ void tst_FormConfigura::aperturaInAutomatica()
     m_stato->impostazioni.ModalitaInput = ModoScansioneAutomatica;
     m_stato->impostazioni.VelocitaScansione = 6;
     FormConfigura *c = apri();
-    QVERIFY(c->Option4(2)->isChecked());
-    QVERIFY(c->HScroll3()->isVisible());
-    QCOMPARE(c->HScroll3()->value(), 6);
-    QCOMPARE(c->Label7()->text(), FormConfigura::testoVelocita(6));
-    QVERIFY(!c->CheckDisabilitaMousePersonalizzato()->isVisible());
-    QCOMPARE(c->Option4(1)->text(), QStringLiteral("Scansione manuale - spazio e invio "));
+    QVERIFY(c->opzioneModalita(2)->isChecked());
+    QVERIFY(c->barraVelocita()->isVisible());
+    QCOMPARE(c->barraVelocita()->value(), 6);
+    QCOMPARE(c->etichettaVelocita()->text(), FormConfigura::testoVelocita(6));
+    QVERIFY(!c->casellaCursore()->isVisible());
+    QCOMPARE(c->opzioneModalita(1)->text(), QStringLiteral("Scansione manuale - spazio e invio "));
     // On screen the arrow-key option stands second.
-    QVERIFY(c->Option4(3)->y() > c->Option4(0)->y());
-    QVERIFY(c->Option4(3)->y() < c->Option4(1)->y());
+    QVERIFY(c->opzioneModalita(3)->y() > c->opzioneModalita(0)->y());
+    QVERIFY(c->opzioneModalita(3)->y() < c->opzioneModalita(1)->y());
 }
 
 void tst_FormConfigura::valoriDelFile_data()
@@ -135,17 +134,17 @@ void tst_FormConfigura::valoriDelFile()
     m_stato->impostazioni.VelocitaScansione = qint16(passo);
     FormConfigura *c = apri();
     for (int i = 0; i < 4; ++i)
-        QCOMPARE(c->Option4(i)->isChecked(), i == opzione);
-    QCOMPARE(c->CheckDisabilitaMousePersonalizzato()->isVisible(), opzione == ModoMouse);
-    QCOMPARE(c->HScroll3()->isVisible(), posizione >= 0);
-    QCOMPARE(c->Label7()->isVisible(), posizione >= 0);
+        QCOMPARE(c->opzioneModalita(i)->isChecked(), i == opzione);
+    QCOMPARE(c->casellaCursore()->isVisible(), opzione == ModoMouse);
+    QCOMPARE(c->barraVelocita()->isVisible(), posizione >= 0);
+    QCOMPARE(c->etichettaVelocita()->isVisible(), posizione >= 0);
     if (posizione >= 0) {
-        QCOMPARE(c->HScroll3()->value(), posizione);
-        QCOMPARE(c->Label7()->text(), FormConfigura::testoVelocita(qint16(posizione)));
+        QCOMPARE(c->barraVelocita()->value(), posizione);
+        QCOMPARE(c->etichettaVelocita()->text(), FormConfigura::testoVelocita(qint16(posizione)));
         // The menu's automatic scanning steps at the pace shown.
         auto *menu = qobject_cast<FormMenu *>(m_nav->mostraMenu(c));
         QVERIFY(menu);
-        QCOMPARE(menu->scansione()->Timer1->interval(), posizione * 250);
+        QCOMPARE(menu->scansione()->timerPasso()->interval(), posizione * 250);
     }
     // Opening the screen changes nothing in the record.
     QCOMPARE(m_stato->impostazioni.ModalitaInput, modo);
@@ -156,18 +155,18 @@ void tst_FormConfigura::cambiModalita()
 {
     m_stato->impostazioni.ModalitaInput = ModoScansioneAutomatica;
     FormConfigura *c = apri();
-    c->Option4(0)->click();
+    c->opzioneModalita(0)->click();
     QCOMPARE(m_stato->impostazioni.ModalitaInput, ModoMouse);
-    QVERIFY(!c->HScroll3()->isVisible());
-    QVERIFY(!c->Label7()->isVisible());
-    QVERIFY(c->CheckDisabilitaMousePersonalizzato()->isVisible());
-    c->CheckDisabilitaMousePersonalizzato()->click();
+    QVERIFY(!c->barraVelocita()->isVisible());
+    QVERIFY(!c->etichettaVelocita()->isVisible());
+    QVERIFY(c->casellaCursore()->isVisible());
+    c->casellaCursore()->click();
     QVERIFY(m_stato->impostazioni.CursoreDiSistema);
-    c->Option4(3)->click();
+    c->opzioneModalita(3)->click();
     QCOMPARE(m_stato->impostazioni.ModalitaInput, ModoFrecce);
-    QVERIFY(!c->HScroll3()->isVisible());
-    QVERIFY(!c->CheckDisabilitaMousePersonalizzato()->isVisible());
-    c->Option4(1)->click();
+    QVERIFY(!c->barraVelocita()->isVisible());
+    QVERIFY(!c->casellaCursore()->isVisible());
+    c->opzioneModalita(1)->click();
     QCOMPARE(m_stato->impostazioni.ModalitaInput, ModoScansioneManuale);
 }
 
@@ -175,11 +174,12 @@ void tst_FormConfigura::scrollBar()
 {
     m_stato->impostazioni.ModalitaInput = ModoScansioneAutomatica;
     FormConfigura *c = apri();
-    c->HScroll3()->setValue(60);
+    c->barraVelocita()->setValue(60);
     QCOMPARE(m_stato->impostazioni.VelocitaScansione, 60);
-    QCOMPARE(c->Label7()->text(), FormConfigura::testoVelocita(60));
-    QCOMPARE(c->HScroll3()->minimum(), 4);
-    QCOMPARE(c->HScroll3()->maximum(), 60);
+    QCOMPARE(c->etichettaVelocita()->text(), FormConfigura::testoVelocita(60));
+    QCOMPARE(nomeLetto(c->etichettaVelocita()), FormConfigura::testoVelocita(60));
+    QCOMPARE(c->barraVelocita()->minimum(), 4);
+    QCOMPARE(c->barraVelocita()->maximum(), 60);
 }
 
 void tst_FormConfigura::campioneColore_data()
@@ -196,8 +196,8 @@ void tst_FormConfigura::campioneColore()
     QFETCH(QColor, testo);
     m_stato->impostazioni.ColoreScansione = colore;
     FormConfigura *c = apri();
-    QCOMPARE(Colori::sfondoDi(c->Command1()), Colori::daPacked(colore));
-    const QImage img = c->Command1()->grab().toImage();
+    QCOMPARE(Colori::sfondoDi(c->pulsanteColore()), Colori::daPacked(colore));
+    const QImage img = c->pulsanteColore()->grab().toImage();
     const QColor altro = testo == QColor(Qt::black) ? QColor(Qt::white) : QColor(Qt::black);
     int giusti = 0;
     int sbagliati = 0;
@@ -223,10 +223,10 @@ void tst_FormConfigura::coloreAnnullato()
             iniziale = d->currentColor();
         w->close();
     });
-    c->Command1()->click();
+    c->pulsanteColore()->click();
     QCOMPARE(iniziale, QColor(Qt::black));
     QCOMPARE(m_stato->impostazioni.ColoreScansione, 65280.0);
-    QCOMPARE(Colori::sfondoDi(c->Command1()), QColor(0, 255, 0));
+    QCOMPARE(Colori::sfondoDi(c->pulsanteColore()), QColor(0, 255, 0));
 }
 
 void tst_FormConfigura::coloreBlu()
@@ -247,10 +247,10 @@ void tst_FormConfigura::coloreBlu()
         d->setCurrentColor(Qt::blue);
         d->accept();
     });
-    c->Command1()->click();
+    c->pulsanteColore()->click();
     QVERIFY(personalizzatiNeri);
     QCOMPARE(m_stato->impostazioni.ColoreScansione, 255.0 * 65536);
-    QCOMPARE(Colori::sfondoDi(c->Command1()), QColor(Qt::blue));
+    QCOMPARE(Colori::sfondoDi(c->pulsanteColore()), QColor(Qt::blue));
     c->salvaETornaAlMenu();
     QFile f(m_stato->percorsoImpostazioni());
     QVERIFY(f.open(QIODevice::ReadOnly));
@@ -296,31 +296,30 @@ void tst_FormConfigura::accessoVisibile()
     QFETCH(bool, attesa);
     QFETCH(bool, lettura);
     FormConfigura *c = apri();
-    c->Option4(modo)->click();
+    c->opzioneModalita(modo)->click();
     QCOMPARE(c->barraAccettazione()->isVisible(), filtro);
     QCOMPARE(c->etichettaAccettazione()->isVisible(), filtro);
     QCOMPARE(c->barraPausa()->isVisible(), filtro);
     QCOMPARE(c->etichettaPausa()->isVisible(), filtro);
     QCOMPARE(c->barraAttesa()->isVisible(), attesa);
     QCOMPARE(c->etichettaAttesa()->isVisible(), attesa);
-    QCOMPARE(c->checkLettura()->isVisible(), lettura);
+    QCOMPARE(c->casellaLettura()->isVisible(), lettura);
     // Below the existing controls.
     if (filtro)
-        QVERIFY(c->etichettaAccettazione()->y() > c->Command1()->geometry().bottom());
+        QVERIFY(c->etichettaAccettazione()->y() > c->pulsanteColore()->geometry().bottom());
 }
 
 void tst_FormConfigura::accessoNomi()
 {
     FormConfigura *c = apri();
-    QCOMPARE(c->barraAccettazione()->accessibleName(),
-             QStringLiteral("Tempo di accettazione del tasto"));
-    QCOMPARE(c->barraPausa()->accessibleName(), QStringLiteral("Pausa dopo la scelta"));
-    QCOMPARE(c->barraAttesa()->accessibleName(), QStringLiteral("Attesa sulla prima scelta"));
-    QCOMPARE(c->checkLettura()->accessibleName(), QStringLiteral("Lettura ad alta voce"));
-    QCOMPARE(c->checkLettura()->text(), QStringLiteral("Lettura ad alta voce"));
+    QCOMPARE(nomeLetto(c->barraAccettazione()), QStringLiteral("Tempo di accettazione del tasto"));
+    QCOMPARE(nomeLetto(c->barraPausa()), QStringLiteral("Pausa dopo la scelta"));
+    QCOMPARE(nomeLetto(c->barraAttesa()), QStringLiteral("Attesa sulla prima scelta"));
+    QCOMPARE(nomeLetto(c->casellaLettura()), QStringLiteral("Lettura ad alta voce"));
+    QCOMPARE(c->casellaLettura()->text(), QStringLiteral("Lettura ad alta voce"));
     // No speech engine yet: the choice cannot be made, and the screen says so.
-    QVERIFY(!c->checkLettura()->isEnabled());
-    c->Option4(ModoScansioneManuale)->click();
+    QVERIFY(!c->casellaLettura()->isEnabled());
+    c->opzioneModalita(ModoScansioneManuale)->click();
     QVERIFY(c->notaLettura()->isVisible());
     QCOMPARE(c->notaLettura()->text(), QStringLiteral("non disponibile su questo computer"));
 }
@@ -343,7 +342,7 @@ void tst_FormConfigura::accessoDalRecord()
                                               l.toString(1.5, 'f', 1) + QStringLiteral(" secondi"));
     QCOMPARE(c->etichettaAttesa()->text(),
              QStringLiteral("Attesa sulla prima scelta: 3 volte il passo"));
-    QCOMPARE(c->etichettaAccettazione()->accessibleName(), c->etichettaAccettazione()->text());
+    QCOMPARE(nomeLetto(c->etichettaAccettazione()), c->etichettaAccettazione()->text());
     QCOMPARE(FormConfigura::testoAccettazione(0),
              QStringLiteral("Tempo di accettazione del tasto: nessuno"));
     QCOMPARE(FormConfigura::testoPausa(0), QStringLiteral("Pausa dopo la scelta: nessuna"));
@@ -367,6 +366,8 @@ void tst_FormConfigura::accessoCambiatoESalvato()
     QCOMPARE(m_stato->accesso.AttesaPrimaScelta, qint16(2));
     QCOMPARE(c->etichettaAttesa()->text(),
              QStringLiteral("Attesa sulla prima scelta: 2 volte il passo"));
+    // A screen reader reads the words as they now stand.
+    QCOMPARE(nomeLetto(c->etichettaAttesa()), c->etichettaAttesa()->text());
     c->salvaETornaAlMenu();
     QFile f(m_stato->percorsoAccesso());
     QVERIFY(f.open(QIODevice::ReadOnly));
@@ -375,19 +376,6 @@ void tst_FormConfigura::accessoCambiatoESalvato()
     QFile ini(m_stato->percorsoImpostazioni());
     QVERIFY(ini.open(QIODevice::ReadOnly));
     QCOMPARE(ini.readAll().count("\r\n"), 11);
-}
-
-void tst_FormConfigura::gradiente()
-{
-    for (int h : {256, 600, 768, 1080, 1200}) {
-        QCOMPARE(FormAvvio::coloreGradiente(0, h), QColor(255, 255, 255));
-        QCOMPARE(FormAvvio::coloreGradiente(h - 1, h), QColor(255, 255, 0));
-    }
-    QWidget *avvio = m_nav->mostraAvvio();
-    avvio->resize(300, 512);
-    const QImage img = avvio->grab().toImage();
-    QCOMPARE(img.pixelColor(150, 0), QColor(255, 255, 255));
-    QCOMPARE(img.pixelColor(2, img.height() - 1), QColor(255, 255, 0));
 }
 
 void tst_FormConfigura::about()

@@ -86,11 +86,10 @@ FormMenu *tst_FormMenu::apriMenu(qint16 modo)
 void tst_FormMenu::voci()
 {
     FormMenu *m = apriMenu(ModoMouse);
-    QCOMPARE(m->Label1(0)->text(), QStringLiteral("L'ordine delle parole"));
-    QCOMPARE(m->Label1(7)->text(), QStringLiteral("A quale domanda rispondono le espansioni"));
-    QCOMPARE(m->Label1(8)->text(), QStringLiteral("Esci"));
-    QCOMPARE(m->Check1()->text(), QStringLiteral("Suoni attivati"));
-    QCOMPARE(m->Label1(8)->accessibleName(), QStringLiteral("Esci"));
+    QCOMPARE(m->voce(0)->text(), QStringLiteral("L'ordine delle parole"));
+    QCOMPARE(m->voce(7)->text(), QStringLiteral("A quale domanda rispondono le espansioni"));
+    QCOMPARE(m->voce(8)->text(), QStringLiteral("Esci"));
+    QCOMPARE(m->casellaSuoni()->text(), QStringLiteral("Suoni attivati"));
     QVERIFY(!m->scansione()->attivo());
     // Full screen: the menu takes the whole display.
     QCOMPARE(m->geometry(), QGuiApplication::primaryScreen()->geometry());
@@ -101,17 +100,17 @@ void tst_FormMenu::frecceSuEInvioFinisce()
     FormMenu *m = apriMenu(ModoFrecce);
     QCOMPARE(m->IndiceScansione(), 0);
     QVERIFY(m->scansione()->attivo());
-    QCOMPARE(m->scansione()->Timer1->interval(), 100);
+    QCOMPARE(m->scansione()->timerPasso()->interval(), 100);
     const QColor luce = Colori::daPacked(m_stato->impostazioni.ColoreScansione);
-    QCOMPARE(Colori::sfondoDi(m->Label1(0)), luce);
+    QCOMPARE(Colori::sfondoDi(m->voce(0)), luce);
 
-    tasto(m->scansione()->PictureFrecce, Qt::Key_Up);
+    tasto(m->scansione()->ricevitoreFrecce(), Qt::Key_Up);
     QCOMPARE(m->IndiceScansione(), 8);
-    QCOMPARE(Colori::sfondoDi(m->Label1(8)), luce);
-    QCOMPARE(Colori::sfondoDi(m->Label1(0)), QColor(0xFF, 0xFF, 0xC0));
+    QCOMPARE(Colori::sfondoDi(m->voce(8)), luce);
+    QCOMPARE(Colori::sfondoDi(m->voce(0)), QColor(0xFF, 0xFF, 0xC0));
 
     QSignalSpy fine(m_nav.get(), &Navigatore::programmaFinito);
-    tasto(m->scansione()->PictureFrecce, Qt::Key_Return);
+    tasto(m->scansione()->ricevitoreFrecce(), Qt::Key_Return);
     QCOMPARE(fine.count(), 1);
     QFile f(m_stato->percorsoImpostazioni());
     QVERIFY(f.open(QIODevice::ReadOnly));
@@ -123,7 +122,7 @@ void tst_FormMenu::frecceSuEInvioFinisce()
 void tst_FormMenu::frecceGiro()
 {
     FormMenu *m = apriMenu(ModoFrecce);
-    KeySink *s = m->scansione()->PictureFrecce;
+    KeySink *s = m->scansione()->ricevitoreFrecce();
     tasto(s, Qt::Key_Up);
     tasto(s, Qt::Key_Down);
     QCOMPARE(m->IndiceScansione(), 0);
@@ -141,12 +140,12 @@ void tst_FormMenu::letturaDellaVoce()
     m_nav = std::make_unique<Navigatore>(*m_stato, nullptr, &lettore);
     m_stato->accesso.LetturaAdAltaVoce = true;
     FormMenu *m = apriMenu(ModoFrecce);
-    KeySink *s = m->scansione()->PictureFrecce;
+    KeySink *s = m->scansione()->ricevitoreFrecce();
     tasto(s, Qt::Key_Right);
     tasto(s, Qt::Key_Left);
     QCOMPARE(lettore.letti,
-             (QStringList{m->Label1(0)->text(), m->Label1(1)->text(), m->Label1(0)->text()}));
-    QCOMPARE(m->Label1(8)->text(), QStringLiteral("Esci"));
+             (QStringList{m->voce(0)->text(), m->voce(1)->text(), m->voce(0)->text()}));
+    QCOMPARE(m->voce(8)->text(), QStringLiteral("Esci"));
     tasto(s, Qt::Key_Left);
     QCOMPARE(lettore.letti.last(), QStringLiteral("Esci"));
 
@@ -154,7 +153,7 @@ void tst_FormMenu::letturaDellaVoce()
     lettore.letti.clear();
     m_stato->accesso.LetturaAdAltaVoce = false;
     m = apriMenu(ModoScansioneManuale);
-    tasto(m->scansione()->PictureScansioneManuale, Qt::Key_Space);
+    tasto(m->scansione()->ricevitoreManuale(), Qt::Key_Space);
     QCOMPARE(m->IndiceScansione(), 1);
     QCOMPARE(lettore.letti, QStringList());
     chiudiSchermi();
@@ -164,21 +163,21 @@ void tst_FormMenu::letturaDellaVoce()
 void tst_FormMenu::manualeSpazio()
 {
     FormMenu *m = apriMenu(ModoScansioneManuale);
-    KeySink *s = m->scansione()->PictureScansioneManuale;
+    KeySink *s = m->scansione()->ricevitoreManuale();
     for (int i = 0; i < 9; ++i)
         tasto(s, Qt::Key_Space);
     QCOMPARE(m->IndiceScansione(), 0);
     // Keys of another mode's sink do nothing.
-    tasto(m->scansione()->PictureFrecce, Qt::Key_Down);
+    tasto(m->scansione()->ricevitoreFrecce(), Qt::Key_Down);
     QCOMPARE(m->IndiceScansione(), 0);
-    QCOMPARE(m->Label1(0)->cursor().shape(), Qt::ArrowCursor);
+    QCOMPARE(m->voce(0)->cursor().shape(), Qt::ArrowCursor);
 }
 
 void tst_FormMenu::automaticaPasso()
 {
     m_stato->impostazioni.VelocitaScansione = 4;
     FormMenu *m = apriMenu(ModoScansioneAutomatica);
-    QCOMPARE(m->scansione()->Timer1->interval(), 1000);
+    QCOMPARE(m->scansione()->timerPasso()->interval(), 1000);
     for (int i = 0; i < 9; ++i)
         m->scansione()->tick();
     QCOMPARE(m->IndiceScansione(), 0);
@@ -194,18 +193,18 @@ void tst_FormMenu::automaticaFiltro()
     m_stato->accesso.TempoAccettazione = 2;
     FormMenu *m = apriMenu(ModoScansioneAutomatica);
     Scansione *sc = m->scansione();
-    QCOMPARE(sc->Timer1->interval(), 2000);
+    QCOMPARE(sc->timerPasso()->interval(), 2000);
     QApplication::setActiveWindow(m);
     QVERIFY(QTest::qWaitForWindowActive(m));
-    QCOMPARE(QApplication::focusWidget(), sc->PictureScansioneAutomatica);
-    QTest::keyPress(sc->PictureScansioneAutomatica, Qt::Key_Space);
+    QCOMPARE(QApplication::focusWidget(), sc->ricevitoreAutomatico());
+    QTest::keyPress(sc->ricevitoreAutomatico(), Qt::Key_Space);
     QTest::qWait(50);
-    QTest::keyRelease(sc->PictureScansioneAutomatica, Qt::Key_Space);
+    QTest::keyRelease(sc->ricevitoreAutomatico(), Qt::Key_Space);
     QCOMPARE(m_nav->schermoCorrente(), m);
     QVERIFY(sc->attivo());
     sc->tick();
     QCOMPARE(m->IndiceScansione(), 1);
-    QCOMPARE(sc->Timer1->interval(), 1000);
+    QCOMPARE(sc->timerPasso()->interval(), 1000);
 }
 
 void tst_FormMenu::automaticaTastoTenuto()
@@ -220,7 +219,7 @@ void tst_FormMenu::automaticaTastoTenuto()
     m->scansione()->tick();
     m->scansione()->tick();
     QCOMPARE(m->IndiceScansione(), 8);
-    KeySink *s = m->scansione()->PictureScansioneAutomatica;
+    KeySink *s = m->scansione()->ricevitoreAutomatico();
     invia(s, QEvent::KeyPress, Qt::Key_Left); // any key stops the menu's scanning
     QVERIFY(!m->scansione()->attivo());
     invia(s, QEvent::KeyRelease, Qt::Key_Left);
@@ -237,44 +236,44 @@ void tst_FormMenu::hoverSoloInModoMouse()
     FormMenu *m = apriMenu(ModoMouse);
     const QColor luce = Colori::daPacked(m_stato->impostazioni.ColoreScansione);
     const QColor sfondo(0xFF, 0xFF, 0xC0);
-    QCOMPARE(m->Label1(0)->cursor().shape(), Qt::BitmapCursor);
-    QCOMPARE(m->Label1(8)->cursor().shape(), Qt::BitmapCursor);
-    QCOMPARE(m->Check1()->cursor().shape(), Qt::BitmapCursor);
+    QCOMPARE(m->voce(0)->cursor().shape(), Qt::BitmapCursor);
+    QCOMPARE(m->voce(8)->cursor().shape(), Qt::BitmapCursor);
+    QCOMPARE(m->casellaSuoni()->cursor().shape(), Qt::BitmapCursor);
     m->puntatoreSu(2);
-    QCOMPARE(Colori::sfondoDi(m->Label1(2)), luce);
+    QCOMPARE(Colori::sfondoDi(m->voce(2)), luce);
     m->puntatoreSu(5);
-    QCOMPARE(Colori::sfondoDi(m->Label1(2)), sfondo);
-    QCOMPARE(Colori::sfondoDi(m->Label1(5)), luce);
+    QCOMPARE(Colori::sfondoDi(m->voce(2)), sfondo);
+    QCOMPARE(Colori::sfondoDi(m->voce(5)), luce);
     m->puntatoreSu(FormMenu::kVoci);
-    QCOMPARE(Colori::sfondoDi(m->Check1()), luce);
-    QCOMPARE(Colori::sfondoDi(m->Label1(5)), luce);
+    QCOMPARE(Colori::sfondoDi(m->casellaSuoni()), luce);
+    QCOMPARE(Colori::sfondoDi(m->voce(5)), luce);
     m->puntatoreSu(-1);
-    QCOMPARE(Colori::sfondoDi(m->Label1(5)), sfondo);
-    QCOMPARE(Colori::sfondoDi(m->Check1()), sfondo);
+    QCOMPARE(Colori::sfondoDi(m->voce(5)), sfondo);
+    QCOMPARE(Colori::sfondoDi(m->casellaSuoni()), sfondo);
 
     // A real move of the pointer over an entry, then over the bare screen.
     m->show();
-    QTest::mouseMove(m->Label1(3), m->Label1(3)->rect().center());
+    QTest::mouseMove(m->voce(3), m->voce(3)->rect().center());
     QTRY_COMPARE(m->evidenziata(), 3);
 
     m->close();
     m_stato->impostazioni.CursoreDiSistema = true;
     FormMenu *s = apriMenu(ModoMouse);
-    QCOMPARE(s->Label1(0)->cursor().shape(), Qt::ArrowCursor);
+    QCOMPARE(s->voce(0)->cursor().shape(), Qt::ArrowCursor);
 
     s->close();
     FormMenu *f = apriMenu(ModoFrecce);
     f->puntatoreSu(4);
-    QCOMPARE(Colori::sfondoDi(f->Label1(4)), sfondo);
-    QCOMPARE(Colori::sfondoDi(f->Label1(0)), luce);
+    QCOMPARE(Colori::sfondoDi(f->voce(4)), sfondo);
+    QCOMPARE(Colori::sfondoDi(f->voce(0)), luce);
 }
 
 void tst_FormMenu::suoni()
 {
     m_stato->impostazioni.SuoniAttivi = false;
     FormMenu *m = apriMenu(ModoMouse);
-    QVERIFY(!m->Check1()->isChecked());
-    m->Check1()->click();
+    QVERIFY(!m->casellaSuoni()->isChecked());
+    m->casellaSuoni()->click();
     QVERIFY(m_stato->impostazioni.SuoniAttivi);
     // The file changes only through "Esci".
     QVERIFY(!QFile::exists(m_stato->percorsoImpostazioni()));
@@ -308,16 +307,16 @@ void tst_FormMenu::pausaSulloSchermoAperto()
     m_stato->impostazioni.percorso(TipoLista::SoggettoPredicato) = lista;
     m_stato->accesso.PausaDopoScelta = 8;
     FormMenu *m = apriMenu(ModoScansioneManuale);
-    tasto(m->scansione()->PictureScansioneManuale, Qt::Key_Space);
+    tasto(m->scansione()->ricevitoreManuale(), Qt::Key_Space);
     QCOMPARE(m->IndiceScansione(), 1);
-    tasto(m->scansione()->PictureScansioneManuale, Qt::Key_Return);
+    tasto(m->scansione()->ricevitoreManuale(), Qt::Key_Return);
     auto *s = qobject_cast<Form1s *>(m_nav->schermoCorrente());
     QVERIFY(s);
     const int prima = s->turno()->IndiceScansione();
-    tasto(s->scansione()->PictureScansioneManuale, Qt::Key_Space);
+    tasto(s->scansione()->ricevitoreManuale(), Qt::Key_Space);
     QCOMPARE(s->turno()->IndiceScansione(), prima);
     QTest::qWait(850);
-    tasto(s->scansione()->PictureScansioneManuale, Qt::Key_Space);
+    tasto(s->scansione()->ricevitoreManuale(), Qt::Key_Space);
     QVERIFY(s->turno()->IndiceScansione() != prima);
 }
 
@@ -334,7 +333,7 @@ void tst_FormMenu::configurazioneTornaAlMenu()
     FormMenu *m = apriMenu(ModoMouse);
     auto *c = qobject_cast<FormConfigura *>(m_nav->mostraConfigura(m));
     QVERIFY(c);
-    c->Option4(3)->click();
+    c->opzioneModalita(3)->click();
     c->salvaETornaAlMenu();
     auto *nuovo = qobject_cast<FormMenu *>(m_nav->schermoCorrente());
     QVERIFY(nuovo);
@@ -367,8 +366,8 @@ void tst_FormMenu::schermiChiedonoAllaNavigazione()
     m_stato->impostazioni.ModalitaInput = ModoFrecce;
     FormMenu menu(*m_stato);
     finta.segui(&menu);
-    tasto(menu.scansione()->PictureFrecce, Qt::Key_Down);
-    tasto(menu.scansione()->PictureFrecce, Qt::Key_Return);
+    tasto(menu.scansione()->ricevitoreFrecce(), Qt::Key_Down);
+    tasto(menu.scansione()->ricevitoreFrecce(), Qt::Key_Return);
     QCOMPARE(finta.richieste, QStringList{QStringLiteral("richiestoEsercizio 1")});
     finta.richieste.clear();
     QList<QAction *> azioni = menu.menuBar()->actions();
@@ -435,26 +434,26 @@ void tst_FormMenu::evidenziazioneVisibile()
     };
 
     FormMenu *m = apriMenu(ModoFrecce);
-    acceso(m->Label1(0));
-    spento(m->Label1(1));
+    acceso(m->voce(0));
+    spento(m->voce(1));
     if (QTest::currentTestFailed())
         return;
     // The text stays where it stands when the entry is lit.
-    QCOMPARE(m->Label1(0)->contentsRect().left() + m->Label1(0)->indent(),
-             m->Label1(1)->contentsRect().left() + m->Label1(1)->indent());
-    tasto(m->scansione()->PictureFrecce, Qt::Key_Down);
-    spento(m->Label1(0));
-    acceso(m->Label1(1));
+    QCOMPARE(m->voce(0)->contentsRect().left() + m->voce(0)->indent(),
+             m->voce(1)->contentsRect().left() + m->voce(1)->indent());
+    tasto(m->scansione()->ricevitoreFrecce(), Qt::Key_Down);
+    spento(m->voce(0));
+    acceso(m->voce(1));
 
     m->close();
     FormMenu *mouse = apriMenu(ModoMouse);
     mouse->puntatoreSu(6);
-    acceso(mouse->Label1(6));
+    acceso(mouse->voce(6));
     mouse->puntatoreSu(FormMenu::kVoci);
-    QCOMPARE(mouse->Check1()->palette().color(QPalette::WindowText), testo);
+    QCOMPARE(mouse->casellaSuoni()->palette().color(QPalette::WindowText), testo);
     mouse->puntatoreSu(-1);
-    spento(mouse->Label1(6));
-    QCOMPARE(mouse->Check1()->palette().color(QPalette::WindowText), QColor(Qt::black));
+    spento(mouse->voce(6));
+    QCOMPARE(mouse->casellaSuoni()->palette().color(QPalette::WindowText), QColor(Qt::black));
 }
 
 QTEST_MAIN(tst_FormMenu)

@@ -248,7 +248,7 @@ void tst_Form8::dodiciParoleConLaTastiera()
     }
     if (modo == ModoFrecce) {
         for (int passo = 0; passo < 14; ++passo)
-            tasto(sc->PictureFrecce, Qt::Key_Left);
+            tasto(sc->ricevitoreFrecce(), Qt::Key_Left);
         QCOMPARE(t->IndiceScansione(), 3);
     }
     while (t->IndiceScansione() != 12)
@@ -325,13 +325,13 @@ void tst_Form8::automaticaFermaSuAvanti()
     auto *s = apri(ModoScansioneAutomatica, "Il cane\r\nLa mamma\r\n", {0.0, 0.9});
     Scansione *sc = s->scansione();
     TurnoOrdine *t = s->turno();
-    QCOMPARE(sc->Timer1->interval(), 1000);
+    QCOMPARE(sc->timerPasso()->interval(), 1000);
     QVERIFY(sc->attivo());
-    tasto(sc->PictureScansioneAutomatica, Qt::Key_Space); // Il
+    tasto(sc->ricevitoreAutomatico(), Qt::Key_Space); // Il
     sc->tick();                                           // cane
-    tasto(sc->PictureScansioneAutomatica, Qt::Key_Space);
+    tasto(sc->ricevitoreAutomatico(), Qt::Key_Space);
     QCOMPARE(t->evidenziato(), Bersaglio::Conferma);
-    tasto(sc->PictureScansioneAutomatica, Qt::Key_Space);
+    tasto(sc->ricevitoreAutomatico(), Qt::Key_Space);
     QVERIFY(s->cornice()->avantiAcceso());
     // The step no longer moves the highlight; Timer1 keeps running for the switch.
     for (int i = 0; i < 5; ++i)
@@ -339,9 +339,9 @@ void tst_Form8::automaticaFermaSuAvanti()
     QCOMPARE(t->evidenziato(), Bersaglio::Avanti);
     QVERIFY(sc->attivo());
     // Held down, the switch stops the step; released, it starts the next turn.
-    invia(sc->PictureScansioneAutomatica, QEvent::KeyPress, Qt::Key_Space);
+    invia(sc->ricevitoreAutomatico(), QEvent::KeyPress, Qt::Key_Space);
     QVERIFY(!sc->attivo());
-    invia(sc->PictureScansioneAutomatica, QEvent::KeyRelease, Qt::Key_Space);
+    invia(sc->ricevitoreAutomatico(), QEvent::KeyRelease, Qt::Key_Space);
     QVERIFY(sc->attivo());
     QVERIFY(!s->cornice()->avantiAcceso());
     QCOMPARE(s->BtParole(0)->didascalia(), QStringLiteral("La"));
@@ -354,14 +354,14 @@ void tst_Form8::automaticaOgniTastoFerma()
 {
     auto *s = apri(ModoScansioneAutomatica, "Il cane\r\n");
     Scansione *sc = s->scansione();
-    invia(sc->PictureScansioneAutomatica, QEvent::KeyPress, Qt::Key_Left);
+    invia(sc->ricevitoreAutomatico(), QEvent::KeyPress, Qt::Key_Left);
     QVERIFY(!sc->attivo());
     sc->tick();
-    invia(sc->PictureScansioneAutomatica, QEvent::KeyRelease, Qt::Key_Left);
+    invia(sc->ricevitoreAutomatico(), QEvent::KeyRelease, Qt::Key_Left);
     QVERIFY(sc->attivo());
     // Enter neither selects nor moves.
     const int prima = s->turno()->IndiceScansione();
-    tasto(sc->PictureScansioneAutomatica, Qt::Key_Return);
+    tasto(sc->ricevitoreAutomatico(), Qt::Key_Return);
     QCOMPARE(s->turno()->ParoleUsate(), 0);
     QCOMPARE(s->turno()->IndiceScansione(), prima);
 }
@@ -424,7 +424,7 @@ void tst_Form8::luceUgualeAlloSpento()
     // still shows by its outline.
     m_stato->impostazioni.ColoreScansione = 15724527; // #EFEFEF
     auto *s = apri(ModoScansioneManuale, "Il cane\r\nLa mamma\r\n", {0.0, 0.9});
-    KeySink *k = s->scansione()->PictureScansioneManuale;
+    KeySink *k = s->scansione()->ricevitoreManuale();
     tasto(k, Qt::Key_Return);
     QCOMPARE(s->Label3()->text(), QStringLiteral(" Il"));
     QCOMPARE(s->turno()->indiceFrase(), 0);
@@ -478,7 +478,7 @@ void tst_Form8::cambiaListaDopoUnTurnoGiusto()
         QTest::mouseClick(s->SSCommand1(), Qt::LeftButton);
     } else {
         QVERIFY(s->scansione()->attivo());
-        KeySink *k = s->scansione()->PictureScansioneManuale;
+        KeySink *k = s->scansione()->ricevitoreManuale();
         for (int j = 0; j < 3; ++j) {
             tasto(k, Qt::Key_Return);
             tasto(k, Qt::Key_Space);
@@ -501,7 +501,7 @@ void tst_Form8::listaSenzaFrasi()
         QVERIFY(!s->BtParole(i)->isVisible());
     QVERIFY(!s->Command3D1()->isVisible());
     QVERIFY(!s->SSCommand1()->isVisible());
-    KeySink *k = s->scansione()->PictureScansioneManuale;
+    KeySink *k = s->scansione()->ricevitoreManuale();
     tasto(k, Qt::Key_Space);
     tasto(k, Qt::Key_Return);
     QCOMPARE(s->punteggio()->NumeroErrati(), 0);
@@ -544,7 +544,7 @@ void tst_Form8::dimensioni()
         QVERIFY(s->BtParole(i)->rect().contains(
             s->BtParole(i)->etichetta()->geometry().adjusted(0, 0, -1, -1)));
     }
-    KeySink *k = s->scansione()->PictureScansioneManuale;
+    KeySink *k = s->scansione()->ricevitoreManuale();
     for (int j = 0; j < 12; ++j) {
         tasto(k, Qt::Key_Return);
         tasto(k, Qt::Key_Space);
@@ -565,7 +565,7 @@ void tst_Form8::testoSullaLuce()
     QCOMPARE(s->BtParole(0)->etichetta()->palette().color(QPalette::WindowText), testo);
     QCOMPARE(s->BtParole(1)->etichetta()->palette().color(QPalette::WindowText), QColor(Qt::black));
     QVERIFY(s->BtParole(0)->styleSheet().contains(QStringLiteral("solid ") + testo.name()));
-    tasto(s->scansione()->PictureFrecce, Qt::Key_Left);
+    tasto(s->scansione()->ricevitoreFrecce(), Qt::Key_Left);
     QVERIFY(s->Command3D1()->styleSheet().contains(QStringLiteral("color: ") + testo.name()));
 }
 

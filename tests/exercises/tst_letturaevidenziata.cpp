@@ -142,8 +142,8 @@ void tst_LetturaEvidenziata::passoInvariato()
     m_prova->stato.impostazioni.VelocitaScansione = 4;
     Form1s *s = apri(ModoScansioneAutomatica);
     Scansione *sc = s->scansione();
-    QCOMPARE(sc->Timer1->interval(), 1000);
-    QVERIFY(sc->Timer1->isActive());
+    QCOMPARE(sc->timerPasso()->interval(), 1000);
+    QVERIFY(sc->timerPasso()->isActive());
     LettoreFinto &l = m_prova->lettore;
     QCOMPARE(l.letti.size(), 1);
     QTRY_COMPARE_WITH_TIMEOUT(l.letti.size(), 4, 5000);
@@ -153,8 +153,8 @@ void tst_LetturaEvidenziata::passoInvariato()
     }
     QCOMPARE(l.letti.mid(1), (QStringList{QStringLiteral("Il cane"), QStringLiteral("abbaia"),
                                           QStringLiteral("Il cane")}));
-    QCOMPARE(sc->Timer1->interval(), 1000);
-    QVERIFY(sc->Timer1->isActive());
+    QCOMPARE(sc->timerPasso()->interval(), 1000);
+    QVERIFY(sc->timerPasso()->isActive());
 }
 
 void tst_LetturaEvidenziata::eventoAccessibile_data()
@@ -210,7 +210,7 @@ void tst_LetturaEvidenziata::riportataDopoIlFuoco()
     QAccessible::installUpdateHandler(&registraEvento);
     Form1s *s = apri(ModoScansioneManuale);
     QVERIFY(QTest::qWaitForWindowActive(s));
-    QWidget *ricevitore = s->scansione()->PictureScansioneManuale;
+    QWidget *ricevitore = s->scansione()->ricevitoreManuale();
     s->cornice()->pulsanteAvanti()->setFocus(Qt::OtherFocusReason);
     ricevitore->setFocus(Qt::OtherFocusReason);
     QVERIFY(ricevitore->hasFocus());

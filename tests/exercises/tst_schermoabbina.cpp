@@ -1,3 +1,4 @@
+#include "core/colorecasuale.h"
 #include "core/statoapplicazione.h"
 #include "exercises/abbina/form3.h"
 #include "exercises/comune/cartatrascinabile.h"
@@ -7,11 +8,10 @@
 #include "helpers/punteggio.h"
 #include "helpers/schermi.h"
 #include "helpers/tasti.h"
-#include "input/cornicescansione.h"
+#include "input/evidenziatore.h"
 #include "input/keysink.h"
 #include "input/scansione.h"
 #include "platform/colori.h"
-#include "scoring/colorecasuale.h"
 #include "scoring/contestoesercizio.h"
 #include "scoring/corniceesercizio.h"
 #include "scoring/pannellocoprente.h"
@@ -221,11 +221,13 @@ void tst_SchermoAbbina::form3sTabellone()
         QVERIFY(!s->Label3(i)->isVisible());
         QVERIFY(!s->Label4(i)->isVisible());
     }
-    QVERIFY(s->Shape1()->isVisible());
-    QVERIFY(s->Shape2()->isVisible());
+    QVERIFY(s->evidenziatoreSoggetto()->isVisible());
+    QVERIFY(s->evidenziatoreRiga()->isVisible());
     // Subject: card 2, on the top row; the highlight on the top row.
-    QCOMPARE(s->Shape1()->geometry(), s->Label3(2)->geometry().adjusted(-9, -9, 9, 9));
-    QCOMPARE(s->Shape2()->geometry(), s->Label4(0)->geometry().adjusted(-12, -12, 12, 12));
+    QCOMPARE(s->evidenziatoreSoggetto()->geometry(),
+             s->Label3(2)->geometry().adjusted(-9, -9, 9, 9));
+    QCOMPARE(s->evidenziatoreRiga()->geometry(),
+             s->Label4(0)->geometry().adjusted(-12, -12, 12, 12));
     QCOMPARE(s->Label3(2)->y(), s->Label4(0)->y());
 
     p.seleziona(); // S3 with p1
@@ -233,7 +235,8 @@ void tst_SchermoAbbina::form3sTabellone()
     QCOMPARE(s->turno()->IndiceScansione(), 0);
     p.successivo();
     p.successivo();
-    QCOMPARE(s->Shape2()->geometry(), s->Label4(2)->geometry().adjusted(-12, -12, 12, 12));
+    QCOMPARE(s->evidenziatoreRiga()->geometry(),
+             s->Label4(2)->geometry().adjusted(-12, -12, 12, 12));
     p.seleziona();
     QCOMPARE(s->Label3(2)->text(), QStringLiteral("S3 p3"));
     QVERIFY(!s->Label3(2)->isEnabled());
@@ -242,7 +245,8 @@ void tst_SchermoAbbina::form3sTabellone()
             0x80);
     QCOMPARE(s->Label4(2)->text(), QString());
     // The next subject is card 0, one row lower; the highlight went on past the end to row 0.
-    QCOMPARE(s->Shape1()->geometry(), s->Label3(0)->geometry().adjusted(-9, -9, 9, 9));
+    QCOMPARE(s->evidenziatoreSoggetto()->geometry(),
+             s->Label3(0)->geometry().adjusted(-9, -9, 9, 9));
     QCOMPARE(s->turno()->IndiceScansione(), 0);
     p.seleziona();
     QCOMPARE(s->turno()->IndiceScansione(), 1);
@@ -253,8 +257,8 @@ void tst_SchermoAbbina::form3sTabellone()
     QCOMPARE(Colori::sfondoDi(c->pulsanteAvanti()),
              Colori::daPacked(m_stato->impostazioni.ColoreScansione));
     QVERIFY(!c->pulsanteAvanti()->isEnabled());
-    QVERIFY(!s->Shape1()->isVisible());
-    QVERIFY(!s->Shape2()->isVisible());
+    QVERIFY(!s->evidenziatoreSoggetto()->isVisible());
+    QVERIFY(!s->evidenziatoreRiga()->isVisible());
     QCOMPARE(c->pannelloPunteggio(0)->text(), QStringLiteral("Esatti 3"));
     QCOMPARE(c->report().testo(), kTitolo + QStringLiteral("\r\n    ** Errore **  S3 p1\r\n"
                                                            "S3 p3\r\nS1 p1\r\nS2 p2"));
@@ -263,7 +267,7 @@ void tst_SchermoAbbina::form3sTabellone()
     QVERIFY(!c->avantiAcceso());
     QCOMPARE(Colori::sfondoDi(c->pulsanteAvanti()), QColor(0xEF, 0xEF, 0xEF));
     QCOMPARE(s->turno()->RigheCompletate(), 0);
-    QVERIFY(s->Shape1()->isVisible());
+    QVERIFY(s->evidenziatoreSoggetto()->isVisible());
     QVERIFY(s->Label3(0)->isEnabled());
 }
 
@@ -353,13 +357,13 @@ void tst_SchermoAbbina::automaticaInvioNonFaNulla()
 {
     auto *s = apri<Form3s>(ModoScansioneAutomatica, listaDistinta(12), {0.0});
     Scansione *sc = s->scansione();
-    QCOMPARE(sc->Timer1->interval(), 1000);
-    invia(sc->PictureScansioneAutomatica, QEvent::KeyPress, Qt::Key_Space);
+    QCOMPARE(sc->timerPasso()->interval(), 1000);
+    invia(sc->ricevitoreAutomatico(), QEvent::KeyPress, Qt::Key_Space);
     QVERIFY(!sc->attivo());
-    invia(sc->PictureScansioneAutomatica, QEvent::KeyRelease, Qt::Key_Space);
+    invia(sc->ricevitoreAutomatico(), QEvent::KeyRelease, Qt::Key_Space);
     QVERIFY(sc->attivo());
-    tasto(sc->PictureScansioneAutomatica, Qt::Key_Return);
-    tasto(sc->PictureScansioneAutomatica, Qt::Key_Down);
+    tasto(sc->ricevitoreAutomatico(), Qt::Key_Return);
+    tasto(sc->ricevitoreAutomatico(), Qt::Key_Down);
     QCOMPARE(m_stato->punteggio.NumeroErrati(), 0);
     QCOMPARE(s->turno()->RigheCompletate(), 1);
 }
@@ -462,28 +466,28 @@ void tst_SchermoAbbina::opzioniTolgonoITasti()
     for (int i = 0; i < 3; ++i)
         p.seleziona();
     QVERIFY(s->cornice()->avantiAcceso());
-    QVERIFY(sc->PictureScansioneManuale->hasFocus());
+    QVERIFY(sc->ricevitoreManuale()->hasFocus());
 
     s->mnuOpzioni()->trigger();
-    QVERIFY(!sc->PictureScansioneManuale->hasFocus());
+    QVERIFY(!sc->ricevitoreManuale()->hasFocus());
     QWidget *fuoco = QApplication::focusWidget();
     QVERIFY(fuoco);
     QVERIFY(s->pannelloOpzioni()->isAncestorOf(fuoco));
     QTest::keyClick(fuoco, Qt::Key_Space);
     QTest::keyClick(fuoco, Qt::Key_Return);
     QTest::qWait(250);
-    QVERIFY(!sc->PictureScansioneManuale->hasFocus());
+    QVERIFY(!sc->ricevitoreManuale()->hasFocus());
     QVERIFY(s->cornice()->avantiAcceso());
     QCOMPARE(s->turno()->RigheCompletate(), 3);
 
     s->Command4()->click();
     QVERIFY(!s->cornice()->avantiAcceso());
     QCOMPARE(Colori::sfondoDi(s->cornice()->pulsanteAvanti()), QColor(0xEF, 0xEF, 0xEF));
-    QTRY_VERIFY(sc->PictureScansioneManuale->hasFocus());
+    QTRY_VERIFY(sc->ricevitoreManuale()->hasFocus());
     p.successivo();
     QCOMPARE(s->turno()->IndiceScansione(), 1);
     QCOMPARE(s->turno()->RigheCompletate(), 0);
-    QVERIFY(s->Shape1()->isVisible());
+    QVERIFY(s->evidenziatoreSoggetto()->isVisible());
 }
 
 void tst_SchermoAbbina::cambiaListaConAvantiAcceso()
@@ -572,9 +576,9 @@ void tst_SchermoAbbina::listaTroppoCorta()
     QVERIFY(s->messaggio()->text().contains(QStringLiteral("Modifica archivio in uso")));
     QVERIFY(!s->Label3(0)->isVisible());
     QVERIFY(!s->Label4(0)->isVisible());
-    QVERIFY(!s->Shape1()->isVisible());
-    tasto(s->scansione()->PictureScansioneManuale, Qt::Key_Return);
-    tasto(s->scansione()->PictureScansioneManuale, Qt::Key_Space);
+    QVERIFY(!s->evidenziatoreSoggetto()->isVisible());
+    tasto(s->scansione()->ricevitoreManuale(), Qt::Key_Return);
+    tasto(s->scansione()->ricevitoreManuale(), Qt::Key_Space);
     QCOMPARE(m_stato->punteggio.NumeroErrati(), 0);
     QCOMPARE(m_stato->punteggio.NumeroEsatti(), 0);
 

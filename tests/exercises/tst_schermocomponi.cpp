@@ -11,7 +11,7 @@
 #include "helpers/punteggio.h"
 #include "helpers/schermi.h"
 #include "helpers/tasti.h"
-#include "input/cornicescansione.h"
+#include "input/evidenziatore.h"
 #include "input/keysink.h"
 #include "input/scansione.h"
 #include "platform/colori.h"
@@ -164,9 +164,9 @@ void tst_SchermoComponi::form1sTurnoIntero()
     const QColor luce = Colori::daPacked(m_stato->impostazioni.ColoreScansione);
     const QColor sfondo(0xFF, 0xC0, 0xC0);
     QVERIFY(s->scansione()->attivo());
-    QVERIFY(s->Shape1()->isVisible());
+    QVERIFY(s->evidenziatore()->isVisible());
     QCOMPARE(s->turno()->IndiceScansione(), 1);
-    QCOMPARE(s->Shape1()->geometry(), s->Label3(1)->geometry().adjusted(-9, -9, 9, 9));
+    QCOMPARE(s->evidenziatore()->geometry(), s->Label3(1)->geometry().adjusted(-9, -9, 9, 9));
     QCOMPARE(Colori::sfondoDi(s->Label6(0)), luce);
     QCOMPARE(Colori::sfondoDi(s->Label6(1)), sfondo);
 
@@ -174,7 +174,7 @@ void tst_SchermoComponi::form1sTurnoIntero()
     QCOMPARE(c->pannelloPunteggio(1)->text(), QStringLiteral("Errati 1"));
     p.successivo();
     QCOMPARE(s->turno()->IndiceScansione(), 0);
-    QCOMPARE(s->Shape1()->geometry(), s->Label3(0)->geometry().adjusted(-9, -9, 9, 9));
+    QCOMPARE(s->evidenziatore()->geometry(), s->Label3(0)->geometry().adjusted(-9, -9, 9, 9));
     p.seleziona();
     QCOMPARE(s->Label4(0)->text(), QStringLiteral("Il cane"));
     QCOMPARE(Colori::sfondoDi(s->Label6(0)), sfondo);
@@ -185,7 +185,7 @@ void tst_SchermoComponi::form1sTurnoIntero()
     QVERIFY(c->avantiAcceso());
     QVERIFY(!c->pulsanteAvanti()->isEnabled());
     QCOMPARE(Colori::sfondoDi(c->pulsanteAvanti()), luce);
-    QVERIFY(!s->Shape1()->isVisible());
+    QVERIFY(!s->evidenziatore()->isVisible());
     QCOMPARE(c->pannelloPunteggio(0)->text(), QStringLiteral("Esatti 1"));
 
     p.successivo(); // the highlight no longer moves
@@ -194,7 +194,7 @@ void tst_SchermoComponi::form1sTurnoIntero()
     QVERIFY(!c->avantiAcceso());
     QCOMPARE(Colori::sfondoDi(c->pulsanteAvanti()), sfondo);
     QCOMPARE(s->Label3(0)->text(), QStringLiteral("La mamma"));
-    QVERIFY(s->Shape1()->isVisible());
+    QVERIFY(s->evidenziatore()->isVisible());
     QCOMPARE(c->report().testo(), QStringLiteral("      COMPONI SOGGETTO E PREDICATO \r\n\r\n"
                                                  "    *** Errore \r\nIl cane abbaia"));
 }
@@ -232,19 +232,19 @@ void tst_SchermoComponi::automaticaFermaSulPredicato()
 {
     auto *s = apri<Form1s>(ModoScansioneAutomatica, {0.0}, {0.7}, "Il cane,abbaia\r\n");
     Scansione *sc = s->scansione();
-    QCOMPARE(sc->Timer1->interval(), 1000);
-    invia(sc->PictureScansioneAutomatica, QEvent::KeyPress, Qt::Key_Space);
+    QCOMPARE(sc->timerPasso()->interval(), 1000);
+    invia(sc->ricevitoreAutomatico(), QEvent::KeyPress, Qt::Key_Space);
     QVERIFY(!sc->attivo());
-    invia(sc->PictureScansioneAutomatica, QEvent::KeyRelease, Qt::Key_Space);
+    invia(sc->ricevitoreAutomatico(), QEvent::KeyRelease, Qt::Key_Space);
     QVERIFY(sc->attivo());
     QCOMPARE(s->Label4(0)->text(), QStringLiteral("Il cane"));
     sc->tick();
     sc->tick();
     QCOMPARE(s->turno()->IndiceScansione(), 1);
     // Enter neither moves nor selects.
-    tasto(sc->PictureScansioneAutomatica, Qt::Key_Return);
+    tasto(sc->ricevitoreAutomatico(), Qt::Key_Return);
     QCOMPARE(s->Label4(1)->text(), QString());
-    tasto(sc->PictureScansioneAutomatica, Qt::Key_Space);
+    tasto(sc->ricevitoreAutomatico(), Qt::Key_Space);
     QVERIFY(s->cornice()->avantiAcceso());
 }
 
@@ -257,8 +257,8 @@ void tst_SchermoComponi::automaticaFiltro()
     auto *s = apri<Form1s>(ModoScansioneAutomatica, {0.0, 0.0}, {0.7, 0.7},
                            "Il cane,abbaia\r\nLa mamma,cucina\r\n");
     Scansione *sc = s->scansione();
-    KeySink *sink = sc->PictureScansioneAutomatica;
-    QCOMPARE(sc->Timer1->interval(), 3000);
+    KeySink *sink = sc->ricevitoreAutomatico();
+    QCOMPARE(sc->timerPasso()->interval(), 3000);
     QApplication::setActiveWindow(s);
     QVERIFY(QTest::qWaitForWindowActive(s));
     QCOMPARE(QApplication::focusWidget(), sink);
@@ -271,24 +271,24 @@ void tst_SchermoComponi::automaticaFiltro()
     QCOMPARE(s->Label4(0)->text(), QString());
     premi(250);
     QCOMPARE(s->Label4(0)->text(), QStringLiteral("Il cane"));
-    QCOMPARE(sc->Timer1->interval(), 1000);
+    QCOMPARE(sc->timerPasso()->interval(), 1000);
     sc->tick();
     premi(250);
     QVERIFY(s->cornice()->avantiAcceso());
     premi(250); // "avanti": the next turn waits again on its first card
     QVERIFY(!s->cornice()->avantiAcceso());
-    QVERIFY(sc->Timer1->remainingTime() > 2000);
+    QVERIFY(sc->timerPasso()->remainingTime() > 2000);
 }
 
 void tst_SchermoComponi::frecceSpazioNonFaNulla()
 {
     auto *s = apri<Form1s>(ModoFrecce, {0.0}, {0.7}, "Il cane,abbaia\r\n");
-    tasto(s->scansione()->PictureFrecce, Qt::Key_Space);
+    tasto(s->scansione()->ricevitoreFrecce(), Qt::Key_Space);
     QCOMPARE(s->turno()->IndiceScansione(), 0);
     QCOMPARE(s->Label4(0)->text(), QString());
-    tasto(s->scansione()->PictureFrecce, Qt::Key_Up);
+    tasto(s->scansione()->ricevitoreFrecce(), Qt::Key_Up);
     QCOMPARE(s->turno()->IndiceScansione(), 1);
-    tasto(s->scansione()->PictureFrecce, Qt::Key_Left);
+    tasto(s->scansione()->ricevitoreFrecce(), Qt::Key_Left);
     QCOMPARE(s->turno()->IndiceScansione(), 0);
 }
 
@@ -297,7 +297,7 @@ void tst_SchermoComponi::avantiSpentoColColoreDelloSchermo()
     // A highlight colour equal to the screen's background does not make every Select a new turn.
     m_stato->impostazioni.ColoreScansione = 12632319; // #FFC0C0
     auto *s = apri<Form1s>(ModoScansioneManuale, {0.0}, {0.7}, "Il cane,abbaia\r\n");
-    tasto(s->scansione()->PictureScansioneManuale, Qt::Key_Return);
+    tasto(s->scansione()->ricevitoreManuale(), Qt::Key_Return);
     QCOMPARE(s->Label4(0)->text(), QStringLiteral("Il cane"));
     QCOMPARE(s->cornice()->pannelloPunteggio(1)->text(), QStringLiteral("Errati 0"));
 }
@@ -308,8 +308,8 @@ void tst_SchermoComponi::listaSenzaFrasi()
     QVERIFY(s->messaggio()->isVisible());
     QVERIFY(s->messaggio()->text().contains(QStringLiteral("Modifica archivio in uso")));
     QVERIFY(!s->Label3(0)->isVisible());
-    tasto(s->scansione()->PictureScansioneManuale, Qt::Key_Return);
-    tasto(s->scansione()->PictureScansioneManuale, Qt::Key_Space);
+    tasto(s->scansione()->ricevitoreManuale(), Qt::Key_Return);
+    tasto(s->scansione()->ricevitoreManuale(), Qt::Key_Space);
     QCOMPARE(s->cornice()->pannelloPunteggio(1)->text(), QStringLiteral("Errati 0"));
 
     auto *m = apri<Form1>(ModoMouse, {0.0}, {0.0}, QByteArray());
@@ -413,7 +413,7 @@ void tst_SchermoComponi::cambiaListaAnnullata()
     QCOMPARE(s->turno()->IndiceScansione(), indice);
     QCOMPARE(s->Label3(0)->text() + s->Label3(1)->text(), carte);
     QVERIFY(s->scansione()->attivo());
-    QCOMPARE(s->scansione()->Timer1->interval(), s->scansione()->intervallo());
+    QCOMPARE(s->scansione()->timerPasso()->interval(), s->scansione()->intervallo());
 }
 
 void tst_SchermoComponi::esciScansioneSenzaDomanda()
@@ -441,7 +441,7 @@ void tst_SchermoComponi::dimensioni()
     QCoreApplication::processEvents();
     QCOMPARE(s->size(), dimensione);
     // The frame follows its card at every size; cards keep their proportions.
-    QCOMPARE(s->Shape1()->geometry(), s->Label3(1)->geometry().adjusted(-9, -9, 9, 9));
+    QCOMPARE(s->evidenziatore()->geometry(), s->Label3(1)->geometry().adjusted(-9, -9, 9, 9));
     const QWidget *sup = s->centralWidget();
     QVERIFY(qAbs(double(s->Label3(0)->width()) / sup->width() - 320.0 / 800) < 0.01);
     QVERIFY(s->Label3(0)->font().pointSizeF() > 18 * 0.9 * sup->height() / 560.0);

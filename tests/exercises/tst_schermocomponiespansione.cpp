@@ -1,3 +1,4 @@
+#include "core/colorecasuale.h"
 #include "core/statoapplicazione.h"
 #include "exercises/componiespansione/form6.h"
 #include "exercises/comune/cartatrascinabile.h"
@@ -7,12 +8,11 @@
 #include "helpers/punteggio.h"
 #include "helpers/schermi.h"
 #include "helpers/tasti.h"
-#include "input/cornicescansione.h"
+#include "input/evidenziatore.h"
 #include "input/keysink.h"
 #include "input/scansione.h"
 #include "platform/colori.h"
 #include "platform/messaggi.h"
-#include "scoring/colorecasuale.h"
 #include "scoring/contestoesercizio.h"
 #include "scoring/corniceesercizio.h"
 
@@ -191,49 +191,49 @@ void tst_SchermoComponiEspansione::form6sTurnoIntero()
     QCOMPARE(Colori::sfondoDi(s->centralWidget()), sfondo);
     QVERIFY(s->scansione()->attivo());
     QVERIFY(!s->Label4(0)->acceptDrops());
-    QVERIFY(s->Shape1()->isVisible());
-    QVERIFY(s->Shape2()->isVisible());
-    QCOMPARE(s->Shape1()->colore(), luce);
-    QCOMPARE(s->Shape1()->geometry(), intorno(s->Label4(0)));
-    QCOMPARE(s->Shape2()->geometry(), intorno(s->Label3(1)));
+    QVERIFY(s->evidenziatoreBersaglio()->isVisible());
+    QVERIFY(s->evidenziatoreCarta()->isVisible());
+    QCOMPARE(s->evidenziatoreBersaglio()->colore(), luce);
+    QCOMPARE(s->evidenziatoreBersaglio()->geometry(), intorno(s->Label4(0)));
+    QCOMPARE(s->evidenziatoreCarta()->geometry(), intorno(s->Label3(1)));
     QCOMPARE(s->Label3(1)->x(), s->Label4(0)->x());
 
     p.seleziona(); // the predicate for the subject target
     QCOMPARE(c->pannelloPunteggio(1)->text(), QStringLiteral("Errati 1"));
-    QCOMPARE(s->Shape2()->geometry(), intorno(s->Label3(1)));
+    QCOMPARE(s->evidenziatoreCarta()->geometry(), intorno(s->Label3(1)));
     p.successivo();
-    QCOMPARE(s->Shape2()->geometry(), intorno(s->Label3(0)));
+    QCOMPARE(s->evidenziatoreCarta()->geometry(), intorno(s->Label3(0)));
     p.seleziona();
     QCOMPARE(s->Label4(0)->text(), QStringLiteral("Il gatto"));
     QCOMPARE(s->Label3(0)->text(), QString());
     QCOMPARE(c->pannelloPunteggio(0)->text(), QStringLiteral("Esatti 1"));
     QCOMPARE(m_prova->riproduttore.suonati.size(), 2);
     // Shape1 on the predicate target; the highlight on the next card in play, the expansion.
-    QCOMPARE(s->Shape1()->geometry(), intorno(s->Label4(1)));
-    QCOMPARE(s->Shape2()->geometry(), intorno(s->Label3(2)));
+    QCOMPARE(s->evidenziatoreBersaglio()->geometry(), intorno(s->Label4(1)));
+    QCOMPARE(s->evidenziatoreCarta()->geometry(), intorno(s->Label3(2)));
     p.successivo(); // wraps to the predicate, on the left
-    QCOMPARE(s->Shape2()->geometry(), intorno(s->Label3(1)));
+    QCOMPARE(s->evidenziatoreCarta()->geometry(), intorno(s->Label3(1)));
     p.seleziona();
     QCOMPARE(c->pannelloPunteggio(0)->text(), QStringLiteral("Esatti 2"));
-    QCOMPARE(s->Shape1()->geometry(), intorno(s->Label4(2)));
-    QCOMPARE(s->Shape2()->geometry(), intorno(s->Label3(2)));
+    QCOMPARE(s->evidenziatoreBersaglio()->geometry(), intorno(s->Label4(2)));
+    QCOMPARE(s->evidenziatoreCarta()->geometry(), intorno(s->Label3(2)));
     QVERIFY(!c->avantiAcceso());
     p.seleziona();
     QCOMPARE(c->pannelloPunteggio(0)->text(), QStringLiteral("Esatti 3"));
     QVERIFY(c->avantiAcceso());
     QVERIFY(!c->pulsanteAvanti()->isEnabled());
     QCOMPARE(Colori::sfondoDi(c->pulsanteAvanti()), luce);
-    QVERIFY(!s->Shape1()->isVisible());
-    QVERIFY(!s->Shape2()->isVisible());
+    QVERIFY(!s->evidenziatoreBersaglio()->isVisible());
+    QVERIFY(!s->evidenziatoreCarta()->isVisible());
     QCOMPARE(righe(s->List1()), QStringList{"Il gatto dorme sul divano"});
 
     p.seleziona();
     QVERIFY(!c->avantiAcceso());
     QCOMPARE(Colori::sfondoDi(c->pulsanteAvanti()), QColor(0xEF, 0xEF, 0xEF));
     QCOMPARE(s->Label3(0)->text(), QStringLiteral("La mamma"));
-    QVERIFY(s->Shape1()->isVisible());
-    QCOMPARE(s->Shape1()->geometry(), intorno(s->Label4(0)));
-    QCOMPARE(s->Shape2()->geometry(), intorno(s->Label3(0)));
+    QVERIFY(s->evidenziatoreBersaglio()->isVisible());
+    QCOMPARE(s->evidenziatoreBersaglio()->geometry(), intorno(s->Label4(0)));
+    QCOMPARE(s->evidenziatoreCarta()->geometry(), intorno(s->Label3(0)));
     QCOMPARE(c->report().testo(),
              kTitolo + QStringLiteral(
                            "\r\n    ** Errore **  dorme - soggetto\r\nIl gatto dorme sul divano"));
@@ -244,24 +244,24 @@ void tst_SchermoComponiEspansione::automaticaFermaDopoLUltimoPosto()
     auto *s = apri<Form6s>(ModoScansioneAutomatica, {0.0, 0.6}, {0.0});
     Scansione *sc = s->scansione();
     TurnoComponiEspansione *t = s->turno();
-    QCOMPARE(sc->Timer1->interval(), 1000);
+    QCOMPARE(sc->timerPasso()->interval(), 1000);
     // Enter neither moves nor selects; an arrow does nothing either.
-    tasto(sc->PictureScansioneAutomatica, Qt::Key_Return);
-    tasto(sc->PictureScansioneAutomatica, Qt::Key_Right);
+    tasto(sc->ricevitoreAutomatico(), Qt::Key_Return);
+    tasto(sc->ricevitoreAutomatico(), Qt::Key_Right);
     QCOMPARE(t->IndiceScansione(), 0);
     QCOMPARE(t->PartiInserite(), 0);
     // Holding Space stops the step; releasing it selects.
-    invia(sc->PictureScansioneAutomatica, QEvent::KeyPress, Qt::Key_Space);
+    invia(sc->ricevitoreAutomatico(), QEvent::KeyPress, Qt::Key_Space);
     QVERIFY(!sc->attivo());
-    invia(sc->PictureScansioneAutomatica, QEvent::KeyRelease, Qt::Key_Space);
+    invia(sc->ricevitoreAutomatico(), QEvent::KeyRelease, Qt::Key_Space);
     QVERIFY(sc->attivo());
     QCOMPARE(s->Label4(0)->text(), QStringLiteral("Il gatto"));
     QCOMPARE(t->IndiceScansione(), 1);
-    tasto(sc->PictureScansioneAutomatica, Qt::Key_Space);
+    tasto(sc->ricevitoreAutomatico(), Qt::Key_Space);
     sc->tick();
     sc->tick(); // from the expansion round to itself: the only card left
     QCOMPARE(t->IndiceScansione(), 2);
-    tasto(sc->PictureScansioneAutomatica, Qt::Key_Space);
+    tasto(sc->ricevitoreAutomatico(), Qt::Key_Space);
     QVERIFY(s->cornice()->avantiAcceso());
 
     // After the last placement the step stands still and starts nothing.
@@ -270,9 +270,9 @@ void tst_SchermoComponiEspansione::automaticaFermaDopoLUltimoPosto()
     QVERIFY(s->cornice()->avantiAcceso());
     QCOMPARE(t->IndiceScansione(), 2);
     QCOMPARE(s->Label4(2)->text(), QStringLiteral("sul divano"));
-    QVERIFY(!s->Shape2()->isVisible());
+    QVERIFY(!s->evidenziatoreCarta()->isVisible());
     // The next Space starts the next sentence.
-    tasto(sc->PictureScansioneAutomatica, Qt::Key_Space);
+    tasto(sc->ricevitoreAutomatico(), Qt::Key_Space);
     QVERIFY(!s->cornice()->avantiAcceso());
     QCOMPARE(s->Label3(0)->text(), QStringLiteral("La mamma"));
     QCOMPARE(t->IndiceScansione(), 0);
@@ -287,33 +287,33 @@ void tst_SchermoComponiEspansione::frecceAlRilascio()
     Scansione *sc = s->scansione();
     TurnoComponiEspansione *t = s->turno();
     // The arrows act on their release.
-    invia(sc->PictureFrecce, QEvent::KeyPress, Qt::Key_Right);
+    invia(sc->ricevitoreFrecce(), QEvent::KeyPress, Qt::Key_Right);
     QCOMPARE(t->IndiceScansione(), 0);
-    invia(sc->PictureFrecce, QEvent::KeyRelease, Qt::Key_Right);
+    invia(sc->ricevitoreFrecce(), QEvent::KeyRelease, Qt::Key_Right);
     QCOMPARE(t->IndiceScansione(), 1);
-    tasto(sc->PictureFrecce, Qt::Key_Down);
+    tasto(sc->ricevitoreFrecce(), Qt::Key_Down);
     QCOMPARE(t->IndiceScansione(), 2);
-    tasto(sc->PictureFrecce, Qt::Key_Down);
+    tasto(sc->ricevitoreFrecce(), Qt::Key_Down);
     QCOMPARE(t->IndiceScansione(), 0);
-    tasto(sc->PictureFrecce, Qt::Key_Left);
+    tasto(sc->ricevitoreFrecce(), Qt::Key_Left);
     QCOMPARE(t->IndiceScansione(), 2);
-    tasto(sc->PictureFrecce, Qt::Key_Up);
+    tasto(sc->ricevitoreFrecce(), Qt::Key_Up);
     QCOMPARE(t->IndiceScansione(), 1);
     // Space does nothing with the arrow keys; the manual sink's keys neither.
-    tasto(sc->PictureFrecce, Qt::Key_Space);
-    tasto(sc->PictureScansioneManuale, Qt::Key_Space);
-    tasto(sc->PictureScansioneManuale, Qt::Key_Return);
+    tasto(sc->ricevitoreFrecce(), Qt::Key_Space);
+    tasto(sc->ricevitoreManuale(), Qt::Key_Space);
+    tasto(sc->ricevitoreManuale(), Qt::Key_Return);
     QCOMPARE(t->IndiceScansione(), 1);
     QCOMPARE(t->PartiInserite(), 0);
     QCOMPARE(m_stato->punteggio.NumeroErrati(), 0);
-    tasto(sc->PictureFrecce, Qt::Key_Up);
-    tasto(sc->PictureFrecce, Qt::Key_Return);
+    tasto(sc->ricevitoreFrecce(), Qt::Key_Up);
+    tasto(sc->ricevitoreFrecce(), Qt::Key_Return);
     QCOMPARE(s->Label4(0)->text(), QStringLiteral("Il gatto"));
-    tasto(sc->PictureFrecce, Qt::Key_Return);
-    tasto(sc->PictureFrecce, Qt::Key_Return);
+    tasto(sc->ricevitoreFrecce(), Qt::Key_Return);
+    tasto(sc->ricevitoreFrecce(), Qt::Key_Return);
     QVERIFY(s->cornice()->avantiAcceso());
     // Once complete, an arrow starts the next sentence.
-    tasto(sc->PictureFrecce, Qt::Key_Left);
+    tasto(sc->ricevitoreFrecce(), Qt::Key_Left);
     QVERIFY(!s->cornice()->avantiAcceso());
     QCOMPARE(t->PartiInserite(), 0);
     QCOMPARE(t->IndiceScansione(), 0);
@@ -341,12 +341,12 @@ void tst_SchermoComponiEspansione::azzeraSvuotaLaLista()
                 s->dropSuBersaglio(i, i);
             s->cornice()->pulsanteAvanti()->click();
         } else {
-            tasto(s->scansione()->PictureScansioneManuale, Qt::Key_Space);
-            tasto(s->scansione()->PictureScansioneManuale, Qt::Key_Return);
-            tasto(s->scansione()->PictureScansioneManuale, Qt::Key_Space);
-            tasto(s->scansione()->PictureScansioneManuale, Qt::Key_Space);
+            tasto(s->scansione()->ricevitoreManuale(), Qt::Key_Space);
+            tasto(s->scansione()->ricevitoreManuale(), Qt::Key_Return);
+            tasto(s->scansione()->ricevitoreManuale(), Qt::Key_Space);
+            tasto(s->scansione()->ricevitoreManuale(), Qt::Key_Space);
             for (int i = 0; i < 4; ++i)
-                tasto(s->scansione()->PictureScansioneManuale, Qt::Key_Return);
+                tasto(s->scansione()->ricevitoreManuale(), Qt::Key_Return);
         }
     }
     QCOMPARE(s->List1()->count(), 2);
@@ -356,7 +356,7 @@ void tst_SchermoComponiEspansione::azzeraSvuotaLaLista()
     if (modo == ModoMouse)
         s->dropSuBersaglio(0, 0);
     else
-        tasto(s->scansione()->PictureScansioneManuale, Qt::Key_Return);
+        tasto(s->scansione()->ricevitoreManuale(), Qt::Key_Return);
     s->cornice()->voce(CorniceEsercizio::Voce::Azzera)->trigger();
     QCOMPARE(s->List1()->count(), 0);
     QCOMPARE(s->cornice()->report().testo(), report);
@@ -408,8 +408,8 @@ void tst_SchermoComponiEspansione::listaSenzaFrasi()
         s->dropSuBersaglio(0, 0);
         QVERIFY(!s->cornice()->pulsanteAvanti()->isEnabled());
     } else {
-        QVERIFY(!s->Shape1()->isVisible());
-        QVERIFY(!s->Shape2()->isVisible());
+        QVERIFY(!s->evidenziatoreBersaglio()->isVisible());
+        QVERIFY(!s->evidenziatoreCarta()->isVisible());
         Pupillo p{s->scansione(), qint16(modo)};
         p.successivo();
         p.seleziona();
@@ -480,7 +480,7 @@ void tst_SchermoComponiEspansione::avantiAccesoNonEUnColore()
     // A highlight colour equal to the unlit "avanti" does not make every Select a new sentence.
     m_stato->impostazioni.ColoreScansione = 15724527; // #EFEFEF
     auto *s = apri<Form6s>(ModoScansioneManuale, {0.0}, {0.0});
-    tasto(s->scansione()->PictureScansioneManuale, Qt::Key_Return);
+    tasto(s->scansione()->ricevitoreManuale(), Qt::Key_Return);
     QCOMPARE(s->Label4(0)->text(), QStringLiteral("Il gatto"));
     QCOMPARE(s->turno()->PartiInserite(), 1);
     QCOMPARE(m_stato->punteggio.NumeroEsatti(), 1);
@@ -558,10 +558,10 @@ void tst_SchermoComponiEspansione::dimensioni()
     QCoreApplication::processEvents();
     QCOMPARE(s->size(), dimensione);
     // The frames follow their target and card at every size; cards keep their proportions.
-    QCOMPARE(s->Shape1()->geometry(), intorno(s->Label4(0)));
-    QCOMPARE(s->Shape2()->geometry(), intorno(s->Label3(1)));
-    tasto(s->scansione()->PictureScansioneManuale, Qt::Key_Space);
-    QCOMPARE(s->Shape2()->geometry(), intorno(s->Label3(2)));
+    QCOMPARE(s->evidenziatoreBersaglio()->geometry(), intorno(s->Label4(0)));
+    QCOMPARE(s->evidenziatoreCarta()->geometry(), intorno(s->Label3(1)));
+    tasto(s->scansione()->ricevitoreManuale(), Qt::Key_Space);
+    QCOMPARE(s->evidenziatoreCarta()->geometry(), intorno(s->Label3(2)));
     const QWidget *sup = s->centralWidget();
     QVERIFY(qAbs(double(s->Label3(0)->width()) / sup->width() - 220.0 / 800) < 0.01);
     QCOMPARE(s->Label3(1)->x(), s->Label4(0)->x());

@@ -1,3 +1,4 @@
+#include "core/colorecasuale.h"
 #include "core/statoapplicazione.h"
 #include "exercises/domande/form7.h"
 #include "helpers/colorievidenziazione.h"
@@ -11,7 +12,6 @@
 #include "input/scansione.h"
 #include "platform/colori.h"
 #include "platform/etichettaadattata.h"
-#include "scoring/colorecasuale.h"
 #include "scoring/corniceesercizio.h"
 
 #include <QFileDialog>
@@ -268,7 +268,7 @@ void tst_SchermoDomande::form7sFrecce()
     QFETCH(QList<int>, attesi);
     // "per chi" answers, out of every path.
     auto *s = apri<Form7s>(ModoFrecce, {0.0}, "Anna cucina,per la nonna,per chi\r\n");
-    KeySink *frecce = s->scansione()->PictureFrecce;
+    KeySink *frecce = s->scansione()->ricevitoreFrecce();
     for (int passi = 0; passi < TurnoDomande::kPulsanti && s->turno()->IndiceScansione() != da;
          ++passi)
         tasto(frecce, Qt::Key_Right);
@@ -286,10 +286,10 @@ void tst_SchermoDomande::form7sSpazioInFrecce()
 {
     // The arrow pupil's Space neither moves nor selects; Enter selects.
     auto *s = apri<Form7s>(ModoFrecce, {0.0}, kLista);
-    tasto(s->scansione()->PictureFrecce, Qt::Key_Space);
+    tasto(s->scansione()->ricevitoreFrecce(), Qt::Key_Space);
     QCOMPARE(s->turno()->IndiceScansione(), 0);
     QCOMPARE(s->cornice()->pannelloPunteggio(1)->text(), QStringLiteral("Errati 0"));
-    tasto(s->scansione()->PictureFrecce, Qt::Key_Return);
+    tasto(s->scansione()->ricevitoreFrecce(), Qt::Key_Return);
     QCOMPARE(s->cornice()->pannelloPunteggio(1)->text(), QStringLiteral("Errati 1"));
 }
 
@@ -297,18 +297,18 @@ void tst_SchermoDomande::form7sAutomaticaFerma()
 {
     auto *s = apri<Form7s>(ModoScansioneAutomatica, {0.0}, kLista);
     Scansione *sc = s->scansione();
-    QCOMPARE(sc->Timer1->interval(), 1000);
+    QCOMPARE(sc->timerPasso()->interval(), 1000);
     sc->tick();
     QCOMPARE(s->turno()->IndiceScansione(), 1);
     // Holding the switch stops the step; its release selects "dove?".
-    invia(sc->PictureScansioneAutomatica, QEvent::KeyPress, Qt::Key_Space);
+    invia(sc->ricevitoreAutomatico(), QEvent::KeyPress, Qt::Key_Space);
     QVERIFY(!sc->attivo());
-    invia(sc->PictureScansioneAutomatica, QEvent::KeyRelease, Qt::Key_Space);
+    invia(sc->ricevitoreAutomatico(), QEvent::KeyRelease, Qt::Key_Space);
     QVERIFY(sc->attivo());
     QVERIFY(s->cornice()->avantiAcceso());
     // Enter and the arrows do nothing in automatic scanning.
-    tasto(sc->PictureScansioneAutomatica, Qt::Key_Return);
-    tasto(sc->PictureScansioneAutomatica, Qt::Key_Down);
+    tasto(sc->ricevitoreAutomatico(), Qt::Key_Return);
+    tasto(sc->ricevitoreAutomatico(), Qt::Key_Down);
     QVERIFY(s->cornice()->avantiAcceso());
     // The report view stops the step; "Chiudi" starts it again.
     s->cornice()->voce(CorniceEsercizio::Voce::Completati)->trigger();
@@ -337,7 +337,7 @@ void tst_SchermoDomande::luceDelPulsante()
     QVERIFY2(foglio.contains(QStringLiteral("color: ") + testo.name() + u';'), qPrintable(foglio));
     QVERIFY2(foglio.contains(QStringLiteral("4px solid ") + testo.name()), qPrintable(foglio));
     QVERIFY(!s->Command1(1)->styleSheet().contains(QStringLiteral("4px solid")));
-    tasto(s->scansione()->PictureScansioneManuale, Qt::Key_Return);
+    tasto(s->scansione()->ricevitoreManuale(), Qt::Key_Return);
     // Out of play and lit: still the light with its outline.
     QVERIFY(s->Command1(0)->styleSheet().contains(QStringLiteral("4px solid ") + testo.name()));
 }
@@ -352,7 +352,7 @@ void tst_SchermoDomande::riattivazioneTieneIlReport()
         scansione ? static_cast<SchermoDomande *>(apri<Form7s>(ModoScansioneManuale, {0.0}, kLista))
                   : apri<Form7>(ModoMouse, {0.0}, kLista);
     if (scansione) {
-        tasto(s->scansione()->PictureScansioneManuale, Qt::Key_Return);
+        tasto(s->scansione()->ricevitoreManuale(), Qt::Key_Return);
     } else {
         QTest::mouseClick(s->Command1(0), Qt::LeftButton);
     }
@@ -428,9 +428,9 @@ void tst_SchermoDomande::cambiaListaNuovoTurnoIntero()
                   : apri<Form7>(ModoMouse, {0.0}, kLista);
     CorniceEsercizio *c = s->cornice();
     if (scansione) {
-        tasto(s->scansione()->PictureScansioneManuale, Qt::Key_Return);
-        tasto(s->scansione()->PictureScansioneManuale, Qt::Key_Space);
-        tasto(s->scansione()->PictureScansioneManuale, Qt::Key_Return);
+        tasto(s->scansione()->ricevitoreManuale(), Qt::Key_Return);
+        tasto(s->scansione()->ricevitoreManuale(), Qt::Key_Space);
+        tasto(s->scansione()->ricevitoreManuale(), Qt::Key_Return);
         QVERIFY(c->avantiAcceso());
     } else {
         QTest::mouseClick(s->Command1(0), Qt::LeftButton);
@@ -463,7 +463,7 @@ void tst_SchermoDomande::cambiaListaNuovoTurnoIntero()
     QCOMPARE(c->pannelloPunteggio(0)->text(), QStringLiteral("Esatti 1"));
     if (scansione) {
         // The next Enter answers on the new record instead of starting one more turn.
-        tasto(s->scansione()->PictureScansioneManuale, Qt::Key_Return);
+        tasto(s->scansione()->ricevitoreManuale(), Qt::Key_Return);
         QCOMPARE(c->pannelloPunteggio(1)->text(), QStringLiteral("Errati 2"));
     }
 }
@@ -528,8 +528,8 @@ void tst_SchermoDomande::nessunaFraseUtilizzabile()
     QVERIFY(s->messaggio()->text().contains(QStringLiteral("Modifica lista in uso")));
     QVERIFY(!s->EtArticoli()->isVisible());
     QVERIFY(!s->Command1(0)->isVisible());
-    tasto(s->scansione()->PictureScansioneManuale, Qt::Key_Return);
-    tasto(s->scansione()->PictureScansioneManuale, Qt::Key_Space);
+    tasto(s->scansione()->ricevitoreManuale(), Qt::Key_Return);
+    tasto(s->scansione()->ricevitoreManuale(), Qt::Key_Space);
     QCOMPARE(s->cornice()->pannelloPunteggio(1)->text(), QStringLiteral("Errati 0"));
     annullaRisposte();
     auto *m = apri<Form7>(ModoMouse, {0.0}, lista);

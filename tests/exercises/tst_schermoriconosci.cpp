@@ -1,3 +1,4 @@
+#include "core/colorecasuale.h"
 #include "core/statoapplicazione.h"
 #include "exercises/riconosci/form4.h"
 #include "exercises/riconosci/form5.h"
@@ -12,7 +13,6 @@
 #include "platform/colori.h"
 #include "platform/essresizer.h"
 #include "platform/etichetta.h"
-#include "scoring/colorecasuale.h"
 #include "scoring/contestoesercizio.h"
 #include "scoring/corniceesercizio.h"
 
@@ -278,7 +278,7 @@ void tst_SchermoRiconosci::automaticaFermaAFraseFatta()
         apri<Form4s>(ModoScansioneAutomatica, {0.0}, "Il gatto di Anna,dorme,sul cuscino\r\n");
     Scansione *sc = s->scansione();
     TurnoRiconosci *t = s->turno();
-    QCOMPARE(sc->Timer1->interval(), 1000);
+    QCOMPARE(sc->timerPasso()->interval(), 1000);
     // Each tick one step, wrapping to the start after the end of the sentence.
     QList<int> posizioni{t->barra()};
     for (int i = 0; i < 12 && (posizioni.size() < 2 || posizioni.last() != 140); ++i) {
@@ -290,9 +290,9 @@ void tst_SchermoRiconosci::automaticaFermaAFraseFatta()
     while (!t->tiene(1))
         sc->tick();
     // Holding Space stops the step; the release selects.
-    invia(sc->PictureScansioneAutomatica, QEvent::KeyPress, Qt::Key_Space);
+    invia(sc->ricevitoreAutomatico(), QEvent::KeyPress, Qt::Key_Space);
     QVERIFY(!sc->attivo());
-    invia(sc->PictureScansioneAutomatica, QEvent::KeyRelease, Qt::Key_Space);
+    invia(sc->ricevitoreAutomatico(), QEvent::KeyRelease, Qt::Key_Space);
     QVERIFY(sc->attivo());
     QVERIFY(s->cornice()->avantiAcceso());
     const int ferma = t->barra();
@@ -303,7 +303,7 @@ void tst_SchermoRiconosci::automaticaFermaAFraseFatta()
     QCOMPARE(s->Shape1()->geometry(), barra);
     QVERIFY(s->cornice()->avantiAcceso());
     // Enter neither moves nor selects.
-    tasto(sc->PictureScansioneAutomatica, Qt::Key_Return);
+    tasto(sc->ricevitoreAutomatico(), Qt::Key_Return);
     QVERIFY(s->cornice()->avantiAcceso());
 }
 
@@ -363,7 +363,7 @@ void tst_SchermoRiconosci::barraSottoLaParte()
                                         .arg(e.right())));
             }
         }
-        tasto(s->scansione()->PictureScansioneManuale, Qt::Key_Space);
+        tasto(s->scansione()->ricevitoreManuale(), Qt::Key_Space);
         giro = t->barra() == 140;
     }
     QVERIFY(giro);
@@ -375,7 +375,7 @@ void tst_SchermoRiconosci::indietroDallInizioConLeFrecce()
     // An empty last part: back from the start the bar stands under the middle part, and a
     // select there is right.
     auto *s = apri<Form4s>(ModoFrecce, {0.0}, "Ieri,Marco,\r\n");
-    KeySink *frecce = s->scansione()->PictureFrecce;
+    KeySink *frecce = s->scansione()->ricevitoreFrecce();
     QVERIFY(!s->Et(2)->isVisible());
     QCOMPARE(s->Et(1)->text(), QStringLiteral("Marco"));
     tasto(frecce, Qt::Key_Left);
@@ -405,9 +405,9 @@ void tst_SchermoRiconosci::riattivazioneTieneIlPunteggio()
             ? static_cast<SchermoRiconosci *>(apri<Form4s>(ModoScansioneManuale, {0.0, 0.6}, lista))
             : apri<Form4>(ModoMouse, {0.0, 0.6}, lista);
     if (scansione) {
-        tasto(s->scansione()->PictureScansioneManuale, Qt::Key_Return);
-        tasto(s->scansione()->PictureScansioneManuale, Qt::Key_Return);
-        tasto(s->scansione()->PictureScansioneManuale, Qt::Key_Space);
+        tasto(s->scansione()->ricevitoreManuale(), Qt::Key_Return);
+        tasto(s->scansione()->ricevitoreManuale(), Qt::Key_Return);
+        tasto(s->scansione()->ricevitoreManuale(), Qt::Key_Space);
     } else {
         clicca(s->Et(1));
         s->cornice()->pulsanteAvanti()->click();
@@ -471,7 +471,7 @@ void tst_SchermoRiconosci::cambiaListaSpegneAvanti()
             : apri<Form4>(ModoMouse, {0.0}, lista);
     CorniceEsercizio *c = s->cornice();
     if (scansione)
-        tasto(s->scansione()->PictureScansioneManuale, Qt::Key_Return);
+        tasto(s->scansione()->ricevitoreManuale(), Qt::Key_Return);
     else
         clicca(s->Et(1));
     QVERIFY(s->turno()->avantiAcceso());
@@ -494,7 +494,7 @@ void tst_SchermoRiconosci::cambiaListaSpegneAvanti()
     if (scansione) {
         QVERIFY(s->scansione()->attivo());
         // Select now acts on the new sentence instead of bringing yet another one.
-        tasto(s->scansione()->PictureScansioneManuale, Qt::Key_Return);
+        tasto(s->scansione()->ricevitoreManuale(), Qt::Key_Return);
         QCOMPARE(c->pannelloPunteggio(0)->text(), QStringLiteral("Esatti 2"));
     }
 }
@@ -508,7 +508,7 @@ void tst_SchermoRiconosci::listaSenzaCentrale()
     for (int i = 0; i < 3; ++i)
         QVERIFY(!s->Et(i)->isVisible());
     for (int k : {Qt::Key_Return, Qt::Key_Space, Qt::Key_Return})
-        tasto(s->scansione()->PictureScansioneManuale, k);
+        tasto(s->scansione()->ricevitoreManuale(), k);
     QCOMPARE(s->cornice()->pannelloPunteggio(1)->text(), QStringLiteral("Errati 0"));
 
     auto *m = apri<Form5>(ModoMouse, {0.0}, QByteArray(), TipoLista::Predicato);
@@ -546,9 +546,9 @@ void tst_SchermoRiconosci::partiLungheEntrano()
                 s->Et(i)->width());
     TurnoRiconosci *t = s->turno();
     for (int passo = 0; passo < 40 && !t->tiene(1); ++passo)
-        tasto(s->scansione()->PictureScansioneManuale, Qt::Key_Space);
+        tasto(s->scansione()->ricevitoreManuale(), Qt::Key_Space);
     QVERIFY(t->tiene(1));
-    tasto(s->scansione()->PictureScansioneManuale, Qt::Key_Return);
+    tasto(s->scansione()->ricevitoreManuale(), Qt::Key_Return);
     QVERIFY(
         s->cornice()->report().testo().endsWith(QStringLiteral("perché non le dimentichino mai")));
 }

@@ -1,7 +1,7 @@
 #include "core/casuale.h"
 #include "exercises/abbina/turnoabbina.h"
 #include "helpers/frasi.h"
-#include "scoring/colorecasuale.h"
+#include "core/colorecasuale.h"
 
 #include <QSet>
 #include <QSignalSpy>
@@ -300,7 +300,7 @@ void tst_TurnoAbbina::scansioneOrdineSoggettiESalti()
         QCOMPARE(t->OrdineSoggetti(j), ordine.at(j));
     QCOMPARE(t->IndiceScansione(), 0);
     QCOMPARE(t->soggettoCorrente(), 3);
-    QVERIFY(t->cornici());
+    QVERIFY(t->evidenziatoriVisibili());
 
     // The first subject is card 3, on the top row: row 3 is its predicate.
     t->successivo();
@@ -343,7 +343,7 @@ void tst_TurnoAbbina::scansioneOrdineSoggettiESalti()
     t->Confermato();
     QCOMPARE(completo.count(), 1);
     QVERIFY(t->completo());
-    QVERIFY(!t->cornici());
+    QVERIFY(!t->evidenziatoriVisibili());
     QCOMPARE(t->soggettoCorrente(), -1);
     QCOMPARE(m_giusti, (QList<bool>{true, true, true, true, true}));
     QCOMPARE(m_righe, (QStringList{"S4 p4", "S1 p1", "S5 p5", "S2 p2", "S3 p3"}));

@@ -123,7 +123,7 @@ void tst_TurnoComponi::scansioneManuale()
     QCOMPARE(t->latoCarta(0), 1);
     QCOMPARE(t->IndiceScansione(), 1);
     QCOMPARE(t->bandaAccesa(), 0);
-    QVERIFY(t->cornice());
+    QVERIFY(t->evidenziatoreVisibile());
 
     t->Confermato(); // the predicate while the subject is to be placed
     QCOMPARE(m_esiti.righe, QStringList{"    *** Errore "});
@@ -141,7 +141,7 @@ void tst_TurnoComponi::scansioneManuale()
     QCOMPARE(t->IndiceScansione(), 1);
     t->Confermato();
     QVERIFY(t->completo());
-    QVERIFY(!t->cornice());
+    QVERIFY(!t->evidenziatoreVisibile());
     QCOMPARE(t->bandaAccesa(), -1);
     QCOMPARE(m_esiti.righe.last(), QStringLiteral("Il cane abbaia"));
 
@@ -247,7 +247,7 @@ void tst_TurnoComponi::nessunaFrase()
     auto t = crea(lista, regole(true, 0, scambiati), {0.0});
     QVERIFY(t->nessunaFrase());
     QCOMPARE(t->carta(0), QString());
-    QVERIFY(!t->cornice());
+    QVERIFY(!t->evidenziatoreVisibile());
     t->Confermato();
     t->successivo();
     QVERIFY(m_esiti.giusti.isEmpty());

@@ -1,7 +1,7 @@
 #include "core/casuale.h"
 #include "exercises/componiespansione/turnocomponiespansione.h"
 #include "helpers/frasi.h"
-#include "scoring/colorecasuale.h"
+#include "core/colorecasuale.h"
 #include "scoring/registroreport.h"
 
 #include <QSignalSpy>
@@ -242,7 +242,7 @@ void tst_TurnoComponiEspansione::scansioneOgniPostoConta()
 {
     // k = 4: predicate, expansion, subject from the left.
     auto t = crea("Il gatto,dorme,sul divano\r\n", true, {0.0}, {0.5});
-    QVERIFY(t->cornici());
+    QVERIFY(t->evidenziatoriVisibili());
     QCOMPARE(t->IndiceScansione(), 0);
     QCOMPARE(t->PartiInserite(), 0);
 
@@ -278,7 +278,7 @@ void tst_TurnoComponiEspansione::scansioneOgniPostoConta()
     QCOMPARE(t->IndiceScansione(), 1);
     t->Confermato();
     QVERIFY(t->completo());
-    QVERIFY(!t->cornici());
+    QVERIFY(!t->evidenziatoriVisibili());
     QCOMPARE(m_esiti.giusti, (QList<bool>{false, true, false, true, true}));
     QCOMPARE(m_esiti.righe.last(), QStringLiteral("Il gatto dorme sul divano"));
     QCOMPARE(t->completate(), QStringList{"Il gatto dorme sul divano"});
@@ -364,7 +364,7 @@ void tst_TurnoComponiEspansione::nessunaFrase()
     m_frasi = frasiDa(lista, kCampi);
     t.NuovoTurno();
     QVERIFY(t.nessunaFrase());
-    QVERIFY(!t.cornici());
+    QVERIFY(!t.evidenziatoriVisibili());
     for (int i = 0; i < 3; ++i)
         QCOMPARE(t.carta(i), QString());
     t.Confermato();
@@ -410,7 +410,7 @@ void tst_TurnoComponiEspansione::dopoLUltimoPosto()
         t->precedente();
     QCOMPARE(iniziato.count(), 1);
     QVERIFY(!t->completo());
-    QVERIFY(t->cornici());
+    QVERIFY(t->evidenziatoriVisibili());
     QCOMPARE(t->IndiceScansione(), 0);
     QCOMPARE(t->PartiInserite(), 0);
     QCOMPARE(t->carta(0), QStringLiteral("La mamma"));

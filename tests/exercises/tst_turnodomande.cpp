@@ -1,7 +1,7 @@
 #include "core/casuale.h"
 #include "exercises/domande/turnodomande.h"
 #include "helpers/frasi.h"
-#include "scoring/colorecasuale.h"
+#include "core/colorecasuale.h"
 #include "scoring/registroreport.h"
 
 #include <QTest>

@@ -1,7 +1,7 @@
 #include "core/casuale.h"
 #include "exercises/riconosci/turnoriconosci.h"
 #include "helpers/frasi.h"
-#include "scoring/colorecasuale.h"
+#include "core/colorecasuale.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 #pragma once
 // A reader that only records what it was asked to speak, and when.
 
-#include "scoring/lettore.h"
+#include "input/lettore.h"
 
 #include <QElapsedTimer>
 #include <QList>

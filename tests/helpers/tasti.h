@@ -40,19 +40,19 @@ struct Pupillo {
     void successivo() const
     {
         if (modo == ModoScansioneManuale)
-            tasto(scansione->PictureScansioneManuale, Qt::Key_Space);
+            tasto(scansione->ricevitoreManuale(), Qt::Key_Space);
         else if (modo == ModoFrecce)
-            tasto(scansione->PictureFrecce, Qt::Key_Right);
+            tasto(scansione->ricevitoreFrecce(), Qt::Key_Right);
         else
             scansione->tick();
     }
     void seleziona() const
     {
         if (modo == ModoScansioneManuale)
-            tasto(scansione->PictureScansioneManuale, Qt::Key_Return);
+            tasto(scansione->ricevitoreManuale(), Qt::Key_Return);
         else if (modo == ModoFrecce)
-            tasto(scansione->PictureFrecce, Qt::Key_Return);
+            tasto(scansione->ricevitoreFrecce(), Qt::Key_Return);
         else
-            tasto(scansione->PictureScansioneAutomatica, Qt::Key_Space);
+            tasto(scansione->ricevitoreAutomatico(), Qt::Key_Space);
     }
 };

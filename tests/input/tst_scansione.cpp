@@ -191,8 +191,8 @@ void tst_Scansione::tasti()
     v.frecceIndietro = frecceIndietro;
     v.spazioSelezionaFrecce = spazioFrecce;
     Schermo s(ModoInput(modo), v);
-    KeySink *sinks[] = {s.scansione->PictureScansioneManuale,
-                        s.scansione->PictureScansioneAutomatica, s.scansione->PictureFrecce};
+    KeySink *sinks[] = {s.scansione->ricevitoreManuale(), s.scansione->ricevitoreAutomatico(),
+                        s.scansione->ricevitoreFrecce()};
     premiERilascia(sinks[sink], tasto);
     QTEST(s.avanti, "avanti");
     QTEST(s.indietro, "indietro");
@@ -204,9 +204,9 @@ void tst_Scansione::alRilascio()
     VariantiScansione v;
     v.manualeAlRilascio = true;
     Schermo s(ModoScansioneManuale, v);
-    invia(s.scansione->PictureScansioneManuale, QEvent::KeyPress, Qt::Key_Space);
+    invia(s.scansione->ricevitoreManuale(), QEvent::KeyPress, Qt::Key_Space);
     QCOMPARE(s.avanti, 0);
-    invia(s.scansione->PictureScansioneManuale, QEvent::KeyRelease, Qt::Key_Space);
+    invia(s.scansione->ricevitoreManuale(), QEvent::KeyRelease, Qt::Key_Space);
     QCOMPARE(s.avanti, 1);
 }
 
@@ -231,7 +231,7 @@ void tst_Scansione::rilascioSenzaPressione()
     v.frecceAlRilascio = true;
     Schermo s(ModoInput(modo), v);
     KeySink *sink =
-        modo == ModoFrecce ? s.scansione->PictureFrecce : s.scansione->PictureScansioneManuale;
+        modo == ModoFrecce ? s.scansione->ricevitoreFrecce() : s.scansione->ricevitoreManuale();
     invia(sink, QEvent::KeyRelease, tasto);
     QCOMPARE(s.avanti + s.seleziona, 0);
     premiERilascia(sink, tasto);
@@ -243,7 +243,7 @@ void tst_Scansione::rilascioSenzaPressione()
 void tst_Scansione::tastoTenutoInAutomatica()
 {
     Schermo s(ModoScansioneAutomatica);
-    KeySink *sink = s.scansione->PictureScansioneAutomatica;
+    KeySink *sink = s.scansione->ricevitoreAutomatico();
     QVERIFY(s.scansione->attivo());
     invia(sink, QEvent::KeyPress, Qt::Key_Space);
     QVERIFY(!s.scansione->attivo());
@@ -258,17 +258,17 @@ void tst_Scansione::tastoTenutoInAutomatica()
     QCOMPARE(s.seleziona, 1);
     QVERIFY(s.scansione->attivo());
     // The next step is counted from the release.
-    QVERIFY(s.scansione->Timer1->remainingTime() > 900);
+    QVERIFY(s.scansione->timerPasso()->remainingTime() > 900);
 }
 
 void tst_Scansione::frecceNonFermanoLaScansioneDegliEsercizi()
 {
     Schermo s(ModoScansioneAutomatica);
-    invia(s.scansione->PictureScansioneAutomatica, QEvent::KeyPress, Qt::Key_Left);
+    invia(s.scansione->ricevitoreAutomatico(), QEvent::KeyPress, Qt::Key_Left);
     QVERIFY(s.scansione->attivo());
-    invia(s.scansione->PictureScansioneAutomatica, QEvent::KeyPress, Qt::Key_Return);
+    invia(s.scansione->ricevitoreAutomatico(), QEvent::KeyPress, Qt::Key_Return);
     QVERIFY(!s.scansione->attivo());
-    invia(s.scansione->PictureScansioneAutomatica, QEvent::KeyRelease, Qt::Key_Return);
+    invia(s.scansione->ricevitoreAutomatico(), QEvent::KeyRelease, Qt::Key_Return);
     QVERIFY(s.scansione->attivo());
     QCOMPARE(s.seleziona + s.avanti, 0);
 }
@@ -278,42 +278,40 @@ void tst_Scansione::qualsiasiTastoFermaIlMenu()
     VariantiScansione v;
     v.fermaSoloSuCarattere = false;
     Schermo s(ModoScansioneAutomatica, v);
-    invia(s.scansione->PictureScansioneAutomatica, QEvent::KeyPress, Qt::Key_Left);
+    invia(s.scansione->ricevitoreAutomatico(), QEvent::KeyPress, Qt::Key_Left);
     QVERIFY(!s.scansione->attivo());
 }
 
 void tst_Scansione::rilascioNonRimandaIlPasso_data()
 {
-    QTest::addColumn<bool>("fermaSoloSuCarattere");
     QTest::addColumn<int>("tasto");
-    QTest::addRow("freccia") << true << int(Qt::Key_Left);
-    QTest::addRow("giu") << true << int(Qt::Key_Down);
-    QTest::addRow("maiuscole") << true << int(Qt::Key_Shift);
-    QTest::addRow("ctrl") << true << int(Qt::Key_Control);
-    QTest::addRow("f5") << true << int(Qt::Key_F5);
-    QTest::addRow("alt") << true << int(Qt::Key_Alt);
+    QTest::addRow("freccia") << int(Qt::Key_Left);
+    QTest::addRow("giu") << int(Qt::Key_Down);
+    QTest::addRow("maiuscole") << int(Qt::Key_Shift);
+    QTest::addRow("ctrl") << int(Qt::Key_Control);
+    QTest::addRow("f5") << int(Qt::Key_F5);
+    QTest::addRow("alt") << int(Qt::Key_Alt);
 }
 
 void tst_Scansione::rilascioNonRimandaIlPasso()
 {
     // A key that stopped nothing on its way down does not push the next step back on its
     // release: on an exercise screen only character keys stop the automatic step.
-    QFETCH(bool, fermaSoloSuCarattere);
     QFETCH(int, tasto);
     VariantiScansione v;
-    v.fermaSoloSuCarattere = fermaSoloSuCarattere;
+    v.fermaSoloSuCarattere = true;
     Schermo s(ModoScansioneAutomatica, v);
     KeySink *sink = ricevitoreConFuoco(s);
     QVERIFY(sink);
     QTest::qWait(60);
     for (int volta = 0; volta < 3; ++volta) {
-        const int prima = s.scansione->Timer1->remainingTime();
+        const int prima = s.scansione->timerPasso()->remainingTime();
         QVERIFY(prima >= 0 && prima < 1000);
         QTest::keyPress(sink, Qt::Key(tasto));
         QVERIFY(s.scansione->attivo());
         QTest::keyRelease(sink, Qt::Key(tasto));
         QVERIFY(s.scansione->attivo());
-        QVERIFY2(s.scansione->Timer1->remainingTime() <= prima,
+        QVERIFY2(s.scansione->timerPasso()->remainingTime() <= prima,
                  "the release started the step's countdown again");
         QTest::qWait(20);
     }
@@ -347,13 +345,13 @@ void tst_Scansione::rilascioDelTastoCheHaFermato()
     QTest::keyRelease(sink, Qt::Key(tasto));
     // Stopped by its press, the step must go on after its release, counted from the release.
     QVERIFY(s.scansione->attivo());
-    QVERIFY(s.scansione->Timer1->remainingTime() > 900);
+    QVERIFY(s.scansione->timerPasso()->remainingTime() > 900);
     QCOMPARE(s.seleziona + s.avanti, 0);
 }
 
 void tst_Scansione::fermatoAltroveRiparteSoloConSpazio()
 {
-    // Timer1 stopped from outside (a cancelled list dialog): only the switch sets it going.
+    // The step timer stopped from outside (a cancelled list dialog): only the switch sets it going.
     Schermo s(ModoScansioneAutomatica);
     KeySink *sink = ricevitoreConFuoco(s);
     QVERIFY(sink);
@@ -413,7 +411,7 @@ void tst_Scansione::intervalli()
     QFETCH(int, velocita);
     Schermo s(ModoInput(modo), {}, qint16(velocita));
     QVERIFY(s.scansione->attivo());
-    QTEST(s.scansione->Timer1->interval(), "intervallo");
+    QTEST(s.scansione->timerPasso()->interval(), "intervallo");
 }
 
 void tst_Scansione::passoAutomatico()
@@ -467,7 +465,7 @@ void tst_Scansione::frecceInGriglia()
     registra(&Scansione::precedente, QStringLiteral("indietro"));
     registra(&Scansione::seleziona, QStringLiteral("seleziona"));
     KeySink *sink =
-        modo == ModoFrecce ? s.scansione->PictureFrecce : s.scansione->PictureScansioneManuale;
+        modo == ModoFrecce ? s.scansione->ricevitoreFrecce() : s.scansione->ricevitoreManuale();
     premiERilascia(sink, tasto);
     QCOMPARE(fatte, mossa.isEmpty() ? QStringList() : QStringList{mossa});
 }
@@ -492,9 +490,9 @@ void tst_Scansione::mouseSenzaTimer()
 {
     Schermo s(ModoMouse);
     QVERIFY(!s.scansione->attivo());
-    premiERilascia(s.scansione->PictureScansioneManuale, Qt::Key_Space);
-    premiERilascia(s.scansione->PictureFrecce, Qt::Key_Return);
-    premiERilascia(s.scansione->PictureScansioneAutomatica, Qt::Key_Space);
+    premiERilascia(s.scansione->ricevitoreManuale(), Qt::Key_Space);
+    premiERilascia(s.scansione->ricevitoreFrecce(), Qt::Key_Return);
+    premiERilascia(s.scansione->ricevitoreAutomatico(), Qt::Key_Space);
     QCOMPARE(s.avanti + s.seleziona, 0);
 }
 
@@ -573,12 +571,12 @@ void tst_Scansione::accettazioneRiprendeIlPasso()
     QTest::qWait(50);
     QTest::keyRelease(sink, Qt::Key_Space);
     QVERIFY(s.scansione->attivo());
-    const int resto = s.scansione->Timer1->remainingTime();
+    const int resto = s.scansione->timerPasso()->remainingTime();
     QVERIFY2(resto > 0 && resto < 700, qPrintable(QString::number(resto)));
     QCOMPARE(s.seleziona, 0);
     // After that step the pace is the regular one again.
     QTRY_COMPARE_WITH_TIMEOUT(s.avanti, 1, 1000);
-    QCOMPARE(s.scansione->Timer1->interval(), 1000);
+    QCOMPARE(s.scansione->timerPasso()->interval(), 1000);
 }
 
 void tst_Scansione::pausaDopoScelta_data()
@@ -695,8 +693,8 @@ void tst_Scansione::primoPassoPiuLungo()
     // Off, the first step is a step like the others.
     Schermo spento(ModoScansioneAutomatica, {}, 1);
     spento.scansione->turnoIniziato();
-    QCOMPARE(spento.scansione->Timer1->interval(), 250);
-    QVERIFY(spento.scansione->Timer1->remainingTime() <= 250);
+    QCOMPARE(spento.scansione->timerPasso()->interval(), 250);
+    QVERIFY(spento.scansione->timerPasso()->remainingTime() <= 250);
 }
 
 void tst_Scansione::primoPassoDopoAvanti()
@@ -714,12 +712,12 @@ void tst_Scansione::primoPassoDopoAvanti()
     QVERIFY(sink);
     QTest::keyClick(sink, Qt::Key_Space);
     QCOMPARE(s.seleziona, 1);
-    QVERIFY(s.scansione->Timer1->remainingTime() > 3900);
+    QVERIFY(s.scansione->timerPasso()->remainingTime() > 3900);
     nuovoTurno = false;
     QTest::keyClick(sink, Qt::Key_Space);
     QCOMPARE(s.seleziona, 2);
-    QCOMPARE(s.scansione->Timer1->interval(), 1000);
-    QVERIFY(s.scansione->Timer1->remainingTime() <= 1000);
+    QCOMPARE(s.scansione->timerPasso()->interval(), 1000);
+    QVERIFY(s.scansione->timerPasso()->remainingTime() <= 1000);
 }
 
 void tst_Scansione::unGestoSenzaRipetizioni_data()
@@ -798,7 +796,7 @@ void tst_Scansione::coppiaDietroUnAttesa()
     // The GUI thread is kept busy past the release's wait, with the press of the pair already
     // due behind it: the press is still taken as the pair's, and the held switch selects once.
     Schermo s(ModoScansioneAutomatica, {}, 60);
-    KeySink *sink = s.scansione->PictureScansioneAutomatica;
+    KeySink *sink = s.scansione->ricevitoreAutomatico();
     quint64 ora = 100000;
     inviaAlle(sink, QEvent::KeyPress, Qt::Key_Space, ora);
     for (int coppia = 0; coppia < 5; ++coppia) {

@@ -35,7 +35,7 @@ void tst_EssResizer::proporzioni()
     auto *c = new QCheckBox(QStringLiteral("Suoni attivati"), &superficie);
     c->setGeometry(400, 300, 200, 40);
     EssResizer r(&superficie, QSize(800, 600));
-    r.avvia();
+    r.registraProgetto();
     superficie.show();
     superficie.resize(dimensione);
     const double sx = dimensione.width() / 800.0;
@@ -58,7 +58,7 @@ void tst_EssResizer::spostaProgetto()
     auto *l = new QLabel(&superficie);
     l->setGeometry(60, 300, 320, 120);
     EssResizer r(&superficie, QSize(800, 600));
-    r.avvia();
+    r.registraProgetto();
     superficie.show();
     superficie.resize(1600, 1200);
     r.spostaProgetto(l, QRect(420, 300, 320, 120));

@@ -8,7 +8,6 @@
 #include "platform/colori.h"
 #include "platform/schermo.h"
 #include "scoring/cambialista.h"
-#include "scoring/colorecasuale.h"
 #include "scoring/contestoesercizio.h"
 #include "scoring/corniceesercizio.h"
 #include "scoring/pannellocoprente.h"
@@ -44,7 +43,7 @@ struct SchermoProva {
         }
         cfg.voceCambiaLista = didascaliaCambiaLista(false);
         cornice = new CorniceEsercizio(finestra, superficie, c, cfg);
-        cornice->avvia();
+        cornice->apri();
         finestra->resize(800, 600);
         finestra->show();
         if (scan)
@@ -80,7 +79,6 @@ class tst_Cornice : public QObject
     void punteggioDelloSchermo();
     void suoni();
     void suoniSpenti();
-    void coloreCasuale();
     void cambiaListaChiesto();
     void vociDelMenu();
     void avantiSempreLeStesseIcone();
@@ -231,15 +229,15 @@ void tst_Cornice::timerFermoColReport()
     QApplication::setActiveWindow(s.finestra);
     QVERIFY(QTest::qWaitForWindowActive(s.finestra));
     s.scan->tick();
-    QVERIFY(s.scan->PictureScansioneAutomatica->hasFocus());
+    QVERIFY(s.scan->ricevitoreAutomatico()->hasFocus());
     QVERIFY(s.scan->attivo());
     s.cornice->voce(CorniceEsercizio::Voce::Completati)->trigger();
     QVERIFY(!s.scan->attivo());
     // No key reaches the exercise under the report.
-    QVERIFY(!s.scan->PictureScansioneAutomatica->hasFocus());
+    QVERIFY(!s.scan->ricevitoreAutomatico()->hasFocus());
     s.cornice->pulsanteChiudi()->click();
     QVERIFY(s.scan->attivo());
-    QVERIFY(s.scan->PictureScansioneAutomatica->hasFocus());
+    QVERIFY(s.scan->ricevitoreAutomatico()->hasFocus());
 }
 
 void tst_Cornice::avantiMouse()
@@ -347,24 +345,6 @@ void tst_Cornice::suoniSpenti()
     QVERIFY(m_prova->riproduttore.suonati.isEmpty());
     QCOMPARE(m_stato->punteggio.NumeroEsatti(), 1);
     QCOMPARE(m_stato->punteggio.NumeroErrati(), 1);
-}
-
-void tst_Cornice::coloreCasuale()
-{
-    Casuale c;
-    QVector<double> seq;
-    for (int k = 0; k < 18; ++k)
-        seq << (k + 0.5) / 18.0;
-    c.impostaSequenza(seq);
-    QList<quint32> visti;
-    for (int k = 0; k < 18; ++k)
-        visti << ColoreCasuale(c);
-    QCOMPARE(visti.first(), 12632319u);
-    QCOMPARE(visti.last(), 16711935u);
-    QCOMPARE(visti.count(16761087u), 3); // #FFC0FF three times in eighteen
-    QCOMPARE(visti.count(15724527u), 1); // #EFEFEF once
-    QCOMPARE(Colori::daPacked(visti.at(15)), QColor(0xEF, 0xEF, 0xEF));
-    QCOMPARE(Colori::daPacked(visti.at(4)), QColor(0xFF, 0x80, 0x00));
 }
 
 void tst_Cornice::cambiaListaChiesto()

@@ -6,6 +6,9 @@ set(STRATI lists core platform input scoring exercises editors app)
 set(CONOSCONO_NAVIGATORE navigatore avvio main)
 # The scanning component is given its mode and pace; it never reads the settings or the state.
 set(VIETATI_input core/impostazioni.h core/statoapplicazione.h)
+# The shell's own screens (the menu, the settings, the splash and about screens) reach nothing of
+# the exercise frame: in app/ only the navigator, which builds the exercises' context, does.
+set(CONOSCONO_CORNICE navigatore)
 
 cmake_policy(SET CMP0057 NEW)
 
@@ -27,6 +30,13 @@ foreach(i RANGE ${ultimo})
             endif()
             if(incluso IN_LIST VIETATI_${strato})
                 string(APPEND errori "  ${relativo} includes ${incluso}, which ${strato}/ must not know\n")
+            endif()
+            if(strato STREQUAL "app" AND cartella STREQUAL "scoring")
+                get_filename_component(nome "${sorgente}" NAME_WE)
+                if(NOT nome IN_LIST CONOSCONO_CORNICE)
+                    string(APPEND errori "  ${relativo} includes ${incluso}: a shell screen "
+                                         "knows nothing of the exercise frame\n")
+                endif()
             endif()
             # A screen asks for another by a signal, which the navigator connects when it creates
             # the screen: only the navigator and start-up know the navigator.

@@ -1,4 +1,4 @@
-#include "cornicescansione.h"
+#include "evidenziatore.h"
 
 #include "platform/colori.h"
 
@@ -15,7 +15,7 @@ void anello(QPainter &p, const QRect &r, int spessore, const QColor &c)
 }
 } // namespace
 
-CorniceScansione::CorniceScansione(const QString &nome, int bordo, QWidget *parent)
+Evidenziatore::Evidenziatore(const QString &nome, int bordo, QWidget *parent)
     : QWidget(parent), m_bordo(bordo)
 {
     setObjectName(nome);
@@ -25,7 +25,7 @@ CorniceScansione::CorniceScansione(const QString &nome, int bordo, QWidget *pare
     setFocusPolicy(Qt::NoFocus);
 }
 
-void CorniceScansione::setColore(const QColor &c)
+void Evidenziatore::setColore(const QColor &c)
 {
     if (c == m_colore)
         return;
@@ -33,7 +33,7 @@ void CorniceScansione::setColore(const QColor &c)
     update();
 }
 
-void CorniceScansione::SistemaShape(const QWidget *scelta)
+void Evidenziatore::SistemaShape(const QWidget *scelta)
 {
     if (!scelta)
         return;
@@ -42,7 +42,7 @@ void CorniceScansione::SistemaShape(const QWidget *scelta)
     raise();
 }
 
-int CorniceScansione::contorno() const
+int Evidenziatore::contorno() const
 {
     // Two pixels on each edge where the border is wide enough to keep a band of colour between
     // them; one on a thin border; none on a border too thin to hold both.
@@ -51,7 +51,7 @@ int CorniceScansione::contorno() const
     return m_bordo >= 3 ? 1 : 0;
 }
 
-void CorniceScansione::paintEvent(QPaintEvent *)
+void Evidenziatore::paintEvent(QPaintEvent *)
 {
     // The teacher's colour alone vanishes on a background like it (white on a pale screen, black
     // on a dark one): a thin edge in the contrasting colour outside and inside keeps the band

@@ -1,6 +1,6 @@
 #include "colorecasuale.h"
 
-#include "core/casuale.h"
+#include "casuale.h"
 
 const std::array<quint32, 18> kTabellaColori = {
     12632319, 8421631, 8421631, 8438015,  33023,    12648447, 65535,    16576,    16761024,

@@ -1,10 +1,10 @@
-#include "input/cornicescansione.h"
+#include "input/evidenziatore.h"
 #include "platform/colori.h"
 
 #include <QImage>
 #include <QTest>
 
-class tst_CorniceScansione : public QObject
+class tst_Evidenziatore : public QObject
 {
     Q_OBJECT
   private Q_SLOTS:
@@ -12,7 +12,7 @@ class tst_CorniceScansione : public QObject
     void contornoInContrasto();
 };
 
-void tst_CorniceScansione::contornoInContrasto_data()
+void tst_Evidenziatore::contornoInContrasto_data()
 {
     QTest::addColumn<QColor>("colore");
     QTest::addColumn<QColor>("contrasto");
@@ -22,7 +22,7 @@ void tst_CorniceScansione::contornoInContrasto_data()
     QTest::addRow("blu") << QColor(Qt::blue) << QColor(Qt::white);
 }
 
-void tst_CorniceScansione::contornoInContrasto()
+void tst_Evidenziatore::contornoInContrasto()
 {
     QFETCH(QColor, colore);
     QFETCH(QColor, contrasto);
@@ -33,7 +33,7 @@ void tst_CorniceScansione::contornoInContrasto()
     auto *carta = new QWidget(&superficie);
     carta->setGeometry(60, 80, 200, 100);
     const int bordo = 9;
-    CorniceScansione c(QStringLiteral("Shape1"), bordo, &superficie);
+    Evidenziatore c(QStringLiteral("Shape1"), bordo, &superficie);
     c.setColore(colore);
     c.SistemaShape(carta);
     QCOMPARE(c.contorno(), 2);
@@ -62,5 +62,5 @@ void tst_CorniceScansione::contornoInContrasto()
     }
 }
 
-QTEST_MAIN(tst_CorniceScansione)
-#include "tst_cornicescansione.moc"
+QTEST_MAIN(tst_Evidenziatore)
+#include "tst_evidenziatore.moc"
