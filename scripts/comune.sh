@@ -16,6 +16,8 @@ PACCHETTI_PROGRAMMA=(
     qt6-base-private-dev
     # A held key repeats as presses only (XKB's detectable auto-repeat on the X11 connection).
     libxcb-xkb-dev
+    # The pupils' results: Qt SQL with its SQLite driver, and the progress chart.
+    libqt6sql6-sqlite qt6-charts-dev
 )
 # The package check also needs dpkg-shlibdeps, lintian and the desktop and AppStream validators.
 PACCHETTI_VERIFICA=(clang libclang-rt-14-dev dpkg-dev file lintian desktop-file-utils appstream

@@ -2,7 +2,7 @@
 # the folders below it, never those of a folder above it. Run as
 #   cmake -DRADICE=<source folder> -P strati.cmake
 # and fails, naming each offending include, when the layering is broken.
-set(STRATI lists core platform input scoring exercises editors app)
+set(STRATI lists core archivio platform input scoring exercises editors app)
 set(CONOSCONO_NAVIGATORE navigatore avvio main)
 # The scanning component is given its mode and pace; it never reads the settings or the state.
 set(VIETATI_input core/impostazioni.h core/statoapplicazione.h)

@@ -1,0 +1,135 @@
+#include "andamento.h"
+
+#include "archivio/archivio.h"
+
+#include <QDateTime>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+#include <limits>
+
+Periodo Periodo::annoScolastico(QDate oggi)
+{
+    const int anno = oggi.month() >= 9 ? oggi.year() : oggi.year() - 1;
+    return {QDate(anno, 9, 1), QDate(anno + 1, 8, 31)};
+}
+
+qint64 Periodo::inizioMs() const
+{
+    return dal.isValid() ? dal.startOfDay().toMSecsSinceEpoch()
+                         : std::numeric_limits<qint64>::min();
+}
+
+qint64 Periodo::fineMs() const
+{
+    return al.isValid() ? al.addDays(1).startOfDay().toMSecsSinceEpoch()
+                        : std::numeric_limits<qint64>::max();
+}
+
+namespace {
+
+bool esegui(Archivio &archivio, QSqlQuery &q, qint64 alunno, const Periodo &periodo)
+{
+    q.addBindValue(alunno);
+    q.addBindValue(periodo.inizioMs());
+    q.addBindValue(periodo.fineMs());
+    if (q.exec())
+        return true;
+    archivio.letturaFallita(q.lastError());
+    return false;
+}
+
+VisitaEsercizio visitaDa(const QSqlQuery &q, int primo)
+{
+    VisitaEsercizio v;
+    v.chiave = QUuid::fromRfc4122(q.value(primo).toByteArray());
+    v.alunno = q.value(primo + 1).toLongLong();
+    v.esercizio = q.value(primo + 2).toString();
+    v.lista = q.value(primo + 3).toString();
+    v.modo = ModoInput(q.value(primo + 4).toInt());
+    v.inizio = q.value(primo + 5).toLongLong();
+    v.fine = q.value(primo + 6).toLongLong();
+    return v;
+}
+
+const char *const kColonneVisita = "v.chiave, v.alunno, v.esercizio, v.lista, v.modo, v.inizio,"
+                                   " coalesce(v.fine, 0)";
+
+} // namespace
+
+std::optional<Andamento> leggiAndamento(Archivio &archivio, qint64 alunno, const Periodo &periodo,
+                                        int quanteFrasi)
+{
+    QSqlDatabase db = archivio.connessione();
+    if (!db.isValid())
+        return std::nullopt;
+    Andamento a;
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    // The day of the PC's calendar on which the turn ended, as the period counts days.
+    q.prepare(QStringLiteral(
+        "SELECT v.esercizio, date(t.quando / 1000, 'unixepoch', 'localtime') AS giorno,"
+        " count(*), sum(t.giusto), avg(t.tempo)"
+        " FROM turni t JOIN visite v ON v.id = t.visita"
+        " WHERE v.alunno = ? AND t.quando >= ? AND t.quando < ?"
+        " GROUP BY v.esercizio, giorno ORDER BY v.esercizio, giorno"));
+    if (!esegui(archivio, q, alunno, periodo))
+        return std::nullopt;
+    while (q.next())
+        a.punti << PuntoAndamento{q.value(0).toString(),
+                                  QDate::fromString(q.value(1).toString(), Qt::ISODate),
+                                  q.value(2).toInt(), q.value(3).toInt(), q.value(4).toDouble()};
+
+    q.prepare(QStringLiteral("SELECT %1, count(t.id), coalesce(sum(t.giusto), 0)"
+                             " FROM visite v LEFT JOIN turni t ON t.visita = v.id"
+                             " WHERE v.alunno = ? AND v.inizio >= ? AND v.inizio < ?"
+                             " GROUP BY v.id ORDER BY v.inizio, v.id")
+                  .arg(QLatin1String(kColonneVisita)));
+    if (!esegui(archivio, q, alunno, periodo))
+        return std::nullopt;
+    while (q.next())
+        a.visite << RigaVisita{visitaDa(q, 0), q.value(7).toInt(), q.value(8).toInt()};
+
+    q.prepare(QStringLiteral("SELECT v.esercizio, t.frase, sum(t.giusto = 0) AS sbagliate,"
+                             " sum(t.errati) AS errati, count(*)"
+                             " FROM turni t JOIN visite v ON v.id = t.visita"
+                             " WHERE v.alunno = ? AND t.quando >= ? AND t.quando < ?"
+                             " GROUP BY v.esercizio, t.frase HAVING sbagliate > 0"
+                             " ORDER BY sbagliate DESC, errati DESC, v.esercizio, t.frase LIMIT %1")
+                  .arg(quanteFrasi));
+    if (!esegui(archivio, q, alunno, periodo))
+        return std::nullopt;
+    while (q.next())
+        a.frasi << FraseSbagliata{q.value(0).toString(), q.value(1).toString(), q.value(2).toInt(),
+                                  q.value(3).toInt(), q.value(4).toInt()};
+    return a;
+}
+
+std::optional<QList<RigaTurno>> leggiTurni(Archivio &archivio, qint64 alunno,
+                                           const Periodo &periodo)
+{
+    QSqlDatabase db = archivio.connessione();
+    if (!db.isValid())
+        return std::nullopt;
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT %1, t.chiave, t.frase, t.giusto, t.errati, t.tempo, t.quando"
+                             " FROM turni t JOIN visite v ON v.id = t.visita"
+                             " WHERE v.alunno = ? AND t.quando >= ? AND t.quando < ?"
+                             " ORDER BY v.inizio, v.id, t.quando, t.id")
+                  .arg(QLatin1String(kColonneVisita)));
+    if (!esegui(archivio, q, alunno, periodo))
+        return std::nullopt;
+    QList<RigaTurno> righe;
+    while (q.next()) {
+        TurnoSvolto t;
+        t.chiave = QUuid::fromRfc4122(q.value(7).toByteArray());
+        t.frase = q.value(8).toString();
+        t.giusto = q.value(9).toInt() != 0;
+        t.errati = qint16(q.value(10).toInt());
+        t.tempo = q.value(11).toLongLong();
+        t.quando = q.value(12).toLongLong();
+        righe << RigaTurno{visitaDa(q, 0), t};
+    }
+    return righe;
+}

@@ -1,0 +1,28 @@
+#pragma once
+// What the store keeps of a pupil's work: each visit to an exercise and each turn finished in
+// it. Times are milliseconds since the epoch (UTC), as the clock of the PC gave them.
+
+#include "core/modoinput.h"
+
+#include <QString>
+#include <QUuid>
+
+struct VisitaEsercizio {
+    // Made on this PC, so that a visit written again after a failed write is the same visit.
+    QUuid chiave;
+    qint64 alunno = 0;
+    QString esercizio; // as the main menu names it
+    QString lista;     // the path of the list in use
+    ModoInput modo = ModoMouse;
+    qint64 inizio = 0;
+    qint64 fine = 0; // 0: not closed; the end of its last turn stands for it
+};
+
+struct TurnoSvolto {
+    QUuid chiave; // as the visit's: a turn written twice is stored once
+    QString frase;
+    bool giusto = false;
+    qint16 errati = 0; // the wrong tries before the turn was complete
+    qint64 tempo = 0;  // milliseconds from the start of the turn to its end
+    qint64 quando = 0; // when it ended
+};

@@ -1,0 +1,26 @@
+#pragma once
+// The tables of the store and the steps that bring a file of any earlier version, down to an
+// empty one, to the version this program writes.
+
+#include <QSqlDatabase>
+#include <QSqlError>
+
+namespace Schema {
+
+// The version this program writes and reads.
+constexpr int kVersione = 1;
+
+struct Esito {
+    bool ok = false;
+    int trovata = 0;  // the version the file had
+    QSqlError errore; // why a step failed
+    bool piuRecente() const { return trovata > kVersione; }
+};
+
+// Each step in a transaction of its own, taken before the version is read, so that two copies
+// opening one new file make the tables once. A file of a later version is left as it is.
+Esito aggiorna(QSqlDatabase &db);
+// The version of the file; 0 for an empty one; -1 when it cannot be read.
+int versione(QSqlDatabase &db, QSqlError *errore = nullptr);
+
+} // namespace Schema

@@ -1,0 +1,229 @@
+// A pupil's progress read back from a real store: the share of right answers and the time per
+// sentence by exercise and day of the PC's calendar, the visits, the sentences most often wrong,
+// each within a period. The clock is Rome's, daylight saving included, whatever the machine's.
+
+#include "archivio/andamento.h"
+#include "archivio/archivio.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdlib>
+#include <ctime>
+
+namespace {
+
+const QString kComponi = QStringLiteral("Componi soggetto/predicato");
+const QString kRiconosci = QStringLiteral("Riconosci il soggetto");
+
+qint64 alle(int mese, int giorno, int ora, int minuto, int secondo = 0)
+{
+    return QDateTime(QDate(2024, mese, giorno), QTime(ora, minuto, secondo)).toMSecsSinceEpoch();
+}
+
+struct Giocato {
+    QString esercizio;
+    qint64 inizio;
+    struct Turno {
+        const char *frase;
+        bool giusto;
+        qint16 errati;
+        qint64 tempo;
+        qint64 quando;
+    };
+    QList<Turno> turni;
+};
+
+} // namespace
+
+class tst_Andamento : public QObject
+{
+    Q_OBJECT
+  private Q_SLOTS:
+    void init();
+    void cleanup();
+    void perEsercizioEGiorno();
+    void periodo();
+    void visite();
+    void frasiPiuSbagliate();
+    void periodiDelCalendario_data();
+    void periodiDelCalendario();
+
+  private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<Archivio> m_archivio;
+    qint64 m_alunno = 0;
+    qint64 m_altro = 0;
+};
+
+void tst_Andamento::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_archivio = std::make_unique<Archivio>(m_dir->path());
+    Alunno a;
+    a.nome = QStringLiteral("Giò");
+    a.classe = QStringLiteral("3ª B");
+    m_alunno = *m_archivio->aggiungiAlunno(a);
+    a.nome = QStringLiteral("Altro");
+    m_altro = *m_archivio->aggiungiAlunno(a);
+    const QList<Giocato> giocati = {
+        {kComponi,
+         alle(3, 4, 9, 0),
+         {{"Il gatto dorme", true, 0, 3000, alle(3, 4, 9, 1)},
+          {"La mamma; cucina", false, 2, 5000, alle(3, 4, 9, 2)},
+          {"Il sole splende", true, 0, 4000, alle(3, 4, 9, 3)}}},
+        // Late in the evening: still the 5th on the PC's calendar, though the 6th nowhere else.
+        {kComponi,
+         alle(3, 5, 23, 30),
+         {{"La mamma; cucina", false, 1, 6000, alle(3, 5, 23, 31)},
+          {"La mamma; cucina", true, 0, 2000, alle(3, 5, 23, 59, 59)},
+          {"Il gatto dorme", true, 0, 1500, alle(3, 6, 0, 0, 1)}}},
+        {kRiconosci, alle(3, 5, 10, 0), {{"\"Chi\" corre?", false, 1, 1000, alle(3, 5, 10, 1)}}},
+        // After the change to summer time.
+        {kComponi, alle(4, 2, 8, 0), {{"Il gatto dorme", true, 0, 1000, alle(4, 2, 8, 1)}}},
+    };
+    for (const Giocato &g : giocati) {
+        VisitaEsercizio v;
+        v.alunno = m_alunno;
+        v.esercizio = g.esercizio;
+        v.lista = QStringLiteral("/var/lib/lessivo/testivorbel/componi/lista.txt");
+        v.modo = g.esercizio == kComponi ? ModoScansioneAutomatica : ModoFrecce;
+        v.inizio = g.inizio;
+        const QUuid chiave = m_archivio->iniziaVisita(v);
+        for (const Giocato::Turno &t : g.turni) {
+            TurnoSvolto s;
+            s.frase = QString::fromUtf8(t.frase);
+            s.giusto = t.giusto;
+            s.errati = t.errati;
+            s.tempo = t.tempo;
+            s.quando = t.quando;
+            m_archivio->registraTurno(chiave, s);
+        }
+        m_archivio->chiudiVisita(chiave, g.turni.last().quando + 500);
+    }
+    // Another pupil's turns never show in this one's progress.
+    VisitaEsercizio v;
+    v.alunno = m_altro;
+    v.esercizio = kComponi;
+    v.inizio = alle(3, 4, 9, 0);
+    TurnoSvolto s;
+    s.frase = QStringLiteral("La mamma; cucina");
+    s.quando = alle(3, 4, 9, 5);
+    m_archivio->registraTurno(m_archivio->iniziaVisita(v), s);
+    QCOMPARE(m_archivio->inAttesa(), 0);
+}
+
+void tst_Andamento::cleanup()
+{
+    m_archivio.reset();
+    m_dir.reset();
+}
+
+void tst_Andamento::perEsercizioEGiorno()
+{
+    const Andamento a = *leggiAndamento(*m_archivio, m_alunno, {});
+    QCOMPARE(a.punti.size(), 5);
+    const auto verifica = [&](int i, const QString &esercizio, QDate giorno, int turni, int giusti,
+                              double tempo) {
+        const PuntoAndamento &p = a.punti.at(i);
+        QCOMPARE(p.esercizio, esercizio);
+        QCOMPARE(p.giorno, giorno);
+        QCOMPARE(p.turni, turni);
+        QCOMPARE(p.giusti, giusti);
+        QCOMPARE(p.tempoMedio, tempo);
+    };
+    verifica(0, kComponi, QDate(2024, 3, 4), 3, 2, 4000);
+    verifica(1, kComponi, QDate(2024, 3, 5), 2, 1, 4000);
+    verifica(2, kComponi, QDate(2024, 3, 6), 1, 1, 1500);
+    verifica(3, kComponi, QDate(2024, 4, 2), 1, 1, 1000);
+    verifica(4, kRiconosci, QDate(2024, 3, 5), 1, 0, 1000);
+    QCOMPARE(a.punti.at(0).quotaGiusti(), 2.0 / 3.0);
+}
+
+void tst_Andamento::periodo()
+{
+    // Both ends are whole days of the calendar.
+    const Andamento a =
+        *leggiAndamento(*m_archivio, m_alunno, {QDate(2024, 3, 5), QDate(2024, 3, 5)});
+    QCOMPARE(a.punti.size(), 2);
+    QCOMPARE(a.punti.at(0).giorno, QDate(2024, 3, 5));
+    QCOMPARE(a.punti.at(0).turni, 2);
+    QCOMPARE(a.punti.at(1).esercizio, kRiconosci);
+    QCOMPARE(a.visite.size(), 2);
+    const Andamento aprile = *leggiAndamento(*m_archivio, m_alunno, {QDate(2024, 4, 1), {}});
+    QCOMPARE(aprile.punti.size(), 1);
+    QCOMPARE(aprile.visite.size(), 1);
+    QCOMPARE(aprile.frasi.size(), 0);
+}
+
+void tst_Andamento::visite()
+{
+    const QList<RigaVisita> v = leggiAndamento(*m_archivio, m_alunno, {})->visite;
+    QCOMPARE(v.size(), 4);
+    QCOMPARE(v.at(0).visita.inizio, alle(3, 4, 9, 0));
+    QCOMPARE(v.at(0).visita.fine, alle(3, 4, 9, 3) + 500);
+    QCOMPARE(v.at(0).turni, 3);
+    QCOMPARE(v.at(0).giusti, 2);
+    QCOMPARE(v.at(1).visita.esercizio, kRiconosci);
+    QCOMPARE(v.at(1).visita.modo, ModoFrecce);
+    QCOMPARE(v.at(2).visita.inizio, alle(3, 5, 23, 30));
+    QCOMPARE(v.at(2).turni, 3);
+    QCOMPARE(v.at(3).turni, 1);
+}
+
+void tst_Andamento::frasiPiuSbagliate()
+{
+    const QList<FraseSbagliata> f = leggiAndamento(*m_archivio, m_alunno, {})->frasi;
+    QCOMPARE(f.size(), 2);
+    QCOMPARE(f.at(0).frase, QStringLiteral("La mamma; cucina"));
+    QCOMPARE(f.at(0).esercizio, kComponi);
+    QCOMPARE(f.at(0).sbagliate, 2);
+    QCOMPARE(f.at(0).errati, 3);
+    QCOMPARE(f.at(0).turni, 3);
+    QCOMPARE(f.at(1).frase, QStringLiteral("\"Chi\" corre?"));
+    QCOMPARE(f.at(1).sbagliate, 1);
+    QCOMPARE(leggiAndamento(*m_archivio, m_alunno, {}, 1)->frasi.size(), 1);
+}
+
+void tst_Andamento::periodiDelCalendario_data()
+{
+    QTest::addColumn<QString>("quale");
+    QTest::addColumn<QDate>("oggi");
+    QTest::addColumn<QDate>("dal");
+    QTest::addColumn<QDate>("al");
+    QTest::addRow("settimana") << "settimana" << QDate(2024, 3, 13) << QDate(2024, 3, 7)
+                               << QDate(2024, 3, 13);
+    QTest::addRow("mese") << "mese" << QDate(2024, 3, 13) << QDate(2024, 2, 14)
+                          << QDate(2024, 3, 13);
+    QTest::addRow("mese dal 31") << "mese" << QDate(2024, 3, 31) << QDate(2024, 3, 1)
+                                 << QDate(2024, 3, 31);
+    QTest::addRow("anno in primavera")
+        << "anno" << QDate(2024, 3, 13) << QDate(2023, 9, 1) << QDate(2024, 8, 31);
+    QTest::addRow("anno dal primo settembre")
+        << "anno" << QDate(2024, 9, 1) << QDate(2024, 9, 1) << QDate(2025, 8, 31);
+}
+
+void tst_Andamento::periodiDelCalendario()
+{
+    QFETCH(QString, quale);
+    QFETCH(QDate, oggi);
+    QFETCH(QDate, dal);
+    QFETCH(QDate, al);
+    const Periodo p = quale == QLatin1String("settimana") ? Periodo::ultimaSettimana(oggi)
+                      : quale == QLatin1String("mese")    ? Periodo::ultimoMese(oggi)
+                                                          : Periodo::annoScolastico(oggi);
+    QCOMPARE(p.dal, dal);
+    QCOMPARE(p.al, al);
+}
+
+int main(int argc, char **argv)
+{
+    // Rome's rules spelled out, so that no time-zone database is needed.
+    setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
+    tzset();
+    QCoreApplication app(argc, argv);
+    tst_Andamento prova;
+    return QTest::qExec(&prova, argc, argv);
+}
+
+#include "tst_andamento.moc"

@@ -1,0 +1,402 @@
+// The pupils' store on real SQLite files in a temporary folder: what is written is read back,
+// the tables are made from nothing, a turn is stored once, a pupil removed leaves nothing behind,
+// and a store that cannot take a write (held by another copy, damaged, of a later version) says
+// so once and loses nothing.
+
+#include "archivio/andamento.h"
+#include "archivio/archivio.h"
+#include "archivio/schema.h"
+#include "helpers/archivioprova.h"
+#include "helpers/fixture.h"
+#include "lists/testo.h"
+
+#include <QDir>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+Alunno alunnoDiProva(const QString &nome)
+{
+    Alunno a;
+    a.nome = nome;
+    a.classe = QStringLiteral("3ª B");
+    ImpostazioniPredefinite(a.impostazioni, QStringLiteral("/opt/lessivo"));
+    return a;
+}
+
+VisitaEsercizio visitaDi(qint64 alunno, qint64 inizio = 1'700'000'000'000)
+{
+    VisitaEsercizio v;
+    v.alunno = alunno;
+    v.esercizio = QStringLiteral("Componi soggetto/predicato");
+    v.lista = QStringLiteral("/opt/lessivo/testivorbel/soggettopredicato/lista.txt");
+    v.modo = ModoScansioneAutomatica;
+    v.inizio = inizio;
+    return v;
+}
+
+TurnoSvolto turno(const QString &frase, qint64 quando, bool giusto = true, qint16 errati = 0)
+{
+    TurnoSvolto t;
+    t.frase = frase;
+    t.giusto = giusto;
+    t.errati = errati;
+    t.tempo = 4200;
+    t.quando = quando;
+    return t;
+}
+
+QByteArray contenuto(const QString &percorso)
+{
+    return Testo::leggiFile(percorso).value_or(QByteArray());
+}
+
+} // namespace
+
+class tst_Archivio : public QObject
+{
+    Q_OBJECT
+  private Q_SLOTS:
+    void init();
+    void cleanup();
+    void turnoScrittoERiletto();
+    void impostazioniDellAlunno();
+    void testiVuoti();
+    void migrazione_data();
+    void migrazione();
+    void versionePiuRecente();
+    void turnoRipetutoUnaVolta();
+    void rimozioneAlunno();
+    void danneggiato_data();
+    void danneggiato();
+    void occupatoDaUnAltraCopia();
+    void alunnoRimossoDaUnAltraCopia();
+
+  private:
+    QString cartella() const { return m_dir->path() + u'/'; }
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void tst_Archivio::init() { m_dir = std::make_unique<QTemporaryDir>(); }
+void tst_Archivio::cleanup() { m_dir.reset(); }
+
+void tst_Archivio::turnoScrittoERiletto()
+{
+    const QUuid chiaveTurno = QUuid::createUuid();
+    qint64 id = 0;
+    {
+        Archivio archivio(cartella());
+        QSignalSpy guasti(&archivio, &Archivio::guasto);
+        QVERIFY(archivio.apri());
+        id = archivio.aggiungiAlunno(alunnoDiProva(QStringLiteral("Giò"))).value_or(0);
+        QVERIFY(id > 0);
+        const QUuid visita = archivio.iniziaVisita(visitaDi(id));
+        TurnoSvolto t =
+            turno(QStringLiteral("Il gatto; dorme \"sul\" divano"), 1'700'000'004'200, false, 2);
+        t.chiave = chiaveTurno;
+        QCOMPARE(archivio.registraTurno(visita, t), chiaveTurno);
+        archivio.chiudiVisita(visita, 1'700'000'010'000);
+        QCOMPARE(archivio.inAttesa(), 0);
+        QCOMPARE(guasti.count(), 0);
+    }
+    // Read back by another store of the same folder, as the next run of the program would.
+    Archivio archivio(cartella());
+    const std::optional<QList<RigaTurno>> turni = leggiTurni(archivio, id);
+    QVERIFY(turni);
+    QCOMPARE(turni->size(), 1);
+    const RigaTurno &r = turni->first();
+    QCOMPARE(r.turno.chiave, chiaveTurno);
+    QCOMPARE(r.turno.frase, QStringLiteral("Il gatto; dorme \"sul\" divano"));
+    QCOMPARE(r.turno.giusto, false);
+    QCOMPARE(r.turno.errati, qint16(2));
+    QCOMPARE(r.turno.tempo, qint64(4200));
+    QCOMPARE(r.turno.quando, qint64(1'700'000'004'200));
+    QCOMPARE(r.visita.alunno, id);
+    QCOMPARE(r.visita.esercizio, QStringLiteral("Componi soggetto/predicato"));
+    QCOMPARE(r.visita.lista,
+             QStringLiteral("/opt/lessivo/testivorbel/soggettopredicato/lista.txt"));
+    QCOMPARE(r.visita.modo, ModoScansioneAutomatica);
+    QCOMPARE(r.visita.inizio, qint64(1'700'000'000'000));
+    QCOMPARE(r.visita.fine, qint64(1'700'000'010'000));
+
+    SguardoArchivio sguardo(Archivio::percorsoIn(cartella()));
+    QCOMPARE(sguardo.valore(QStringLiteral("PRAGMA journal_mode")).toString(),
+             QStringLiteral("wal"));
+}
+
+void tst_Archivio::impostazioniDellAlunno()
+{
+    // The pupil's own settings are kept as the bytes of the two settings files.
+    Alunno a = alunnoDiProva(QStringLiteral("Marta"));
+    a.impostazioni.ModalitaInput = ModoScansioneManuale;
+    a.impostazioni.VelocitaScansione = 9;
+    a.impostazioni.ColoreScansione = 65280;
+    a.impostazioni.CursoreDiSistema = true;
+    a.impostazioni.PercorsoComponi = QStringLiteral("/liste/città.txt");
+    a.accesso.LetturaAdAltaVoce = true;
+    a.accesso.PausaDopoScelta = 15;
+    Archivio archivio(cartella());
+    const std::optional<qint64> id = archivio.aggiungiAlunno(a);
+    QVERIFY(id);
+    SguardoArchivio sguardo(archivio.percorso());
+    QCOMPARE(sguardo.valore(QStringLiteral("SELECT impostazioni FROM alunni")).toByteArray(),
+             testoImpostazioni(a.impostazioni));
+    QCOMPARE(sguardo.valore(QStringLiteral("SELECT accesso FROM alunni")).toByteArray(),
+             testoImpostazioniAccesso(a.accesso));
+
+    a.id = *id;
+    a.nome = QStringLiteral("Martina");
+    a.classe = QStringLiteral("4ª A");
+    a.impostazioni.ModalitaInput = ModoFrecce;
+    a.accesso.AttesaPrimaScelta = 3;
+    QVERIFY(archivio.modificaAlunno(a));
+    const std::optional<QList<Alunno>> alunni = Archivio(cartella()).alunni();
+    QVERIFY(alunni);
+    QCOMPARE(alunni->size(), 1);
+    const Alunno &letto = alunni->first();
+    QCOMPARE(letto.id, *id);
+    QCOMPARE(letto.nome, QStringLiteral("Martina"));
+    QCOMPARE(letto.classe, QStringLiteral("4ª A"));
+    QVERIFY(letto.impostazioni == a.impostazioni);
+    QVERIFY(letto.accesso == a.accesso);
+}
+
+void tst_Archivio::testiVuoti()
+{
+    // A pupil without a class, a visit without a list, a turn without a sentence: all kept.
+    Archivio archivio(cartella());
+    Alunno a;
+    a.nome = QStringLiteral("Ada");
+    const std::optional<qint64> id = archivio.aggiungiAlunno(a);
+    QVERIFY2(id, qPrintable(archivio.ultimoMotivo()));
+    VisitaEsercizio v;
+    v.alunno = *id;
+    archivio.registraTurno(archivio.iniziaVisita(v), TurnoSvolto{});
+    QCOMPARE(archivio.inAttesa(), 0);
+    QCOMPARE(leggiTurni(archivio, *id)->size(), 1);
+    QCOMPARE(archivio.alunni()->first().classe, QString());
+}
+
+void tst_Archivio::migrazione_data()
+{
+    QTest::addColumn<bool>("vuoto");
+    QTest::addRow("file mancante") << false;
+    QTest::addRow("file vuoto") << true;
+}
+
+void tst_Archivio::migrazione()
+{
+    QFETCH(bool, vuoto);
+    const QString percorso = Archivio::percorsoIn(cartella());
+    if (vuoto)
+        scriviFixture(percorso, QByteArray());
+    QVERIFY(!Archivio::esiste(cartella()) || vuoto);
+    {
+        Archivio archivio(cartella());
+        QVERIFY(archivio.apri());
+        QVERIFY(Archivio::esiste(cartella()));
+        QVERIFY(archivio.aggiungiAlunno(alunnoDiProva(QStringLiteral("Ada"))));
+    }
+    {
+        // Opened again, the version is read and nothing is made twice.
+        Archivio archivio(cartella());
+        QVERIFY(archivio.apri());
+        QCOMPARE(archivio.alunni()->size(), 1);
+    }
+    SguardoArchivio sguardo(percorso);
+    QCOMPARE(sguardo.conta(QStringLiteral("SELECT versione FROM versione_schema")),
+             qint64(Schema::kVersione));
+    QCOMPARE(sguardo.conta(QStringLiteral("SELECT count(*) FROM versione_schema")), qint64(1));
+    QCOMPARE(sguardo.conta(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name IN"
+                                          " ('alunni', 'visite', 'turni')")),
+             qint64(3));
+    // Every user of the shared folder writes the same store, when this program made it.
+    if (!vuoto)
+        QCOMPARE(QFileInfo(percorso).permissions() & (QFile::WriteOther | QFile::ReadOther),
+                 QFile::WriteOther | QFile::ReadOther);
+}
+
+void tst_Archivio::versionePiuRecente()
+{
+    // A later program's store is neither changed nor written into; the results wait.
+    qint64 id = 0;
+    {
+        Archivio archivio(cartella());
+        id = archivio.aggiungiAlunno(alunnoDiProva(QStringLiteral("Ada"))).value_or(0);
+    }
+    const QString percorso = Archivio::percorsoIn(cartella());
+    {
+        SguardoArchivio sguardo(percorso);
+        QVERIFY(sguardo.esegui(QStringLiteral("UPDATE versione_schema SET versione = 99")));
+        QVERIFY(sguardo.esegui(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")));
+    }
+    const QByteArray prima = contenuto(percorso);
+    Archivio archivio(cartella());
+    QSignalSpy guasti(&archivio, &Archivio::guasto);
+    QVERIFY(!archivio.apri());
+    archivio.iniziaVisita(visitaDi(id));
+    QCOMPARE(guasti.count(), 1);
+    QVERIFY2(guasti.first().first().toString().contains(QStringLiteral("più recente")),
+             qPrintable(guasti.first().first().toString()));
+    QCOMPARE(archivio.inAttesa(), 1);
+    QCOMPARE(contenuto(percorso), prima);
+}
+
+void tst_Archivio::turnoRipetutoUnaVolta()
+{
+    // A turn written again (its first write reached the file but was not known to) stays one.
+    Archivio archivio(cartella());
+    const qint64 id = *archivio.aggiungiAlunno(alunnoDiProva(QStringLiteral("Ada")));
+    const QUuid visita = archivio.iniziaVisita(visitaDi(id));
+    TurnoSvolto t = turno(QStringLiteral("Il cane abbaia"), 1'700'000'001'000);
+    t.chiave = QUuid::createUuid();
+    archivio.registraTurno(visita, t);
+    archivio.registraTurno(visita, t);
+    VisitaEsercizio stessa = visitaDi(id);
+    stessa.chiave = visita;
+    archivio.iniziaVisita(stessa);
+    SguardoArchivio sguardo(archivio.percorso());
+    QCOMPARE(sguardo.conta(QStringLiteral("SELECT count(*) FROM turni")), qint64(1));
+    QCOMPARE(sguardo.conta(QStringLiteral("SELECT count(*) FROM visite")), qint64(1));
+}
+
+void tst_Archivio::rimozioneAlunno()
+{
+    Archivio archivio(cartella());
+    const qint64 resta = *archivio.aggiungiAlunno(alunnoDiProva(QStringLiteral("Ada")));
+    const qint64 va = *archivio.aggiungiAlunno(alunnoDiProva(QStringLiteral("Zebedeo")));
+    for (const qint64 id : {resta, va}) {
+        const QUuid visita = archivio.iniziaVisita(visitaDi(id));
+        for (int i = 0; i < 50; ++i)
+            archivio.registraTurno(visita,
+                                   turno(id == va ? QStringLiteral("Frase di Zebedeo %1").arg(i)
+                                                  : QStringLiteral("Frase %1").arg(i),
+                                         1'700'000'000'000 + i));
+        archivio.chiudiVisita(visita, 1'700'000'100'000);
+    }
+    QVERIFY(archivio.rimuoviAlunno(va));
+    SguardoArchivio sguardo(archivio.percorso());
+    QCOMPARE(sguardo.conta(QStringLiteral("SELECT count(*) FROM alunni")), qint64(1));
+    QCOMPARE(sguardo.conta(QStringLiteral("SELECT count(*) FROM visite WHERE alunno = %1").arg(va)),
+             qint64(0));
+    QCOMPARE(sguardo.conta(QStringLiteral("SELECT count(*) FROM turni")), qint64(50));
+    QCOMPARE(sguardo.conta(QStringLiteral("SELECT count(*) FROM turni WHERE frase LIKE"
+                                          " '%Zebedeo%'")),
+             qint64(0));
+    QCOMPARE(leggiTurni(archivio, resta)->size(), 50);
+    // Nor are the removed pupil's name and sentences left readable in the file or its WAL.
+    const QByteArray byte =
+        contenuto(archivio.percorso()) + contenuto(archivio.percorso() + QStringLiteral("-wal"));
+    QVERIFY(!byte.contains("Zebedeo"));
+    QVERIFY(byte.contains("Ada"));
+}
+
+void tst_Archivio::danneggiato_data()
+{
+    QTest::addColumn<bool>("pagineRovinate");
+    QTest::addRow("non è un database") << false;
+    QTest::addRow("pagine rovinate") << true;
+}
+
+void tst_Archivio::danneggiato()
+{
+    QFETCH(bool, pagineRovinate);
+    const QString percorso = Archivio::percorsoIn(cartella());
+    if (pagineRovinate) {
+        {
+            Archivio archivio(cartella());
+            const qint64 id = *archivio.aggiungiAlunno(alunnoDiProva(QStringLiteral("Ada")));
+            const QUuid visita = archivio.iniziaVisita(visitaDi(id));
+            for (int i = 0; i < 400; ++i)
+                archivio.registraTurno(
+                    visita, turno(QStringLiteral("Frase numero %1").arg(i), 1'700'000'000'000 + i));
+        }
+        QByteArray byte = contenuto(percorso);
+        QVERIFY(byte.size() > 8 * 4096);
+        // The pages of the turns' table and indexes, past the schema's, written over.
+        for (qsizetype i = 4 * 4096; i < byte.size() - 4096; i += 4096)
+            byte.replace(i + 8, 64, QByteArray(64, '\xA5'));
+        scriviFixture(percorso, byte);
+    } else {
+        scriviFixture(percorso, QByteArray(10000, 'x'));
+    }
+    const QByteArray danneggiati = contenuto(percorso);
+
+    Archivio archivio(cartella());
+    QSignalSpy guasti(&archivio, &Archivio::guasto);
+    QVERIFY(archivio.apri());
+    QCOMPARE(guasti.count(), 1);
+    const QString messaggio = guasti.first().first().toString();
+    QVERIFY2(messaggio.contains(QStringLiteral("danneggiato")), qPrintable(messaggio));
+    // Kept whole under another name that the message gives; a new store in its place.
+    const QStringList messi =
+        QDir(cartella()).entryList({QStringLiteral("lessivo-alunni.danneggiato-*.sqlite")});
+    QCOMPARE(messi.size(), 1);
+    QVERIFY2(messaggio.contains(messi.first()), qPrintable(messaggio));
+    QCOMPARE(contenuto(cartella() + messi.first()), danneggiati);
+    QCOMPARE(archivio.alunni()->size(), 0);
+    const qint64 id = *archivio.aggiungiAlunno(alunnoDiProva(QStringLiteral("Bea")));
+    archivio.registraTurno(archivio.iniziaVisita(visitaDi(id)),
+                           turno(QStringLiteral("Il sole splende"), 1'700'000'000'000));
+    QCOMPARE(leggiTurni(archivio, id)->size(), 1);
+    QCOMPARE(guasti.count(), 1);
+}
+
+void tst_Archivio::occupatoDaUnAltraCopia()
+{
+    Archivio archivio(cartella());
+    archivio.impostaAttesa(200);
+    const qint64 id = *archivio.aggiungiAlunno(alunnoDiProva(QStringLiteral("Ada")));
+    const QUuid visita = archivio.iniziaVisita(visitaDi(id));
+    QSignalSpy guasti(&archivio, &Archivio::guasto);
+    {
+        SguardoArchivio altra(archivio.percorso());
+        QVERIFY(altra.esegui(QStringLiteral("BEGIN EXCLUSIVE")));
+        archivio.registraTurno(visita, turno(QStringLiteral("Uno"), 1'700'000'001'000));
+        archivio.registraTurno(visita, turno(QStringLiteral("Due"), 1'700'000'002'000));
+        // Told once, however many turns wait.
+        QCOMPARE(guasti.count(), 1);
+        QVERIFY2(guasti.first().first().toString().contains(QStringLiteral("altra copia")),
+                 qPrintable(guasti.first().first().toString()));
+        QCOMPARE(archivio.inAttesa(), 2);
+        QVERIFY(!archivio.riprova());
+        QVERIFY(altra.esegui(QStringLiteral("COMMIT")));
+    }
+    QVERIFY(archivio.riprova());
+    QCOMPARE(archivio.inAttesa(), 0);
+    const QList<RigaTurno> turni = *leggiTurni(archivio, id);
+    QCOMPARE(turni.size(), 2);
+    QCOMPARE(turni.at(0).turno.frase, QStringLiteral("Uno"));
+    QCOMPARE(turni.at(1).turno.frase, QStringLiteral("Due"));
+    QCOMPARE(guasti.count(), 1);
+}
+
+void tst_Archivio::alunnoRimossoDaUnAltraCopia()
+{
+    // Another copy removed the pupil while this one played: the turns have nowhere to go, and
+    // they do not block those that follow.
+    Archivio archivio(cartella());
+    const qint64 tolto = *archivio.aggiungiAlunno(alunnoDiProva(QStringLiteral("Ada")));
+    const qint64 resta = *archivio.aggiungiAlunno(alunnoDiProva(QStringLiteral("Bea")));
+    const QUuid visita = archivio.iniziaVisita(visitaDi(tolto));
+    {
+        Archivio altra(cartella());
+        QVERIFY(altra.rimuoviAlunno(tolto));
+    }
+    QSignalSpy guasti(&archivio, &Archivio::guasto);
+    archivio.registraTurno(visita, turno(QStringLiteral("Uno"), 1'700'000'001'000));
+    archivio.chiudiVisita(visita, 1'700'000'002'000);
+    archivio.iniziaVisita(visitaDi(tolto, 1'700'000'003'000));
+    const QUuid altraVisita = archivio.iniziaVisita(visitaDi(resta));
+    archivio.registraTurno(altraVisita, turno(QStringLiteral("Due"), 1'700'000'004'000));
+    QCOMPARE(archivio.inAttesa(), 0);
+    QCOMPARE(guasti.count(), 0);
+    SguardoArchivio sguardo(archivio.percorso());
+    QCOMPARE(sguardo.conta(QStringLiteral("SELECT count(*) FROM turni")), qint64(1));
+    QCOMPARE(sguardo.conta(QStringLiteral("SELECT count(*) FROM visite")), qint64(1));
+}
+
+QTEST_GUILESS_MAIN(tst_Archivio)
+#include "tst_archivio.moc"

@@ -1,0 +1,45 @@
+#pragma once
+// Looks into a store file as an outsider would: its own SQLite connection, plain SQL.
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QUuid>
+#include <QVariant>
+
+class SguardoArchivio
+{
+  public:
+    explicit SguardoArchivio(const QString &percorso)
+        : m_nome(QStringLiteral("sguardo-") + QUuid::createUuid().toString())
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_nome);
+        db.setDatabaseName(percorso);
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
+        if (!db.open())
+            qFatal("cannot open %s", qPrintable(percorso));
+    }
+    ~SguardoArchivio()
+    {
+        QSqlDatabase::database(m_nome, false).close();
+        QSqlDatabase::removeDatabase(m_nome);
+    }
+    QSqlDatabase db() const { return QSqlDatabase::database(m_nome, false); }
+    // The first value of the first row; an invalid value when the query fails.
+    QVariant valore(const QString &sql) const
+    {
+        QSqlQuery q(db());
+        if (!q.exec(sql) || !q.next())
+            return {};
+        return q.value(0);
+    }
+    qint64 conta(const QString &sql) const { return valore(sql).toLongLong(); }
+    bool esegui(const QString &sql) const
+    {
+        QSqlQuery q(db());
+        return q.exec(sql);
+    }
+
+  private:
+    QString m_nome;
+};
