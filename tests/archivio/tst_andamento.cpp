@@ -1,9 +1,12 @@
 // A pupil's progress read back from a real store: the share of right answers and the time per
 // sentence by exercise and day of the PC's calendar, the visits, the sentences most often wrong,
-// each within a period. The clock is Rome's, daylight saving included, whatever the machine's.
+// each within a period; and the CSV of one pupil, byte for byte. The clock is Rome's, daylight
+// saving included, whatever the machine's.
 
 #include "archivio/andamento.h"
 #include "archivio/archivio.h"
+#include "archivio/esportazionecsv.h"
+#include "lists/testo.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -48,6 +51,9 @@ class tst_Andamento : public QObject
     void frasiPiuSbagliate();
     void periodiDelCalendario_data();
     void periodiDelCalendario();
+    void csvDiUnAlunno();
+    void csvCampiQuotati_data();
+    void csvCampiQuotati();
 
   private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -214,6 +220,59 @@ void tst_Andamento::periodiDelCalendario()
                                                           : Periodo::annoScolastico(oggi);
     QCOMPARE(p.dal, dal);
     QCOMPARE(p.al, al);
+}
+
+void tst_Andamento::csvDiUnAlunno()
+{
+    Alunno alunno;
+    alunno.id = m_alunno;
+    alunno.nome = QStringLiteral("Giò");
+    alunno.classe = QStringLiteral("3ª B");
+    const QString file = m_dir->filePath(QStringLiteral("giò.csv"));
+    QVERIFY(esportaCsv(*m_archivio, alunno, file));
+    const QByteArray atteso =
+        "\xEF\xBB\xBF"
+        "Alunno;Classe;Esercizio;Lista;Modalit\xC3\xA0 di input;Inizio sessione;Data;Ora;Frase;"
+        "Esito;Tentativi errati;Tempo di risposta (secondi)\r\n"
+        "Gi\xC3\xB2;3\xC2\xAA B;Componi soggetto/predicato;lista.txt;Scansione automatica;"
+        "04/03/2024 09:00:00;04/03/2024;09:01:00;Il gatto dorme;giusto;0;3,0\r\n"
+        "Gi\xC3\xB2;3\xC2\xAA B;Componi soggetto/predicato;lista.txt;Scansione automatica;"
+        "04/03/2024 09:00:00;04/03/2024;09:02:00;\"La mamma; cucina\";sbagliato;2;5,0\r\n"
+        "Gi\xC3\xB2;3\xC2\xAA B;Componi soggetto/predicato;lista.txt;Scansione automatica;"
+        "04/03/2024 09:00:00;04/03/2024;09:03:00;Il sole splende;giusto;0;4,0\r\n"
+        "Gi\xC3\xB2;3\xC2\xAA B;Riconosci il soggetto;lista.txt;Frecce;"
+        "05/03/2024 10:00:00;05/03/2024;10:01:00;\"\"\"Chi\"\" corre?\";sbagliato;1;1,0\r\n"
+        "Gi\xC3\xB2;3\xC2\xAA B;Componi soggetto/predicato;lista.txt;Scansione automatica;"
+        "05/03/2024 23:30:00;05/03/2024;23:31:00;\"La mamma; cucina\";sbagliato;1;6,0\r\n"
+        "Gi\xC3\xB2;3\xC2\xAA B;Componi soggetto/predicato;lista.txt;Scansione automatica;"
+        "05/03/2024 23:30:00;05/03/2024;23:59:59;\"La mamma; cucina\";giusto;0;2,0\r\n"
+        "Gi\xC3\xB2;3\xC2\xAA B;Componi soggetto/predicato;lista.txt;Scansione automatica;"
+        "05/03/2024 23:30:00;06/03/2024;00:00:01;Il gatto dorme;giusto;0;1,5\r\n"
+        "Gi\xC3\xB2;3\xC2\xAA B;Componi soggetto/predicato;lista.txt;Scansione automatica;"
+        "02/04/2024 08:00:00;02/04/2024;08:01:00;Il gatto dorme;giusto;0;1,0\r\n";
+    QCOMPARE(*Testo::leggiFile(file), atteso);
+}
+
+void tst_Andamento::csvCampiQuotati_data()
+{
+    QTest::addColumn<QString>("frase");
+    QTest::addColumn<QByteArray>("campo");
+    QTest::addRow("semplice") << "Il cane abbaia" << QByteArray(";Il cane abbaia;");
+    QTest::addRow("punto e virgola") << "a;b" << QByteArray(";\"a;b\";");
+    QTest::addRow("virgolette") << "di\"re" << QByteArray(";\"di\"\"re\";");
+    QTest::addRow("a capo") << "uno\r\ndue" << QByteArray(";\"uno\r\ndue\";");
+    QTest::addRow("spazi ai lati") << " io " << QByteArray(";\" io \";");
+    QTest::addRow("virgola") << "sì, lui" << QByteArray(";s\xC3\xAC, lui;");
+}
+
+void tst_Andamento::csvCampiQuotati()
+{
+    QFETCH(QString, frase);
+    QFETCH(QByteArray, campo);
+    RigaTurno r;
+    r.turno.frase = frase;
+    const QByteArray testo = testoCsv(Alunno{}, {r});
+    QVERIFY2(testo.contains(campo), testo.constData());
 }
 
 int main(int argc, char **argv)

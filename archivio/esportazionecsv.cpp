@@ -1,0 +1,92 @@
+#include "esportazionecsv.h"
+
+#include "archivio/archivio.h"
+#include "lists/scritturafile.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QLocale>
+#include <QStringList>
+
+namespace {
+
+QString campo(const QString &testo)
+{
+    // Quoted only when a spreadsheet would otherwise split it, or lose its outer blanks.
+    const bool quotato = testo.contains(u';') || testo.contains(u'"') || testo.contains(u'\r') ||
+                         testo.contains(u'\n') || testo.startsWith(u' ') || testo.endsWith(u' ');
+    if (!quotato)
+        return testo;
+    QString doppio = testo;
+    doppio.replace(QStringLiteral("\""), QStringLiteral("\"\""));
+    return u'"' + doppio + u'"';
+}
+
+QString riga(const QStringList &campi)
+{
+    QStringList quotati;
+    for (const QString &c : campi)
+        quotati << campo(c);
+    return quotati.join(u';') + QStringLiteral("\r\n");
+}
+
+QDateTime locale(qint64 ms) { return QDateTime::fromMSecsSinceEpoch(ms); }
+
+} // namespace
+
+QString nomeModo(ModoInput modo)
+{
+    switch (modo) {
+    case ModoMouse:
+        break;
+    case ModoScansioneManuale:
+        return QStringLiteral("Scansione manuale");
+    case ModoScansioneAutomatica:
+        return QStringLiteral("Scansione automatica");
+    case ModoFrecce:
+        return QStringLiteral("Frecce");
+    }
+    return QStringLiteral("Mouse");
+}
+
+QByteArray testoCsv(const Alunno &alunno, const QList<RigaTurno> &turni)
+{
+    QLocale italiano(QLocale::Italian, QLocale::Italy);
+    italiano.setNumberOptions(QLocale::OmitGroupSeparator);
+    const QString data = QStringLiteral("dd/MM/yyyy");
+    const QString ora = QStringLiteral("HH:mm:ss");
+    QString testo =
+        riga({QStringLiteral("Alunno"), QStringLiteral("Classe"), QStringLiteral("Esercizio"),
+              QStringLiteral("Lista"), QStringLiteral("Modalità di input"),
+              QStringLiteral("Inizio sessione"), QStringLiteral("Data"), QStringLiteral("Ora"),
+              QStringLiteral("Frase"), QStringLiteral("Esito"), QStringLiteral("Tentativi errati"),
+              QStringLiteral("Tempo di risposta (secondi)")});
+    for (const RigaTurno &r : turni) {
+        const QDateTime inizio = locale(r.visita.inizio);
+        const QDateTime quando = locale(r.turno.quando);
+        testo += riga({alunno.nome, alunno.classe, r.visita.esercizio,
+                       QFileInfo(r.visita.lista).fileName(), nomeModo(r.visita.modo),
+                       inizio.toString(data) + u' ' + inizio.toString(ora), quando.toString(data),
+                       quando.toString(ora), r.turno.frase,
+                       r.turno.giusto ? QStringLiteral("giusto") : QStringLiteral("sbagliato"),
+                       QString::number(r.turno.errati),
+                       italiano.toString(double(r.turno.tempo) / 1000.0, 'f', 1)});
+    }
+    return QByteArrayLiteral("\xEF\xBB\xBF") + testo.toUtf8();
+}
+
+bool esportaCsv(Archivio &archivio, const Alunno &alunno, const QString &percorso, QString *motivo)
+{
+    const std::optional<QList<RigaTurno>> turni = leggiTurni(archivio, alunno.id);
+    if (!turni) {
+        if (motivo)
+            *motivo = archivio.ultimoMotivo();
+        return false;
+    }
+    int errore = 0;
+    if (Testo::scriviFileAtomico(percorso, testoCsv(alunno, *turni), &errore))
+        return true;
+    if (motivo)
+        *motivo = Testo::motivoErrore(errore);
+    return false;
+}
