@@ -99,6 +99,8 @@ void FormMenu::costruisciMenu()
     connect(modalita, &QAction::triggered, this, &FormMenu::richiestaConfigurazione);
     QAction *archivi = bar->addAction(QStringLiteral("Creazione nuovi archivi"));
     connect(archivi, &QAction::triggered, this, &FormMenu::richiestoEditor);
+    QAction *alunni = bar->addAction(QStringLiteral("Alunni"));
+    connect(alunni, &QAction::triggered, this, &FormMenu::richiestiAlunni);
     QMenu *info = bar->addMenu(QStringLiteral("Informazioni"));
     connect(info->addAction(QStringLiteral("documentazione")), &QAction::triggered, this,
             &FormMenu::richiestaDocumentazione);

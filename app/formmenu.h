@@ -45,6 +45,7 @@ class FormMenu : public QMainWindow
     // The teacher's menu bar.
     void richiestaConfigurazione();
     void richiestoEditor();
+    void richiestiAlunni();
     void richiestaDocumentazione();
     void richiestaInfo();
 

@@ -6,6 +6,7 @@
 #include "editors/form9.h"
 #include "exercises/comune/schermoesercizio.h"
 #include "exercises/registro.h"
+#include "formalunni.h"
 #include "formavvio.h"
 #include "formconfigura.h"
 #include "forminfo.h"
@@ -59,6 +60,7 @@ QWidget *Navigatore::mostraMenu(QWidget *da)
     connect(m, &FormMenu::richiestaUscita, this, &Navigatore::terminaProgramma);
     connect(m, &FormMenu::richiestaConfigurazione, this, [this, m] { mostraConfigura(m); });
     connect(m, &FormMenu::richiestoEditor, this, [this, m] { mostraEditor(m); });
+    connect(m, &FormMenu::richiestiAlunni, this, [this, m] { mostraAlunni(m); });
     connect(m, &FormMenu::richiestaDocumentazione, this, [this, m] { apriDocumentazione(m); });
     connect(m, &FormMenu::richiestaInfo, this, [this, m] { mostraInfo(m); });
     return mostra(m, da);
@@ -84,6 +86,13 @@ QWidget *Navigatore::mostraEditor(QWidget *da)
     connect(f, &Form9::richiestoEditorEspansioni, this, [this, f] { mostraEditorEspansioni(f); });
     connect(f, &Form9::richiestoAbout, this, [f] { mostraAbout(f); });
     connect(f, &Form9::richiestoMenu, this, [this, f] { mostraMenu(f); });
+    return mostra(f, da);
+}
+
+QWidget *Navigatore::mostraAlunni(QWidget *da)
+{
+    auto *f = new FormAlunni(m_stato);
+    connect(f, &FormAlunni::richiestoMenu, this, [this, f] { mostraMenu(f); });
     return mostra(f, da);
 }
 

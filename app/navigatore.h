@@ -33,6 +33,8 @@ class Navigatore : public QObject
     QWidget *mostraEditor(QWidget *da);
     // The expansion-list editor, reached from the list editor.
     QWidget *mostraEditorEspansioni(QWidget *da);
+    // The teacher's screen of the pupils.
+    QWidget *mostraAlunni(QWidget *da);
     // The exercise of main-menu entry 0..7 for the input mode in use; null, and the menu stays,
     // for an entry without one.
     QWidget *mostraEsercizio(int voce, QWidget *menu);

@@ -377,10 +377,11 @@ void tst_FormMenu::schermiChiedonoAllaNavigazione()
     for (QAction *a : azioni)
         if (!a->menu())
             a->trigger();
-    QCOMPARE(
-        finta.richieste,
-        (QStringList{QStringLiteral("richiestaConfigurazione"), QStringLiteral("richiestoEditor"),
-                     QStringLiteral("richiestaDocumentazione"), QStringLiteral("richiestaInfo")}));
+    QCOMPARE(finta.richieste,
+             (QStringList{QStringLiteral("richiestaConfigurazione"),
+                          QStringLiteral("richiestoEditor"), QStringLiteral("richiestiAlunni"),
+                          QStringLiteral("richiestaDocumentazione"),
+                          QStringLiteral("richiestaInfo")}));
 
     finta.richieste.clear();
     FormConfigura configura(*m_stato);

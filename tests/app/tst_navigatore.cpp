@@ -1,5 +1,6 @@
 // The navigator follows every request of every screen: each shows the screen it asks for.
 
+#include "app/formalunni.h"
 #include "app/formavvio.h"
 #include "app/formconfigura.h"
 #include "app/forminfo.h"
@@ -55,6 +56,8 @@ const Esito kEsiti[] = {
     {"FormMenu", "richiestoEditor", "Form9"},
     {"FormMenu", "richiestaDocumentazione", "documentazione"},
     {"FormMenu", "richiestaInfo", "FormInfo"},
+    {"FormMenu", "richiestiAlunni", "FormAlunni"},
+    {"FormAlunni", "richiestoMenu", "FormMenu"},
     {"Form9", "richiestoEditorEspansioni", "Form10"},
     {"Form9", "richiestoAbout", "about"},
     {"Form9", "richiestoMenu", "FormMenu"},
@@ -116,6 +119,8 @@ QWidget *tst_Navigatore::apri(const QString &schermo, int voce)
         return m_nav->mostraEditor(nullptr);
     if (schermo == u"Form10")
         return m_nav->mostraEditorEspansioni(nullptr);
+    if (schermo == u"FormAlunni")
+        return m_nav->mostraAlunni(nullptr);
     return m_nav->mostraEsercizio(voce, nullptr);
 }
 
@@ -131,6 +136,7 @@ void tst_Navigatore::ogniRichiestaMostraIlSuoSchermo_data()
     const QMetaObject *schermi[] = {&FormAvvio::staticMetaObject,       &FormInfo::staticMetaObject,
                                     &FormConfigura::staticMetaObject,   &FormMenu::staticMetaObject,
                                     &Form9::staticMetaObject,           &Form10::staticMetaObject,
+                                    &FormAlunni::staticMetaObject,
                                     &SchermoEsercizio::staticMetaObject};
     // The end of the program comes last: once the application is told to exit, no modal box of
     // this process waits any more.

@@ -1,0 +1,200 @@
+#include "formalunni.h"
+
+#include "archivio/archivio.h"
+#include "core/statoapplicazione.h"
+#include "platform/essresizer.h"
+#include "platform/messaggi.h"
+#include "platform/schermo.h"
+
+#include <QDir>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+
+namespace {
+const QSize kProgetto(800, 560);
+
+QFont arial(qreal punti) { return Schermo::carattere("Arial", punti); }
+
+QString voce(const Alunno &a)
+{
+    return a.classe.isEmpty() ? a.nome : QStringLiteral("%1 (%2)").arg(a.nome, a.classe);
+}
+} // namespace
+
+FormAlunni::FormAlunni(StatoApplicazione &stato)
+    : m_stato(stato), m_archivio(new Archivio(stato.cartellaImpostazioni, this))
+{
+    setObjectName(QStringLiteral("FormAlunni"));
+    setWindowTitle(QStringLiteral("Alunni"));
+    auto *cornice = new QFrame(this);
+    cornice->setFrameShape(QFrame::NoFrame);
+    setCentralWidget(cornice);
+    cornice->resize(kProgetto);
+
+    m_elenco = new QListWidget(cornice);
+    m_elenco->setObjectName(QStringLiteral("elenco"));
+    m_elenco->setAccessibleName(QStringLiteral("Alunni")); // a list has no caption of its own
+    m_elenco->setFont(arial(14.25));
+    m_elenco->setGeometry(30, 20, 360, 470);
+
+    const auto campo = [cornice](const char *testo, int y) {
+        auto *etichetta = new QLabel(QString::fromUtf8(testo), cornice);
+        etichetta->setFont(arial(12));
+        etichetta->setGeometry(420, y, 350, 25);
+        auto *e = new QLineEdit(cornice);
+        e->setFont(arial(14.25));
+        e->setGeometry(420, y + 25, 350, 35);
+        etichetta->setBuddy(e);
+        return e;
+    };
+    m_nome = campo("Nome o soprannome", 20);
+    m_nome->setObjectName(QStringLiteral("nome"));
+    m_nome->setMaxLength(60);
+    m_classe = campo("Classe", 90);
+    m_classe->setObjectName(QStringLiteral("classe"));
+    m_classe->setMaxLength(30);
+
+    const auto pulsante = [this, cornice](const char *testo, const char *oggetto, int x, int y,
+                                          void (FormAlunni::*azione)()) {
+        auto *b = new QPushButton(QString::fromUtf8(testo), cornice);
+        b->setObjectName(QLatin1String(oggetto));
+        b->setFont(arial(12));
+        b->setGeometry(x, y, 170, 40);
+        connect(b, &QPushButton::clicked, this, azione);
+        return b;
+    };
+    m_aggiungi = pulsante("Aggiungi", "aggiungi", 420, 170, &FormAlunni::aggiungi);
+    m_rinomina = pulsante("Rinomina", "rinomina", 600, 170, &FormAlunni::rinomina);
+    m_rimuovi = pulsante("Rimuovi", "rimuovi", 420, 220, &FormAlunni::rimuovi);
+
+    m_nota = new QLabel(cornice);
+    m_nota->setObjectName(QStringLiteral("nota"));
+    m_nota->setFont(arial(11));
+    m_nota->setWordWrap(true);
+    m_nota->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_nota->setGeometry(420, 280, 350, 210);
+
+    QAction *esci = menuBar()->addAction(QStringLiteral("&Esci"));
+    connect(esci, &QAction::triggered, this, &FormAlunni::richiestoMenu);
+    connect(m_elenco, &QListWidget::currentRowChanged, this, &FormAlunni::sceltaCambiata);
+    connect(m_archivio, &Archivio::guasto, this,
+            [this](const QString &messaggio) { Messaggi::errore(this, messaggio); });
+
+    auto *resizer = new EssResizer(cornice, kProgetto);
+    resizer->registraProgetto();
+    carica();
+}
+
+void FormAlunni::carica(qint64 daScegliere)
+{
+    const QSignalBlocker blocco(m_elenco);
+    m_elenco->clear();
+    // No store is made for a look at an empty list.
+    if (Archivio::esiste(m_stato.cartellaImpostazioni)) {
+        const std::optional<QList<Alunno>> alunni = m_archivio->alunni();
+        if (!alunni)
+            fallito(QStringLiteral("leggere gli alunni dal"));
+        for (const Alunno &a : alunni.value_or(QList<Alunno>{})) {
+            auto *riga = new QListWidgetItem(voce(a), m_elenco);
+            riga->setData(Qt::UserRole, a.id);
+            if (a.id == daScegliere)
+                m_elenco->setCurrentItem(riga);
+        }
+    }
+    m_nota->setText(
+        m_elenco->count() == 0
+            ? QStringLiteral("Nessun alunno: il programma funziona per tutti con le impostazioni "
+                             "di \"Modalità di input\".")
+            : QStringLiteral("I risultati degli alunni sono nel file %1.")
+                  .arg(QDir::toNativeSeparators(m_archivio->percorso())));
+    sceltaCambiata();
+}
+
+qint64 FormAlunni::scelto() const
+{
+    const QListWidgetItem *riga = m_elenco->currentItem();
+    return riga ? riga->data(Qt::UserRole).toLongLong() : 0;
+}
+
+void FormAlunni::sceltaCambiata()
+{
+    const qint64 id = scelto();
+    m_rinomina->setEnabled(id != 0);
+    m_rimuovi->setEnabled(id != 0);
+    if (id == 0)
+        return;
+    for (const Alunno &a : m_archivio->alunni().value_or(QList<Alunno>{}))
+        if (a.id == id) {
+            m_nome->setText(a.nome);
+            m_classe->setText(a.classe);
+        }
+}
+
+void FormAlunni::fallito(const QString &cosa)
+{
+    const QString motivo = m_archivio->ultimoMotivo();
+    Messaggi::errore(this, QStringLiteral("Non è stato possibile %1 file %2.%3")
+                               .arg(cosa, QDir::toNativeSeparators(m_archivio->percorso()),
+                                    motivo.isEmpty() ? QString() : u' ' + motivo));
+}
+
+void FormAlunni::aggiungi()
+{
+    Alunno a;
+    a.nome = m_nome->text().trimmed();
+    a.classe = m_classe->text().trimmed();
+    if (a.nome.isEmpty()) {
+        Messaggi::errore(this, QStringLiteral("Scrivi il nome o il soprannome dell'alunno."));
+        return;
+    }
+    // Their own settings start as those in use.
+    a.impostazioni = m_stato.impostazioni;
+    a.accesso = m_stato.accesso;
+    const std::optional<qint64> id = m_archivio->aggiungiAlunno(a);
+    if (!id) {
+        fallito(QStringLiteral("salvare l'alunno nel"));
+        return;
+    }
+    carica(*id);
+}
+
+void FormAlunni::rinomina()
+{
+    const qint64 id = scelto();
+    const QString nome = m_nome->text().trimmed();
+    if (id == 0)
+        return;
+    if (nome.isEmpty()) {
+        Messaggi::errore(this, QStringLiteral("Scrivi il nome o il soprannome dell'alunno."));
+        return;
+    }
+    for (Alunno a : m_archivio->alunni().value_or(QList<Alunno>{})) {
+        if (a.id != id)
+            continue;
+        a.nome = nome;
+        a.classe = m_classe->text().trimmed();
+        if (!m_archivio->modificaAlunno(a))
+            fallito(QStringLiteral("salvare l'alunno nel"));
+    }
+    carica(id);
+}
+
+void FormAlunni::rimuovi()
+{
+    const QListWidgetItem *riga = m_elenco->currentItem();
+    if (!riga)
+        return;
+    const qint64 id = riga->data(Qt::UserRole).toLongLong();
+    if (!Messaggi::domandaPerdita(
+            this, QStringLiteral("Vuoi rimuovere %1 e tutti i suoi risultati?").arg(riga->text())))
+        return;
+    if (!m_archivio->rimuoviAlunno(id))
+        fallito(QStringLiteral("rimuovere l'alunno dal"));
+    m_nome->clear();
+    m_classe->clear();
+    carica();
+}

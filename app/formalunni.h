@@ -1,0 +1,53 @@
+#pragma once
+// The teacher's screen of the pupils: the list of them, and a pupil added (with the settings in
+// use as their own to start from), renamed or removed with all their results after a question.
+// A teacher's screen like the editors: mouse and keyboard. Until the first pupil is added no
+// store is made, and the program works for everyone as it always has.
+
+#include <QMainWindow>
+
+class Archivio;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+struct StatoApplicazione;
+
+class FormAlunni : public QMainWindow
+{
+    Q_OBJECT
+  public:
+    explicit FormAlunni(StatoApplicazione &stato);
+
+    void aggiungi();
+    void rinomina();
+    void rimuovi();
+
+    QListWidget *elenco() const { return m_elenco; }
+    QLineEdit *campoNome() const { return m_nome; }
+    QLineEdit *campoClasse() const { return m_classe; }
+    QPushButton *pulsanteAggiungi() const { return m_aggiungi; }
+    QPushButton *pulsanteRinomina() const { return m_rinomina; }
+    QPushButton *pulsanteRimuovi() const { return m_rimuovi; }
+    Archivio &archivio() const { return *m_archivio; }
+
+  Q_SIGNALS:
+    // "Esci".
+    void richiestoMenu();
+
+  private:
+    void carica(qint64 daScegliere = 0);
+    void sceltaCambiata();
+    qint64 scelto() const;
+    void fallito(const QString &cosa);
+
+    StatoApplicazione &m_stato;
+    Archivio *m_archivio = nullptr;
+    QListWidget *m_elenco = nullptr;
+    QLineEdit *m_nome = nullptr;
+    QLineEdit *m_classe = nullptr;
+    QPushButton *m_aggiungi = nullptr;
+    QPushButton *m_rinomina = nullptr;
+    QPushButton *m_rimuovi = nullptr;
+    QLabel *m_nota = nullptr;
+};

@@ -1,0 +1,230 @@
+// The teacher's screen of the pupils on a real store: a look at it makes no file; a pupil added
+// starts from the settings in use, is renamed, and goes with all their results only after Yes;
+// a store that cannot be written says why.
+
+#include "app/formalunni.h"
+#include "app/formmenu.h"
+#include "app/navigatore.h"
+#include "archivio/andamento.h"
+#include "archivio/archivio.h"
+#include "core/statoapplicazione.h"
+#include "helpers/archivioprova.h"
+#include "helpers/dialoghi.h"
+#include "helpers/fixture.h"
+#include "helpers/nomiaccessibili.h"
+#include "helpers/richiestefinte.h"
+#include "helpers/schermi.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+// "Esci" in the screen's bar.
+void esci(QMainWindow *f)
+{
+    for (QAction *a : f->menuBar()->actions())
+        if (a->text() == QLatin1String("&Esci"))
+            return a->trigger();
+    QFAIL("no Esci in the bar");
+}
+} // namespace
+
+class tst_FormAlunni : public QObject
+{
+    Q_OBJECT
+  private Q_SLOTS:
+    void init();
+    void cleanup();
+    void dalMenu();
+    void nomiLetti_data();
+    void nomiLetti();
+    void senzaAlunniNessunFile();
+    void aggiuntoConLeImpostazioniInUso();
+    void rinominato();
+    void rimossoDopoLaDomanda();
+    void nomeVuoto();
+    void archivioNonScrivibile();
+
+  private:
+    FormAlunni *apri();
+    FormAlunni *aggiungi(const QString &nome, const QString &classe);
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<StatoApplicazione> m_stato;
+    std::unique_ptr<RichiesteFinte> m_finta;
+};
+
+void tst_FormAlunni::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_stato = std::make_unique<StatoApplicazione>(m_dir->filePath(QStringLiteral("prog")),
+                                                  m_dir->path() + u'/');
+    m_finta = std::make_unique<RichiesteFinte>();
+}
+
+void tst_FormAlunni::cleanup() { chiudiSchermi(); }
+
+FormAlunni *tst_FormAlunni::apri()
+{
+    auto *f = new FormAlunni(*m_stato);
+    m_finta->segui(f);
+    f->setAttribute(Qt::WA_DeleteOnClose);
+    f->show();
+    return f;
+}
+
+FormAlunni *tst_FormAlunni::aggiungi(const QString &nome, const QString &classe)
+{
+    FormAlunni *f = apri();
+    f->campoNome()->setText(nome);
+    f->campoClasse()->setText(classe);
+    f->pulsanteAggiungi()->click();
+    return f;
+}
+
+void tst_FormAlunni::dalMenu()
+{
+    // "Alunni" in the main menu's bar opens the screen; "Esci" goes back to the menu.
+    Navigatore navigatore(*m_stato);
+    FormMenu *menu = qobject_cast<FormMenu *>(navigatore.mostraMenu(nullptr));
+    QVERIFY(menu);
+    QAction *alunni = nullptr;
+    for (QAction *a : menu->menuBar()->actions())
+        if (a->text() == QLatin1String("Alunni"))
+            alunni = a;
+    QVERIFY(alunni);
+    alunni->trigger();
+    auto *f = qobject_cast<FormAlunni *>(navigatore.schermoCorrente());
+    QVERIFY(f);
+    QCOMPARE(f->windowTitle(), QStringLiteral("Alunni"));
+    esci(f);
+    QVERIFY(qobject_cast<FormMenu *>(navigatore.schermoCorrente()));
+}
+
+void tst_FormAlunni::nomiLetti_data()
+{
+    // The controls are read by their own captions; the list, which has none, by its name.
+    using N = NomiAccessibili<FormAlunni>;
+    N::colonne();
+    N::riga("elenco", "Alunni", "", [](FormAlunni &f) -> QWidget * { return f.elenco(); });
+    N::riga("nome", "Nome o soprannome", "",
+            [](FormAlunni &f) -> QWidget * { return f.campoNome(); });
+    N::riga("classe", "Classe", "", [](FormAlunni &f) -> QWidget * { return f.campoClasse(); });
+    N::riga("aggiungi", "Aggiungi", "",
+            [](FormAlunni &f) -> QWidget * { return f.pulsanteAggiungi(); });
+    N::riga("rinomina", "Rinomina", "",
+            [](FormAlunni &f) -> QWidget * { return f.pulsanteRinomina(); });
+    N::riga("rimuovi", "Rimuovi", "",
+            [](FormAlunni &f) -> QWidget * { return f.pulsanteRimuovi(); });
+}
+
+void tst_FormAlunni::nomiLetti() { NomiAccessibili<FormAlunni>::verifica(*apri()); }
+
+void tst_FormAlunni::senzaAlunniNessunFile()
+{
+    FormAlunni *f = apri();
+    QCOMPARE(f->elenco()->count(), 0);
+    QVERIFY(!f->pulsanteRimuovi()->isEnabled());
+    QVERIFY(!f->pulsanteRinomina()->isEnabled());
+    esci(f);
+    QCOMPARE(m_finta->richieste, QStringList{QStringLiteral("richiestoMenu")});
+    QVERIFY(!Archivio::esiste(m_stato->cartellaImpostazioni));
+}
+
+void tst_FormAlunni::aggiuntoConLeImpostazioniInUso()
+{
+    m_stato->impostazioni.ModalitaInput = ModoScansioneAutomatica;
+    m_stato->impostazioni.VelocitaScansione = 12;
+    m_stato->accesso.PausaDopoScelta = 8;
+    FormAlunni *f = aggiungi(QStringLiteral("  Giò "), QStringLiteral("3ª B"));
+    QCOMPARE(f->elenco()->count(), 1);
+    QCOMPARE(f->elenco()->item(0)->text(), QStringLiteral("Giò (3ª B)"));
+    QCOMPARE(f->elenco()->currentRow(), 0);
+    QVERIFY(f->pulsanteRimuovi()->isEnabled());
+
+    Archivio archivio(m_stato->cartellaImpostazioni);
+    const QList<Alunno> alunni = *archivio.alunni();
+    QCOMPARE(alunni.size(), 1);
+    QCOMPARE(alunni.first().nome, QStringLiteral("Giò"));
+    QCOMPARE(alunni.first().classe, QStringLiteral("3ª B"));
+    QVERIFY(alunni.first().impostazioni == m_stato->impostazioni);
+    QVERIFY(alunni.first().accesso == m_stato->accesso);
+    // The guest's settings stay as they were: nothing else was written.
+    QVERIFY(!QFile::exists(m_stato->percorsoImpostazioni()));
+}
+
+void tst_FormAlunni::rinominato()
+{
+    FormAlunni *f = aggiungi(QStringLiteral("Ada"), QString());
+    f->campoNome()->setText(QStringLiteral("Adele"));
+    f->campoClasse()->setText(QStringLiteral("2ª A"));
+    f->pulsanteRinomina()->click();
+    QCOMPARE(f->elenco()->count(), 1);
+    QCOMPARE(f->elenco()->item(0)->text(), QStringLiteral("Adele (2ª A)"));
+    Archivio archivio(m_stato->cartellaImpostazioni);
+    QCOMPARE(archivio.alunni()->first().nome, QStringLiteral("Adele"));
+}
+
+void tst_FormAlunni::rimossoDopoLaDomanda()
+{
+    FormAlunni *f = aggiungi(QStringLiteral("Ada"), QString());
+    f->campoNome()->setText(QStringLiteral("Bea"));
+    f->pulsanteAggiungi()->click();
+    const qint64 ada = f->elenco()->item(0)->data(Qt::UserRole).toLongLong();
+    {
+        Archivio archivio(m_stato->cartellaImpostazioni);
+        VisitaEsercizio v;
+        v.alunno = ada;
+        archivio.registraTurno(archivio.iniziaVisita(v), TurnoSvolto{});
+    }
+    f->elenco()->setCurrentRow(0);
+
+    const auto no = rispondiAlMessaggio(QMessageBox::No);
+    f->pulsanteRimuovi()->click();
+    QVERIFY(no->visto);
+    QCOMPARE(no->testo, QStringLiteral("Vuoi rimuovere Ada e tutti i suoi risultati?"));
+    QCOMPARE(no->predefinito, QMessageBox::No);
+    QCOMPARE(f->elenco()->count(), 2);
+
+    const auto si = rispondiAlMessaggio(QMessageBox::Yes);
+    f->pulsanteRimuovi()->click();
+    QVERIFY(si->visto);
+    QCOMPARE(f->elenco()->count(), 1);
+    QCOMPARE(f->elenco()->item(0)->text(), QStringLiteral("Bea"));
+    SguardoArchivio sguardo(Archivio::percorsoIn(m_stato->cartellaImpostazioni));
+    QCOMPARE(sguardo.conta(QStringLiteral("SELECT count(*) FROM turni")), qint64(0));
+    QCOMPARE(sguardo.conta(QStringLiteral("SELECT count(*) FROM visite")), qint64(0));
+}
+
+void tst_FormAlunni::nomeVuoto()
+{
+    const auto visto = rispondiAlMessaggio(QMessageBox::Ok);
+    FormAlunni *f = aggiungi(QStringLiteral("   "), QStringLiteral("3ª B"));
+    QVERIFY(visto->visto);
+    QCOMPARE(visto->testo, QStringLiteral("Scrivi il nome o il soprannome dell'alunno."));
+    QCOMPARE(f->elenco()->count(), 0);
+    QVERIFY(!Archivio::esiste(m_stato->cartellaImpostazioni));
+}
+
+void tst_FormAlunni::archivioNonScrivibile()
+{
+    // The settings folder is a file (so no store can be made in it, also as root).
+    const QString cartella = scriviFixture(m_dir->filePath(QStringLiteral("file")), "x");
+    m_stato->cartellaImpostazioni = cartella + u'/';
+    const auto visto = rispondiAlMessaggio(QMessageBox::Ok);
+    FormAlunni *f = aggiungi(QStringLiteral("Ada"), QString());
+    QVERIFY(visto->visto);
+    QVERIFY2(visto->testo.startsWith(QStringLiteral("Non è stato possibile salvare l'alunno nel "
+                                                    "file ")),
+             qPrintable(visto->testo));
+    QVERIFY2(visto->testo.contains(QStringLiteral("lessivo-alunni.sqlite")),
+             qPrintable(visto->testo));
+    QCOMPARE(visto->icona, QMessageBox::Critical);
+    QCOMPARE(f->elenco()->count(), 0);
+}
+
+QTEST_MAIN(tst_FormAlunni)
+#include "tst_formalunni.moc"
