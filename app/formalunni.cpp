@@ -70,6 +70,7 @@ FormAlunni::FormAlunni(StatoApplicazione &stato)
     m_aggiungi = pulsante("Aggiungi", "aggiungi", 420, 170, &FormAlunni::aggiungi);
     m_rinomina = pulsante("Rinomina", "rinomina", 600, 170, &FormAlunni::rinomina);
     m_rimuovi = pulsante("Rimuovi", "rimuovi", 420, 220, &FormAlunni::rimuovi);
+    m_modalita = pulsante("Modalità di input", "modalita", 600, 220, &FormAlunni::modalita);
 
     m_nota = new QLabel(cornice);
     m_nota->setObjectName(QStringLiteral("nota"));
@@ -125,6 +126,7 @@ void FormAlunni::sceltaCambiata()
     const qint64 id = scelto();
     m_rinomina->setEnabled(id != 0);
     m_rimuovi->setEnabled(id != 0);
+    m_modalita->setEnabled(id != 0);
     if (id == 0)
         return;
     for (const Alunno &a : m_archivio->alunni().value_or(QList<Alunno>{}))
@@ -197,4 +199,10 @@ void FormAlunni::rimuovi()
     m_nome->clear();
     m_classe->clear();
     carica();
+}
+
+void FormAlunni::modalita()
+{
+    if (const qint64 id = scelto())
+        Q_EMIT richiestaModalita(id);
 }

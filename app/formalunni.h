@@ -1,6 +1,7 @@
 #pragma once
 // The teacher's screen of the pupils: the list of them, and a pupil added (with the settings in
-// use as their own to start from), renamed or removed with all their results after a question.
+// use as their own to start from), renamed or removed with all their results after a question,
+// and their own input settings changed on "Modalità di input".
 // A teacher's screen like the editors: mouse and keyboard. Until the first pupil is added no
 // store is made, and the program works for everyone as it always has.
 
@@ -22,6 +23,7 @@ class FormAlunni : public QMainWindow
     void aggiungi();
     void rinomina();
     void rimuovi();
+    void modalita();
 
     QListWidget *elenco() const { return m_elenco; }
     QLineEdit *campoNome() const { return m_nome; }
@@ -29,11 +31,14 @@ class FormAlunni : public QMainWindow
     QPushButton *pulsanteAggiungi() const { return m_aggiungi; }
     QPushButton *pulsanteRinomina() const { return m_rinomina; }
     QPushButton *pulsanteRimuovi() const { return m_rimuovi; }
+    QPushButton *pulsanteModalita() const { return m_modalita; }
     Archivio &archivio() const { return *m_archivio; }
 
   Q_SIGNALS:
     // "Esci".
     void richiestoMenu();
+    // "Modalità di input" for the pupil chosen.
+    void richiestaModalita(qint64 alunno);
 
   private:
     void carica(qint64 daScegliere = 0);
@@ -49,5 +54,6 @@ class FormAlunni : public QMainWindow
     QPushButton *m_aggiungi = nullptr;
     QPushButton *m_rinomina = nullptr;
     QPushButton *m_rimuovi = nullptr;
+    QPushButton *m_modalita = nullptr;
     QLabel *m_nota = nullptr;
 };

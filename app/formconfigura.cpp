@@ -1,15 +1,18 @@
 #include "formconfigura.h"
 
+#include "archivio/archivio.h"
 #include "core/statoapplicazione.h"
 #include "input/lettore.h"
 #include "platform/colori.h"
 #include "platform/essresizer.h"
+#include "platform/messaggi.h"
 #include "platform/schermo.h"
 #include "salvataggio.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QColorDialog>
+#include <QDir>
 #include <QFrame>
 #include <QLabel>
 #include <QLocale>
@@ -24,10 +27,24 @@ const QSize kProgetto(800, 560);
 QFont arial(qreal punti) { return Schermo::carattere("Arial", punti); }
 } // namespace
 
-FormConfigura::FormConfigura(StatoApplicazione &stato) : m_stato(stato)
+FormConfigura::FormConfigura(StatoApplicazione &stato)
+    : m_stato(stato), m_imp(stato.impostazioni), m_acc(stato.accesso)
+{
+    costruisci(QStringLiteral("Modalità di input"), &FormConfigura::salvaETornaAlMenu);
+}
+
+FormConfigura::FormConfigura(StatoApplicazione &stato, const Alunno &alunno)
+    : m_stato(stato), m_alunno(std::make_unique<Alunno>(alunno)), m_imp(m_alunno->impostazioni),
+      m_acc(m_alunno->accesso)
+{
+    costruisci(QStringLiteral("Modalità di input di ") + alunno.nome,
+               &FormConfigura::salvaETornaAgliAlunni);
+}
+
+void FormConfigura::costruisci(const QString &titolo, void (FormConfigura::*uscita)())
 {
     setObjectName(QStringLiteral("FormConfigura"));
-    setWindowTitle(QStringLiteral("Modalità di input"));
+    setWindowTitle(titolo);
     auto *superficie = new QFrame(this);
     superficie->setFrameShape(QFrame::NoFrame);
     setCentralWidget(superficie);
@@ -52,7 +69,7 @@ FormConfigura::FormConfigura(StatoApplicazione &stato) : m_stato(stato)
         m_opzioni[size_t(o.modo)] = r;
     }
     connect(gruppo, &QButtonGroup::idClicked, this, [this](int id) {
-        m_stato.impostazioni.ModalitaInput = qint16(id);
+        m_imp.ModalitaInput = qint16(id);
         ImpostaConfigurazioni();
     });
 
@@ -61,7 +78,7 @@ FormConfigura::FormConfigura(StatoApplicazione &stato) : m_stato(stato)
     m_cursore->setFont(arial(14.25));
     m_cursore->setGeometry(420, 15, 340, 45);
     connect(m_cursore, &QCheckBox::clicked, this,
-            [this](bool ticked) { m_stato.impostazioni.CursoreDiSistema = ticked; });
+            [this](bool ticked) { m_imp.CursoreDiSistema = ticked; });
 
     m_testoVelocita = new QLabel(superficie);
     m_testoVelocita->setObjectName(QStringLiteral("Label7"));
@@ -75,7 +92,7 @@ FormConfigura::FormConfigura(StatoApplicazione &stato) : m_stato(stato)
     m_velocita->setPageStep(4);
     m_velocita->setGeometry(60, 242, 480, 26);
     connect(m_velocita, &QScrollBar::valueChanged, this, [this](int v) {
-        m_stato.impostazioni.VelocitaScansione = qint16(v);
+        m_imp.VelocitaScansione = qint16(v);
         m_testoVelocita->setText(testoVelocita(qint16(v)));
     });
 
@@ -91,7 +108,7 @@ FormConfigura::FormConfigura(StatoApplicazione &stato) : m_stato(stato)
     creaAccesso(superficie);
 
     QAction *esci = menuBar()->addAction(QStringLiteral("&Esci"));
-    connect(esci, &QAction::triggered, this, &FormConfigura::salvaETornaAlMenu);
+    connect(esci, &QAction::triggered, this, uscita);
 
     auto *resizer = new EssResizer(superficie, kProgetto);
     resizer->registraProgetto();
@@ -130,7 +147,7 @@ void FormConfigura::creaAccesso(QWidget *superficie)
     const auto collega = [this](QScrollBar *barra, QLabel *testo,
                                 qint16 ImpostazioniAccesso::*campo, QString (*testoDi)(qint16)) {
         connect(barra, &QScrollBar::valueChanged, this, [this, testo, campo, testoDi](int v) {
-            m_stato.accesso.*campo = qint16(v);
+            m_acc.*campo = qint16(v);
             testo->setText(testoDi(qint16(v)));
         });
     };
@@ -146,7 +163,7 @@ void FormConfigura::creaAccesso(QWidget *superficie)
     m_lettura->setFont(arial(14.25));
     m_lettura->setGeometry(60, 520, 300, 35);
     connect(m_lettura, &QCheckBox::clicked, this,
-            [this](bool ticked) { m_stato.accesso.LetturaAdAltaVoce = ticked; });
+            [this](bool ticked) { m_acc.LetturaAdAltaVoce = ticked; });
     // Without a speech engine the choice cannot be made, and the teacher is told why; the record
     // keeps what the file holds.
     m_lettura->setEnabled(letturaDisponibile());
@@ -185,7 +202,7 @@ void FormConfigura::mostraAccesso()
 {
     // The filter serves the two scanning modes, the first-step wait the automatic one; reading
     // aloud every mode with a highlight.
-    const ModoInput modo = m_stato.impostazioni.modalita();
+    const ModoInput modo = m_imp.modalita();
     const bool scansione = modo == ModoScansioneManuale || modo == ModoScansioneAutomatica;
     const bool automatica = modo == ModoScansioneAutomatica;
     for (QWidget *w :
@@ -197,7 +214,7 @@ void FormConfigura::mostraAccesso()
     m_lettura->setVisible(modo != ModoMouse);
     m_notaLettura->setVisible(modo != ModoMouse && !letturaDisponibile());
 
-    const ImpostazioniAccesso &acc = m_stato.accesso;
+    const ImpostazioniAccesso &acc = m_acc;
     const struct {
         QScrollBar *barra;
         QLabel *testo;
@@ -226,7 +243,7 @@ void FormConfigura::mostraModalita()
     // The values shown are those of the record when the screen opens, as the program acts on
     // them: a mode outside 0..3 from a hand-edited file runs as the mouse mode. The record keeps
     // what the file holds until the teacher changes it.
-    m_opzioni[size_t(m_stato.impostazioni.modalita())]->setChecked(true);
+    m_opzioni[size_t(m_imp.modalita())]->setChecked(true);
 }
 
 QString FormConfigura::testoVelocita(qint16 velocita)
@@ -239,13 +256,13 @@ void FormConfigura::mostraColore()
 {
     // The teacher sees the highlight colour itself, solid, with its caption in the black or white
     // that the lit entries of the menu carry on it.
-    const QColor c = Colori::daPacked(m_stato.impostazioni.ColoreScansione);
+    const QColor c = Colori::daPacked(m_imp.ColoreScansione);
     Colori::pulsantePieno(m_pulsanteColore, c, Colori::contrasto(c));
 }
 
 void FormConfigura::ImpostaConfigurazioni()
 {
-    const Impostazioni &imp = m_stato.impostazioni;
+    const Impostazioni &imp = m_imp;
     mostraColore();
     m_cursore->setChecked(imp.CursoreDiSistema);
     const bool automatica = imp.modalita() == ModoScansioneAutomatica;
@@ -264,7 +281,7 @@ void FormConfigura::ImpostaConfigurazioni()
 void FormConfigura::sceltaColore()
 {
     if (ScegliColore(this, m_ricevente))
-        m_stato.impostazioni.ColoreScansione =
+        m_imp.ColoreScansione =
             Colori::inPacked(m_ricevente->palette().color(QPalette::WindowText));
     mostraColore();
 }
@@ -273,6 +290,20 @@ void FormConfigura::salvaETornaAlMenu()
 {
     salvaImpostazioniConAvviso(this, m_stato);
     Q_EMIT richiestoMenu();
+}
+
+void FormConfigura::salvaETornaAgliAlunni()
+{
+    Archivio archivio(m_stato.cartellaImpostazioni);
+    if (!archivio.modificaAlunno(*m_alunno)) {
+        const QString motivo = archivio.ultimoMotivo();
+        Messaggi::errore(this,
+                         QStringLiteral("Non è stato possibile salvare le impostazioni di "
+                                        "%1 nel file %2.%3")
+                             .arg(m_alunno->nome, QDir::toNativeSeparators(archivio.percorso()),
+                                  motivo.isEmpty() ? QString() : u' ' + motivo));
+    }
+    Q_EMIT richiestiAlunni();
 }
 
 bool ScegliColore(QWidget *owner, QLabel *ricevente)

@@ -2,10 +2,14 @@
 // The teacher's screen for the input settings: input mode, automatic-scanning pace, highlight
 // colour and pointer, and below them the switch-access settings (acceptance time, pause after a
 // selection, first-step wait, read aloud). Every change goes into the records at once; "Esci"
-// writes the files.
+// writes the files. Opened for a pupil, it changes that pupil's own settings, which "Esci"
+// writes into the store, and leads back to the pupils.
+
+#include "archivio/alunno.h"
 
 #include <QMainWindow>
 #include <array>
+#include <memory>
 
 class QCheckBox;
 class QLabel;
@@ -19,10 +23,14 @@ class FormConfigura : public QMainWindow
     Q_OBJECT
   public:
     explicit FormConfigura(StatoApplicazione &stato);
+    // For a pupil: their own settings, which "Esci" writes into the store.
+    FormConfigura(StatoApplicazione &stato, const Alunno &alunno);
 
     void ImpostaConfigurazioni();
     // "Esci": writes the settings files, then asks for the main menu.
     void salvaETornaAlMenu();
+    // "Esci" for a pupil: writes their settings into the store, then asks for the pupils' screen.
+    void salvaETornaAgliAlunni();
     static QString testoVelocita(qint16 velocita);
     static QString testoAccettazione(qint16 decimi);
     static QString testoPausa(qint16 decimi);
@@ -50,11 +58,14 @@ class FormConfigura : public QMainWindow
 
   Q_SIGNALS:
     void richiestoMenu();
+    void richiestiAlunni();
 
   protected:
     void showEvent(QShowEvent *e) override;
 
   private:
+    // `uscita` is what "Esci" does.
+    void costruisci(const QString &titolo, void (FormConfigura::*uscita)());
     void mostraModalita();
     void sceltaColore();
     void mostraColore();
@@ -62,6 +73,9 @@ class FormConfigura : public QMainWindow
     void mostraAccesso();
 
     StatoApplicazione &m_stato;
+    std::unique_ptr<Alunno> m_alunno; // null: the settings in use, those of the files
+    Impostazioni &m_imp;
+    ImpostazioniAccesso &m_acc;
     std::array<QRadioButton *, 4> m_opzioni{};
     QCheckBox *m_cursore = nullptr;
     QLabel *m_testoVelocita = nullptr;

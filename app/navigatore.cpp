@@ -1,6 +1,7 @@
 #include "navigatore.h"
 
 #include "apridocumento.h"
+#include "archivio/archivio.h"
 #include "core/statoapplicazione.h"
 #include "editors/form10.h"
 #include "editors/form9.h"
@@ -68,9 +69,14 @@ QWidget *Navigatore::mostraMenu(QWidget *da)
 
 QWidget *Navigatore::mostraConfigura(QWidget *da)
 {
-    auto *c = new FormConfigura(m_stato);
+    return mostra(collegaConfigura(new FormConfigura(m_stato)), da);
+}
+
+FormConfigura *Navigatore::collegaConfigura(FormConfigura *c)
+{
     connect(c, &FormConfigura::richiestoMenu, this, [this, c] { mostraMenu(c); });
-    return mostra(c, da);
+    connect(c, &FormConfigura::richiestiAlunni, this, [this, c] { mostraAlunni(c); });
+    return c;
 }
 
 QWidget *Navigatore::mostraInfo(QWidget *da)
@@ -93,7 +99,18 @@ QWidget *Navigatore::mostraAlunni(QWidget *da)
 {
     auto *f = new FormAlunni(m_stato);
     connect(f, &FormAlunni::richiestoMenu, this, [this, f] { mostraMenu(f); });
+    connect(f, &FormAlunni::richiestaModalita, this,
+            [this, f](qint64 alunno) { mostraConfiguraAlunno(f, alunno); });
     return mostra(f, da);
+}
+
+QWidget *Navigatore::mostraConfiguraAlunno(QWidget *da, qint64 alunno)
+{
+    Archivio archivio(m_stato.cartellaImpostazioni);
+    for (const Alunno &a : archivio.alunni().value_or(QList<Alunno>{}))
+        if (a.id == alunno)
+            return mostra(collegaConfigura(new FormConfigura(m_stato, a)), da);
+    return nullptr;
 }
 
 QWidget *Navigatore::mostraEditorEspansioni(QWidget *da)

@@ -10,6 +10,7 @@
 
 struct ContestoEsercizio;
 struct StatoApplicazione;
+class FormConfigura;
 class Lettore;
 class RiproduttoreSuoni;
 class Suoni;
@@ -35,6 +36,9 @@ class Navigatore : public QObject
     QWidget *mostraEditorEspansioni(QWidget *da);
     // The teacher's screen of the pupils.
     QWidget *mostraAlunni(QWidget *da);
+    // "Modalità di input" for the own settings of a pupil of the store; null, and `da` stays,
+    // for a pupil no longer there.
+    QWidget *mostraConfiguraAlunno(QWidget *da, qint64 alunno);
     // The exercise of main-menu entry 0..7 for the input mode in use; null, and the menu stays,
     // for an entry without one.
     QWidget *mostraEsercizio(int voce, QWidget *menu);
@@ -50,6 +54,7 @@ class Navigatore : public QObject
 
   private:
     QWidget *mostra(QWidget *nuovo, QWidget *da);
+    FormConfigura *collegaConfigura(FormConfigura *c);
     // "Esci" on the main menu: writes the settings and ends the program.
     void terminaProgramma();
 

@@ -301,6 +301,10 @@ bool Archivio::modificaAlunno(const Alunno &alunno)
         m_ultimoMotivo = fallimento(Guasti::tipo(q.lastError()), q.lastError());
         return false;
     }
+    if (q.numRowsAffected() == 0) { // removed meanwhile, by another copy
+        m_ultimoMotivo = QStringLiteral("L'alunno non è più nell'archivio.");
+        return false;
+    }
     return true;
 }
 

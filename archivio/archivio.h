@@ -48,7 +48,8 @@ class Archivio : public QObject
     // The teacher's changes: done at once or not at all; on a failure `ultimoMotivo` says why.
     std::optional<QList<Alunno>> alunni();
     std::optional<qint64> aggiungiAlunno(const Alunno &alunno);
-    bool modificaAlunno(const Alunno &alunno); // name, class and settings
+    // Name, class and settings; false also for a pupil no longer there.
+    bool modificaAlunno(const Alunno &alunno);
     // With every visit and turn of the pupil, also those still waiting in memory.
     bool rimuoviAlunno(qint64 id);
     QString ultimoMotivo() const { return m_ultimoMotivo; }

@@ -3,6 +3,7 @@
 // a store that cannot be written says why.
 
 #include "app/formalunni.h"
+#include "app/formconfigura.h"
 #include "app/formmenu.h"
 #include "app/navigatore.h"
 #include "archivio/andamento.h"
@@ -19,6 +20,8 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -47,6 +50,9 @@ class tst_FormAlunni : public QObject
     void rinominato();
     void rimossoDopoLaDomanda();
     void nomeVuoto();
+    void impostazioniDellAlunno();
+    void impostazioniNonSalvate_data();
+    void impostazioniNonSalvate();
     void archivioNonScrivibile();
 
   private:
@@ -119,6 +125,8 @@ void tst_FormAlunni::nomiLetti_data()
             [](FormAlunni &f) -> QWidget * { return f.pulsanteRinomina(); });
     N::riga("rimuovi", "Rimuovi", "",
             [](FormAlunni &f) -> QWidget * { return f.pulsanteRimuovi(); });
+    N::riga("modalita", "Modalità di input", "",
+            [](FormAlunni &f) -> QWidget * { return f.pulsanteModalita(); });
 }
 
 void tst_FormAlunni::nomiLetti() { NomiAccessibili<FormAlunni>::verifica(*apri()); }
@@ -207,6 +215,75 @@ void tst_FormAlunni::nomeVuoto()
     QCOMPARE(visto->testo, QStringLiteral("Scrivi il nome o il soprannome dell'alunno."));
     QCOMPARE(f->elenco()->count(), 0);
     QVERIFY(!Archivio::esiste(m_stato->cartellaImpostazioni));
+}
+
+void tst_FormAlunni::impostazioniDellAlunno()
+{
+    // The configuration screen opened for a pupil shows and changes theirs; the settings in
+    // use and their files stay as they were.
+    m_stato->impostazioni.ModalitaInput = ModoFrecce;
+    const Impostazioni inUso = m_stato->impostazioni;
+    const ImpostazioniAccesso accessoInUso = m_stato->accesso;
+    FormAlunni *f = aggiungi(QStringLiteral("Ada"), QString());
+    const qint64 id = f->elenco()->item(0)->data(Qt::UserRole).toLongLong();
+    QVERIFY(f->pulsanteModalita()->isEnabled());
+    f->pulsanteModalita()->click();
+    QCOMPARE(m_finta->richieste, QStringList{QStringLiteral("richiestaModalita %1").arg(id)});
+
+    Navigatore navigatore(*m_stato);
+    auto *c = qobject_cast<FormConfigura *>(navigatore.mostraConfiguraAlunno(nullptr, id));
+    QVERIFY(c);
+    QCOMPARE(c->windowTitle(), QStringLiteral("Modalità di input di Ada"));
+    QVERIFY(c->opzioneModalita(ModoFrecce)->isChecked());
+    c->opzioneModalita(ModoScansioneAutomatica)->click();
+    c->barraVelocita()->setValue(20);
+    c->barraPausa()->setValue(12);
+    esci(c);
+    QVERIFY(qobject_cast<FormAlunni *>(navigatore.schermoCorrente()));
+
+    const Alunno letto = Archivio(m_stato->cartellaImpostazioni).alunni()->first();
+    QCOMPARE(letto.impostazioni.ModalitaInput, qint16(ModoScansioneAutomatica));
+    QCOMPARE(letto.impostazioni.VelocitaScansione, qint16(20));
+    QCOMPARE(letto.accesso.PausaDopoScelta, qint16(12));
+    QVERIFY(m_stato->impostazioni == inUso);
+    QVERIFY(m_stato->accesso == accessoInUso);
+    QVERIFY(!QFile::exists(m_stato->percorsoImpostazioni()));
+    QVERIFY(!QFile::exists(m_stato->percorsoAccesso()));
+}
+
+void tst_FormAlunni::impostazioniNonSalvate_data()
+{
+    QTest::addColumn<bool>("scrivibile");
+    QTest::addColumn<QString>("motivo");
+    QTest::addRow("alunno rimosso nel frattempo") << true << "L'alunno non è più nell'archivio.";
+    QTest::addRow("archivio non scrivibile") << false << "Non è permesso scrivere";
+}
+
+void tst_FormAlunni::impostazioniNonSalvate()
+{
+    // The teacher is told, and is back on the pupils.
+    QFETCH(bool, scrivibile);
+    QFETCH(QString, motivo);
+    Alunno a;
+    a.nome = QStringLiteral("Ada");
+    if (scrivibile) {
+        Archivio archivio(m_stato->cartellaImpostazioni);
+        a.id = *archivio.aggiungiAlunno(a);
+        QVERIFY(archivio.rimuoviAlunno(a.id));
+    } else {
+        const QString cartella = scriviFixture(m_dir->filePath(QStringLiteral("file")), "x");
+        m_stato->cartellaImpostazioni = cartella + u'/';
+    }
+    FormConfigura c(*m_stato, a);
+    m_finta->segui(&c);
+    const auto visto = rispondiAlMessaggio(QMessageBox::Ok);
+    esci(&c);
+    QVERIFY(visto->visto);
+    QVERIFY2(visto->testo.startsWith(QStringLiteral("Non è stato possibile salvare le "
+                                                    "impostazioni di Ada nel file ")),
+             qPrintable(visto->testo));
+    QVERIFY2(visto->testo.contains(motivo), qPrintable(visto->testo));
+    QCOMPARE(m_finta->richieste, QStringList{QStringLiteral("richiestiAlunni")});
 }
 
 void tst_FormAlunni::archivioNonScrivibile()

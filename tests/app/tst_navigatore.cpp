@@ -6,6 +6,7 @@
 #include "app/forminfo.h"
 #include "app/formmenu.h"
 #include "app/navigatore.h"
+#include "archivio/archivio.h"
 #include "core/statoapplicazione.h"
 #include "editors/form10.h"
 #include "editors/form9.h"
@@ -51,6 +52,7 @@ const Esito kEsiti[] = {
     {"FormAvvio", "richiestoMenu", "FormMenu"},
     {"FormInfo", "richiestoMenu", "FormMenu"},
     {"FormConfigura", "richiestoMenu", "FormMenu"},
+    {"FormConfigura", "richiestiAlunni", "FormAlunni"},
     {"FormMenu", "richiestaUscita", "fine"},
     {"FormMenu", "richiestaConfigurazione", "FormConfigura"},
     {"FormMenu", "richiestoEditor", "Form9"},
@@ -58,6 +60,7 @@ const Esito kEsiti[] = {
     {"FormMenu", "richiestaInfo", "FormInfo"},
     {"FormMenu", "richiestiAlunni", "FormAlunni"},
     {"FormAlunni", "richiestoMenu", "FormMenu"},
+    {"FormAlunni", "richiestaModalita", "FormConfigura"},
     {"Form9", "richiestoEditorEspansioni", "Form10"},
     {"Form9", "richiestoAbout", "about"},
     {"Form9", "richiestoMenu", "FormMenu"},
@@ -203,11 +206,22 @@ void tst_Navigatore::ogniRichiestaMostraIlSuoSchermo()
         });
     QSignalSpy fine(m_nav.get(), &Navigatore::programmaFinito);
 
-    const bool emesso =
-        richiesta == "richiestoEsercizio"
-            ? QMetaObject::invokeMethod(chiede, richiesta.constData(), Qt::DirectConnection,
-                                        Q_ARG(int, voce))
-            : QMetaObject::invokeMethod(chiede, richiesta.constData(), Qt::DirectConnection);
+    bool emesso = false;
+    if (richiesta == "richiestoEsercizio") {
+        emesso = QMetaObject::invokeMethod(chiede, richiesta.constData(), Qt::DirectConnection,
+                                           Q_ARG(int, voce));
+    } else if (richiesta == "richiestaModalita") {
+        // A request about a pupil names one of the store.
+        Alunno alunno;
+        alunno.nome = QStringLiteral("Ada");
+        const std::optional<qint64> id =
+            Archivio(m_stato->cartellaImpostazioni).aggiungiAlunno(alunno);
+        QVERIFY(id);
+        emesso = QMetaObject::invokeMethod(chiede, richiesta.constData(), Qt::DirectConnection,
+                                           Q_ARG(qint64, *id));
+    } else {
+        emesso = QMetaObject::invokeMethod(chiede, richiesta.constData(), Qt::DirectConnection);
+    }
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     QVERIFY(emesso);
 

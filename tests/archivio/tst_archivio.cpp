@@ -152,6 +152,10 @@ void tst_Archivio::impostazioniDellAlunno()
     a.impostazioni.ModalitaInput = ModoFrecce;
     a.accesso.AttesaPrimaScelta = 3;
     QVERIFY(archivio.modificaAlunno(a));
+    Alunno altro = a;
+    altro.id = *id + 1;
+    QVERIFY(!archivio.modificaAlunno(altro));
+    QCOMPARE(archivio.ultimoMotivo(), QStringLiteral("L'alunno non è più nell'archivio."));
     const std::optional<QList<Alunno>> alunni = Archivio(cartella()).alunni();
     QVERIFY(alunni);
     QCOMPARE(alunni->size(), 1);
