@@ -83,11 +83,14 @@ bool Archivio::apriConnessione(Guasti::Tipo *tipo, QSqlError *errore)
     }
     QSqlDatabase d = db();
     d.setDatabaseName(m_percorso);
-    d.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(m_attesa));
+    const int attesa = m_segnalato ? std::min(m_attesa, kAttesaRiprovaMs) : m_attesa;
+    d.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(attesa));
     if (!d.open()) {
         *errore = d.lastError();
         *tipo = Guasti::tipo(*errore);
-        if (*tipo == Guasti::Tipo::Nessuno || *tipo == Guasti::Tipo::Altro)
+        if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE")))
+            *tipo = Guasti::Tipo::SenzaDriver;
+        else if (*tipo == Guasti::Tipo::Nessuno || *tipo == Guasti::Tipo::Altro)
             *tipo = Guasti::Tipo::NonScrivibile;
         d.close();
         return false;

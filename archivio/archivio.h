@@ -28,6 +28,9 @@ class Archivio : public QObject
     static constexpr const char *kFile = "lessivo-alunni.sqlite";
     // How long a write waits for another copy that holds the store, by default.
     static constexpr int kAttesaMs = 5000;
+    // The wait of each retry once the teacher has been told: a copy that holds the store for
+    // good must not hold every turn of the exercise for the whole wait.
+    static constexpr int kAttesaRiprovaMs = 200;
 
     explicit Archivio(const QString &cartellaImpostazioni, QObject *parent = nullptr);
     ~Archivio() override;

@@ -69,6 +69,9 @@ QString motivo(Tipo tipo, const QSqlError &errore)
     case Tipo::PiuRecente:
         return QStringLiteral("L'archivio è stato scritto da una versione più recente del "
                               "programma.");
+    case Tipo::SenzaDriver:
+        return QStringLiteral("Su questo computer manca il driver SQLite di Qt (il pacchetto "
+                              "libqt6sql6-sqlite).");
     case Tipo::Nessuno:
     case Tipo::Vincolo:
     case Tipo::Altro:

@@ -14,6 +14,7 @@ enum class Tipo {
     NonScrivibile, // the folder or the file may not be written
     PiuRecente,    // written by a later version of the program
     Vincolo,       // the row refers to what is no longer there (a pupil removed meanwhile)
+    SenzaDriver,   // Qt's SQLite driver is not installed
     Altro,
 };
 

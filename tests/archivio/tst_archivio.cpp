@@ -11,6 +11,7 @@
 #include "lists/testo.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -351,7 +352,7 @@ void tst_Archivio::danneggiato()
 void tst_Archivio::occupatoDaUnAltraCopia()
 {
     Archivio archivio(cartella());
-    archivio.impostaAttesa(200);
+    archivio.impostaAttesa(3000);
     const qint64 id = *archivio.aggiungiAlunno(alunnoDiProva(QStringLiteral("Ada")));
     const QUuid visita = archivio.iniziaVisita(visitaDi(id));
     QSignalSpy guasti(&archivio, &Archivio::guasto);
@@ -359,7 +360,11 @@ void tst_Archivio::occupatoDaUnAltraCopia()
         SguardoArchivio altra(archivio.percorso());
         QVERIFY(altra.esegui(QStringLiteral("BEGIN EXCLUSIVE")));
         archivio.registraTurno(visita, turno(QStringLiteral("Uno"), 1'700'000'001'000));
+        // Once told, the next turns wait only briefly: the exercise goes on.
+        QElapsedTimer attesa;
+        attesa.start();
         archivio.registraTurno(visita, turno(QStringLiteral("Due"), 1'700'000'002'000));
+        QVERIFY2(attesa.elapsed() < 1500, qPrintable(QString::number(attesa.elapsed())));
         // Told once, however many turns wait.
         QCOMPARE(guasti.count(), 1);
         QVERIFY2(guasti.first().first().toString().contains(QStringLiteral("altra copia")),
