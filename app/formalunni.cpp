@@ -196,6 +196,8 @@ void FormAlunni::rimuovi()
         return;
     if (!m_archivio->rimuoviAlunno(id))
         fallito(QStringLiteral("rimuovere l'alunno dal"));
+    else if (id == m_stato.alunno) // the pupil at work: the guest's settings are in use again
+        m_stato.usaOspite(QStringLiteral("Ospite"));
     m_nome->clear();
     m_classe->clear();
     carica();

@@ -1,18 +1,15 @@
 #include "formconfigura.h"
 
-#include "archivio/archivio.h"
 #include "core/statoapplicazione.h"
 #include "input/lettore.h"
 #include "platform/colori.h"
 #include "platform/essresizer.h"
-#include "platform/messaggi.h"
 #include "platform/schermo.h"
 #include "salvataggio.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QColorDialog>
-#include <QDir>
 #include <QFrame>
 #include <QLabel>
 #include <QLocale>
@@ -30,12 +27,16 @@ QFont arial(qreal punti) { return Schermo::carattere("Arial", punti); }
 FormConfigura::FormConfigura(StatoApplicazione &stato)
     : m_stato(stato), m_imp(stato.impostazioni), m_acc(stato.accesso)
 {
-    costruisci(QStringLiteral("Modalità di input"), &FormConfigura::salvaETornaAlMenu);
+    costruisci(stato.alunno ? QStringLiteral("Modalità di input di ") + stato.chiLavora
+                            : QStringLiteral("Modalità di input"),
+               &FormConfigura::salvaETornaAlMenu);
 }
 
+// The pupil at work has theirs in use: those are changed, so the change counts at once.
 FormConfigura::FormConfigura(StatoApplicazione &stato, const Alunno &alunno)
-    : m_stato(stato), m_alunno(std::make_unique<Alunno>(alunno)), m_imp(m_alunno->impostazioni),
-      m_acc(m_alunno->accesso)
+    : m_stato(stato), m_alunno(std::make_unique<Alunno>(alunno)),
+      m_imp(alunno.id == stato.alunno ? stato.impostazioni : m_alunno->impostazioni),
+      m_acc(alunno.id == stato.alunno ? stato.accesso : m_alunno->accesso)
 {
     costruisci(QStringLiteral("Modalità di input di ") + alunno.nome,
                &FormConfigura::salvaETornaAgliAlunni);
@@ -288,21 +289,14 @@ void FormConfigura::sceltaColore()
 
 void FormConfigura::salvaETornaAlMenu()
 {
-    salvaImpostazioniConAvviso(this, m_stato);
+    salvaImpostazioniInUsoConAvviso(this, m_stato);
     Q_EMIT richiestoMenu();
 }
 
 void FormConfigura::salvaETornaAgliAlunni()
 {
-    Archivio archivio(m_stato.cartellaImpostazioni);
-    if (!archivio.modificaAlunno(*m_alunno)) {
-        const QString motivo = archivio.ultimoMotivo();
-        Messaggi::errore(this,
-                         QStringLiteral("Non è stato possibile salvare le impostazioni di "
-                                        "%1 nel file %2.%3")
-                             .arg(m_alunno->nome, QDir::toNativeSeparators(archivio.percorso()),
-                                  motivo.isEmpty() ? QString() : u' ' + motivo));
-    }
+    salvaImpostazioniAlunnoConAvviso(this, m_stato.cartellaImpostazioni, m_alunno->id,
+                                     m_alunno->nome, m_imp, m_acc);
     Q_EMIT richiestiAlunni();
 }
 

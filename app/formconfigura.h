@@ -2,8 +2,9 @@
 // The teacher's screen for the input settings: input mode, automatic-scanning pace, highlight
 // colour and pointer, and below them the switch-access settings (acceptance time, pause after a
 // selection, first-step wait, read aloud). Every change goes into the records at once; "Esci"
-// writes the files. Opened for a pupil, it changes that pupil's own settings, which "Esci"
-// writes into the store, and leads back to the pupils.
+// writes the files. While a pupil works the settings in use are theirs, and "Esci" writes them
+// into the store. Opened from the pupils' screen for one pupil, it changes that pupil's own
+// settings, which "Esci" writes into the store, and leads back to the pupils.
 
 #include "archivio/alunno.h"
 
@@ -27,7 +28,8 @@ class FormConfigura : public QMainWindow
     FormConfigura(StatoApplicazione &stato, const Alunno &alunno);
 
     void ImpostaConfigurazioni();
-    // "Esci": writes the settings files, then asks for the main menu.
+    // "Esci": writes the settings in use (the files, or the store for a pupil at work), then
+    // asks for the main menu.
     void salvaETornaAlMenu();
     // "Esci" for a pupil: writes their settings into the store, then asks for the pupils' screen.
     void salvaETornaAgliAlunni();

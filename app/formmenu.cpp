@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QEvent>
+#include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
 
@@ -65,6 +66,13 @@ FormMenu::FormMenu(StatoApplicazione &stato, Lettore *lettore)
     connect(m_casellaSuoni, &QCheckBox::clicked, this,
             [this](bool ticked) { m_stato.impostazioni.SuoniAttivi = ticked; });
 
+    if (!m_stato.chiLavora.isEmpty()) {
+        m_chiLavora = new QLabel(QStringLiteral("Oggi lavora: ") + m_stato.chiLavora, m_superficie);
+        m_chiLavora->setObjectName(QStringLiteral("chiLavora"));
+        m_chiLavora->setFont(carattere);
+        m_chiLavora->setGeometry(70, 500, 660, 30);
+    }
+
     const Impostazioni &imp = m_stato.impostazioni;
     VariantiScansione v;
     v.fermaSoloSuCarattere = false;
@@ -101,6 +109,11 @@ void FormMenu::costruisciMenu()
     connect(archivi, &QAction::triggered, this, &FormMenu::richiestoEditor);
     QAction *alunni = bar->addAction(QStringLiteral("Alunni"));
     connect(alunni, &QAction::triggered, this, &FormMenu::richiestiAlunni);
+    // With pupils the teacher may hand the PC to another one; without, the bar is as it was.
+    if (!m_stato.chiLavora.isEmpty()) {
+        QAction *chi = bar->addAction(QStringLiteral("Chi lavora oggi?"));
+        connect(chi, &QAction::triggered, this, &FormMenu::richiestaSceltaAlunno);
+    }
     QMenu *info = bar->addMenu(QStringLiteral("Informazioni"));
     connect(info->addAction(QStringLiteral("documentazione")), &QAction::triggered, this,
             &FormMenu::richiestaDocumentazione);

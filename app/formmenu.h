@@ -10,6 +10,7 @@
 class EssResizer;
 class Etichetta;
 class QCheckBox;
+class QLabel;
 class Scansione;
 struct StatoApplicazione;
 
@@ -35,6 +36,8 @@ class FormMenu : public QMainWindow
     Etichetta *voce(int i) const { return m_voci.at(size_t(i)); }
     QCheckBox *casellaSuoni() const { return m_casellaSuoni; }
     Scansione *scansione() const { return m_scansione; }
+    // Whose turn it is, once someone was chosen on "Chi lavora oggi?" (null before).
+    QLabel *didascaliaChiLavora() const { return m_chiLavora; }
 
     // The pointer moving over an entry (0..8), the check box (kVoci) or the bare screen (-1).
     void puntatoreSu(int bersaglio);
@@ -46,6 +49,8 @@ class FormMenu : public QMainWindow
     void richiestaConfigurazione();
     void richiestoEditor();
     void richiestiAlunni();
+    // "Chi lavora oggi?", in the bar once someone was chosen there.
+    void richiestaSceltaAlunno();
     void richiestaDocumentazione();
     void richiestaInfo();
 
@@ -63,6 +68,7 @@ class FormMenu : public QMainWindow
     QWidget *m_superficie;
     std::array<Etichetta *, kVoci> m_voci{};
     QCheckBox *m_casellaSuoni = nullptr;
+    QLabel *m_chiLavora = nullptr;
     Scansione *m_scansione = nullptr;
     EssResizer *m_resizer = nullptr;
     qint16 m_indiceScansione = 0;

@@ -9,16 +9,19 @@
 #include "exercises/registro.h"
 #include "formalunni.h"
 #include "formavvio.h"
+#include "formchilavora.h"
 #include "formconfigura.h"
 #include "forminfo.h"
 #include "formmenu.h"
 #include "input/lettore.h"
+#include "platform/messaggi.h"
 #include "platform/schermo.h"
 #include "salvataggio.h"
 #include "scoring/contestoesercizio.h"
 #include "scoring/suoni.h"
 
 #include <QApplication>
+#include <QDir>
 
 Navigatore::Navigatore(StatoApplicazione &stato, RiproduttoreSuoni *riproduttore, Lettore *lettore)
     : m_stato(stato)
@@ -49,8 +52,57 @@ QWidget *Navigatore::mostra(QWidget *nuovo, QWidget *da)
 QWidget *Navigatore::mostraAvvio()
 {
     auto *a = new FormAvvio;
-    connect(a, &FormAvvio::richiestoMenu, this, [this, a] { mostraMenu(a); });
+    // With pupils in the store, who works is asked before the menu.
+    connect(a, &FormAvvio::richiestoMenu, this, [this, a] { mostraChiLavora(a); });
     return mostra(a, nullptr);
+}
+
+QWidget *Navigatore::mostraChiLavora(QWidget *da)
+{
+    const QList<Alunno> alunni = alunniDellArchivio();
+    if (alunni.isEmpty()) {
+        // Also when the last pupil went meanwhile: everyone is the guest, as without a store.
+        m_stato.usaOspite(QString());
+        return mostraMenu(da);
+    }
+    auto *c = new FormChiLavora(m_stato, alunni, m_lettore);
+    connect(c, &FormChiLavora::richiestoMenuPer, this, [this, c, alunni](qint64 alunno) {
+        scegliAlunno(alunno, alunni);
+        mostraMenu(c);
+    });
+    return mostra(c, da);
+}
+
+QList<Alunno> Navigatore::alunniDellArchivio()
+{
+    // No store is made for the question.
+    if (!Archivio::esiste(m_stato.cartellaImpostazioni))
+        return {};
+    Archivio archivio(m_stato.cartellaImpostazioni);
+    const std::optional<QList<Alunno>> alunni = archivio.alunni();
+    if (alunni)
+        return *alunni;
+    const QString motivo = archivio.ultimoMotivo();
+    Messaggi::errore(m_corrente,
+                     QStringLiteral("Non è stato possibile leggere gli alunni dal file %1.%2")
+                         .arg(QDir::toNativeSeparators(archivio.percorso()),
+                              motivo.isEmpty() ? QString() : u' ' + motivo));
+    return {};
+}
+
+void Navigatore::scegliAlunno(qint64 alunno, const QList<Alunno> &alunni)
+{
+    // Chosen again, a pupil goes on with their settings as they are now.
+    if (alunno && alunno == m_stato.alunno)
+        return;
+    if (m_stato.alunno)
+        salvaImpostazioniInUsoConAvviso(m_corrente, m_stato);
+    for (const Alunno &a : alunni)
+        if (a.id == alunno && alunno) {
+            m_stato.usaAlunno(a.id, a.nome, a.impostazioni, a.accesso);
+            return;
+        }
+    m_stato.usaOspite(QStringLiteral("Ospite"));
 }
 
 QWidget *Navigatore::mostraMenu(QWidget *da)
@@ -62,6 +114,7 @@ QWidget *Navigatore::mostraMenu(QWidget *da)
     connect(m, &FormMenu::richiestaConfigurazione, this, [this, m] { mostraConfigura(m); });
     connect(m, &FormMenu::richiestoEditor, this, [this, m] { mostraEditor(m); });
     connect(m, &FormMenu::richiestiAlunni, this, [this, m] { mostraAlunni(m); });
+    connect(m, &FormMenu::richiestaSceltaAlunno, this, [this, m] { mostraChiLavora(m); });
     connect(m, &FormMenu::richiestaDocumentazione, this, [this, m] { apriDocumentazione(m); });
     connect(m, &FormMenu::richiestaInfo, this, [this, m] { mostraInfo(m); });
     return mostra(m, da);
@@ -137,7 +190,10 @@ QWidget *Navigatore::mostraEsercizio(int voce, QWidget *menu)
 
 void Navigatore::terminaProgramma()
 {
+    // The files keep the guest's settings; a pupil at work keeps theirs in the store.
     salvaImpostazioniConAvviso(m_corrente, m_stato);
+    if (m_stato.alunno)
+        salvaImpostazioniInUsoConAvviso(m_corrente, m_stato);
     QApplication::closeAllWindows();
     Q_EMIT programmaFinito();
     QCoreApplication::exit(0);

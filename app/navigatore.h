@@ -4,10 +4,12 @@
 // way back leads to a main menu built afresh. The navigator is the one place that knows the
 // screens; they do not know it.
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <memory>
 
+struct Alunno;
 struct ContestoEsercizio;
 struct StatoApplicazione;
 class FormConfigura;
@@ -28,6 +30,9 @@ class Navigatore : public QObject
 
     // Each shows its screen and closes `da`, the screen that asked (a null `da` closes nothing).
     QWidget *mostraAvvio();
+    // "Chi lavora oggi?" with the pupils of the store; without pupils the main menu, for the
+    // guest.
+    QWidget *mostraChiLavora(QWidget *da);
     QWidget *mostraMenu(QWidget *da);
     QWidget *mostraConfigura(QWidget *da);
     QWidget *mostraInfo(QWidget *da);
@@ -55,6 +60,12 @@ class Navigatore : public QObject
   private:
     QWidget *mostra(QWidget *nuovo, QWidget *da);
     FormConfigura *collegaConfigura(FormConfigura *c);
+    // The pupils of the store; none without a store, and none, after a message, when it cannot
+    // be read.
+    QList<Alunno> alunniDellArchivio();
+    // Who was chosen on "Chi lavora oggi?" (0: the guest) starts working with their own
+    // settings; the pupil who leaves keeps theirs in the store.
+    void scegliAlunno(qint64 alunno, const QList<Alunno> &alunni);
     // "Esci" on the main menu: writes the settings and ends the program.
     void terminaProgramma();
 

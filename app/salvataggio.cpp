@@ -1,9 +1,11 @@
 #include "salvataggio.h"
 
+#include "archivio/archivio.h"
 #include "core/statoapplicazione.h"
 #include "lists/scritturafile.h"
 #include "platform/messaggi.h"
 
+#include <QDir>
 #include <QStringList>
 
 bool salvaImpostazioniConAvviso(QWidget *parent, const StatoApplicazione &stato)
@@ -11,10 +13,11 @@ bool salvaImpostazioniConAvviso(QWidget *parent, const StatoApplicazione &stato)
     // Both files are written whatever becomes of the other; one message names what failed.
     QStringList falliti;
     int errore = 0;
-    if (!SalvaImpostazioni(stato.impostazioni, stato.cartellaImpostazioni, &errore))
+    if (!SalvaImpostazioni(stato.impostazioniOspite(), stato.cartellaImpostazioni, &errore))
         falliti << stato.percorsoImpostazioni();
     int erroreAccesso = 0;
-    if (!SalvaImpostazioniAccesso(stato.accesso, stato.cartellaImpostazioni, &erroreAccesso))
+    if (!SalvaImpostazioniAccesso(stato.accessoOspite(), stato.cartellaImpostazioni,
+                                  &erroreAccesso))
         falliti << stato.percorsoAccesso();
     if (falliti.isEmpty())
         return true;
@@ -25,4 +28,28 @@ bool salvaImpostazioniConAvviso(QWidget *parent, const StatoApplicazione &stato)
                                  .arg(falliti.join(QStringLiteral(" e nel file ")),
                                       motivo.isEmpty() ? QString() : u' ' + motivo));
     return false;
+}
+
+bool salvaImpostazioniAlunnoConAvviso(QWidget *parent, const QString &cartellaImpostazioni,
+                                      qint64 alunno, const QString &nome,
+                                      const Impostazioni &impostazioni,
+                                      const ImpostazioniAccesso &accesso)
+{
+    Archivio archivio(cartellaImpostazioni);
+    if (archivio.salvaImpostazioniAlunno(alunno, impostazioni, accesso))
+        return true;
+    const QString motivo = archivio.ultimoMotivo();
+    Messaggi::errore(parent, QStringLiteral("Non è stato possibile salvare le impostazioni di "
+                                            "%1 nel file %2.%3")
+                                 .arg(nome, QDir::toNativeSeparators(archivio.percorso()),
+                                      motivo.isEmpty() ? QString() : u' ' + motivo));
+    return false;
+}
+
+bool salvaImpostazioniInUsoConAvviso(QWidget *parent, const StatoApplicazione &stato)
+{
+    if (!stato.alunno)
+        return salvaImpostazioniConAvviso(parent, stato);
+    return salvaImpostazioniAlunnoConAvviso(parent, stato.cartellaImpostazioni, stato.alunno,
+                                            stato.chiLavora, stato.impostazioni, stato.accesso);
 }

@@ -311,6 +311,28 @@ bool Archivio::modificaAlunno(const Alunno &alunno)
     return true;
 }
 
+bool Archivio::salvaImpostazioniAlunno(qint64 id, const Impostazioni &impostazioni,
+                                       const ImpostazioniAccesso &accesso)
+{
+    const QSqlDatabase d = connessione();
+    if (!d.isValid())
+        return false;
+    QSqlQuery q(d);
+    q.prepare(QStringLiteral("UPDATE alunni SET impostazioni = ?, accesso = ? WHERE id = ?"));
+    q.addBindValue(testoImpostazioni(impostazioni));
+    q.addBindValue(testoImpostazioniAccesso(accesso));
+    q.addBindValue(id);
+    if (!q.exec()) {
+        m_ultimoMotivo = fallimento(Guasti::tipo(q.lastError()), q.lastError());
+        return false;
+    }
+    if (q.numRowsAffected() == 0) {
+        m_ultimoMotivo = QStringLiteral("L'alunno non è più nell'archivio.");
+        return false;
+    }
+    return true;
+}
+
 bool Archivio::rimuoviAlunno(qint64 id)
 {
     const QSqlDatabase d = connessione();

@@ -53,6 +53,10 @@ class Archivio : public QObject
     std::optional<qint64> aggiungiAlunno(const Alunno &alunno);
     // Name, class and settings; false also for a pupil no longer there.
     bool modificaAlunno(const Alunno &alunno);
+    // Only the settings, as the pupil's own are changed while they work: a name or class
+    // changed meanwhile by another copy stays. False also for a pupil no longer there.
+    bool salvaImpostazioniAlunno(qint64 id, const Impostazioni &impostazioni,
+                                 const ImpostazioniAccesso &accesso);
     // With every visit and turn of the pupil, also those still waiting in memory.
     bool rimuoviAlunno(qint64 id);
     QString ultimoMotivo() const { return m_ultimoMotivo; }

@@ -12,6 +12,27 @@ StatoApplicazione::StatoApplicazione(QString programma, QString cartellaDelleImp
     ImpostazioniPredefinite(impostazioni, cartellaProgramma);
 }
 
+void StatoApplicazione::usaAlunno(qint64 id, const QString &nome, const Impostazioni &imp,
+                                  const ImpostazioniAccesso &acc)
+{
+    if (!alunno)
+        ospite = {impostazioni, accesso};
+    alunno = id;
+    chiLavora = nome;
+    impostazioni = imp;
+    accesso = acc;
+}
+
+void StatoApplicazione::usaOspite(const QString &nome)
+{
+    if (alunno) {
+        impostazioni = ospite.impostazioni;
+        accesso = ospite.accesso;
+    }
+    alunno = 0;
+    chiLavora = nome;
+}
+
 QString StatoApplicazione::percorsoImpostazioni() const
 {
     return cartellaImpostazioni + QLatin1String(kFileImpostazioni);

@@ -20,6 +20,27 @@ struct StatoApplicazione {
     ImpostazioniAccesso accesso; // the switch-access settings, in a file of their own
     QString DomandaUscita;       // the leave prompt, set once here for the whole run
 
+    // Who works now, as chosen on "Chi lavora oggi?". While a pupil of the store works
+    // (`alunno` their number), `impostazioni` and `accesso` are theirs and the guest's wait in
+    // `ospite`; the files always keep the guest's. `chiLavora` is the name that was chosen, the
+    // guest's included; empty while nobody was chosen (no pupils: everyone is the guest).
+    qint64 alunno = 0;
+    QString chiLavora;
+    struct {
+        Impostazioni impostazioni;
+        ImpostazioniAccesso accesso;
+    } ospite;
+
+    void usaAlunno(qint64 id, const QString &nome, const Impostazioni &imp,
+                   const ImpostazioniAccesso &acc);
+    void usaOspite(const QString &nome);
+    // The guest's settings, in use or waiting.
+    const Impostazioni &impostazioniOspite() const
+    {
+        return alunno ? ospite.impostazioni : impostazioni;
+    }
+    const ImpostazioniAccesso &accessoOspite() const { return alunno ? ospite.accesso : accesso; }
+
     // The score the exercises share; the word-order screen keeps its own.
     Punteggio punteggio;
 
@@ -31,10 +52,10 @@ struct StatoApplicazione {
 
     // The switch filtering of the access settings, as every scanning screen takes it, with the
     // time of the last selection that the screens share.
-    FiltroScansione filtroScansione()
+    FiltroScansione filtroScansione() { return filtroScansione(accesso); }
+    FiltroScansione filtroScansione(const ImpostazioniAccesso &acc)
     {
-        return {accesso.accettazioneMs(), accesso.pausaMs(), accesso.primoPasso(),
-                &ultimaSceltaPupillo};
+        return {acc.accettazioneMs(), acc.pausaMs(), acc.primoPasso(), &ultimaSceltaPupillo};
     }
 
     QString percorsoImpostazioni() const;

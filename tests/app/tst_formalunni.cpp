@@ -51,6 +51,7 @@ class tst_FormAlunni : public QObject
     void rimossoDopoLaDomanda();
     void nomeVuoto();
     void impostazioniDellAlunno();
+    void impostazioniDellAlunnoAlLavoro();
     void impostazioniNonSalvate_data();
     void impostazioniNonSalvate();
     void archivioNonScrivibile();
@@ -249,6 +250,26 @@ void tst_FormAlunni::impostazioniDellAlunno()
     QVERIFY(m_stato->accesso == accessoInUso);
     QVERIFY(!QFile::exists(m_stato->percorsoImpostazioni()));
     QVERIFY(!QFile::exists(m_stato->percorsoAccesso()));
+}
+
+void tst_FormAlunni::impostazioniDellAlunnoAlLavoro()
+{
+    // The pupil at work has their settings in use: the change counts at once and is kept in the
+    // store, and the guest's wait as they were.
+    FormAlunni *f = aggiungi(QStringLiteral("Ada"), QString());
+    const Alunno ada = f->archivio().alunni()->first();
+    const Impostazioni ospite = m_stato->impostazioni;
+    m_stato->usaAlunno(ada.id, ada.nome, ada.impostazioni, ada.accesso);
+    FormConfigura c(*m_stato, ada);
+    m_finta->segui(&c);
+    c.opzioneModalita(ModoScansioneManuale)->click();
+    QCOMPARE(m_stato->impostazioni.modalita(), ModoScansioneManuale);
+    esci(&c);
+    QCOMPARE(m_finta->richieste, QStringList{QStringLiteral("richiestiAlunni")});
+    QCOMPARE(Archivio(m_stato->cartellaImpostazioni).alunni()->first().impostazioni.modalita(),
+             ModoScansioneManuale);
+    QVERIFY(m_stato->impostazioniOspite() == ospite);
+    QVERIFY(!QFile::exists(m_stato->percorsoImpostazioni()));
 }
 
 void tst_FormAlunni::impostazioniNonSalvate_data()

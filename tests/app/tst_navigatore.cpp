@@ -2,6 +2,7 @@
 
 #include "app/formalunni.h"
 #include "app/formavvio.h"
+#include "app/formchilavora.h"
 #include "app/formconfigura.h"
 #include "app/forminfo.h"
 #include "app/formmenu.h"
@@ -61,12 +62,21 @@ const Esito kEsiti[] = {
     {"FormMenu", "richiestiAlunni", "FormAlunni"},
     {"FormAlunni", "richiestoMenu", "FormMenu"},
     {"FormAlunni", "richiestaModalita", "FormConfigura"},
+    {"FormMenu", "richiestaSceltaAlunno", "FormChiLavora"},
+    {"FormChiLavora", "richiestoMenuPer", "FormMenu"},
     {"Form9", "richiestoEditorEspansioni", "Form10"},
     {"Form9", "richiestoAbout", "about"},
     {"Form9", "richiestoMenu", "FormMenu"},
     {"Form10", "richiestoEditor", "Form9"},
     {"SchermoEsercizio", "richiestoMenu", "FormMenu"},
 };
+
+// The requests that concern the pupils of the store: the store holds one when they are made.
+bool chiedeDegliAlunni(const QByteArray &richiesta)
+{
+    return richiesta == "richiestaModalita" || richiesta == "richiestaSceltaAlunno" ||
+           richiesta == "richiestoMenuPer";
+}
 
 // The mouse screen of a main-menu entry: word order is entry 0, Form1 to Form7 the others.
 QString schermoDellaVoce(int voce) { return QStringLiteral("Form%1").arg(voce == 0 ? 8 : voce); }
@@ -83,6 +93,7 @@ class tst_Navigatore : public QObject
 
   private:
     QWidget *apri(const QString &schermo, int voce);
+    qint64 alunnoNellArchivio();
     void righe(const QMetaObject *meta, bool fine);
 
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -107,6 +118,18 @@ void tst_Navigatore::cleanup()
     m_nav.reset();
 }
 
+// A pupil in the store, made at the first call.
+qint64 tst_Navigatore::alunnoNellArchivio()
+{
+    Archivio archivio(m_stato->cartellaImpostazioni);
+    const std::optional<QList<Alunno>> alunni = archivio.alunni();
+    if (alunni && !alunni->isEmpty())
+        return alunni->first().id;
+    Alunno alunno;
+    alunno.nome = QStringLiteral("Ada");
+    return archivio.aggiungiAlunno(alunno).value_or(0);
+}
+
 // Opens a screen as the navigator does; an exercise's screen by its menu entry.
 QWidget *tst_Navigatore::apri(const QString &schermo, int voce)
 {
@@ -124,6 +147,10 @@ QWidget *tst_Navigatore::apri(const QString &schermo, int voce)
         return m_nav->mostraEditorEspansioni(nullptr);
     if (schermo == u"FormAlunni")
         return m_nav->mostraAlunni(nullptr);
+    if (schermo == u"FormChiLavora") {
+        alunnoNellArchivio();
+        return m_nav->mostraChiLavora(nullptr);
+    }
     return m_nav->mostraEsercizio(voce, nullptr);
 }
 
@@ -136,11 +163,12 @@ void tst_Navigatore::ogniRichiestaMostraIlSuoSchermo_data()
     QTest::addColumn<int>("voce");
     QTest::addColumn<QByteArray>("richiesta");
     QTest::addColumn<QString>("esito");
-    const QMetaObject *schermi[] = {&FormAvvio::staticMetaObject,       &FormInfo::staticMetaObject,
-                                    &FormConfigura::staticMetaObject,   &FormMenu::staticMetaObject,
-                                    &Form9::staticMetaObject,           &Form10::staticMetaObject,
-                                    &FormAlunni::staticMetaObject,
-                                    &SchermoEsercizio::staticMetaObject};
+    const QMetaObject *schermi[] = {
+        &FormAvvio::staticMetaObject,       &FormInfo::staticMetaObject,
+        &FormConfigura::staticMetaObject,   &FormMenu::staticMetaObject,
+        &Form9::staticMetaObject,           &Form10::staticMetaObject,
+        &FormAlunni::staticMetaObject,      &FormChiLavora::staticMetaObject,
+        &SchermoEsercizio::staticMetaObject};
     // The end of the program comes last: once the application is told to exit, no modal box of
     // this process waits any more.
     for (const bool ultime : {false, true})
@@ -210,15 +238,15 @@ void tst_Navigatore::ogniRichiestaMostraIlSuoSchermo()
     if (richiesta == "richiestoEsercizio") {
         emesso = QMetaObject::invokeMethod(chiede, richiesta.constData(), Qt::DirectConnection,
                                            Q_ARG(int, voce));
-    } else if (richiesta == "richiestaModalita") {
-        // A request about a pupil names one of the store.
-        Alunno alunno;
-        alunno.nome = QStringLiteral("Ada");
-        const std::optional<qint64> id =
-            Archivio(m_stato->cartellaImpostazioni).aggiungiAlunno(alunno);
+    } else if (chiedeDegliAlunni(richiesta)) {
+        const qint64 id = alunnoNellArchivio();
         QVERIFY(id);
-        emesso = QMetaObject::invokeMethod(chiede, richiesta.constData(), Qt::DirectConnection,
-                                           Q_ARG(qint64, *id));
+        // A request about a pupil names one of the store.
+        const QMetaMethod segnale = chiede->metaObject()->method(
+            chiede->metaObject()->indexOfSignal(richiesta + "(qint64)"));
+        emesso = segnale.isValid() ? segnale.invoke(chiede, Qt::DirectConnection, Q_ARG(qint64, id))
+                                   : QMetaObject::invokeMethod(chiede, richiesta.constData(),
+                                                               Qt::DirectConnection);
     } else {
         emesso = QMetaObject::invokeMethod(chiede, richiesta.constData(), Qt::DirectConnection);
     }

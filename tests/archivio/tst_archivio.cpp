@@ -166,6 +166,21 @@ void tst_Archivio::impostazioniDellAlunno()
     QCOMPARE(letto.classe, QStringLiteral("4ª A"));
     QVERIFY(letto.impostazioni == a.impostazioni);
     QVERIFY(letto.accesso == a.accesso);
+
+    // The settings alone, as they are kept while the pupil works: the name a copy gave them
+    // meanwhile stays.
+    Alunno rinominato = a;
+    rinominato.nome = QStringLiteral("Tina");
+    QVERIFY(Archivio(cartella()).modificaAlunno(rinominato));
+    a.impostazioni.VelocitaScansione = 30;
+    a.accesso.TempoAccettazione = 4;
+    QVERIFY(archivio.salvaImpostazioniAlunno(*id, a.impostazioni, a.accesso));
+    QVERIFY(!archivio.salvaImpostazioniAlunno(*id + 1, a.impostazioni, a.accesso));
+    QCOMPARE(archivio.ultimoMotivo(), QStringLiteral("L'alunno non è più nell'archivio."));
+    const Alunno salvato = Archivio(cartella()).alunni()->first();
+    QCOMPARE(salvato.nome, QStringLiteral("Tina"));
+    QVERIFY(salvato.impostazioni == a.impostazioni);
+    QVERIFY(salvato.accesso == a.accesso);
 }
 
 void tst_Archivio::testiVuoti()

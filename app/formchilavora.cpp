@@ -1,0 +1,139 @@
+#include "formchilavora.h"
+
+#include "core/statoapplicazione.h"
+#include "input/etichettaaccesa.h"
+#include "input/scansione.h"
+#include "platform/colori.h"
+#include "platform/essresizer.h"
+#include "platform/etichetta.h"
+#include "platform/immagini.h"
+#include "platform/schermo.h"
+
+#include <QMouseEvent>
+
+namespace {
+const QColor kSfondo(0xFF, 0xFF, 0xC0);
+const QSize kProgetto(800, 560);
+// Where the choices stand: below the question, across the screen.
+const QRect kArea(40, 110, 720, 430);
+constexpr int kSpazio = 12;
+constexpr int kAltezzaMassima = 80;
+// Unlit, each choice stands out from the screen as a white card.
+const QColor kSpenta(Qt::white);
+} // namespace
+
+FormChiLavora::FormChiLavora(StatoApplicazione &stato, const QList<Alunno> &alunni,
+                             Lettore *lettore)
+    : m_stato(stato), m_annuncio(stato.accessoOspite(), lettore)
+{
+    setObjectName(QStringLiteral("FormChiLavora"));
+    setWindowTitle(QStringLiteral("Lessivo"));
+    setAccessibleName(QStringLiteral("Chi lavora oggi?"));
+    resize(kProgetto);
+    Colori::sfondo(this, kSfondo);
+    setMouseTracking(true);
+
+    auto *domanda = new QLabel(QStringLiteral("Chi lavora oggi?"), this);
+    domanda->setObjectName(QStringLiteral("domanda"));
+    domanda->setFont(Schermo::carattere("Verdana", 24, true));
+    domanda->setAlignment(Qt::AlignCenter);
+    domanda->setGeometry(0, 25, kProgetto.width(), 60);
+
+    for (const Alunno &a : alunni)
+        m_alunni << a.id;
+    m_alunni << 0;
+    for (int i = 0; i < m_alunni.size(); ++i) {
+        const QString testo = m_alunni.at(i) ? alunni.at(i).nome : QStringLiteral("Ospite");
+        auto *l = new Etichetta(testo, this);
+        l->setObjectName(QStringLiteral("voce_%1").arg(i));
+        l->setAlignment(Qt::AlignCenter);
+        connect(l, &Etichetta::cliccata, this, [this, i] { scegli(i); });
+        connect(l, &Etichetta::entrato, this, [this, i] { puntatoreSu(i); });
+        m_voci << l;
+    }
+    disponi();
+
+    // The guest's mode: the pupil who chooses has not been chosen yet.
+    const Impostazioni &imp = m_stato.impostazioniOspite();
+    VariantiScansione v;
+    v.fermaSoloSuCarattere = false;
+    v.spazioSelezionaFrecce = true;
+    m_scansione = new Scansione(this, imp.modalita(), imp.velocita(), v);
+    m_scansione->impostaFiltro(m_stato.filtroScansione(m_stato.accessoOspite()));
+    connect(m_scansione, &Scansione::successivo, this, &FormChiLavora::successivo);
+    connect(m_scansione, &Scansione::precedente, this, &FormChiLavora::precedente);
+    connect(m_scansione, &Scansione::seleziona, this, [this] { scegli(m_indiceScansione); });
+    connect(m_scansione, &Scansione::passo, this, &FormChiLavora::successivo);
+
+    if (imp.modalita() == ModoMouse && !imp.CursoreDiSistema)
+        for (Etichetta *l : m_voci)
+            l->setCursor(Immagini::cursore(Immagini::Puntatore::Freccia));
+
+    auto *resizer = new EssResizer(this, kProgetto);
+    resizer->registraProgetto();
+    aggiornaColori();
+    m_scansione->turnoIniziato();
+    m_scansione->avvia();
+}
+
+void FormChiLavora::disponi()
+{
+    // Large choices in up to four columns, read down each column as the menu's entries are;
+    // the more pupils, the more columns before the choices get lower.
+    const int n = voci();
+    const int colonne = n <= 5 ? 1 : n <= 12 ? 2 : n <= 24 ? 3 : 4;
+    const int righe = (n + colonne - 1) / colonne;
+    const int altezza = std::min(kAltezzaMassima, (kArea.height() + kSpazio) / righe - kSpazio);
+    const int larghezza = (kArea.width() - (colonne - 1) * kSpazio) / colonne;
+    const qreal punti = qBound(9.0, altezza * 0.3, 20.0);
+    for (int i = 0; i < n; ++i) {
+        Etichetta *l = m_voci.at(i);
+        l->setFont(Schermo::carattere("Verdana", punti, true));
+        l->setGeometry(kArea.left() + (i / righe) * (larghezza + kSpazio),
+                       kArea.top() + (i % righe) * (altezza + kSpazio), larghezza, altezza);
+    }
+}
+
+void FormChiLavora::scegli(int i)
+{
+    if (i >= 0 && i < voci())
+        Q_EMIT richiestoMenuPer(m_alunni.at(i));
+}
+
+void FormChiLavora::successivo()
+{
+    m_indiceScansione = (m_indiceScansione + 1) % voci();
+    aggiornaColori();
+}
+
+void FormChiLavora::precedente()
+{
+    m_indiceScansione = m_indiceScansione == 0 ? voci() - 1 : m_indiceScansione - 1;
+    aggiornaColori();
+}
+
+void FormChiLavora::puntatoreSu(int i)
+{
+    if (m_scansione->tastiera())
+        return;
+    m_evidenziata = i;
+    aggiornaColori();
+}
+
+void FormChiLavora::aggiornaColori()
+{
+    const QColor luce = Colori::daPacked(m_stato.impostazioniOspite().ColoreScansione);
+    const bool tastiera = m_scansione->tastiera();
+    for (int i = 0; i < voci(); ++i)
+        accendiEtichetta(m_voci.at(i), tastiera ? i == m_indiceScansione : i == m_evidenziata, luce,
+                         kSpenta, SpazioTesto::Margine);
+    if (tastiera)
+        m_annuncio.evidenzia(m_voci.at(m_indiceScansione));
+}
+
+void FormChiLavora::mouseMoveEvent(QMouseEvent *e)
+{
+    // Moves over the choices reach the screen too; where the pointer stands decides what is lit.
+    puntatoreSu(int(m_voci.indexOf(qobject_cast<Etichetta *>(childAt(e->position().toPoint())))));
+    QWidget::mouseMoveEvent(e);
+}

@@ -1,0 +1,59 @@
+#pragma once
+// "Chi lavora oggi?": after "Avvio", when the teacher has made pupils, each pupil as a large
+// choice and "Ospite" after them. The pupil may choose themselves: the screen is driven in the
+// guest's input mode (the settings of the files), by the mouse, the arrow keys, or manual or
+// automatic scanning, with the guest's switch filtering and read aloud.
+
+#include "archivio/alunno.h"
+#include "input/lettore.h"
+
+#include <QList>
+#include <QWidget>
+
+class Etichetta;
+class Scansione;
+struct StatoApplicazione;
+
+class FormChiLavora : public QWidget
+{
+    Q_OBJECT
+  public:
+    // `alunni` in the order they are shown; `lettore` reads the highlighted choice aloud when
+    // the guest's settings ask for it (null: never).
+    FormChiLavora(StatoApplicazione &stato, const QList<Alunno> &alunni,
+                  Lettore *lettore = nullptr);
+
+    // The pupils' choices, then the guest's, the last.
+    int voci() const { return int(m_voci.size()); }
+    Etichetta *voce(int i) const { return m_voci.at(i); }
+    int voceOspite() const { return voci() - 1; }
+    // The choice of the keyboard modes, and the one under the pointer in mouse mode (-1: none).
+    int IndiceScansione() const { return m_indiceScansione; }
+    int evidenziata() const { return m_evidenziata; }
+    Scansione *scansione() const { return m_scansione; }
+
+    void scegli(int i);
+    // The pointer moving over choice i, or over the bare screen (-1).
+    void puntatoreSu(int i);
+
+  Q_SIGNALS:
+    // The main menu for whoever was chosen: the pupil's number in the store, 0 for the guest.
+    void richiestoMenuPer(qint64 alunno);
+
+  protected:
+    void mouseMoveEvent(QMouseEvent *e) override;
+
+  private:
+    void disponi();
+    void successivo();
+    void precedente();
+    void aggiornaColori();
+
+    StatoApplicazione &m_stato;
+    QList<qint64> m_alunni; // the number of each choice's pupil; 0 for the guest
+    QList<Etichetta *> m_voci;
+    Scansione *m_scansione = nullptr;
+    int m_indiceScansione = 0;
+    int m_evidenziata = -1;
+    EvidenziataAnnunciata m_annuncio;
+};

@@ -1,0 +1,375 @@
+// "Chi lavora oggi?" on a real store: offered after "Avvio" only when pupils exist, driven in
+// the guest's input mode with real events, and the choice puts the pupil's own settings in use
+// while the files keep the guest's, byte for byte.
+
+#include "app/formalunni.h"
+#include "app/formavvio.h"
+#include "app/formchilavora.h"
+#include "app/formconfigura.h"
+#include "app/formmenu.h"
+#include "app/navigatore.h"
+#include "archivio/archivio.h"
+#include "core/statoapplicazione.h"
+#include "helpers/dialoghi.h"
+#include "helpers/fixture.h"
+#include "helpers/lettorefinto.h"
+#include "helpers/schermi.h"
+#include "helpers/suonifinti.h"
+#include "helpers/tasti.h"
+#include "platform/colori.h"
+#include "platform/etichetta.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+QByteArray contenuto(const QString &percorso)
+{
+    QFile f(percorso);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The action of that text in a screen's bar; null when there is none.
+QAction *azione(QMainWindow *w, const QString &testo)
+{
+    for (QAction *a : w->menuBar()->actions())
+        if (a->text() == testo)
+            return a;
+    return nullptr;
+}
+
+QStringList testiDellaBarra(QMainWindow *w)
+{
+    QStringList testi;
+    for (QAction *a : w->menuBar()->actions())
+        testi << a->text();
+    return testi;
+}
+} // namespace
+
+class tst_FormChiLavora : public QObject
+{
+    Q_OBJECT
+  private Q_SLOTS:
+    void init();
+    void cleanup();
+    void senzaAlunniIlMenuComePrima();
+    void sceltaNeiModi_data();
+    void sceltaNeiModi();
+    void ospite();
+    void unAltroAlunno();
+    void moltiAlunni();
+    void alunnoInUsoRimosso();
+    // Last: it ends the program, and no modal box of this process waits after that.
+    void impostazioniDellAlunnoInUso();
+
+  private:
+    qint64 aggiungi(const QString &nome, qint16 modo, double colore = 255);
+    FormChiLavora *dopoAvvio();
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<StatoApplicazione> m_stato;
+    RiproduttoreFinto m_muto;
+    LettoreFinto m_lettore;
+    std::unique_ptr<Navigatore> m_nav;
+    QByteArray m_ini; // the guest's settings file as it stands before the run
+    QByteArray m_iniAccesso;
+};
+
+void tst_FormChiLavora::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_stato = std::make_unique<StatoApplicazione>(m_dir->filePath(QStringLiteral("prog")),
+                                                  m_dir->path() + u'/');
+    // The guest's files, as the program wrote them on an earlier run.
+    Impostazioni ospite = m_stato->impostazioni;
+    ospite.ModalitaInput = ModoMouse;
+    ospite.VelocitaScansione = 6;
+    ospite.ColoreScansione = 65535;
+    ImpostazioniAccesso accesso;
+    accesso.PausaDopoScelta = 0;
+    accesso.AttesaPrimaScelta = 1;
+    m_ini = testoImpostazioni(ospite);
+    m_iniAccesso = testoImpostazioniAccesso(accesso);
+    scriviFixture(m_stato->percorsoImpostazioni(), m_ini);
+    scriviFixture(m_stato->percorsoAccesso(), m_iniAccesso);
+    CaricaImpostazioni(m_stato->impostazioni, m_stato->cartellaImpostazioni,
+                       m_stato->cartellaProgramma);
+    CaricaImpostazioniAccesso(m_stato->accesso, m_stato->cartellaImpostazioni);
+    m_lettore.letti.clear();
+    m_nav = std::make_unique<Navigatore>(*m_stato, &m_muto, &m_lettore);
+}
+
+void tst_FormChiLavora::cleanup()
+{
+    chiudiSchermi();
+    m_nav.reset();
+}
+
+qint64 tst_FormChiLavora::aggiungi(const QString &nome, qint16 modo, double colore)
+{
+    Alunno a;
+    a.nome = nome;
+    a.impostazioni = m_stato->impostazioni;
+    a.impostazioni.ModalitaInput = modo;
+    a.impostazioni.ColoreScansione = colore;
+    a.accesso = m_stato->accesso;
+    const std::optional<qint64> id = Archivio(m_stato->cartellaImpostazioni).aggiungiAlunno(a);
+    if (!id)
+        qFatal("no pupil stored");
+    return *id;
+}
+
+// "Avvio", and the screen it leads to when pupils exist.
+FormChiLavora *tst_FormChiLavora::dopoAvvio()
+{
+    QWidget *avvio = m_nav->mostraAvvio();
+    for (QPushButton *b : avvio->findChildren<QPushButton *>())
+        b->click();
+    return qobject_cast<FormChiLavora *>(m_nav->schermoCorrente());
+}
+
+void tst_FormChiLavora::senzaAlunniIlMenuComePrima()
+{
+    // No pupil: "Avvio" opens the menu, which says nothing of who works and keeps its bar; no
+    // store is made by the question.
+    QVERIFY(!dopoAvvio());
+    auto *menu = qobject_cast<FormMenu *>(m_nav->schermoCorrente());
+    QVERIFY(menu);
+    QVERIFY(!menu->didascaliaChiLavora());
+    QCOMPARE(
+        testiDellaBarra(menu),
+        (QStringList{QStringLiteral("Modalità di input"), QStringLiteral("Creazione nuovi archivi"),
+                     QStringLiteral("Alunni"), QStringLiteral("Informazioni")}));
+    QVERIFY(!Archivio::esiste(m_stato->cartellaImpostazioni));
+    QCOMPARE(m_stato->alunno, qint64(0));
+    QVERIFY(m_stato->chiLavora.isEmpty());
+}
+
+void tst_FormChiLavora::sceltaNeiModi_data()
+{
+    QTest::addColumn<qint16>("modo");
+    QTest::addRow("mouse") << qint16(ModoMouse);
+    QTest::addRow("frecce") << qint16(ModoFrecce);
+    QTest::addRow("scansione manuale") << qint16(ModoScansioneManuale);
+    QTest::addRow("scansione automatica") << qint16(ModoScansioneAutomatica);
+}
+
+void tst_FormChiLavora::sceltaNeiModi()
+{
+    // The pupils and the guest as large choices; the screen is driven in the guest's mode, with
+    // the guest's colour and read aloud, and the pupil chosen works in their own mode.
+    QFETCH(qint16, modo);
+    m_stato->impostazioni.ModalitaInput = modo;
+    m_stato->accesso.LetturaAdAltaVoce = true;
+    aggiungi(QStringLiteral("Ada"), ModoScansioneAutomatica);
+    const qint64 bea = aggiungi(QStringLiteral("Bea"), ModoFrecce, 255);
+    FormChiLavora *c = dopoAvvio();
+    QVERIFY(c);
+    QCOMPARE(c->accessibleName(), QStringLiteral("Chi lavora oggi?"));
+    QCOMPARE(c->voci(), 3);
+    QCOMPARE(c->voce(0)->text(), QStringLiteral("Ada"));
+    QCOMPARE(c->voce(1)->text(), QStringLiteral("Bea"));
+    QCOMPARE(c->voce(2)->text(), QStringLiteral("Ospite"));
+    QCOMPARE(c->voceOspite(), 2);
+    QCOMPARE(c->scansione()->modalita(), ModoInput(modo));
+    const QColor luce = Colori::daPacked(65535);
+    const QColor spenta(Qt::white);
+
+    QSignalSpy scelto(c, &FormChiLavora::richiestoMenuPer);
+    if (modo == ModoMouse) {
+        QVERIFY(!c->scansione()->attivo());
+        QCOMPARE(c->voce(1)->cursor().shape(), Qt::BitmapCursor);
+        QTest::mouseMove(c->voce(1), c->voce(1)->rect().center());
+        QTRY_COMPARE(c->evidenziata(), 1);
+        QCOMPARE(Colori::sfondoDi(c->voce(1)), luce);
+        QCOMPARE(Colori::sfondoDi(c->voce(0)), spenta);
+        QCOMPARE(m_lettore.letti, QStringList());
+        QTest::mouseClick(c->voce(1), Qt::LeftButton);
+    } else {
+        QVERIFY(c->scansione()->attivo());
+        QCOMPARE(Colori::sfondoDi(c->voce(0)), luce);
+        const Pupillo pupillo{c->scansione(), modo};
+        pupillo.successivo();
+        QCOMPARE(c->IndiceScansione(), 1);
+        QCOMPARE(Colori::sfondoDi(c->voce(1)), luce);
+        QCOMPARE(Colori::sfondoDi(c->voce(0)), spenta);
+        QCOMPARE(m_lettore.letti, (QStringList{QStringLiteral("Ada"), QStringLiteral("Bea")}));
+        // Round the choices and back to Bea.
+        for (int i = 0; i < c->voci(); ++i)
+            pupillo.successivo();
+        QCOMPARE(c->IndiceScansione(), 1);
+        pupillo.seleziona();
+    }
+    QCOMPARE(scelto.count(), 1);
+    QCOMPARE(scelto.first().first().toLongLong(), bea);
+
+    auto *menu = qobject_cast<FormMenu *>(m_nav->schermoCorrente());
+    QVERIFY(menu);
+    QCOMPARE(m_stato->alunno, bea);
+    QCOMPARE(menu->scansione()->modalita(), ModoFrecce);
+    QVERIFY(menu->didascaliaChiLavora());
+    QCOMPARE(menu->didascaliaChiLavora()->text(), QStringLiteral("Oggi lavora: Bea"));
+    QCOMPARE(Colori::sfondoDi(menu->voce(0)), Colori::daPacked(255));
+}
+
+void tst_FormChiLavora::ospite()
+{
+    // "Ospite" works as today: the settings of the files, which stay as they were, and nothing
+    // is kept of them in the store.
+    aggiungi(QStringLiteral("Ada"), ModoFrecce);
+    const Impostazioni primaImp = m_stato->impostazioni;
+    const ImpostazioniAccesso primaAcc = m_stato->accesso;
+    FormChiLavora *c = dopoAvvio();
+    QVERIFY(c);
+    QTest::mouseClick(c->voce(c->voceOspite()), Qt::LeftButton);
+    auto *menu = qobject_cast<FormMenu *>(m_nav->schermoCorrente());
+    QVERIFY(menu);
+    QCOMPARE(m_stato->alunno, qint64(0));
+    QVERIFY(m_stato->impostazioni == primaImp);
+    QVERIFY(m_stato->accesso == primaAcc);
+    QCOMPARE(menu->scansione()->modalita(), ModoMouse);
+    QCOMPARE(menu->didascaliaChiLavora()->text(), QStringLiteral("Oggi lavora: Ospite"));
+
+    QAction *modalita = azione(menu, QStringLiteral("Modalità di input"));
+    QVERIFY(modalita);
+    modalita->trigger();
+    auto *configura = qobject_cast<FormConfigura *>(m_nav->schermoCorrente());
+    QVERIFY(configura);
+    QCOMPARE(configura->windowTitle(), QStringLiteral("Modalità di input"));
+    configura->barraVelocita()->setValue(20);
+    configura->salvaETornaAlMenu();
+    QVERIFY(contenuto(m_stato->percorsoImpostazioni()).contains(" 20 \r\n"));
+}
+
+void tst_FormChiLavora::impostazioniDellAlunnoInUso()
+{
+    // A pupil's settings are in use until the program ends: "Modalità di input" says whose they
+    // are and keeps them in the store; the files keep the guest's, byte for byte.
+    const qint64 ada = aggiungi(QStringLiteral("Ada"), ModoScansioneManuale, 65280);
+    FormChiLavora *c = dopoAvvio();
+    QVERIFY(c);
+    QTest::mouseClick(c->voce(0), Qt::LeftButton);
+    auto *menu = qobject_cast<FormMenu *>(m_nav->schermoCorrente());
+    QVERIFY(menu);
+    QCOMPARE(m_stato->impostazioni.modalita(), ModoScansioneManuale);
+    QCOMPARE(m_stato->impostazioni.ColoreScansione, 65280.0);
+    QCOMPARE(m_stato->impostazioniOspite().modalita(), ModoMouse);
+
+    azione(menu, QStringLiteral("Modalità di input"))->trigger();
+    auto *configura = qobject_cast<FormConfigura *>(m_nav->schermoCorrente());
+    QVERIFY(configura);
+    QCOMPARE(configura->windowTitle(), QStringLiteral("Modalità di input di Ada"));
+    QVERIFY(configura->opzioneModalita(ModoScansioneManuale)->isChecked());
+    configura->opzioneModalita(ModoFrecce)->click();
+    configura->barraPausa()->setValue(7);
+    configura->salvaETornaAlMenu();
+    menu = qobject_cast<FormMenu *>(m_nav->schermoCorrente());
+    QVERIFY(menu);
+    // The change counts at once, and is the pupil's.
+    QCOMPARE(menu->scansione()->modalita(), ModoFrecce);
+    const Alunno salvato = Archivio(m_stato->cartellaImpostazioni).alunni()->first();
+    QCOMPARE(salvato.id, ada);
+    QCOMPARE(salvato.impostazioni.modalita(), ModoFrecce);
+    QCOMPARE(salvato.accesso.PausaDopoScelta, qint16(7));
+    QCOMPARE(contenuto(m_stato->percorsoImpostazioni()), m_ini);
+    QCOMPARE(contenuto(m_stato->percorsoAccesso()), m_iniAccesso);
+
+    // The sounds turned off in the menu go with the pupil; "Esci" leaves the files as they were.
+    menu->casellaSuoni()->click();
+    QSignalSpy fine(m_nav.get(), &Navigatore::programmaFinito);
+    menu->AvviaEsercizi(FormMenu::kVoceEsci);
+    QCOMPARE(fine.count(), 1);
+    QCOMPARE(contenuto(m_stato->percorsoImpostazioni()), m_ini);
+    QCOMPARE(contenuto(m_stato->percorsoAccesso()), m_iniAccesso);
+    const Alunno allaFine = Archivio(m_stato->cartellaImpostazioni).alunni()->first();
+    QVERIFY(!allaFine.impostazioni.SuoniAttivi);
+    QCOMPARE(allaFine.impostazioni.modalita(), ModoFrecce);
+}
+
+void tst_FormChiLavora::unAltroAlunno()
+{
+    // From the menu's bar the teacher hands the PC to another pupil: the question is driven in
+    // the guest's mode again, the pupil who leaves keeps their settings in the store, and the
+    // new one works with theirs.
+    m_stato->impostazioni.ModalitaInput = ModoScansioneManuale;
+    aggiungi(QStringLiteral("Ada"), ModoFrecce);
+    const qint64 bea = aggiungi(QStringLiteral("Bea"), ModoScansioneAutomatica);
+    FormChiLavora *c = dopoAvvio();
+    QVERIFY(c);
+    tasto(c->scansione()->ricevitoreManuale(), Qt::Key_Return);
+    auto *menu = qobject_cast<FormMenu *>(m_nav->schermoCorrente());
+    QVERIFY(menu);
+    QCOMPARE(menu->scansione()->modalita(), ModoFrecce);
+    menu->casellaSuoni()->click();
+
+    QAction *chi = azione(menu, QStringLiteral("Chi lavora oggi?"));
+    QVERIFY(chi);
+    chi->trigger();
+    c = qobject_cast<FormChiLavora *>(m_nav->schermoCorrente());
+    QVERIFY(c);
+    QCOMPARE(c->scansione()->modalita(), ModoScansioneManuale);
+    const Pupillo pupillo{c->scansione(), ModoScansioneManuale};
+    pupillo.successivo();
+    pupillo.seleziona();
+    menu = qobject_cast<FormMenu *>(m_nav->schermoCorrente());
+    QVERIFY(menu);
+    QCOMPARE(m_stato->alunno, bea);
+    QCOMPARE(menu->scansione()->modalita(), ModoScansioneAutomatica);
+    QCOMPARE(menu->didascaliaChiLavora()->text(), QStringLiteral("Oggi lavora: Bea"));
+    QVERIFY(m_stato->impostazioni.SuoniAttivi);
+    const Alunno ada = Archivio(m_stato->cartellaImpostazioni).alunni()->first();
+    QVERIFY(!ada.impostazioni.SuoniAttivi);
+    QCOMPARE(contenuto(m_stato->percorsoImpostazioni()), m_ini);
+}
+
+void tst_FormChiLavora::moltiAlunni()
+{
+    // A whole class and the guest all stand on the screen, none over another.
+    for (int i = 0; i < 30; ++i)
+        aggiungi(QStringLiteral("Alunno %1").arg(i + 1), ModoMouse);
+    FormChiLavora *c = dopoAvvio();
+    QVERIFY(c);
+    QCOMPARE(c->voci(), 31);
+    QCOMPARE(c->voce(30)->text(), QStringLiteral("Ospite"));
+    for (int i = 0; i < c->voci(); ++i) {
+        const QRect r = c->voce(i)->geometry();
+        QVERIFY2(c->rect().contains(r), qPrintable(c->voce(i)->text()));
+        for (int j = i + 1; j < c->voci(); ++j)
+            QVERIFY(!r.intersects(c->voce(j)->geometry()));
+    }
+}
+
+void tst_FormChiLavora::alunnoInUsoRimosso()
+{
+    // The teacher removes the pupil at work: the guest's settings are in use again.
+    aggiungi(QStringLiteral("Ada"), ModoFrecce);
+    FormChiLavora *c = dopoAvvio();
+    QVERIFY(c);
+    QTest::mouseClick(c->voce(0), Qt::LeftButton);
+    auto *menu = qobject_cast<FormMenu *>(m_nav->schermoCorrente());
+    QVERIFY(menu);
+    azione(menu, QStringLiteral("Alunni"))->trigger();
+    auto *alunni = qobject_cast<FormAlunni *>(m_nav->schermoCorrente());
+    QVERIFY(alunni);
+    alunni->elenco()->setCurrentRow(0);
+    const auto si = rispondiAlMessaggio(QMessageBox::Yes);
+    alunni->pulsanteRimuovi()->click();
+    QVERIFY(si->visto);
+    QCOMPARE(alunni->elenco()->count(), 0);
+    QCOMPARE(m_stato->alunno, qint64(0));
+    QCOMPARE(m_stato->impostazioni.modalita(), ModoMouse);
+    QCOMPARE(testoImpostazioni(m_stato->impostazioni), m_ini);
+}
+
+QTEST_MAIN(tst_FormChiLavora)
+#include "tst_formchilavora.moc"
