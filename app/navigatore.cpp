@@ -19,9 +19,11 @@
 #include "salvataggio.h"
 #include "scoring/contestoesercizio.h"
 #include "scoring/suoni.h"
+#include "visitaincorso.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QTimer>
 
 Navigatore::Navigatore(StatoApplicazione &stato, RiproduttoreSuoni *riproduttore, Lettore *lettore)
     : m_stato(stato)
@@ -78,16 +80,35 @@ QList<Alunno> Navigatore::alunniDellArchivio()
     // No store is made for the question.
     if (!Archivio::esiste(m_stato.cartellaImpostazioni))
         return {};
-    Archivio archivio(m_stato.cartellaImpostazioni);
-    const std::optional<QList<Alunno>> alunni = archivio.alunni();
+    const std::optional<QList<Alunno>> alunni = archivio().alunni();
     if (alunni)
         return *alunni;
-    const QString motivo = archivio.ultimoMotivo();
+    const QString motivo = archivio().ultimoMotivo();
     Messaggi::errore(m_corrente,
                      QStringLiteral("Non è stato possibile leggere gli alunni dal file %1.%2")
-                         .arg(QDir::toNativeSeparators(archivio.percorso()),
+                         .arg(QDir::toNativeSeparators(archivio().percorso()),
                               motivo.isEmpty() ? QString() : u' ' + motivo));
     return {};
+}
+
+Archivio &Navigatore::archivio()
+{
+    if (!m_archivio) {
+        m_archivio = new Archivio(m_stato.cartellaImpostazioni, this);
+        // Told when the turn that met it is over, never from within it.
+        connect(m_archivio, &Archivio::guasto, this, [this](const QString &messaggio) {
+            QTimer::singleShot(0, this, [this, messaggio] { avvisaGuasto(messaggio); });
+        });
+    }
+    return *m_archivio;
+}
+
+void Navigatore::avvisaGuasto(const QString &messaggio)
+{
+    if (auto *esercizio = qobject_cast<SchermoEsercizio *>(m_corrente.data()))
+        esercizio->avvisa(messaggio);
+    else
+        Messaggi::errore(m_corrente, messaggio);
 }
 
 void Navigatore::scegliAlunno(qint64 alunno, const QList<Alunno> &alunni)
@@ -183,6 +204,11 @@ QWidget *Navigatore::mostraEsercizio(int voce, QWidget *menu)
     SchermoEsercizio *schermo = creaSchermoEsercizio(voce, *m_contesto);
     if (!schermo)
         return nullptr;
+    // A pupil's visits are kept; the guest's are not.
+    if (m_stato.alunno)
+        new VisitaInCorso(archivio(), schermo, m_stato.alunno,
+                          QString::fromUtf8(esercizioDellaVoce(voce)->titolo),
+                          m_stato.impostazioni.modalita());
     connect(schermo, &SchermoEsercizio::richiestoMenu, this,
             [this, schermo] { mostraMenu(schermo); });
     return mostra(schermo, menu);

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <memory>
 
+class Archivio;
 struct Alunno;
 struct ContestoEsercizio;
 struct StatoApplicazione;
@@ -53,6 +54,9 @@ class Navigatore : public QObject
     // The screen shown last (tests follow the program through it).
     QWidget *schermoCorrente() const { return m_corrente; }
     Lettore &lettore() const { return *m_lettore; }
+    // The store of the pupils' results, made on first use (the file only with the first
+    // write); what it cannot take is told once over the screen in view.
+    Archivio &archivio();
 
   Q_SIGNALS:
     void programmaFinito();
@@ -66,6 +70,7 @@ class Navigatore : public QObject
     // Who was chosen on "Chi lavora oggi?" (0: the guest) starts working with their own
     // settings; the pupil who leaves keeps theirs in the store.
     void scegliAlunno(qint64 alunno, const QList<Alunno> &alunni);
+    void avvisaGuasto(const QString &messaggio);
     // "Esci" on the main menu: writes the settings and ends the program.
     void terminaProgramma();
 
@@ -75,5 +80,6 @@ class Navigatore : public QObject
     std::unique_ptr<Lettore> m_lettorePredefinito;
     Lettore *m_lettore = nullptr;
     std::unique_ptr<ContestoEsercizio> m_contesto;
+    Archivio *m_archivio = nullptr;
     QPointer<QWidget> m_corrente;
 };

@@ -92,6 +92,7 @@ void SchermoEsercizio::apri(TurnoBase *turno)
     connect(m_cornice, &CorniceEsercizio::avantiPremuto, turno, &TurnoBase::NuovoTurno);
     connect(turno, &TurnoBase::esito, m_cornice, &CorniceEsercizio::esito);
     connect(turno, &TurnoBase::cambiato, this, &SchermoEsercizio::disegna);
+    connect(turno, &TurnoBase::concluso, this, &SchermoEsercizio::turnoConcluso);
     if (m_scansione) {
         connect(turno, &TurnoBase::esito, this, [this](bool giusto, const QString &riga) {
             if (giusto)
@@ -127,6 +128,19 @@ EsitoCaricamento SchermoEsercizio::CaricaLista()
     if ((m_avvisoTroncata || !m_avvisoLista.isEmpty()) && isVisible())
         QTimer::singleShot(0, this, &SchermoEsercizio::avvisaMaestra);
     return m_caricamento;
+}
+
+QString SchermoEsercizio::listaInUso() const
+{
+    return m_contesto.stato.impostazioni.percorso(m_config.tipoLista);
+}
+
+void SchermoEsercizio::avvisa(const QString &testo)
+{
+    m_cornice->fermaTimer();
+    Messaggi::errore(this, testo);
+    if (!m_cornice->reportVisibile())
+        m_cornice->avviaTimer();
 }
 
 void SchermoEsercizio::cambiaLista()

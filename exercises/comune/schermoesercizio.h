@@ -2,9 +2,10 @@
 // What every exercise screen shares, mouse and scanning alike: the window at its design size,
 // the exercise frame (score, report, "avanti", menu, leaving), the scanning component on the
 // scanning screens, the resizer, the loading of the list in use into the screen's records, the
-// first turn, the wiring of the turn to the frame, and the notice shown when the list has no
-// usable sentence. An exercise screen derives from it and adds only its own controls, its
-// rendering of the turn and its forwarding of keys and drops.
+// first turn, the wiring of the turn to the frame, the notice shown when the list has no
+// usable sentence, and each finished turn told to whoever keeps the pupil's results. An exercise
+// screen derives from it and adds only its own controls, its rendering of the turn and its
+// forwarding of keys and drops.
 
 #include "input/lettore.h"
 #include "input/scansione.h"
@@ -22,6 +23,7 @@ class Evidenziatore;
 class EssResizer;
 class QLabel;
 class TurnoBase;
+struct TurnoConcluso;
 struct ContestoEsercizio;
 
 struct ConfigSchermo {
@@ -72,6 +74,11 @@ class SchermoEsercizio : public QMainWindow
 
     // Loads the list in use into the screen's records, as at loading and after a change of list.
     EsitoCaricamento CaricaLista();
+    // The path of the list in use, as the settings hold it.
+    QString listaInUso() const;
+    // A message for the teacher over the exercise, which goes on after it: the scanning stands
+    // still while it is open.
+    void avvisa(const QString &testo);
 
   protected:
     // The surface on which the screen places its controls, at design coordinates.
@@ -100,6 +107,8 @@ class SchermoEsercizio : public QMainWindow
   Q_SIGNALS:
     // "Esci" in the frame: the pupil leaves the exercise for the main menu.
     void richiestoMenu();
+    // A turn ended, on the list in use.
+    void turnoConcluso(const TurnoConcluso &turno);
 
   private:
     // "Modifica archivio in uso": the scanning stops, the teacher chooses, the list is loaded,

@@ -2,6 +2,7 @@
 
 #include "core/casuale.h"
 
+#include <QDeadlineTimer>
 #include <algorithm>
 
 namespace {
@@ -11,8 +12,23 @@ constexpr int kMassimoEstrazioni = 1000;
 QString TurnoBase::rigaErrore() { return QStringLiteral("    *** Errore "); }
 
 TurnoBase::TurnoBase(const QList<Frase> &frasi, Casuale &casuale, QObject *parent)
-    : QObject(parent), m_frasi(frasi), m_casuale(casuale)
-{}
+    : QObject(parent), m_frasi(frasi), m_casuale(casuale),
+      m_orologio([] { return QDeadlineTimer::current().deadline(); })
+{
+    // Every answer, as the frame and the screens hear it, also counts for the turn's record.
+    connect(this, &TurnoBase::esito, this, &TurnoBase::annota);
+}
+
+void TurnoBase::annota(bool giusto, const QString &riga)
+{
+    if (!giusto) {
+        ++m_errati;
+        return;
+    }
+    const QString testo = riga.simplified();
+    if (!testo.isEmpty())
+        m_righeGiuste << testo;
+}
 
 int TurnoBase::estraiFrase(const std::function<bool(const Frase &)> &usabile)
 {
@@ -40,6 +56,9 @@ void TurnoBase::iniziaTurno(bool nessuna)
 {
     m_nessunaFrase = nessuna;
     m_avantiAcceso = false;
+    m_inizio = m_orologio();
+    m_errati = 0;
+    m_righeGiuste.clear();
     Q_EMIT turnoIniziato();
 }
 
@@ -48,4 +67,5 @@ void TurnoBase::completaTurno(const QString &riga)
     m_avantiAcceso = true;
     Q_EMIT esito(true, riga);
     Q_EMIT turnoCompleto();
+    Q_EMIT concluso({m_righeGiuste.join(QStringLiteral(" / ")), m_errati, m_orologio() - m_inizio});
 }

@@ -1,18 +1,28 @@
 #pragma once
 // What every exercise turn shares: the records of the list in use and the one in play, the
 // random draw of a usable record, the "avanti" state (a complete turn lights or enables it, a new
-// turn puts it out) and the signals by which the screens render the turn and the frame counts,
-// sounds and reports. Qt Core only: the rules of each exercise derive from it and are tested
-// without a screen.
+// turn puts it out), the signals by which the screens render the turn and the frame counts,
+// sounds and reports, and the turn as it ended, for whoever keeps a pupil's results. Qt Core
+// only: the rules of each exercise derive from it and are tested without a screen.
 
 #include "lists/frase.h"
 
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class Casuale;
+
+// A turn as it ended: every turn ends on the right answer, after `errati` wrong ones.
+struct TurnoConcluso {
+    // The sentences of the turn's right answers as the report writes them, joined by " / " (a
+    // board of several pairs gives each).
+    QString frase;
+    int errati = 0;
+    qint64 durataMs = 0; // from the start of the turn to its end
+};
 
 class TurnoBase : public QObject
 {
@@ -50,12 +60,18 @@ class TurnoBase : public QObject
     // empty: the notice says that the list has no usable sentence.
     virtual QString avvisoNessunaFrase() const { return {}; }
 
+    // The clock the turns are timed by, in milliseconds (by default the monotonic clock): a test
+    // seam.
+    void impostaOrologio(std::function<qint64()> orologio) { m_orologio = std::move(orologio); }
+
   Q_SIGNALS:
     void cambiato();
     void turnoIniziato();
     // A right or wrong answer, with its report line (null: no line).
     void esito(bool giusto, const QString &riga);
     void turnoCompleto();
+    // After turnoCompleto.
+    void concluso(const TurnoConcluso &turno);
 
   protected:
     Casuale &casuale() { return m_casuale; }
@@ -74,9 +90,15 @@ class TurnoBase : public QObject
     void completaTurno(const QString &riga);
 
   private:
+    void annota(bool giusto, const QString &riga);
+
     const QList<Frase> &m_frasi;
     Casuale &m_casuale;
     int m_indiceFrase = -1;
     bool m_avantiAcceso = false;
     bool m_nessunaFrase = true;
+    std::function<qint64()> m_orologio;
+    qint64 m_inizio = 0;
+    int m_errati = 0;
+    QStringList m_righeGiuste;
 };

@@ -1,0 +1,291 @@
+// A pupil's results on a real store: each visit to an exercise is a session and each finished
+// turn is stored as it ends, in every input mode, played as the pupil plays it; the guest's
+// are not kept; a store that cannot be written is told once and the exercise goes on.
+
+#include "app/formmenu.h"
+#include "app/navigatore.h"
+#include "archivio/archivio.h"
+#include "core/statoapplicazione.h"
+#include "exercises/componisoggettopredicato/schermocomponi.h"
+#include "exercises/comune/turnobase.h"
+#include "helpers/archivioprova.h"
+#include "helpers/dialoghi.h"
+#include "helpers/esercizi.h"
+#include "helpers/fixture.h"
+#include "helpers/lettorefinto.h"
+#include "helpers/schermi.h"
+#include "helpers/suonifinti.h"
+#include "helpers/tasti.h"
+#include "scoring/corniceesercizio.h"
+
+#include <QDateTime>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+// The compose exercise of the main menu: subject, then predicate.
+constexpr int kVoce = 1;
+const char kTitolo[] = "Componi soggetto/predicato";
+
+struct TurnoLetto {
+    QString frase;
+    bool giusto;
+    int errati;
+    qint64 tempo;
+    qint64 quando;
+};
+} // namespace
+
+class tst_Risultati : public QObject
+{
+    Q_OBJECT
+  private Q_SLOTS:
+    void init();
+    void cleanup();
+    void turniDellAlunno_data();
+    void turniDellAlunno();
+    void cambioDiListaNuovaVisita();
+    void ospiteNonRegistra();
+    void archivioNonScrivibile();
+
+  private:
+    SchermoComponi *apriComeAlunno(qint16 modo);
+    // One whole turn as the pupil plays it, with `errati` wrong tries first; then "avanti".
+    void gioca(SchermoComponi *s, qint16 modo, int errati);
+    QList<TurnoLetto> turni() const;
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<StatoApplicazione> m_stato;
+    RiproduttoreFinto m_muto;
+    LettoreFinto m_lettore;
+    std::unique_ptr<Navigatore> m_nav;
+    QString m_lista;
+    qint64 m_alunno = 0;
+};
+
+void tst_Risultati::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_stato = std::make_unique<StatoApplicazione>(m_dir->filePath(QStringLiteral("prog")),
+                                                  m_dir->path() + u'/');
+    m_stato->impostazioni.SuoniAttivi = false;
+    m_lista = scriviFixture(m_dir->filePath(QStringLiteral("sp.txt")),
+                            "Il cane,abbaia\r\nLa mamma,cucina\r\nIl sole,splende\r\n");
+    m_stato->impostazioni.percorso(TipoLista::SoggettoPredicato) = m_lista;
+    Alunno a;
+    a.nome = QStringLiteral("Ada");
+    a.impostazioni = m_stato->impostazioni;
+    m_alunno = Archivio(m_stato->cartellaImpostazioni).aggiungiAlunno(a).value_or(0);
+    QVERIFY(m_alunno);
+    m_nav = std::make_unique<Navigatore>(*m_stato, &m_muto, &m_lettore);
+}
+
+void tst_Risultati::cleanup()
+{
+    chiudiSchermi();
+    m_nav.reset();
+}
+
+SchermoComponi *tst_Risultati::apriComeAlunno(qint16 modo)
+{
+    Impostazioni imp = m_stato->impostazioni;
+    imp.ModalitaInput = modo;
+    m_stato->usaAlunno(m_alunno, QStringLiteral("Ada"), imp, m_stato->accesso);
+    auto *menu = qobject_cast<FormMenu *>(m_nav->mostraMenu(nullptr));
+    if (!menu)
+        return nullptr;
+    menu->AvviaEsercizi(kVoce);
+    return qobject_cast<SchermoComponi *>(m_nav->schermoCorrente());
+}
+
+void tst_Risultati::gioca(SchermoComponi *s, qint16 modo, int errati)
+{
+    TurnoComponi *t = s->turno();
+    CorniceEsercizio *c = s->cornice();
+    if (modo == ModoMouse) {
+        for (int i = 0; i < errati; ++i)
+            s->dropSuBersaglio(0, 1);
+        s->dropSuBersaglio(0, 0);
+        s->dropSuBersaglio(1, 1);
+        QVERIFY(t->completo());
+        c->pulsanteAvanti()->click();
+        return;
+    }
+    const Pupillo p{s->scansione(), modo};
+    int sbagli = errati;
+    for (int passi = 0; !t->completo() && passi < 20; ++passi) {
+        const bool giusta = t->IndiceScansione() == t->PartiInserite();
+        if (giusta || sbagli > 0) {
+            if (!giusta)
+                --sbagli;
+            p.seleziona();
+        } else {
+            p.successivo();
+        }
+    }
+    QVERIFY(t->completo());
+    p.seleziona();
+}
+
+QList<TurnoLetto> tst_Risultati::turni() const
+{
+    SguardoArchivio sguardo(Archivio::percorsoIn(m_stato->cartellaImpostazioni));
+    QSqlQuery q(sguardo.db());
+    q.exec(QStringLiteral("SELECT frase, giusto, errati, tempo, quando FROM turni ORDER BY id"));
+    QList<TurnoLetto> letti;
+    while (q.next())
+        letti.append({q.value(0).toString(), q.value(1).toBool(), q.value(2).toInt(),
+                      q.value(3).toLongLong(), q.value(4).toLongLong()});
+    return letti;
+}
+
+void tst_Risultati::turniDellAlunno_data()
+{
+    QTest::addColumn<qint16>("modo");
+    for (int m : tuttiIModi())
+        QTest::addRow("%s", nomeModo(m)) << qint16(m);
+}
+
+void tst_Risultati::turniDellAlunno()
+{
+    // Three turns, the first with a wrong try: each is in the store as it ends, with its
+    // sentence, its wrong tries and its time, in one visit of the exercise in the pupil's mode,
+    // which leaving the exercise closes.
+    QFETCH(qint16, modo);
+    const qint64 prima = QDateTime::currentMSecsSinceEpoch();
+    SchermoComponi *s = apriComeAlunno(modo);
+    QVERIFY(s);
+    qint64 orologio = 1000;
+    s->turnoBase()->impostaOrologio([&orologio] { return orologio; });
+    QStringList attese;
+    for (int turno = 0; turno < 3; ++turno) {
+        const Frase &f = s->frasi().at(s->turno()->indiceFrase());
+        attese << f.soggetto + u' ' + f.predicato;
+        orologio += 4000 + turno * 1000;
+        gioca(s, modo, turno == 0 ? 1 : 0);
+        if (QTest::currentTestFailed())
+            return;
+        // Each turn is there as soon as it ends.
+        QCOMPARE(turni().size(), turno + 1);
+    }
+    const QList<TurnoLetto> letti = turni();
+    QCOMPARE(letti.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(letti.at(i).frase, attese.at(i));
+        QCOMPARE(letti.at(i).giusto, i != 0);
+        QCOMPARE(letti.at(i).errati, i == 0 ? 1 : 0);
+        QVERIFY(letti.at(i).quando >= prima);
+    }
+    // The first turn began before the test's clock; the next ones are timed by it.
+    QCOMPARE(letti.at(1).tempo, qint64(5000));
+    QCOMPARE(letti.at(2).tempo, qint64(6000));
+
+    SguardoArchivio sguardo(Archivio::percorsoIn(m_stato->cartellaImpostazioni));
+    QCOMPARE(sguardo.conta(QStringLiteral("SELECT count(*) FROM visite")), qint64(1));
+    QCOMPARE(sguardo.valore(QStringLiteral("SELECT esercizio FROM visite")).toString(),
+             QString::fromUtf8(kTitolo));
+    QCOMPARE(sguardo.valore(QStringLiteral("SELECT lista FROM visite")).toString(), m_lista);
+    QCOMPARE(sguardo.conta(QStringLiteral("SELECT modo FROM visite")), qint64(modo));
+    QCOMPARE(sguardo.conta(QStringLiteral("SELECT alunno FROM visite")), m_alunno);
+    const qint64 inizio = sguardo.conta(QStringLiteral("SELECT inizio FROM visite"));
+    QVERIFY(inizio >= prima && inizio <= letti.first().quando);
+    QVERIFY(sguardo.valore(QStringLiteral("SELECT fine FROM visite")).isNull() ||
+            sguardo.conta(QStringLiteral("SELECT fine FROM visite")) <= letti.last().quando);
+
+    // "Esci" from the exercise closes the visit.
+    const auto si = rispondiAlMessaggio(QMessageBox::Yes);
+    s->cornice()->tornaAlMenu();
+    QVERIFY(qobject_cast<FormMenu *>(m_nav->schermoCorrente()));
+    QVERIFY(sguardo.conta(QStringLiteral("SELECT fine FROM visite")) >= letti.last().quando);
+}
+
+void tst_Risultati::cambioDiListaNuovaVisita()
+{
+    // A visit is one list: the turns after a change of list belong to a new visit of that list.
+    SchermoComponi *s = apriComeAlunno(ModoMouse);
+    QVERIFY(s);
+    gioca(s, ModoMouse, 0);
+    const QString altra = scriviFixture(m_dir->filePath(QStringLiteral("altra.txt")),
+                                        "Il gatto,dorme\r\nLa nonna,legge\r\n");
+    m_stato->impostazioni.percorso(TipoLista::SoggettoPredicato) = altra;
+    s->CaricaLista();
+    s->turno()->NuovoTurno();
+    gioca(s, ModoMouse, 0);
+    SguardoArchivio sguardo(Archivio::percorsoIn(m_stato->cartellaImpostazioni));
+    QSqlQuery q(sguardo.db());
+    QVERIFY(q.exec(QStringLiteral("SELECT v.lista, count(t.id), v.fine FROM visite v"
+                                  " JOIN turni t ON t.visita = v.id GROUP BY v.id ORDER BY v.id")));
+    QVERIFY(q.next());
+    QCOMPARE(q.value(0).toString(), m_lista);
+    QCOMPARE(q.value(1).toInt(), 1);
+    QVERIFY(!q.value(2).isNull());
+    QVERIFY(q.next());
+    QCOMPARE(q.value(0).toString(), altra);
+    QCOMPARE(q.value(1).toInt(), 1);
+    QVERIFY(!q.next());
+}
+
+void tst_Risultati::ospiteNonRegistra()
+{
+    // "Ospite": nothing of the turns reaches the store; and without any pupil no store is made.
+    m_stato->usaOspite(QStringLiteral("Ospite"));
+    auto *menu = qobject_cast<FormMenu *>(m_nav->mostraMenu(nullptr));
+    QVERIFY(menu);
+    menu->AvviaEsercizi(kVoce);
+    auto *s = qobject_cast<SchermoComponi *>(m_nav->schermoCorrente());
+    QVERIFY(s);
+    gioca(s, ModoMouse, 1);
+    QCOMPARE(m_stato->punteggio.NumeroEsatti(), qint16(1));
+    {
+        SguardoArchivio sguardo(Archivio::percorsoIn(m_stato->cartellaImpostazioni));
+        QCOMPARE(sguardo.conta(QStringLiteral("SELECT count(*) FROM visite")), qint64(0));
+        QCOMPARE(sguardo.conta(QStringLiteral("SELECT count(*) FROM turni")), qint64(0));
+    }
+    chiudiSchermi();
+
+    QTemporaryDir vuota;
+    StatoApplicazione stato(m_dir->filePath(QStringLiteral("prog")), vuota.path() + u'/');
+    stato.impostazioni.percorso(TipoLista::SoggettoPredicato) = m_lista;
+    stato.impostazioni.SuoniAttivi = false;
+    Navigatore nav(stato, &m_muto, &m_lettore);
+    nav.mostraMenu(nullptr);
+    auto *t = qobject_cast<SchermoComponi *>(nav.mostraEsercizio(kVoce, nav.schermoCorrente()));
+    QVERIFY(t);
+    gioca(t, ModoMouse, 0);
+    QVERIFY(!Archivio::esiste(stato.cartellaImpostazioni));
+    chiudiSchermi();
+}
+
+void tst_Risultati::archivioNonScrivibile()
+{
+    // The store cannot be made (its folder is a file, also for root): the teacher is told once,
+    // over the exercise, and the pupil goes on; the results wait in memory.
+    m_stato->cartellaImpostazioni =
+        scriviFixture(m_dir->filePath(QStringLiteral("file")), "x") + u'/';
+    const auto visto = rispondiAlMessaggio(QMessageBox::Ok);
+    SchermoComponi *s = apriComeAlunno(ModoScansioneManuale);
+    QVERIFY(s);
+    QTRY_VERIFY(visto->visto);
+    QVERIFY2(visto->testo.startsWith(QStringLiteral("Non è stato possibile salvare i risultati "
+                                                    "degli alunni nel file ")),
+             qPrintable(visto->testo));
+    QVERIFY(s->scansione()->attivo());
+    const auto altro = rispondiAlMessaggio(QMessageBox::Ok);
+    for (int turno = 0; turno < 2; ++turno) {
+        gioca(s, ModoScansioneManuale, 0);
+        if (QTest::currentTestFailed())
+            return;
+    }
+    QTest::qWait(50);
+    QVERIFY(!altro->visto);
+    annullaRisposte();
+    QCOMPARE(m_stato->punteggio.NumeroEsatti(), qint16(2));
+    QCOMPARE(m_nav->schermoCorrente(), s);
+    // The visit and its two turns.
+    QCOMPARE(m_nav->archivio().inAttesa(), 3);
+}
+
+QTEST_MAIN(tst_Risultati)
+#include "tst_risultati.moc"
