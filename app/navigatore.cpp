@@ -172,7 +172,15 @@ QWidget *Navigatore::mostraEditor(QWidget *da)
 QWidget *Navigatore::mostraAlunni(QWidget *da)
 {
     auto *f = new FormAlunni(m_stato);
-    connect(f, &FormAlunni::richiestoMenu, this, [this, f] { mostraMenu(f); });
+    connect(f, &FormAlunni::richiestoMenu, this, [this, f] {
+        // With the first pupils the guest is at work and the menu offers "Chi lavora oggi?" at
+        // once; with none left everyone is the guest, as without a store.
+        if (alunniDellArchivio().isEmpty())
+            m_stato.usaOspite(QString());
+        else if (m_stato.chiLavora.isEmpty())
+            m_stato.usaOspite(QStringLiteral("Ospite"));
+        mostraMenu(f);
+    });
     connect(f, &FormAlunni::richiestaModalita, this,
             [this, f](qint64 alunno) { mostraConfiguraAlunno(f, alunno); });
     return mostra(f, da);

@@ -63,6 +63,7 @@ class tst_FormChiLavora : public QObject
     void init();
     void cleanup();
     void senzaAlunniIlMenuComePrima();
+    void primiAlunni();
     void sceltaNeiModi_data();
     void sceltaNeiModi();
     void ospite();
@@ -153,6 +154,46 @@ void tst_FormChiLavora::senzaAlunniIlMenuComePrima()
     QVERIFY(!Archivio::esiste(m_stato->cartellaImpostazioni));
     QCOMPARE(m_stato->alunno, qint64(0));
     QVERIFY(m_stato->chiLavora.isEmpty());
+}
+
+void tst_FormChiLavora::primiAlunni()
+{
+    // The teacher makes the first pupils: back on the menu the guest is at work, and the bar
+    // offers the question at once; once the last pupil goes, the menu is as it was.
+    QVERIFY(!dopoAvvio());
+    auto *menu = qobject_cast<FormMenu *>(m_nav->schermoCorrente());
+    QVERIFY(menu);
+    azione(menu, QStringLiteral("Alunni"))->trigger();
+    auto *alunni = qobject_cast<FormAlunni *>(m_nav->schermoCorrente());
+    QVERIFY(alunni);
+    alunni->campoNome()->setText(QStringLiteral("Ada"));
+    alunni->pulsanteAggiungi()->click();
+    azione(alunni, QStringLiteral("&Esci"))->trigger();
+    menu = qobject_cast<FormMenu *>(m_nav->schermoCorrente());
+    QVERIFY(menu);
+    QCOMPARE(menu->didascaliaChiLavora()->text(), QStringLiteral("Oggi lavora: Ospite"));
+    QAction *chi = azione(menu, QStringLiteral("Chi lavora oggi?"));
+    QVERIFY(chi);
+    chi->trigger();
+    auto *c = qobject_cast<FormChiLavora *>(m_nav->schermoCorrente());
+    QVERIFY(c);
+    QCOMPARE(c->voce(0)->text(), QStringLiteral("Ada"));
+    QTest::mouseClick(c->voce(c->voceOspite()), Qt::LeftButton);
+
+    menu = qobject_cast<FormMenu *>(m_nav->schermoCorrente());
+    QVERIFY(menu);
+    azione(menu, QStringLiteral("Alunni"))->trigger();
+    alunni = qobject_cast<FormAlunni *>(m_nav->schermoCorrente());
+    QVERIFY(alunni);
+    alunni->elenco()->setCurrentRow(0);
+    const auto si = rispondiAlMessaggio(QMessageBox::Yes);
+    alunni->pulsanteRimuovi()->click();
+    QVERIFY(si->visto);
+    azione(alunni, QStringLiteral("&Esci"))->trigger();
+    menu = qobject_cast<FormMenu *>(m_nav->schermoCorrente());
+    QVERIFY(menu);
+    QVERIFY(!menu->didascaliaChiLavora());
+    QVERIFY(!azione(menu, QStringLiteral("Chi lavora oggi?")));
 }
 
 void tst_FormChiLavora::sceltaNeiModi_data()
