@@ -27,9 +27,7 @@ QFont arial(qreal punti) { return Schermo::carattere("Arial", punti); }
 FormConfigura::FormConfigura(StatoApplicazione &stato)
     : m_stato(stato), m_imp(stato.impostazioni), m_acc(stato.accesso)
 {
-    costruisci(stato.alunno ? QStringLiteral("Modalità di input di ") + stato.chiLavora
-                            : QStringLiteral("Modalità di input"),
-               &FormConfigura::salvaETornaAlMenu);
+    costruisci(stato.alunno ? stato.chiLavora : QString(), &FormConfigura::salvaETornaAlMenu);
 }
 
 // The pupil at work has theirs in use: those are changed, so the change counts at once.
@@ -38,14 +36,14 @@ FormConfigura::FormConfigura(StatoApplicazione &stato, const Alunno &alunno)
       m_imp(alunno.id == stato.alunno ? stato.impostazioni : m_alunno->impostazioni),
       m_acc(alunno.id == stato.alunno ? stato.accesso : m_alunno->accesso)
 {
-    costruisci(QStringLiteral("Modalità di input di ") + alunno.nome,
-               &FormConfigura::salvaETornaAgliAlunni);
+    costruisci(alunno.nome, &FormConfigura::salvaETornaAgliAlunni);
 }
 
-void FormConfigura::costruisci(const QString &titolo, void (FormConfigura::*uscita)())
+void FormConfigura::costruisci(const QString &alunno, void (FormConfigura::*uscita)())
 {
     setObjectName(QStringLiteral("FormConfigura"));
-    setWindowTitle(titolo);
+    setWindowTitle(alunno.isEmpty() ? QStringLiteral("Modalità di input")
+                                    : QStringLiteral("Modalità di input di ") + alunno);
     auto *superficie = new QFrame(this);
     superficie->setFrameShape(QFrame::NoFrame);
     setCentralWidget(superficie);
@@ -78,6 +76,14 @@ void FormConfigura::costruisci(const QString &titolo, void (FormConfigura::*usci
     m_cursore->setObjectName(QStringLiteral("CheckDisabilitaMousePersonalizzato"));
     m_cursore->setFont(arial(14.25));
     m_cursore->setGeometry(420, 15, 340, 45);
+    // Full screen the title is not seen: whose settings these are stands on the screen.
+    if (!alunno.isEmpty()) {
+        m_perAlunno = new QLabel(QStringLiteral("Impostazioni di ") + alunno, superficie);
+        m_perAlunno->setObjectName(QStringLiteral("perAlunno"));
+        m_perAlunno->setFont(Schermo::carattere("Arial", 14.25, true));
+        m_perAlunno->setWordWrap(true);
+        m_perAlunno->setGeometry(420, 75, 340, 60);
+    }
     connect(m_cursore, &QCheckBox::clicked, this,
             [this](bool ticked) { m_imp.CursoreDiSistema = ticked; });
 

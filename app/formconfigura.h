@@ -57,6 +57,8 @@ class FormConfigura : public QMainWindow
     QLabel *etichettaAttesa() const { return m_testoAttesa; }
     QCheckBox *casellaLettura() const { return m_lettura; }
     QLabel *notaLettura() const { return m_notaLettura; }
+    // Whose settings these are, for a pupil (null for the guest's).
+    QLabel *didascaliaAlunno() const { return m_perAlunno; }
 
   Q_SIGNALS:
     void richiestoMenu();
@@ -66,8 +68,8 @@ class FormConfigura : public QMainWindow
     void showEvent(QShowEvent *e) override;
 
   private:
-    // `uscita` is what "Esci" does.
-    void costruisci(const QString &titolo, void (FormConfigura::*uscita)());
+    // `alunno`: whose settings they are (empty: the guest's); `uscita` is what "Esci" does.
+    void costruisci(const QString &alunno, void (FormConfigura::*uscita)());
     void mostraModalita();
     void sceltaColore();
     void mostraColore();
@@ -92,6 +94,7 @@ class FormConfigura : public QMainWindow
     QScrollBar *m_attesa = nullptr;
     QCheckBox *m_lettura = nullptr;
     QLabel *m_notaLettura = nullptr;
+    QLabel *m_perAlunno = nullptr;
 };
 
 // Shows the standard colour dialog: solid colours, starting on black, with 16 custom colours

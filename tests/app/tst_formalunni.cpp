@@ -16,6 +16,7 @@
 #include "helpers/richiestefinte.h"
 #include "helpers/schermi.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
@@ -235,6 +236,7 @@ void tst_FormAlunni::impostazioniDellAlunno()
     auto *c = qobject_cast<FormConfigura *>(navigatore.mostraConfiguraAlunno(nullptr, id));
     QVERIFY(c);
     QCOMPARE(c->windowTitle(), QStringLiteral("Modalità di input di Ada"));
+    QCOMPARE(c->didascaliaAlunno()->text(), QStringLiteral("Impostazioni di Ada"));
     QVERIFY(c->opzioneModalita(ModoFrecce)->isChecked());
     c->opzioneModalita(ModoScansioneAutomatica)->click();
     c->barraVelocita()->setValue(20);

@@ -287,6 +287,7 @@ void tst_FormChiLavora::ospite()
     auto *configura = qobject_cast<FormConfigura *>(m_nav->schermoCorrente());
     QVERIFY(configura);
     QCOMPARE(configura->windowTitle(), QStringLiteral("Modalità di input"));
+    QVERIFY(!configura->didascaliaAlunno());
     configura->barraVelocita()->setValue(20);
     configura->salvaETornaAlMenu();
     QVERIFY(contenuto(m_stato->percorsoImpostazioni()).contains(" 20 \r\n"));
@@ -310,6 +311,9 @@ void tst_FormChiLavora::impostazioniDellAlunnoInUso()
     auto *configura = qobject_cast<FormConfigura *>(m_nav->schermoCorrente());
     QVERIFY(configura);
     QCOMPARE(configura->windowTitle(), QStringLiteral("Modalità di input di Ada"));
+    QVERIFY(configura->didascaliaAlunno());
+    QVERIFY(configura->didascaliaAlunno()->isVisible());
+    QCOMPARE(configura->didascaliaAlunno()->text(), QStringLiteral("Impostazioni di Ada"));
     QVERIFY(configura->opzioneModalita(ModoScansioneManuale)->isChecked());
     configura->opzioneModalita(ModoFrecce)->click();
     configura->barraPausa()->setValue(7);
