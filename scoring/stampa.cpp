@@ -108,51 +108,50 @@ QString cartellaReportPdf()
     return QDir::homePath();
 }
 
-QString nomeReportPdf(const QString &testo, const QDateTime &quando)
+QString testoPerNomeFile(const QString &testo)
 {
     static const QString ammessi = QStringLiteral(" '-_.,()!&+");
-    QString titolo = testo.left(testo.indexOf(QRegularExpression(QStringLiteral("[\r\n]"))));
-    for (QChar &c : titolo) {
+    QString adatto = testo;
+    for (QChar &c : adatto) {
         if (!c.isLetterOrNumber() && !ammessi.contains(c))
             c = u' ';
     }
-    titolo = titolo.simplified().left(80).trimmed();
+    return adatto.simplified().left(80).trimmed();
+}
+
+QString nomeReportPdf(const QString &testo, const QDateTime &quando)
+{
+    const QString titolo =
+        testoPerNomeFile(testo.left(testo.indexOf(QRegularExpression(QStringLiteral("[\r\n]")))));
     QString nome = QStringLiteral("Report ");
     if (!titolo.isEmpty())
         nome += titolo + u' ';
     return nome + quando.toString(QStringLiteral("yyyy-MM-dd HH-mm")) + QStringLiteral(".pdf");
 }
 
-bool StampaReport(QTextEdit *report, int sinistro, int alto, int destro, int basso,
-                  const AmbienteStampa &ambiente)
+bool stampaOPdf(QWidget *finestra, const DocumentoStampa &documento, const TestiStampa &testi,
+                const QString &nomePdf, const AmbienteStampa &ambiente)
 {
-    const QString testo = report->toPlainText();
-    const QFont font = report->font();
     QString motivo;
     if (!QPrinterInfo::defaultPrinter().isNull()) {
         QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
-        printer.setDocName(QStringLiteral("Lessivo - report"));
-        if (stampaTesto(printer, testo, font, sinistro, alto, destro, basso))
+        printer.setDocName(testi.lavoro);
+        if (documento.stampa(printer))
             return true;
-        motivo = QStringLiteral("La stampa del report non è riuscita.");
+        motivo = testi.fallita;
     } else {
         motivo = QStringLiteral("Non è installata nessuna stampante.");
     }
 
-    QWidget *finestra = report->window();
-    if (!Messaggi::domanda(finestra, motivo + QStringLiteral("\r\nVuoi salvare il report come "
-                                                             "file PDF?")))
+    if (!Messaggi::domanda(finestra, motivo + QStringLiteral("\r\n") + testi.domandaPdf))
         return false;
-    const QDateTime quando = ambiente.adesso ? ambiente.adesso() : QDateTime::currentDateTime();
     const QString cartella = cartellaReportPdf();
-    const QString nome = nomeReportPdf(testo, quando);
-    const QString file =
-        ambiente.scegliFile
-            ? ambiente.scegliFile(finestra, cartella, nome)
-            : FinestraFile(finestra, FinestraSalva, QStringLiteral("Salva il report"), nome,
-                           QStringLiteral("Documento PDF") + QChar(u'\0') +
-                               QStringLiteral("*.pdf") + QChar(u'\0'),
-                           cartella, QStringLiteral("pdf"));
+    const QString file = ambiente.scegliFile
+                             ? ambiente.scegliFile(finestra, cartella, nomePdf)
+                             : FinestraFile(finestra, FinestraSalva, testi.titoloDialogo, nomePdf,
+                                            QStringLiteral("Documento PDF") + QChar(u'\0') +
+                                                QStringLiteral("*.pdf") + QChar(u'\0'),
+                                            cartella, QStringLiteral("pdf"));
     if (file.isEmpty())
         return false;
     const QFileInfo scritto(file.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)
@@ -161,15 +160,51 @@ bool StampaReport(QTextEdit *report, int sinistro, int alto, int destro, int bas
     QPrinter pdf(QPrinter::HighResolution);
     pdf.setOutputFormat(QPrinter::PdfFormat);
     pdf.setOutputFileName(scritto.filePath());
-    if (!stampaTesto(pdf, testo, font, sinistro, alto, destro, basso)) {
+    if (!documento.stampa(pdf)) {
         Messaggi::errore(finestra, QStringLiteral("Non è stato possibile salvare il file %1.")
                                        .arg(QDir::toNativeSeparators(scritto.filePath())));
         return false;
     }
-    // Nothing else shows where the report went: the teacher is told the file and its folder.
+    // Nothing else shows where the document went: the teacher is told the file and its folder.
     Messaggi::informazione(
-        finestra, QStringLiteral("Il report è stato salvato nel file PDF \"%1\" nella "
-                                 "cartella \"%2\".")
-                      .arg(scritto.fileName(), QDir::toNativeSeparators(scritto.absolutePath())));
+        finestra,
+        testi.salvato.arg(scritto.fileName(), QDir::toNativeSeparators(scritto.absolutePath())));
     return true;
+}
+
+namespace {
+
+// The report box's text as running text, in its font, within the margins.
+class TestoStampato : public DocumentoStampa
+{
+  public:
+    TestoStampato(const QString &testo, const QFont &font, int sinistro, int alto, int destro,
+                  int basso)
+        : m_testo(testo), m_font(font), m_sinistro(sinistro), m_alto(alto), m_destro(destro),
+          m_basso(basso)
+    {}
+    bool stampa(QPrinter &printer) const override
+    {
+        return stampaTesto(printer, m_testo, m_font, m_sinistro, m_alto, m_destro, m_basso);
+    }
+
+  private:
+    QString m_testo;
+    QFont m_font;
+    int m_sinistro, m_alto, m_destro, m_basso;
+};
+
+} // namespace
+
+bool StampaReport(QTextEdit *report, int sinistro, int alto, int destro, int basso,
+                  const AmbienteStampa &ambiente)
+{
+    const QString testo = report->toPlainText();
+    const TestoStampato documento(testo, report->font(), sinistro, alto, destro, basso);
+    const TestiStampa testi{
+        QStringLiteral("Lessivo - report"), QStringLiteral("La stampa del report non è riuscita."),
+        QStringLiteral("Vuoi salvare il report come file PDF?"), QStringLiteral("Salva il report"),
+        QStringLiteral("Il report è stato salvato nel file PDF \"%1\" nella cartella \"%2\".")};
+    return stampaOPdf(report->window(), documento, testi, nomeReportPdf(testo, ambiente.ora()),
+                      ambiente);
 }
