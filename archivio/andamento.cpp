@@ -80,7 +80,8 @@ std::optional<Andamento> leggiAndamento(Archivio &archivio, qint64 alunno, const
                                   QDate::fromString(q.value(1).toString(), Qt::ISODate),
                                   q.value(2).toInt(), q.value(3).toInt(), q.value(4).toDouble()};
 
-    q.prepare(QStringLiteral("SELECT %1, count(t.id), coalesce(sum(t.giusto), 0)"
+    q.prepare(QStringLiteral("SELECT %1, count(t.id), coalesce(sum(t.giusto), 0),"
+                             " coalesce(max(t.quando), 0)"
                              " FROM visite v LEFT JOIN turni t ON t.visita = v.id"
                              " WHERE v.alunno = ? AND v.inizio >= ? AND v.inizio < ?"
                              " GROUP BY v.id ORDER BY v.inizio, v.id")
@@ -88,7 +89,8 @@ std::optional<Andamento> leggiAndamento(Archivio &archivio, qint64 alunno, const
     if (!esegui(archivio, q, alunno, periodo))
         return std::nullopt;
     while (q.next())
-        a.visite << RigaVisita{visitaDa(q, 0), q.value(7).toInt(), q.value(8).toInt()};
+        a.visite << RigaVisita{visitaDa(q, 0), q.value(7).toInt(), q.value(8).toInt(),
+                               q.value(9).toLongLong()};
 
     q.prepare(QStringLiteral("SELECT v.esercizio, t.frase, sum(t.giusto = 0) AS sbagliate,"
                              " sum(t.errati) AS errati, count(*)"

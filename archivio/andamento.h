@@ -36,6 +36,9 @@ struct RigaVisita {
     VisitaEsercizio visita;
     int turni = 0;
     int giusti = 0;
+    qint64 ultimoTurno = 0; // when its last turn ended; 0 without turns
+    // The end of the visit; for one never closed (a program killed), the end of its last turn.
+    qint64 fine() const { return visita.fine ? visita.fine : ultimoTurno; }
 };
 
 struct FraseSbagliata {

@@ -170,6 +170,7 @@ void tst_Andamento::visite()
     QCOMPARE(v.at(0).visita.fine, alle(3, 4, 9, 3) + 500);
     QCOMPARE(v.at(0).turni, 3);
     QCOMPARE(v.at(0).giusti, 2);
+    QCOMPARE(v.at(0).ultimoTurno, alle(3, 4, 9, 3));
     QCOMPARE(v.at(1).visita.esercizio, kRiconosci);
     QCOMPARE(v.at(1).visita.modo, ModoFrecce);
     QCOMPARE(v.at(2).visita.inizio, alle(3, 5, 23, 30));
