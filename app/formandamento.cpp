@@ -1,0 +1,340 @@
+#include "formandamento.h"
+
+#include "app/foglioandamento.h"
+#include "app/graficoandamento.h"
+#include "archivio/archivio.h"
+#include "archivio/esportazionecsv.h"
+#include "platform/finestrafile.h"
+#include "platform/messaggi.h"
+#include "platform/schermo.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QFont arial(qreal punti, bool grassetto = false)
+{
+    return Schermo::carattere("Arial", punti, grassetto);
+}
+
+QTableWidget *tabella(QWidget *genitore, const char *oggetto, const QString &nome,
+                      const QStringList &colonne)
+{
+    auto *t = new QTableWidget(0, int(colonne.size()), genitore);
+    t->setObjectName(QLatin1String(oggetto));
+    t->setAccessibleName(nome);
+    t->setHorizontalHeaderLabels(colonne);
+    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    t->setSelectionBehavior(QAbstractItemView::SelectRows);
+    t->setAlternatingRowColors(true);
+    t->setWordWrap(false);
+    t->verticalHeader()->setVisible(false);
+    t->setFont(arial(10));
+    t->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    t->verticalHeader()->setDefaultSectionSize(t->fontMetrics().height() + 6);
+    // The first column (the exercise, the sentence) takes the room the numbers leave.
+    t->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    t->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    return t;
+}
+
+QTableWidgetItem *cella(const QString &testo, bool numero = false)
+{
+    auto *c = new QTableWidgetItem(testo);
+    if (numero)
+        c->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    else
+        c->setToolTip(testo); // whole, where the column cuts it
+    return c;
+}
+
+QTableWidgetItem *cella(int numero) { return cella(QString::number(numero), true); }
+
+QLabel *titolo(const QString &testo, QWidget *genitore)
+{
+    auto *l = new QLabel(testo, genitore);
+    l->setFont(arial(11, true));
+    return l;
+}
+
+} // namespace
+
+FormAndamento::FormAndamento(Archivio &archivio, const Alunno &alunno, QWidget *parent,
+                             AmbienteAndamento ambiente)
+    : QDialog(parent), m_archivio(archivio), m_alunno(alunno), m_ambiente(std::move(ambiente))
+{
+    setObjectName(QStringLiteral("FormAndamento"));
+    const QString chi = alunno.classe.isEmpty()
+                            ? alunno.nome
+                            : QStringLiteral("%1 (%2)").arg(alunno.nome, alunno.classe);
+    setWindowTitle(QStringLiteral("Andamento di %1").arg(chi));
+    setAccessibleName(windowTitle());
+    setFont(arial(10));
+
+    auto *periodo = new QHBoxLayout;
+    auto *etichettaPeriodo = new QLabel(QStringLiteral("&Periodo:"), this);
+    m_scelta = new QComboBox(this);
+    m_scelta->setObjectName(QStringLiteral("periodo"));
+    m_scelta->setAccessibleName(QStringLiteral("Periodo"));
+    m_scelta->addItems({QStringLiteral("Ultima settimana"), QStringLiteral("Ultimo mese"),
+                        QStringLiteral("Anno scolastico"), QStringLiteral("Altro periodo")});
+    etichettaPeriodo->setBuddy(m_scelta);
+    const auto campoData = [this](const char *oggetto, const QString &nome) {
+        auto *d = new QDateEdit(this);
+        d->setObjectName(QLatin1String(oggetto));
+        d->setAccessibleName(nome);
+        d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+        d->setCalendarPopup(true);
+        return d;
+    };
+    m_dal = campoData("dal", QStringLiteral("Dal giorno"));
+    m_al = campoData("al", QStringLiteral("Al giorno"));
+    auto *etichettaDal = new QLabel(QStringLiteral("&dal"), this);
+    etichettaDal->setBuddy(m_dal);
+    auto *etichettaAl = new QLabel(QStringLiteral("&al"), this);
+    etichettaAl->setBuddy(m_al);
+    periodo->addWidget(etichettaPeriodo);
+    periodo->addWidget(m_scelta);
+    periodo->addSpacing(12);
+    periodo->addWidget(etichettaDal);
+    periodo->addWidget(m_dal);
+    periodo->addWidget(etichettaAl);
+    periodo->addWidget(m_al);
+    periodo->addStretch();
+
+    m_grafico = new GraficoAndamento(Qt::Horizontal, this);
+
+    m_sessioni =
+        tabella(this, "sessioni", QStringLiteral("Sessioni"),
+                {QStringLiteral("Esercizio"), QStringLiteral("Inizio"), QStringLiteral("Fine"),
+                 QStringLiteral("Frasi"), QStringLiteral("Giuste")});
+    m_frasi =
+        tabella(this, "frasi", QStringLiteral("Frasi più sbagliate"),
+                {QStringLiteral("Frase"), QStringLiteral("Esercizio"), QStringLiteral("Sbagliata"),
+                 QStringLiteral("Proposta"), QStringLiteral("Tentativi errati")});
+    auto *tabelle = new QHBoxLayout;
+    const auto colonna = [this, tabelle](const QString &testo, QTableWidget *t, int quota) {
+        auto *c = new QVBoxLayout;
+        QLabel *l = titolo(testo, this);
+        l->setBuddy(t);
+        c->addWidget(l);
+        c->addWidget(t);
+        tabelle->addLayout(c, quota);
+    };
+    colonna(QStringLiteral("&Sessioni"), m_sessioni, 4);
+    colonna(QStringLiteral("&Frasi più sbagliate"), m_frasi, 5);
+    // The sentence and its exercise share what the numbers leave.
+    m_frasi->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+
+    m_riepilogo = new QLabel(this);
+    m_riepilogo->setObjectName(QStringLiteral("riepilogo"));
+    m_riepilogo->setWordWrap(true);
+    m_stampa = new QPushButton(QStringLiteral("S&tampa"), this);
+    m_stampa->setObjectName(QStringLiteral("stampa"));
+    m_esporta = new QPushButton(QStringLiteral("&Esporta CSV"), this);
+    m_esporta->setObjectName(QStringLiteral("esporta"));
+    m_esporta->setToolTip(QStringLiteral("Tutti i risultati dell'alunno, di ogni periodo, in un "
+                                         "file che si apre con un foglio di calcolo"));
+    auto *chiudi = new QPushButton(QStringLiteral("&Chiudi"), this);
+    chiudi->setObjectName(QStringLiteral("chiudi"));
+    for (QPushButton *b : {m_stampa, m_esporta, chiudi}) {
+        b->setAccessibleName(b->text().remove(u'&'));
+        b->setAutoDefault(false);
+    }
+    auto *pulsanti = new QHBoxLayout;
+    pulsanti->addWidget(m_riepilogo, 1);
+    pulsanti->addWidget(m_stampa);
+    pulsanti->addWidget(m_esporta);
+    pulsanti->addWidget(chiudi);
+
+    auto *tutto = new QVBoxLayout(this);
+    tutto->addLayout(periodo);
+    tutto->addWidget(m_grafico, 3);
+    tutto->addLayout(tabelle, 2);
+    tutto->addLayout(pulsanti);
+    resize(1000, 720);
+
+    connect(m_scelta, &QComboBox::currentIndexChanged, this, &FormAndamento::sceltaCambiata);
+    connect(m_dal, &QDateEdit::dateChanged, this, &FormAndamento::dateCambiate);
+    connect(m_al, &QDateEdit::dateChanged, this, &FormAndamento::dateCambiate);
+    connect(m_stampa, &QPushButton::clicked, this, &FormAndamento::stampa);
+    connect(m_esporta, &QPushButton::clicked, this, &FormAndamento::esporta);
+    connect(chiudi, &QPushButton::clicked, this, &QDialog::accept);
+
+    scegliPeriodo(UltimoMese);
+}
+
+QDate FormAndamento::oggi() const { return m_ambiente.stampa.ora().date(); }
+
+void FormAndamento::scegliPeriodo(SceltaPeriodo scelta)
+{
+    const QSignalBlocker blocco(m_scelta);
+    m_scelta->setCurrentIndex(scelta);
+    sceltaCambiata();
+}
+
+void FormAndamento::scegliDate(QDate dal, QDate al)
+{
+    {
+        const QSignalBlocker bloccoDal(m_dal);
+        const QSignalBlocker bloccoAl(m_al);
+        m_dal->setDate(dal);
+        m_al->setDate(al);
+    }
+    dateCambiate();
+}
+
+void FormAndamento::sceltaCambiata()
+{
+    Periodo p;
+    switch (m_scelta->currentIndex()) {
+    case UltimaSettimana:
+        p = Periodo::ultimaSettimana(oggi());
+        break;
+    case UltimoMese:
+        p = Periodo::ultimoMese(oggi());
+        break;
+    case AnnoScolastico:
+        p = Periodo::annoScolastico(oggi());
+        break;
+    default:
+        // The dates shown stay, now the teacher's own.
+        aggiorna();
+        return;
+    }
+    const QSignalBlocker bloccoDal(m_dal);
+    const QSignalBlocker bloccoAl(m_al);
+    m_dal->setDate(p.dal);
+    m_al->setDate(p.al);
+    aggiorna();
+}
+
+void FormAndamento::dateCambiate()
+{
+    {
+        const QSignalBlocker blocco(m_scelta);
+        m_scelta->setCurrentIndex(AltroPeriodo);
+    }
+    aggiorna();
+}
+
+Periodo FormAndamento::periodo() const
+{
+    // Dates given the wrong way round still name a period.
+    const QDate a = m_dal->date();
+    const QDate b = m_al->date();
+    return a <= b ? Periodo{a, b} : Periodo{b, a};
+}
+
+QString FormAndamento::descrizionePeriodo() const
+{
+    const Periodo p = periodo();
+    const QString date = QStringLiteral("dal %1 al %2")
+                             .arg(p.dal.toString(QStringLiteral("dd/MM/yyyy")),
+                                  p.al.toString(QStringLiteral("dd/MM/yyyy")));
+    return m_scelta->currentIndex() == AltroPeriodo ? date.at(0).toUpper() + date.mid(1)
+                                                    : m_scelta->currentText() + u':' + u' ' + date;
+}
+
+void FormAndamento::aggiorna()
+{
+    const Periodo p = periodo();
+    const std::optional<Andamento> letto = leggiAndamento(m_archivio, m_alunno.id, p);
+    m_andamento = letto.value_or(Andamento{});
+    // A school year not over yet is drawn up to today: the days still to come would only
+    // squeeze the ones played.
+    const QDate fine = p.dal <= oggi() && oggi() < p.al ? oggi() : p.al;
+    m_grafico->mostra(m_andamento.punti, p.dal, fine);
+
+    const auto quando = [](qint64 ms, bool soloOra) {
+        const QDateTime t = QDateTime::fromMSecsSinceEpoch(ms);
+        return t.toString(soloOra ? QStringLiteral("HH:mm") : QStringLiteral("dd/MM/yyyy HH:mm"));
+    };
+    m_sessioni->setRowCount(int(m_andamento.visite.size()));
+    for (int i = 0; i < m_andamento.visite.size(); ++i) {
+        const RigaVisita &v = m_andamento.visite.at(i);
+        const qint64 fineVisita = v.fine();
+        const bool stessoGiorno = QDateTime::fromMSecsSinceEpoch(fineVisita).date() ==
+                                  QDateTime::fromMSecsSinceEpoch(v.visita.inizio).date();
+        m_sessioni->setItem(i, 0, cella(v.visita.esercizio));
+        m_sessioni->setItem(i, 1, cella(quando(v.visita.inizio, false)));
+        m_sessioni->setItem(i, 2, cella(fineVisita ? quando(fineVisita, stessoGiorno) : QString()));
+        m_sessioni->setItem(i, 3, cella(v.turni));
+        m_sessioni->setItem(i, 4, cella(v.giusti));
+    }
+    m_frasi->setRowCount(int(m_andamento.frasi.size()));
+    for (int i = 0; i < m_andamento.frasi.size(); ++i) {
+        const FraseSbagliata &f = m_andamento.frasi.at(i);
+        m_frasi->setItem(i, 0, cella(f.frase));
+        m_frasi->setItem(i, 1, cella(f.esercizio));
+        m_frasi->setItem(i, 2, cella(f.sbagliate));
+        m_frasi->setItem(i, 3, cella(f.turni));
+        m_frasi->setItem(i, 4, cella(f.errati));
+    }
+    m_riepilogo->setText(
+        letto ? testoRiepilogo(m_andamento)
+              : QStringLiteral("Non è stato possibile leggere l'andamento dal "
+                               "file %1. %2")
+                    .arg(QDir::toNativeSeparators(m_archivio.percorso()), m_archivio.ultimoMotivo())
+                    .trimmed());
+}
+
+bool FormAndamento::stampa()
+{
+    const QDateTime adesso = m_ambiente.stampa.ora();
+    const FoglioAndamento foglio(m_alunno, descrizionePeriodo(), m_andamento,
+                                 m_grafico->primoGiorno(), m_grafico->ultimoGiorno(), adesso);
+    return stampaOPdf(this, foglio, FoglioAndamento::testi(),
+                      FoglioAndamento::nomePdf(m_alunno, adesso), m_ambiente.stampa);
+}
+
+QString FormAndamento::nomeCsv(const Alunno &alunno, QDate oggi)
+{
+    QString nome = QStringLiteral("Risultati ");
+    const QString chi = testoPerNomeFile(alunno.nome);
+    if (!chi.isEmpty())
+        nome += chi + u' ';
+    return nome + oggi.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(".csv");
+}
+
+bool FormAndamento::esporta()
+{
+    const QString cartella = cartellaReportPdf();
+    const QString nome = nomeCsv(m_alunno, oggi());
+    const QString scelto =
+        m_ambiente.scegliCsv
+            ? m_ambiente.scegliCsv(this, cartella, nome)
+            : FinestraFile(this, FinestraSalva, QStringLiteral("Esporta CSV"), nome,
+                           QStringLiteral("File CSV") + QChar(u'\0') + QStringLiteral("*.csv") +
+                               QChar(u'\0'),
+                           cartella, QStringLiteral("csv"));
+    if (scelto.isEmpty())
+        return false;
+    const QString percorso = QDir::fromNativeSeparators(scelto);
+    const QFileInfo file(percorso.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive)
+                             ? percorso
+                             : percorso + QStringLiteral(".csv"));
+    QString motivo;
+    if (!esportaCsv(m_archivio, m_alunno, file.filePath(), &motivo)) {
+        Messaggi::errore(this, QStringLiteral("Non è stato possibile salvare il file CSV \"%1\".%2")
+                                   .arg(QDir::toNativeSeparators(file.filePath()),
+                                        motivo.isEmpty() ? QString() : u' ' + motivo));
+        return false;
+    }
+    Messaggi::informazione(
+        this,
+        QStringLiteral("I risultati di %1 sono stati salvati nel file CSV \"%2\" nella "
+                       "cartella \"%3\".")
+            .arg(m_alunno.nome, file.fileName(), QDir::toNativeSeparators(file.absolutePath())));
+    return true;
+}

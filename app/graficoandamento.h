@@ -1,0 +1,43 @@
+#pragma once
+// A pupil's progress drawn over the days of a period: one chart of the share of right answers,
+// one of the time per sentence, with a line for each exercise in the same colour in both. A day
+// is a place on the horizontal axis, counted from the first day shown, so that a change to or
+// from summer time moves no point.
+
+#include "archivio/andamento.h"
+
+#include <QDate>
+#include <QList>
+#include <QWidget>
+
+class QChart;
+class QChartView;
+
+class GraficoAndamento : public QWidget
+{
+    Q_OBJECT
+  public:
+    // The two charts side by side (Qt::Horizontal) or one above the other.
+    explicit GraficoAndamento(Qt::Orientation disposizione, QWidget *parent = nullptr);
+
+    // The points of the days from `dal` to `al`, both shown; a point outside them is left out.
+    void mostra(const QList<PuntoAndamento> &punti, QDate dal, QDate al);
+
+    QChartView *vistaGiusti() const { return m_vistaGiusti; }
+    QChartView *vistaTempi() const { return m_vistaTempi; }
+    QDate primoGiorno() const { return m_dal; }
+    QDate ultimoGiorno() const { return m_al; }
+    // Where a day stands on the horizontal axis.
+    double ascissa(QDate giorno) const { return double(m_dal.daysTo(giorno)); }
+    // The colour of an exercise's line: fixed by its place in the main menu, so that the teacher
+    // finds it again from one period and one pupil to the next.
+    static QColor colore(const QString &esercizio);
+
+  private:
+    void prepara(QChart *grafico, const QString &titolo, const QString &titoloValori);
+
+    QChartView *m_vistaGiusti = nullptr;
+    QChartView *m_vistaTempi = nullptr;
+    QDate m_dal;
+    QDate m_al;
+};
