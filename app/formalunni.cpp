@@ -1,5 +1,6 @@
 #include "formalunni.h"
 
+#include "app/formandamento.h"
 #include "archivio/archivio.h"
 #include "core/statoapplicazione.h"
 #include "platform/essresizer.h"
@@ -71,13 +72,14 @@ FormAlunni::FormAlunni(StatoApplicazione &stato)
     m_rinomina = pulsante("Rinomina", "rinomina", 600, 170, &FormAlunni::rinomina);
     m_rimuovi = pulsante("Rimuovi", "rimuovi", 420, 220, &FormAlunni::rimuovi);
     m_modalita = pulsante("Modalità di input", "modalita", 600, 220, &FormAlunni::modalita);
+    m_andamento = pulsante("Andamento", "andamento", 420, 270, &FormAlunni::andamento);
 
     m_nota = new QLabel(cornice);
     m_nota->setObjectName(QStringLiteral("nota"));
     m_nota->setFont(arial(11));
     m_nota->setWordWrap(true);
     m_nota->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_nota->setGeometry(420, 280, 350, 210);
+    m_nota->setGeometry(420, 330, 350, 160);
 
     QAction *esci = menuBar()->addAction(QStringLiteral("&Esci"));
     connect(esci, &QAction::triggered, this, &FormAlunni::richiestoMenu);
@@ -127,6 +129,7 @@ void FormAlunni::sceltaCambiata()
     m_rinomina->setEnabled(id != 0);
     m_rimuovi->setEnabled(id != 0);
     m_modalita->setEnabled(id != 0);
+    m_andamento->setEnabled(id != 0);
     if (id == 0)
         return;
     for (const Alunno &a : m_archivio->alunni().value_or(QList<Alunno>{}))
@@ -207,4 +210,17 @@ void FormAlunni::modalita()
 {
     if (const qint64 id = scelto())
         Q_EMIT richiestaModalita(id);
+}
+
+void FormAlunni::andamento()
+{
+    const qint64 id = scelto();
+    for (const Alunno &a : m_archivio->alunni().value_or(QList<Alunno>{})) {
+        if (a.id != id)
+            continue;
+        auto *f = new FormAndamento(*m_archivio, a, this);
+        f->setAttribute(Qt::WA_DeleteOnClose);
+        f->setWindowModality(Qt::WindowModal);
+        f->show();
+    }
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The teacher's screen of the pupils: the list of them, and a pupil added (with the settings in
 // use as their own to start from), renamed or removed with all their results after a question,
-// and their own input settings changed on "Modalità di input".
+// and their own input settings changed on "Modalità di input"; "Andamento" shows their progress.
 // A teacher's screen like the editors: mouse and keyboard. Until the first pupil is added no
 // store is made, and the program works for everyone as it always has.
 
@@ -24,6 +24,8 @@ class FormAlunni : public QMainWindow
     void rinomina();
     void rimuovi();
     void modalita();
+    // The progress of the pupil chosen, in a dialog over this screen.
+    void andamento();
 
     QListWidget *elenco() const { return m_elenco; }
     QLineEdit *campoNome() const { return m_nome; }
@@ -32,6 +34,7 @@ class FormAlunni : public QMainWindow
     QPushButton *pulsanteRinomina() const { return m_rinomina; }
     QPushButton *pulsanteRimuovi() const { return m_rimuovi; }
     QPushButton *pulsanteModalita() const { return m_modalita; }
+    QPushButton *pulsanteAndamento() const { return m_andamento; }
     Archivio &archivio() const { return *m_archivio; }
 
   Q_SIGNALS:
@@ -55,5 +58,6 @@ class FormAlunni : public QMainWindow
     QPushButton *m_rinomina = nullptr;
     QPushButton *m_rimuovi = nullptr;
     QPushButton *m_modalita = nullptr;
+    QPushButton *m_andamento = nullptr;
     QLabel *m_nota = nullptr;
 };

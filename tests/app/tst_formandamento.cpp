@@ -6,12 +6,15 @@
 // machine's, and "today" is fixed.
 
 #include "app/foglioandamento.h"
+#include "app/formalunni.h"
 #include "app/formandamento.h"
 #include "app/graficoandamento.h"
 #include "archivio/andamento.h"
 #include "archivio/archivio.h"
 #include "archivio/esportazionecsv.h"
+#include "core/statoapplicazione.h"
 #include "helpers/dialoghi.h"
+#include "helpers/navigazionefinta.h"
 #include "helpers/schermi.h"
 #include "lists/testo.h"
 
@@ -22,6 +25,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineSeries>
+#include <QListWidget>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
@@ -129,6 +133,7 @@ class tst_FormAndamento : public QObject
     void csvEsportato();
     void csvAnnullato();
     void csvDiscoPieno();
+    void dalleSchermataAlunni();
 
   private:
     void gioca(qint64 alunno, const QString &esercizio, qint64 inizio, const QList<Turno> &turni,
@@ -564,6 +569,31 @@ void tst_FormAndamento::csvDiscoPieno()
                  .entryList({QStringLiteral("*.csv"), QStringLiteral(".*.lessivo-*")},
                             QDir::Files | QDir::Hidden),
              QStringList());
+}
+
+void tst_FormAndamento::dalleSchermataAlunni()
+{
+    // "Andamento" on the pupils' screen opens the progress of the pupil chosen, over it.
+    StatoApplicazione stato(m_dir->filePath(QStringLiteral("prog")), m_dir->path() + u'/');
+    NavigazioneFinta finta;
+    auto *alunni = new FormAlunni(stato, finta);
+    alunni->setAttribute(Qt::WA_DeleteOnClose);
+    alunni->show();
+    QCOMPARE(alunni->elenco()->count(), 2);
+    QVERIFY(!alunni->pulsanteAndamento()->isEnabled());
+    alunni->elenco()->setCurrentRow(0);
+    QVERIFY(alunni->pulsanteAndamento()->isEnabled());
+    alunni->pulsanteAndamento()->click();
+    auto *f = alunni->findChild<FormAndamento *>();
+    QVERIFY(f);
+    QVERIFY(f->isVisible());
+    QCOMPARE(f->windowModality(), Qt::WindowModal);
+    QCOMPARE(f->alunno().id, m_alunno.id);
+    QCOMPARE(f->windowTitle(), QStringLiteral("Andamento di Giò (3ª B)"));
+    QCOMPARE(f->sceltaPeriodo()->currentText(), QStringLiteral("Ultimo mese"));
+    f->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!alunni->findChild<FormAndamento *>());
 }
 
 namespace {
