@@ -96,6 +96,8 @@ GraficoAndamento::GraficoAndamento(Qt::Orientation disposizione, QWidget *parent
         v->setObjectName(QLatin1String(oggetto));
         v->setAccessibleName(titolo);
         v->setRenderHint(QPainter::Antialiasing);
+        // Nothing in a chart takes the keyboard: Tab goes on to the tables.
+        v->setFocusPolicy(Qt::NoFocus);
         v->setMinimumSize(320, 240);
         prepara(v->chart(), titolo, titoloValori);
         scatola->addWidget(v);
