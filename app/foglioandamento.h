@@ -8,7 +8,7 @@
 
 #include "archivio/alunno.h"
 #include "archivio/andamento.h"
-#include "scoring/stampa.h"
+#include "platform/stampa.h"
 
 #include <QDateTime>
 #include <QList>

@@ -6,7 +6,7 @@
 
 #include "archivio/alunno.h"
 #include "archivio/andamento.h"
-#include "scoring/stampa.h"
+#include "platform/stampa.h"
 
 #include <QDate>
 #include <QDialog>

@@ -1,7 +1,7 @@
 // Prints a report of 5,000 lines to PDF with the report's margins: target under 1 s.
 // Usage: bench_stampa [output.pdf]
 
-#include "scoring/stampa.h"
+#include "platform/stampa.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -9,7 +9,7 @@
 #include "platform/immagini.h"
 #include "platform/messaggi.h"
 #include "platform/schermo.h"
-#include "stampa.h"
+#include "platform/stampa.h"
 #include "suoni.h"
 
 #include <QLabel>

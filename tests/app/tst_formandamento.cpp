@@ -14,7 +14,6 @@
 #include "archivio/esportazionecsv.h"
 #include "core/statoapplicazione.h"
 #include "helpers/dialoghi.h"
-#include "helpers/navigazionefinta.h"
 #include "helpers/schermi.h"
 #include "lists/testo.h"
 
@@ -575,8 +574,7 @@ void tst_FormAndamento::dalleSchermataAlunni()
 {
     // "Andamento" on the pupils' screen opens the progress of the pupil chosen, over it.
     StatoApplicazione stato(m_dir->filePath(QStringLiteral("prog")), m_dir->path() + u'/');
-    NavigazioneFinta finta;
-    auto *alunni = new FormAlunni(stato, finta);
+    auto *alunni = new FormAlunni(stato);
     alunni->setAttribute(Qt::WA_DeleteOnClose);
     alunni->show();
     QCOMPARE(alunni->elenco()->count(), 2);

@@ -1,5 +1,5 @@
 #include "helpers/dialoghi.h"
-#include "scoring/stampa.h"
+#include "platform/stampa.h"
 
 #include <QDir>
 #include <QFileDialog>
