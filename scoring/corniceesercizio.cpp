@@ -28,9 +28,9 @@ CorniceEsercizio::CorniceEsercizio(QMainWindow *schermo, QWidget *superficie,
     QStatusBar *bar = schermo->statusBar();
     bar->setObjectName(QStringLiteral("StatusBar1"));
     bar->setSizeGripEnabled(false);
-    m_pannello1 = new QLabel(bar);
-    m_pannello2 = new QLabel(bar);
-    for (QLabel *p : {m_pannello1, m_pannello2}) {
+    m_pannelloEsatti = new QLabel(bar);
+    m_pannelloErrati = new QLabel(bar);
+    for (QLabel *p : {m_pannelloEsatti, m_pannelloErrati}) {
         p->setMinimumWidth(160);
         p->setFrameShape(QFrame::StyledPanel);
         p->setFont(Schermo::carattere("Arial", 12, false));
@@ -123,10 +123,12 @@ void CorniceEsercizio::Azzera() { m_punteggio->azzera(); }
 
 void CorniceEsercizio::aggiornaPannelli()
 {
-    m_pannello1->setText(QStringLiteral("Esatti ") + QString::number(m_punteggio->NumeroEsatti()));
-    m_pannello2->setText(QStringLiteral("Errati ") + QString::number(m_punteggio->NumeroErrati()));
-    m_pannello1->setAccessibleName(m_pannello1->text());
-    m_pannello2->setAccessibleName(m_pannello2->text());
+    m_pannelloEsatti->setText(QStringLiteral("Esatti ") +
+                              QString::number(m_punteggio->NumeroEsatti()));
+    m_pannelloErrati->setText(QStringLiteral("Errati ") +
+                              QString::number(m_punteggio->NumeroErrati()));
+    m_pannelloEsatti->setAccessibleName(m_pannelloEsatti->text());
+    m_pannelloErrati->setAccessibleName(m_pannelloErrati->text());
 }
 
 void CorniceEsercizio::contaGiusto() { m_punteggio->contaGiusto(); }

@@ -89,7 +89,7 @@ class CorniceEsercizio : public QObject
     // one of its own (the word order), which stays the screen's.
     Punteggio *punteggio() const { return m_punteggio; }
     void usaPunteggio(Punteggio &punteggio);
-    QLabel *pannelloPunteggio(int i) const { return i == 0 ? m_pannello1 : m_pannello2; }
+    QLabel *pannelloPunteggio(int i) const { return i == 0 ? m_pannelloEsatti : m_pannelloErrati; }
     QPushButton *pulsanteAvanti() const { return m_avanti; }
     PannelloCoprente *pannelloReport() const { return m_pannelloReport; }
     QTextEdit *testoReport() const { return m_testoReport; }
@@ -119,8 +119,8 @@ class CorniceEsercizio : public QObject
     RegistroReport m_report;
     bool m_avantiAcceso = false;
 
-    QLabel *m_pannello1 = nullptr;
-    QLabel *m_pannello2 = nullptr;
+    QLabel *m_pannelloEsatti = nullptr;
+    QLabel *m_pannelloErrati = nullptr;
     QPushButton *m_avanti = nullptr;
     // Made once: a new icon at every draw would leave its pictures behind in the pixmap cache.
     QIcon m_iconaAvanti;

@@ -74,8 +74,8 @@ SchermoAbbina::SchermoAbbina(ContestoEsercizio &contesto, bool scansione)
         Colori::sfondo(r, Qt::white);
         r->setAccetta(!scansione);
         connect(r, &BersaglioRilascio::rilasciata, this,
-                [this, i](int carta) { dropSuRiga(carta, i); });
-        m_righe[size_t(i)] = r;
+                [this, i](int carta) { dropSuBersaglio(carta, i); });
+        m_bersagli[size_t(i)] = r;
 
         auto *c = new CartaTrascinabile(i, superficie());
         c->setObjectName(QStringLiteral("Label3_%1").arg(i));
@@ -93,8 +93,8 @@ SchermoAbbina::SchermoAbbina(ContestoEsercizio &contesto, bool scansione)
         m_carte[size_t(i)] = c;
     }
     if (scansione) {
-        m_evidenziatoreSoggetto = creaEvidenziatore(QStringLiteral("Shape1"), kBordoSoggetto);
-        m_evidenziatoreRiga = creaEvidenziatore(QStringLiteral("Shape2"), kBordoPredicato);
+        m_evidenziatoreCarta = creaEvidenziatore(QStringLiteral("Shape1"), kBordoSoggetto);
+        m_evidenziatoreBersaglio = creaEvidenziatore(QStringLiteral("Shape2"), kBordoPredicato);
     }
     creaOpzioni();
     apri(m_turno);
@@ -102,32 +102,32 @@ SchermoAbbina::SchermoAbbina(ContestoEsercizio &contesto, bool scansione)
 
 void SchermoAbbina::creaOpzioni()
 {
-    m_mnuOpzioni =
+    m_voceOpzioni =
         cornice()->aggiungiVoce(QStringLiteral("Opzioni "), CorniceEsercizio::Voce::CambiaLista);
-    m_mnuOpzioni->setObjectName(QStringLiteral("mnuOpzioni"));
-    connect(m_mnuOpzioni, &QAction::triggered, this, &SchermoAbbina::apriOpzioni);
+    m_voceOpzioni->setObjectName(QStringLiteral("mnuOpzioni"));
+    connect(m_voceOpzioni, &QAction::triggered, this, &SchermoAbbina::apriOpzioni);
 
-    m_opzioni = new PannelloCoprente(QStringLiteral("FrameOpzioni"), this);
-    m_opzioni->setAccessibleName(QStringLiteral("Opzioni"));
+    m_pannelloOpzioni = new PannelloCoprente(QStringLiteral("FrameOpzioni"), this);
+    m_pannelloOpzioni->setAccessibleName(QStringLiteral("Opzioni"));
     const QString domanda =
         QStringLiteral("Indica quante righe deve contenere l'esercizio (da 3 a 9)");
-    m_didascaliaOpzioni = new QLabel(domanda, m_opzioni);
+    m_didascaliaOpzioni = new QLabel(domanda, m_pannelloOpzioni);
     m_didascaliaOpzioni->setAccessibleName(domanda);
     m_didascaliaOpzioni->setWordWrap(true);
-    m_hscroll1 = new QScrollBar(Qt::Horizontal, m_opzioni);
-    m_hscroll1->setObjectName(QStringLiteral("HScroll1"));
-    m_hscroll1->setAccessibleName(QStringLiteral("Numero di righe"));
-    m_hscroll1->setRange(TurnoAbbina::kMinimoRighe, TurnoAbbina::kRighe);
-    m_hscroll1->setSingleStep(1);
-    m_hscroll1->setPageStep(1);
-    m_hscroll1->setFocusPolicy(Qt::StrongFocus);
-    m_label1 = new QLabel(m_opzioni);
-    m_label1->setObjectName(QStringLiteral("Label1"));
-    m_command4 = new QPushButton(QStringLiteral("Chiudi"), m_opzioni);
-    m_command4->setObjectName(QStringLiteral("Command4"));
-    m_command4->setAccessibleName(QStringLiteral("Chiudi"));
+    m_barraRighe = new QScrollBar(Qt::Horizontal, m_pannelloOpzioni);
+    m_barraRighe->setObjectName(QStringLiteral("HScroll1"));
+    m_barraRighe->setAccessibleName(QStringLiteral("Numero di righe"));
+    m_barraRighe->setRange(TurnoAbbina::kMinimoRighe, TurnoAbbina::kRighe);
+    m_barraRighe->setSingleStep(1);
+    m_barraRighe->setPageStep(1);
+    m_barraRighe->setFocusPolicy(Qt::StrongFocus);
+    m_etichettaRighe = new QLabel(m_pannelloOpzioni);
+    m_etichettaRighe->setObjectName(QStringLiteral("Label1"));
+    m_pulsanteChiudiOpzioni = new QPushButton(QStringLiteral("Chiudi"), m_pannelloOpzioni);
+    m_pulsanteChiudiOpzioni->setObjectName(QStringLiteral("Command4"));
+    m_pulsanteChiudiOpzioni->setAccessibleName(QStringLiteral("Chiudi"));
 
-    connect(m_opzioni, &PannelloCoprente::ridimensionato, this, [this](const QSize &dim) {
+    connect(m_pannelloOpzioni, &PannelloCoprente::ridimensionato, this, [this](const QSize &dim) {
         // The panel covers the window, beyond the resizer's surface: it scales itself.
         const double sx = dim.width() / double(kProgetto.width());
         const double sy = dim.height() / double(kProgetto.height());
@@ -137,33 +137,34 @@ void SchermoAbbina::creaOpzioni()
         };
         m_didascaliaOpzioni->setFont(Schermo::carattere("Verdana", 9 * sc, true));
         m_didascaliaOpzioni->setGeometry(r(40, 60, 720, 40));
-        m_hscroll1->setGeometry(r(40, 120, 400, 30));
-        m_label1->setFont(Schermo::carattere("Verdana", 9.75 * sc, false));
-        m_label1->setGeometry(r(40, 160, 200, 30));
-        m_command4->setFont(Schermo::carattere("Verdana", 14.25 * sc, false));
-        m_command4->setGeometry(r(600, 460, 160, 60));
+        m_barraRighe->setGeometry(r(40, 120, 400, 30));
+        m_etichettaRighe->setFont(Schermo::carattere("Verdana", 9.75 * sc, false));
+        m_etichettaRighe->setGeometry(r(40, 160, 200, 30));
+        m_pulsanteChiudiOpzioni->setFont(Schermo::carattere("Verdana", 14.25 * sc, false));
+        m_pulsanteChiudiOpzioni->setGeometry(r(600, 460, 160, 60));
     });
-    connect(m_hscroll1, &QScrollBar::valueChanged, this, [this](int v) {
+    connect(m_barraRighe, &QScrollBar::valueChanged, this, [this](int v) {
         m_turno->setNumeroRighe(v);
-        m_label1->setText(QString::number(m_turno->NumeroRighe()));
-        m_label1->setAccessibleName(m_label1->text());
+        m_etichettaRighe->setText(QString::number(m_turno->NumeroRighe()));
+        m_etichettaRighe->setAccessibleName(m_etichettaRighe->text());
     });
-    connect(m_command4, &QPushButton::clicked, m_opzioni, &PannelloCoprente::chiudi);
-    connect(m_opzioni, &PannelloCoprente::chiuso, this, &SchermoAbbina::chiudiOpzioni);
+    connect(m_pulsanteChiudiOpzioni, &QPushButton::clicked, m_pannelloOpzioni,
+            &PannelloCoprente::chiudi);
+    connect(m_pannelloOpzioni, &PannelloCoprente::chiuso, this, &SchermoAbbina::chiudiOpzioni);
 }
 
 void SchermoAbbina::apriOpzioni()
 {
-    if (m_opzioni->aperto())
+    if (m_pannelloOpzioni->aperto())
         return;
     // The board stands still under the panel, and the keys leave the pupil's sinks for the
     // teacher's controls until "Chiudi".
     cornice()->fermaTimer();
-    m_hscroll1->setValue(m_turno->NumeroRighe());
-    m_label1->setText(QString::number(m_turno->NumeroRighe()));
-    m_label1->setAccessibleName(m_label1->text());
-    m_opzioni->apri();
-    m_hscroll1->setFocus(Qt::OtherFocusReason);
+    m_barraRighe->setValue(m_turno->NumeroRighe());
+    m_etichettaRighe->setText(QString::number(m_turno->NumeroRighe()));
+    m_etichettaRighe->setAccessibleName(m_etichettaRighe->text());
+    m_pannelloOpzioni->apri();
+    m_barraRighe->setFocus(Qt::OtherFocusReason);
 }
 
 void SchermoAbbina::chiudiOpzioni()
@@ -172,11 +173,11 @@ void SchermoAbbina::chiudiOpzioni()
     cornice()->avviaTimer();
 }
 
-void SchermoAbbina::dropSuRiga(int carta, int riga)
+void SchermoAbbina::dropSuBersaglio(int carta, int bersaglio)
 {
     if (m_scansione)
         return;
-    m_turno->trascina(carta, riga);
+    m_turno->trascina(carta, bersaglio);
 }
 
 QWidget *SchermoAbbina::sceltaEvidenziata() const
@@ -185,7 +186,7 @@ QWidget *SchermoAbbina::sceltaEvidenziata() const
     // card is being matched.
     if (!scansione() || !m_turno->evidenziatoriVisibili())
         return nullptr;
-    return m_righe[size_t(m_turno->IndiceScansione())];
+    return m_bersagli[size_t(m_turno->IndiceScansione())];
 }
 
 QString SchermoAbbina::fraseDaLeggere() const
@@ -212,7 +213,7 @@ void SchermoAbbina::aggiorna()
             resizer()->spostaProgetto(c, progettoCarta(m_scansione, posto));
         c->setVisible(!vuota && posto >= 0);
 
-        BersaglioRilascio *r = m_righe[size_t(i)];
+        BersaglioRilascio *r = m_bersagli[size_t(i)];
         const QString riga = m_turno->testoRiga(i);
         r->setText(riga);
         r->setAccessibleName(riga);
@@ -221,10 +222,10 @@ void SchermoAbbina::aggiorna()
     if (!m_scansione)
         return;
     const bool visibili = m_turno->evidenziatoriVisibili();
-    m_evidenziatoreSoggetto->setVisible(visibili);
-    m_evidenziatoreRiga->setVisible(visibili);
+    m_evidenziatoreCarta->setVisible(visibili);
+    m_evidenziatoreBersaglio->setVisible(visibili);
     if (visibili) {
-        m_evidenziatoreSoggetto->SistemaShape(m_carte[size_t(m_turno->soggettoCorrente())]);
-        m_evidenziatoreRiga->SistemaShape(m_righe[size_t(m_turno->IndiceScansione())]);
+        m_evidenziatoreCarta->SistemaShape(m_carte[size_t(m_turno->soggettoCorrente())]);
+        m_evidenziatoreBersaglio->SistemaShape(m_bersagli[size_t(m_turno->IndiceScansione())]);
     }
 }

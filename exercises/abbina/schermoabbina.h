@@ -23,23 +23,23 @@ class SchermoAbbina : public SchermoEsercizio
   public:
     SchermoAbbina(ContestoEsercizio &contesto, bool scansione);
 
-    // A drop of card `carta` on predicate row `riga`, as the drag and drop delivers it.
-    void dropSuRiga(int carta, int riga);
+    // A drop of card `carta` on predicate row `bersaglio`, as the drag and drop delivers it.
+    void dropSuBersaglio(int carta, int bersaglio);
 
     TurnoAbbina *turno() const { return m_turno; }
-    CartaTrascinabile *Label3(int i) const { return m_carte.at(size_t(i)); }
-    BersaglioRilascio *Label4(int i) const { return m_righe.at(size_t(i)); }
-    Evidenziatore *evidenziatoreSoggetto() const { return m_evidenziatoreSoggetto; }
-    Evidenziatore *evidenziatoreRiga() const { return m_evidenziatoreRiga; }
+    CartaTrascinabile *carta(int i) const { return m_carte.at(size_t(i)); }
+    BersaglioRilascio *bersaglio(int i) const { return m_bersagli.at(size_t(i)); }
+    Evidenziatore *evidenziatoreCarta() const { return m_evidenziatoreCarta; }
+    Evidenziatore *evidenziatoreBersaglio() const { return m_evidenziatoreBersaglio; }
     QWidget *sceltaEvidenziata() const override;
     QString fraseDaLeggere() const override;
 
     // The options panel and its controls.
-    QAction *mnuOpzioni() const { return m_mnuOpzioni; }
-    PannelloCoprente *pannelloOpzioni() const { return m_opzioni; }
-    QScrollBar *HScroll1() const { return m_hscroll1; }
-    QLabel *Label1() const { return m_label1; }
-    QPushButton *Command4() const { return m_command4; }
+    QAction *voceOpzioni() const { return m_voceOpzioni; }
+    PannelloCoprente *pannelloOpzioni() const { return m_pannelloOpzioni; }
+    QScrollBar *barraRighe() const { return m_barraRighe; }
+    QLabel *etichettaRighe() const { return m_etichettaRighe; }
+    QPushButton *pulsanteChiudiOpzioni() const { return m_pulsanteChiudiOpzioni; }
 
   protected:
     void aggiorna() override;
@@ -51,14 +51,14 @@ class SchermoAbbina : public SchermoEsercizio
 
     bool m_scansione;
     TurnoAbbina *m_turno;
-    Evidenziatore *m_evidenziatoreSoggetto = nullptr;
-    Evidenziatore *m_evidenziatoreRiga = nullptr;
+    Evidenziatore *m_evidenziatoreCarta = nullptr;
+    Evidenziatore *m_evidenziatoreBersaglio = nullptr;
     std::array<CartaTrascinabile *, TurnoAbbina::kRighe> m_carte{};
-    std::array<BersaglioRilascio *, TurnoAbbina::kRighe> m_righe{};
-    QAction *m_mnuOpzioni = nullptr;
-    PannelloCoprente *m_opzioni = nullptr;
+    std::array<BersaglioRilascio *, TurnoAbbina::kRighe> m_bersagli{};
+    QAction *m_voceOpzioni = nullptr;
+    PannelloCoprente *m_pannelloOpzioni = nullptr;
     QLabel *m_didascaliaOpzioni = nullptr;
-    QScrollBar *m_hscroll1 = nullptr;
-    QLabel *m_label1 = nullptr;
-    QPushButton *m_command4 = nullptr;
+    QScrollBar *m_barraRighe = nullptr;
+    QLabel *m_etichettaRighe = nullptr;
+    QPushButton *m_pulsanteChiudiOpzioni = nullptr;
 };

@@ -22,12 +22,12 @@ const QColor kSfondoMouse(0xFF, 0x80, 0x00);
 const std::array<QColor, 3> kColoriBersagli = {QColor(0x80, 0xFF, 0x80), QColor(0x00, 0xFF, 0xFF),
                                                QColor(0xFF, 0xFF, 0x00)};
 
-// Design places by column, left to right: titles, targets above, cards below.
+// Design places by column, left to right: captions, targets above, cards below.
 int sinistra(int colonna) { return 40 + colonna * 250; }
-QRect progettoTitolo(int colonna) { return QRect(sinistra(colonna), 20, 220, 32); }
+QRect progettoDidascalia(int colonna) { return QRect(sinistra(colonna), 20, 220, 32); }
 QRect progettoBersaglio(int colonna) { return QRect(sinistra(colonna), 60, 220, 115); }
 QRect progettoCarta(int colonna) { return QRect(sinistra(colonna), 215, 220, 115); }
-const QRect kProgettoLista(40, 365, 530, 170);
+const QRect kProgettoElenco(40, 365, 530, 170);
 
 ConfigSchermo configSchermo(bool scansione)
 {
@@ -57,8 +57,8 @@ SchermoComponiEspansione::SchermoComponiEspansione(ContestoEsercizio &contesto, 
         QLabel *l = creaTesto(QStringLiteral("Label6_%1").arg(i), titolo,
                               Schermo::carattere("Verdana", 12, true));
         l->setAlignment(Qt::AlignCenter);
-        l->setGeometry(progettoTitolo(i));
-        m_titoli[size_t(i)] = l;
+        l->setGeometry(progettoDidascalia(i));
+        m_didascalie[size_t(i)] = l;
 
         auto *b = new BersaglioRilascio(i, superficie());
         b->setObjectName(QStringLiteral("Label4_%1").arg(i));
@@ -84,15 +84,15 @@ SchermoComponiEspansione::SchermoComponiEspansione(ContestoEsercizio &contesto, 
         m_carte[size_t(i)] = c;
     }
 
-    m_lista = new QListWidget(superficie());
-    m_lista->setObjectName(QStringLiteral("List1"));
-    m_lista->setAccessibleName(QStringLiteral("Frasi completate"));
-    m_lista->setFont(Schermo::carattere("Verdana", 12, false));
-    m_lista->setGeometry(kProgettoLista);
-    m_lista->setSelectionMode(QAbstractItemView::NoSelection);
+    m_elencoFrasi = new QListWidget(superficie());
+    m_elencoFrasi->setObjectName(QStringLiteral("List1"));
+    m_elencoFrasi->setAccessibleName(QStringLiteral("Frasi completate"));
+    m_elencoFrasi->setFont(Schermo::carattere("Verdana", 12, false));
+    m_elencoFrasi->setGeometry(kProgettoElenco);
+    m_elencoFrasi->setSelectionMode(QAbstractItemView::NoSelection);
     // On the scanning screen the keys belong to the key sinks.
     if (scansione)
-        m_lista->setFocusPolicy(Qt::NoFocus);
+        m_elencoFrasi->setFocusPolicy(Qt::NoFocus);
 
     if (scansione) {
         m_evidenziatoreBersaglio = creaEvidenziatore(QStringLiteral("Shape1"), kBordoEvidenziatore);
@@ -125,8 +125,8 @@ void SchermoComponiEspansione::aggiorna()
     if (!scansione) {
         const QColor sfondo = Colori::daPacked(m_turno->sfondo());
         Colori::sfondo(superficie(), sfondo);
-        // The titles stand on the screen's colour, which changes at every sentence.
-        for (QLabel *l : m_titoli)
+        // The captions stand on the screen's colour, which changes at every sentence.
+        for (QLabel *l : m_didascalie)
             Colori::testo(l, Colori::contrasto(sfondo));
     }
     for (int i = 0; i < TurnoComponiEspansione::kParti; ++i) {
@@ -146,13 +146,13 @@ void SchermoComponiEspansione::aggiorna()
     }
 
     const QStringList &frasi = m_turno->completate();
-    bool uguali = m_lista->count() == frasi.size();
+    bool uguali = m_elencoFrasi->count() == frasi.size();
     for (int i = 0; uguali && i < frasi.size(); ++i)
-        uguali = m_lista->item(i)->text() == frasi.at(i);
+        uguali = m_elencoFrasi->item(i)->text() == frasi.at(i);
     if (!uguali) {
-        m_lista->clear();
-        m_lista->addItems(frasi);
-        m_lista->scrollToBottom();
+        m_elencoFrasi->clear();
+        m_elencoFrasi->addItems(frasi);
+        m_elencoFrasi->scrollToBottom();
     }
 
     if (!scansione)

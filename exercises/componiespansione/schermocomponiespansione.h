@@ -1,7 +1,7 @@
 #pragma once
 // The screen of composing subject, predicate and expansion, in its mouse form (cards dragged on
 // the targets, a new background at every sentence) and its scanning form (one highlight frame on
-// the target to fill, one on the highlighted card). Both show the completed sentences in List1.
+// the target to fill, one on the highlighted card). Both list the completed sentences below.
 // It renders the turn and forwards drops and keys to it.
 
 #include "exercises/comune/schermoesercizio.h"
@@ -25,10 +25,10 @@ class SchermoComponiEspansione : public SchermoEsercizio
     void dropSuBersaglio(int carta, int bersaglio);
 
     TurnoComponiEspansione *turno() const { return m_turno; }
-    CartaTrascinabile *Label3(int i) const { return m_carte.at(size_t(i)); }
-    BersaglioRilascio *Label4(int i) const { return m_bersagli.at(size_t(i)); }
-    QLabel *Label6(int i) const { return m_titoli.at(size_t(i)); }
-    QListWidget *List1() const { return m_lista; }
+    CartaTrascinabile *carta(int i) const { return m_carte.at(size_t(i)); }
+    BersaglioRilascio *bersaglio(int i) const { return m_bersagli.at(size_t(i)); }
+    QLabel *didascalia(int i) const { return m_didascalie.at(size_t(i)); }
+    QListWidget *elencoFrasi() const { return m_elencoFrasi; }
     // Scanning only (null on the mouse screen): around the target to fill, around the card.
     Evidenziatore *evidenziatoreBersaglio() const { return m_evidenziatoreBersaglio; }
     Evidenziatore *evidenziatoreCarta() const { return m_evidenziatoreCarta; }
@@ -41,8 +41,8 @@ class SchermoComponiEspansione : public SchermoEsercizio
     TurnoComponiEspansione *m_turno;
     std::array<CartaTrascinabile *, TurnoComponiEspansione::kParti> m_carte{};
     std::array<BersaglioRilascio *, TurnoComponiEspansione::kParti> m_bersagli{};
-    std::array<QLabel *, TurnoComponiEspansione::kParti> m_titoli{};
-    QListWidget *m_lista = nullptr;
+    std::array<QLabel *, TurnoComponiEspansione::kParti> m_didascalie{};
+    QListWidget *m_elencoFrasi = nullptr;
     Evidenziatore *m_evidenziatoreBersaglio = nullptr;
     Evidenziatore *m_evidenziatoreCarta = nullptr;
 };

@@ -91,7 +91,7 @@ SchermoComponi::SchermoComponi(ContestoEsercizio &contesto, AspettoComponi aspet
     }
 
     if (scan)
-        m_evidenziatore = creaEvidenziatore(QStringLiteral("Shape1"), kBordoEvidenziatore);
+        m_evidenziatoreCarta = creaEvidenziatore(QStringLiteral("Shape1"), kBordoEvidenziatore);
     apri(m_turno);
 }
 
@@ -140,7 +140,7 @@ void SchermoComponi::aggiorna()
         accendiEtichetta(m_didascalie[size_t(lato)], banda == bersaglio, luce, m_aspetto.sfondo,
                          SpazioTesto::Margine);
     }
-    m_evidenziatore->setVisible(m_turno->evidenziatoreVisibile());
+    m_evidenziatoreCarta->setVisible(m_turno->evidenziatoreVisibile());
     if (m_turno->evidenziatoreVisibile())
-        m_evidenziatore->SistemaShape(m_carte[size_t(m_turno->IndiceScansione())]);
+        m_evidenziatoreCarta->SistemaShape(m_carte[size_t(m_turno->IndiceScansione())]);
 }

@@ -34,11 +34,11 @@ class SchermoComponi : public SchermoEsercizio
     void dropSuBersaglio(int carta, int bersaglio);
 
     TurnoComponi *turno() const { return m_turno; }
-    CartaTrascinabile *Label3(int i) const { return m_carte.at(size_t(i)); }
-    BersaglioRilascio *Label4(int i) const { return m_bersagli.at(size_t(i)); }
-    QLabel *Label6(int lato) const { return m_didascalie.at(size_t(lato)); }
-    QLabel *Label5() const { return m_istruzione; }
-    Evidenziatore *evidenziatore() const { return m_evidenziatore; }
+    CartaTrascinabile *carta(int i) const { return m_carte.at(size_t(i)); }
+    BersaglioRilascio *bersaglio(int i) const { return m_bersagli.at(size_t(i)); }
+    QLabel *didascalia(int lato) const { return m_didascalie.at(size_t(lato)); }
+    QLabel *istruzione() const { return m_istruzione; }
+    Evidenziatore *evidenziatoreCarta() const { return m_evidenziatoreCarta; }
     QWidget *sceltaEvidenziata() const override;
 
   protected:
@@ -47,7 +47,7 @@ class SchermoComponi : public SchermoEsercizio
   private:
     AspettoComponi m_aspetto;
     TurnoComponi *m_turno;
-    Evidenziatore *m_evidenziatore = nullptr;
+    Evidenziatore *m_evidenziatoreCarta = nullptr;
     std::array<CartaTrascinabile *, 2> m_carte{};
     std::array<BersaglioRilascio *, 2> m_bersagli{};
     std::array<QLabel *, 2> m_didascalie{}; // by side: 0 left, 1 right

@@ -64,8 +64,8 @@ SchermoDomande::SchermoDomande(ContestoEsercizio &contesto, bool scansione)
         l->setGeometry(r);
         return l;
     };
-    m_etArticoli = riquadro(QStringLiteral("EtArticoli"), QRect(30, 20, 740, 75));
-    m_etEspansione = riquadro(QStringLiteral("EtEspansione"), QRect(150, 108, 500, 68));
+    m_riquadroFrase = riquadro(QStringLiteral("EtArticoli"), QRect(30, 20, 740, 75));
+    m_riquadroEspansione = riquadro(QStringLiteral("EtEspansione"), QRect(150, 108, 500, 68));
 
     for (int i = 0; i < TurnoDomande::kPulsanti; ++i) {
         auto *b = new QPushButton(m_turno->didascalia(i), superficie());
@@ -84,7 +84,7 @@ SchermoDomande::SchermoDomande(ContestoEsercizio &contesto, bool scansione)
                 b->setCursor(Immagini::cursore(Immagini::Puntatore::Mano));
             connect(b, &QPushButton::clicked, this, [this, i] { m_turno->clic(i); });
         }
-        m_pulsanti[size_t(i)] = b;
+        m_pulsantiDomanda[size_t(i)] = b;
     }
 
     apri(m_turno);
@@ -101,7 +101,7 @@ QWidget *SchermoDomande::sceltaEvidenziata() const
     const int acceso = scansione() ? m_turno->evidenziato() : -1;
     if (acceso < 0 || acceso >= TurnoDomande::kPulsanti)
         return nullptr;
-    return m_pulsanti[size_t(acceso)];
+    return m_pulsantiDomanda[size_t(acceso)];
 }
 
 QString SchermoDomande::fraseDaLeggere() const
@@ -114,19 +114,19 @@ void SchermoDomande::aggiorna()
 {
     const bool scan = m_turno->scansione();
     const bool vuota = m_turno->nessunaFrase();
-    m_etArticoli->setText(m_turno->fraseMinima());
-    m_etArticoli->setAccessibleName(QStringLiteral("Frase minima: ") + m_turno->fraseMinima());
-    m_etEspansione->setText(m_turno->espansione());
-    m_etEspansione->setAccessibleName(QStringLiteral("Espansione: ") + m_turno->espansione());
-    m_etArticoli->setVisible(!vuota);
-    m_etEspansione->setVisible(!vuota);
+    m_riquadroFrase->setText(m_turno->fraseMinima());
+    m_riquadroFrase->setAccessibleName(QStringLiteral("Frase minima: ") + m_turno->fraseMinima());
+    m_riquadroEspansione->setText(m_turno->espansione());
+    m_riquadroEspansione->setAccessibleName(QStringLiteral("Espansione: ") + m_turno->espansione());
+    m_riquadroFrase->setVisible(!vuota);
+    m_riquadroEspansione->setVisible(!vuota);
 
     if (!scan)
         Colori::sfondo(superficie(), Colori::daPacked(m_turno->sfondo()));
     const QColor luce = Colori::daPacked(contesto().stato.impostazioni.ColoreScansione);
     const int acceso = m_turno->evidenziato();
     for (int i = 0; i < TurnoDomande::kPulsanti; ++i) {
-        QPushButton *b = m_pulsanti[size_t(i)];
+        QPushButton *b = m_pulsantiDomanda[size_t(i)];
         b->setVisible(!vuota && m_turno->visibile(i));
         b->setEnabled(m_turno->abilitato(i));
         if (scan) {

@@ -18,9 +18,9 @@ class SchermoDomande : public SchermoEsercizio
     SchermoDomande(ContestoEsercizio &contesto, bool scansione);
 
     TurnoDomande *turno() const { return m_turno; }
-    EtichettaAdattata *EtArticoli() const { return m_etArticoli; }
-    EtichettaAdattata *EtEspansione() const { return m_etEspansione; }
-    QPushButton *Command1(int i) const { return m_pulsanti.at(size_t(i)); }
+    EtichettaAdattata *riquadroFrase() const { return m_riquadroFrase; }
+    EtichettaAdattata *riquadroEspansione() const { return m_riquadroEspansione; }
+    QPushButton *pulsanteDomanda(int i) const { return m_pulsantiDomanda.at(size_t(i)); }
     QWidget *sceltaEvidenziata() const override;
     QString fraseDaLeggere() const override;
     // Where question button i stands at the design size.
@@ -32,7 +32,7 @@ class SchermoDomande : public SchermoEsercizio
 
   private:
     TurnoDomande *m_turno;
-    EtichettaAdattata *m_etArticoli = nullptr;
-    EtichettaAdattata *m_etEspansione = nullptr;
-    std::array<QPushButton *, TurnoDomande::kPulsanti> m_pulsanti{};
+    EtichettaAdattata *m_riquadroFrase = nullptr;
+    EtichettaAdattata *m_riquadroEspansione = nullptr;
+    std::array<QPushButton *, TurnoDomande::kPulsanti> m_pulsantiDomanda{};
 };

@@ -20,7 +20,7 @@ const QColor kTestoSpento(0x70, 0x70, 0x70);
 // Design places at 800 x 560: the sentence across the top, the words in three rows of four, the
 // commands in a row at the bottom under columns 1, 2 and 4.
 constexpr int kColonne = 4;
-QRect progettoLabel3() { return QRect(10, 10, 780, 130); }
+QRect progettoFrase() { return QRect(10, 10, 780, 130); }
 QRect progettoCella(int riga, int colonna)
 {
     return QRect(8 + colonna * 198, 155 + riga * 90, 190, 80);
@@ -68,15 +68,15 @@ Form8::Form8(ContestoEsercizio &contesto)
     const Impostazioni &imp = contesto.stato.impostazioni;
     const bool puntatori = !config().scansione && !imp.CursoreDiSistema;
 
-    m_label3 = new EtichettaAdattata(superficie());
-    m_label3->setObjectName(QStringLiteral("Label3"));
-    m_label3->setFont(Schermo::carattere("Arial", 21.75, true));
-    m_label3->setPuntiProgetto(21.75);
-    m_label3->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    m_label3->setFrameShape(QFrame::Box);
-    m_label3->setMargin(8);
-    Colori::sfondo(m_label3, Qt::white);
-    m_label3->setGeometry(progettoLabel3());
+    m_fraseCostruita = new EtichettaAdattata(superficie());
+    m_fraseCostruita->setObjectName(QStringLiteral("Label3"));
+    m_fraseCostruita->setFont(Schermo::carattere("Arial", 21.75, true));
+    m_fraseCostruita->setPuntiProgetto(21.75);
+    m_fraseCostruita->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_fraseCostruita->setFrameShape(QFrame::Box);
+    m_fraseCostruita->setMargin(8);
+    Colori::sfondo(m_fraseCostruita, Qt::white);
+    m_fraseCostruita->setGeometry(progettoFrase());
 
     for (int i = 0; i < kMassimoParole; ++i) {
         auto *b = new PulsanteParola(i, superficie());
@@ -86,7 +86,7 @@ Form8::Form8(ContestoEsercizio &contesto)
         if (puntatori)
             b->setCursor(Immagini::cursore(Immagini::Puntatore::Mano));
         connect(b, &QPushButton::clicked, m_turno, [this, i] { m_turno->UsaBottone(i); });
-        m_parole[size_t(i)] = b;
+        m_pulsantiParola[size_t(i)] = b;
     }
 
     const auto comando = [&](const char *nome, const QString &testo, int colonna) {
@@ -101,15 +101,15 @@ Form8::Form8(ContestoEsercizio &contesto)
             b->setCursor(Immagini::cursore(Immagini::Puntatore::Mano));
         return b;
     };
-    m_ricomincia = comando("Command3D1", QStringLiteral("Ricomincia"), 0);
-    m_ricomincia->setIcon(Immagini::icona(QStringLiteral("ricomincia")));
-    m_conferma = comando("SSCommand1", QStringLiteral("Conferma"), 1);
-    m_conferma->setIcon(Immagini::icona(QStringLiteral("conferma")));
-    connect(m_ricomincia, &QPushButton::clicked, m_turno, &TurnoOrdine::Ricomincia);
-    connect(m_conferma, &QPushButton::clicked, m_turno, &TurnoOrdine::Conferma);
+    m_pulsanteRicomincia = comando("Command3D1", QStringLiteral("Ricomincia"), 0);
+    m_pulsanteRicomincia->setIcon(Immagini::icona(QStringLiteral("ricomincia")));
+    m_pulsanteConferma = comando("SSCommand1", QStringLiteral("Conferma"), 1);
+    m_pulsanteConferma->setIcon(Immagini::icona(QStringLiteral("conferma")));
+    connect(m_pulsanteRicomincia, &QPushButton::clicked, m_turno, &TurnoOrdine::Ricomincia);
+    connect(m_pulsanteConferma, &QPushButton::clicked, m_turno, &TurnoOrdine::Conferma);
     connect(m_turno, &TurnoOrdine::paroleMancanti, this, &Form8::avvisaParoleMancanti);
 
-    QPushButton *avanti = Command1();
+    QPushButton *avanti = pulsanteAvanti();
     avanti->setText(QStringLiteral("Avanti"));
     avanti->setAccessibleName(QStringLiteral("Avanti"));
     avanti->setFont(Schermo::carattere("Verdana", 14.25, true));
@@ -117,7 +117,7 @@ Form8::Form8(ContestoEsercizio &contesto)
     apri(m_turno);
 }
 
-QPushButton *Form8::Command1() const { return cornice()->pulsanteAvanti(); }
+QPushButton *Form8::pulsanteAvanti() const { return cornice()->pulsanteAvanti(); }
 
 void Form8::avvisaParoleMancanti()
 {
@@ -142,16 +142,15 @@ QWidget *Form8::sceltaEvidenziata() const
     case TurnoOrdine::Bersaglio::Parola: {
         // The word just placed keeps the highlight until the next step, but is no choice.
         const int i = m_turno->parolaEvidenziata();
-        return i >= 0 && i < kMassimoParole && m_turno->abilitato(i)
-                   ? m_parole[size_t(i)]
-                   : nullptr;
+        return i >= 0 && i < kMassimoParole && m_turno->abilitato(i) ? m_pulsantiParola[size_t(i)]
+                                                                     : nullptr;
     }
     case TurnoOrdine::Bersaglio::Ricomincia:
-        return m_ricomincia;
+        return m_pulsanteRicomincia;
     case TurnoOrdine::Bersaglio::Conferma:
-        return m_conferma;
+        return m_pulsanteConferma;
     case TurnoOrdine::Bersaglio::Avanti:
-        return Command1();
+        return pulsanteAvanti();
     case TurnoOrdine::Bersaglio::Nessuno:
         break;
     }
@@ -164,13 +163,13 @@ void Form8::aggiorna()
     const TurnoOrdine::Bersaglio evidenziato = m_turno->evidenziato();
     const bool vuota = m_turno->nessunaFrase();
 
-    m_label3->setText(m_turno->costruita());
-    m_label3->setAccessibleName(m_turno->costruita().isEmpty()
-                                    ? QStringLiteral("La frase da costruire")
-                                    : m_turno->costruita().trimmed());
+    m_fraseCostruita->setText(m_turno->costruita());
+    m_fraseCostruita->setAccessibleName(m_turno->costruita().isEmpty()
+                                            ? QStringLiteral("La frase da costruire")
+                                            : m_turno->costruita().trimmed());
 
     for (int i = 0; i < kMassimoParole; ++i) {
-        PulsanteParola *b = m_parole[size_t(i)];
+        PulsanteParola *b = m_pulsantiParola[size_t(i)];
         const QString parola = m_turno->didascalia(i);
         const bool acceso = m_turno->parolaEvidenziata() == i;
         b->setDidascalia(parola);
@@ -182,13 +181,13 @@ void Form8::aggiorna()
     }
 
     // Without a sentence the notice stands alone over the grid.
-    m_ricomincia->setVisible(!vuota);
-    m_ricomincia->setEnabled(m_turno->ricominciaAbilitata());
-    disegnaPulsante(m_ricomincia, evidenziato == TurnoOrdine::Bersaglio::Ricomincia, luce);
-    m_conferma->setVisible(!vuota && m_turno->confermaVisibile());
-    m_conferma->setEnabled(!vuota && m_turno->confermaAbilitata());
-    disegnaPulsante(m_conferma, evidenziato == TurnoOrdine::Bersaglio::Conferma, luce);
+    m_pulsanteRicomincia->setVisible(!vuota);
+    m_pulsanteRicomincia->setEnabled(m_turno->ricominciaAbilitata());
+    disegnaPulsante(m_pulsanteRicomincia, evidenziato == TurnoOrdine::Bersaglio::Ricomincia, luce);
+    m_pulsanteConferma->setVisible(!vuota && m_turno->confermaVisibile());
+    m_pulsanteConferma->setEnabled(!vuota && m_turno->confermaAbilitata());
+    disegnaPulsante(m_pulsanteConferma, evidenziato == TurnoOrdine::Bersaglio::Conferma, luce);
     // With the mouse "Avanti" is enabled rather than lit: drawn like the other commands.
     if (!config().scansione)
-        disegnaPulsante(Command1(), false, luce);
+        disegnaPulsante(pulsanteAvanti(), false, luce);
 }

@@ -23,13 +23,15 @@ class Form8 : public SchermoEsercizio
     TurnoOrdine *turno() const { return m_turno; }
     // The screen's own score, apart from the one the other exercises share.
     Punteggio *punteggio() const { return m_punteggio; }
-    PulsanteParola *BtParole(int i) const { return m_parole.at(size_t(i)); }
-    EtichettaAdattata *Label3() const { return m_label3; }
-    QPushButton *Command3D1() const { return m_ricomincia; } // "Ricomincia"
-    QPushButton *SSCommand1() const { return m_conferma; }   // "Conferma"
+    PulsanteParola *pulsanteParola(int i) const { return m_pulsantiParola.at(size_t(i)); }
+    // The sentence the pupil builds.
+    EtichettaAdattata *fraseCostruita() const { return m_fraseCostruita; }
+    QPushButton *pulsanteRicomincia() const { return m_pulsanteRicomincia; }
+    QPushButton *pulsanteConferma() const { return m_pulsanteConferma; }
     QWidget *sceltaEvidenziata() const override;
     QString fraseDaLeggere() const override;
-    QPushButton *Command1() const; // "Avanti"
+    // "Avanti", the frame's.
+    QPushButton *pulsanteAvanti() const;
 
   protected:
     void aggiorna() override;
@@ -40,8 +42,8 @@ class Form8 : public SchermoEsercizio
     TurnoOrdine *m_turno;
     // The screen's score: it lives and dies with the screen.
     Punteggio *m_punteggio;
-    EtichettaAdattata *m_label3 = nullptr;
-    std::array<PulsanteParola *, kMassimoParole> m_parole{};
-    QPushButton *m_ricomincia = nullptr;
-    QPushButton *m_conferma = nullptr;
+    EtichettaAdattata *m_fraseCostruita = nullptr;
+    std::array<PulsanteParola *, kMassimoParole> m_pulsantiParola{};
+    QPushButton *m_pulsanteRicomincia = nullptr;
+    QPushButton *m_pulsanteConferma = nullptr;
 };

@@ -22,7 +22,7 @@ constexpr qreal kPuntiParti = 20.25;
 constexpr int kAltoRiga = 70;
 constexpr int kAltezzaRiga = 44;
 constexpr int kAltoBarra = kAltoRiga + kAltezzaRiga + 2;
-const QRect kProgettoLista(8, 180, 392, 270);
+const QRect kProgettoElenco(8, 180, 392, 270);
 // Units per design pixel: the positions of the rules are in 1/1440 inch, 15 to a pixel.
 constexpr int kUnitaPerPixel = 15;
 
@@ -80,31 +80,32 @@ SchermoRiconosci::SchermoRiconosci(ContestoEsercizio &contesto, AspettoRiconosci
         m_parti[size_t(i)] = e;
     }
 
-    m_lista = new QListWidget(superficie());
-    m_lista->setObjectName(QStringLiteral("List1"));
-    m_lista->setAccessibleName(QStringLiteral("parti riconosciute"));
-    m_lista->setFont(Schermo::carattere("Verdana", 12, false));
-    m_lista->setGeometry(kProgettoLista);
+    m_elencoParti = new QListWidget(superficie());
+    m_elencoParti->setObjectName(QStringLiteral("List1"));
+    m_elencoParti->setAccessibleName(QStringLiteral("parti riconosciute"));
+    m_elencoParti->setFont(Schermo::carattere("Verdana", 12, false));
+    m_elencoParti->setGeometry(kProgettoElenco);
     // The keys stay with the pupil's sinks; the list still scrolls with the mouse.
-    m_lista->setFocusPolicy(Qt::NoFocus);
-    m_lista->setSelectionMode(QAbstractItemView::NoSelection);
-    m_lista->verticalScrollBar()->setAccessibleName(QStringLiteral("scorri le parti riconosciute"));
-    m_lista->horizontalScrollBar()->setAccessibleName(
+    m_elencoParti->setFocusPolicy(Qt::NoFocus);
+    m_elencoParti->setSelectionMode(QAbstractItemView::NoSelection);
+    m_elencoParti->verticalScrollBar()->setAccessibleName(
+        QStringLiteral("scorri le parti riconosciute"));
+    m_elencoParti->horizontalScrollBar()->setAccessibleName(
         QStringLiteral("scorri le parti riconosciute"));
 
     if (scan) {
-        m_shape1 = new QFrame(superficie());
-        m_shape1->setObjectName(QStringLiteral("Shape1"));
-        m_shape1->setAccessibleName(QStringLiteral("barra"));
+        m_barra = new QFrame(superficie());
+        m_barra->setObjectName(QStringLiteral("Shape1"));
+        m_barra->setAccessibleName(QStringLiteral("barra"));
         const QColor luce = Colori::daPacked(imp.ColoreScansione);
-        Colori::sfondo(m_shape1, luce);
+        Colori::sfondo(m_barra, luce);
         // Edged in black or white, the bar shows whatever the highlight colour.
-        Colori::testo(m_shape1, Colori::contrasto(luce));
-        m_shape1->setFrameStyle(QFrame::Box | QFrame::Plain);
-        m_shape1->setLineWidth(1);
-        m_shape1->setGeometry(0, kAltoBarra, TurnoRiconosci::kLarghezzaBarra / kUnitaPerPixel,
-                              TurnoRiconosci::kAltezzaBarra / kUnitaPerPixel);
-        m_shape1->hide();
+        Colori::testo(m_barra, Colori::contrasto(luce));
+        m_barra->setFrameStyle(QFrame::Box | QFrame::Plain);
+        m_barra->setLineWidth(1);
+        m_barra->setGeometry(0, kAltoBarra, TurnoRiconosci::kLarghezzaBarra / kUnitaPerPixel,
+                             TurnoRiconosci::kAltezzaBarra / kUnitaPerPixel);
+        m_barra->hide();
     }
 
     // "Azzera conteggio" also empties the list of recognised parts.
@@ -123,7 +124,7 @@ int SchermoRiconosci::inPixel(int unita) const
 QWidget *SchermoRiconosci::sceltaEvidenziata() const
 {
     // The part the bar stands under; between two parts, none.
-    if (!m_shape1)
+    if (!m_barra)
         return nullptr;
     for (int i = 0; i < TurnoRiconosci::kParti; ++i)
         if (m_turno->tiene(i))
@@ -164,23 +165,23 @@ void SchermoRiconosci::aggiorna()
     }
     disponiParti();
 
-    if (m_shape1) {
+    if (m_barra) {
         const int x = inPixel(m_turno->barra());
         const int w = inPixel(m_turno->barra() + TurnoRiconosci::kLarghezzaBarra) - x;
         const QRect verticale = resizer()->mappa(
             QRect(0, kAltoBarra, 1, TurnoRiconosci::kAltezzaBarra / kUnitaPerPixel));
-        m_shape1->setGeometry(x, verticale.top(), std::max(2, w), verticale.height());
-        m_shape1->setVisible(!vuota);
+        m_barra->setGeometry(x, verticale.top(), std::max(2, w), verticale.height());
+        m_barra->setVisible(!vuota);
     }
 
     const QStringList &riconosciute = m_turno->riconosciute();
-    bool uguali = m_lista->count() == riconosciute.size();
+    bool uguali = m_elencoParti->count() == riconosciute.size();
     for (int i = 0; uguali && i < riconosciute.size(); ++i)
-        uguali = m_lista->item(i)->text() == riconosciute.at(i);
+        uguali = m_elencoParti->item(i)->text() == riconosciute.at(i);
     if (!uguali) {
-        m_lista->clear();
-        m_lista->addItems(riconosciute);
-        m_lista->scrollToBottom();
+        m_elencoParti->clear();
+        m_elencoParti->addItems(riconosciute);
+        m_elencoParti->scrollToBottom();
     }
 }
 

@@ -30,12 +30,12 @@ class SchermoRiconosci : public SchermoEsercizio
     SchermoRiconosci(ContestoEsercizio &contesto, AspettoRiconosci aspetto);
 
     TurnoRiconosci *turno() const { return m_turno; }
-    // Et1, Et2 and et3 by their number 0, 1, 2.
-    Etichetta *Et(int i) const { return m_parti.at(size_t(i)); }
-    QLabel *Label5() const { return m_istruzione; }
-    QListWidget *List1() const { return m_lista; }
+    // The three parts of the sentence by their number 0, 1, 2 (objectNames Et1, Et2, et3).
+    Etichetta *parte(int i) const { return m_parti.at(size_t(i)); }
+    QLabel *istruzione() const { return m_istruzione; }
+    QListWidget *elencoParti() const { return m_elencoParti; }
     // The pointer bar; null on a mouse screen.
-    QFrame *Shape1() const { return m_shape1; }
+    QFrame *barra() const { return m_barra; }
     QWidget *sceltaEvidenziata() const override;
     QString fraseDaLeggere() const override;
     // A position in the screen's units (1/1440 inch at design size) in pixels at the current
@@ -53,6 +53,6 @@ class SchermoRiconosci : public SchermoEsercizio
     TurnoRiconosci *m_turno;
     std::array<Etichetta *, TurnoRiconosci::kParti> m_parti{};
     QLabel *m_istruzione = nullptr;
-    QListWidget *m_lista = nullptr;
-    QFrame *m_shape1 = nullptr;
+    QListWidget *m_elencoParti = nullptr;
+    QFrame *m_barra = nullptr;
 };

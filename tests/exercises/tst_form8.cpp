@@ -96,41 +96,41 @@ void tst_Form8::turniColMouse()
     QCOMPARE(s->frasi().at(1).frase, QStringLiteral("La mamma cucina"));
     QCOMPARE(c->report().testo(), QStringLiteral("      RIORDINA LA FRASE  \r\n"));
     QCOMPARE(c->pannelloPunteggio(0)->text(), QStringLiteral("Esatti 0"));
-    QVERIFY(s->SSCommand1()->isVisible());
-    QVERIFY(s->SSCommand1()->isEnabled());
-    QVERIFY(!s->Command1()->isEnabled());
-    QCOMPARE(s->Command1()->text(), QStringLiteral("Avanti"));
+    QVERIFY(s->pulsanteConferma()->isVisible());
+    QVERIFY(s->pulsanteConferma()->isEnabled());
+    QVERIFY(!s->pulsanteAvanti()->isEnabled());
+    QCOMPARE(s->pulsanteAvanti()->text(), QStringLiteral("Avanti"));
     for (int i = 0; i < 12; ++i)
-        QCOMPARE(s->BtParole(i)->isVisible(), i < 3);
-    QCOMPARE(s->BtParole(1)->didascalia(), QStringLiteral("cane"));
+        QCOMPARE(s->pulsanteParola(i)->isVisible(), i < 3);
+    QCOMPARE(s->pulsanteParola(1)->didascalia(), QStringLiteral("cane"));
 
     // Two words swapped.
     for (int i : {1, 0, 2})
-        QTest::mouseClick(s->BtParole(i), Qt::LeftButton);
-    QCOMPARE(s->Label3()->text(), QStringLiteral(" cane Il abbaia"));
-    QVERIFY(!s->BtParole(0)->isEnabled());
-    QVERIFY(s->BtParole(0)->isVisible());
-    QCOMPARE(s->BtParole(0)->didascalia(), QString());
-    QTest::mouseClick(s->SSCommand1(), Qt::LeftButton);
+        QTest::mouseClick(s->pulsanteParola(i), Qt::LeftButton);
+    QCOMPARE(s->fraseCostruita()->text(), QStringLiteral(" cane Il abbaia"));
+    QVERIFY(!s->pulsanteParola(0)->isEnabled());
+    QVERIFY(s->pulsanteParola(0)->isVisible());
+    QCOMPARE(s->pulsanteParola(0)->didascalia(), QString());
+    QTest::mouseClick(s->pulsanteConferma(), Qt::LeftButton);
     QCOMPARE(c->pannelloPunteggio(1)->text(), QStringLiteral("Errati 1"));
-    QVERIFY(s->SSCommand1()->isEnabled());
+    QVERIFY(s->pulsanteConferma()->isEnabled());
 
-    QTest::mouseClick(s->Command3D1(), Qt::LeftButton);
-    QCOMPARE(s->Label3()->text(), QString());
+    QTest::mouseClick(s->pulsanteRicomincia(), Qt::LeftButton);
+    QCOMPARE(s->fraseCostruita()->text(), QString());
     for (int i : {0, 1, 2})
-        QTest::mouseClick(s->BtParole(i), Qt::LeftButton);
-    QTest::mouseClick(s->SSCommand1(), Qt::LeftButton);
+        QTest::mouseClick(s->pulsanteParola(i), Qt::LeftButton);
+    QTest::mouseClick(s->pulsanteConferma(), Qt::LeftButton);
     QCOMPARE(c->pannelloPunteggio(0)->text(), QStringLiteral("Esatti 1"));
-    QVERIFY(s->Command1()->isEnabled());
-    QVERIFY(!s->SSCommand1()->isEnabled());
+    QVERIFY(s->pulsanteAvanti()->isEnabled());
+    QVERIFY(!s->pulsanteConferma()->isEnabled());
 
-    QTest::mouseClick(s->Command1(), Qt::LeftButton);
-    QVERIFY(!s->Command1()->isEnabled());
-    QVERIFY(s->SSCommand1()->isEnabled());
-    QCOMPARE(s->BtParole(1)->didascalia(), QStringLiteral("mamma"));
+    QTest::mouseClick(s->pulsanteAvanti(), Qt::LeftButton);
+    QVERIFY(!s->pulsanteAvanti()->isEnabled());
+    QVERIFY(s->pulsanteConferma()->isEnabled());
+    QCOMPARE(s->pulsanteParola(1)->didascalia(), QStringLiteral("mamma"));
     for (int i : {0, 1, 2})
-        QTest::mouseClick(s->BtParole(i), Qt::LeftButton);
-    QTest::mouseClick(s->SSCommand1(), Qt::LeftButton);
+        QTest::mouseClick(s->pulsanteParola(i), Qt::LeftButton);
+    QTest::mouseClick(s->pulsanteConferma(), Qt::LeftButton);
     QCOMPARE(c->report().testo(), QStringLiteral("      RIORDINA LA FRASE  \r\n\r\n"
                                                  "     *  cane Il abbaia\r\n"
                                                  " Il cane abbaia\r\n"
@@ -160,46 +160,46 @@ void tst_Form8::turnoConLaTastiera()
     const Pupillo p{s->scansione(), qint16(modo)};
     const QColor luce = Colori::daPacked(m_stato->impostazioni.ColoreScansione);
     QVERIFY(s->scansione()->attivo());
-    QVERIFY(!s->SSCommand1()->isVisible());
-    QCOMPARE(Colori::sfondoDi(s->BtParole(0)), luce);
-    QCOMPARE(Colori::sfondoDi(s->BtParole(1)), kSpento);
+    QVERIFY(!s->pulsanteConferma()->isVisible());
+    QCOMPARE(Colori::sfondoDi(s->pulsanteParola(0)), luce);
+    QCOMPARE(Colori::sfondoDi(s->pulsanteParola(1)), kSpento);
 
     // "cane" first: wrong.
     p.successivo();
-    QCOMPARE(Colori::sfondoDi(s->BtParole(0)), kSpento);
-    QCOMPARE(Colori::sfondoDi(s->BtParole(1)), luce);
+    QCOMPARE(Colori::sfondoDi(s->pulsanteParola(0)), kSpento);
+    QCOMPARE(Colori::sfondoDi(s->pulsanteParola(1)), luce);
     p.seleziona();
-    QCOMPARE(s->Label3()->text(), QStringLiteral(" cane"));
+    QCOMPARE(s->fraseCostruita()->text(), QStringLiteral(" cane"));
     p.seleziona(); // on the placed button: nothing
     QCOMPARE(t->ParoleUsate(), 1);
     p.successivo(); // abbaia
     p.successivo(); // Ricomincia
-    QCOMPARE(Colori::sfondoDi(s->Command3D1()), luce);
-    QCOMPARE(Colori::sfondoDi(s->BtParole(2)), kSpento);
+    QCOMPARE(Colori::sfondoDi(s->pulsanteRicomincia()), luce);
+    QCOMPARE(Colori::sfondoDi(s->pulsanteParola(2)), kSpento);
     p.successivo(); // Il
     QCOMPARE(t->IndiceScansione(), 0);
     p.seleziona();
     p.successivo(); // over the placed "cane" to "abbaia"
     QCOMPARE(t->IndiceScansione(), 2);
     p.seleziona();
-    QVERIFY(s->SSCommand1()->isVisible());
-    QCOMPARE(Colori::sfondoDi(s->SSCommand1()), luce);
+    QVERIFY(s->pulsanteConferma()->isVisible());
+    QCOMPARE(Colori::sfondoDi(s->pulsanteConferma()), luce);
     for (int i = 0; i < 3; ++i)
-        QCOMPARE(Colori::sfondoDi(s->BtParole(i)), kSpento);
+        QCOMPARE(Colori::sfondoDi(s->pulsanteParola(i)), kSpento);
     p.successivo();
-    QCOMPARE(Colori::sfondoDi(s->Command3D1()), luce);
-    QCOMPARE(Colori::sfondoDi(s->SSCommand1()), kSpento);
+    QCOMPARE(Colori::sfondoDi(s->pulsanteRicomincia()), luce);
+    QCOMPARE(Colori::sfondoDi(s->pulsanteConferma()), kSpento);
     p.successivo();
     p.seleziona();
     QCOMPARE(c->pannelloPunteggio(1)->text(), QStringLiteral("Errati 1"));
-    QCOMPARE(Colori::sfondoDi(s->Command3D1()), luce);
-    QVERIFY(s->SSCommand1()->isVisible());
+    QCOMPARE(Colori::sfondoDi(s->pulsanteRicomincia()), luce);
+    QVERIFY(s->pulsanteConferma()->isVisible());
 
     // "Ricomincia", then the words in order.
     p.seleziona();
-    QVERIFY(!s->SSCommand1()->isVisible());
-    QCOMPARE(s->Label3()->text(), QString());
-    QCOMPARE(Colori::sfondoDi(s->BtParole(0)), luce);
+    QVERIFY(!s->pulsanteConferma()->isVisible());
+    QCOMPARE(s->fraseCostruita()->text(), QString());
+    QCOMPARE(Colori::sfondoDi(s->pulsanteParola(0)), luce);
     for (int j = 0; j < 3; ++j) {
         p.seleziona();
         if (j < 2)
@@ -209,18 +209,18 @@ void tst_Form8::turnoConLaTastiera()
     p.seleziona();
     QCOMPARE(c->pannelloPunteggio(0)->text(), QStringLiteral("Esatti 1"));
     QVERIFY(c->avantiAcceso());
-    QCOMPARE(Colori::sfondoDi(s->Command1()), luce);
-    QCOMPARE(Colori::sfondoDi(s->SSCommand1()), kSpento);
-    QCOMPARE(Colori::sfondoDi(s->Command3D1()), kSpento);
+    QCOMPARE(Colori::sfondoDi(s->pulsanteAvanti()), luce);
+    QCOMPARE(Colori::sfondoDi(s->pulsanteConferma()), kSpento);
+    QCOMPARE(Colori::sfondoDi(s->pulsanteRicomincia()), kSpento);
 
     p.successivo(); // the highlight rests on "Avanti"
     QVERIFY(c->avantiAcceso());
     p.seleziona();
     QVERIFY(!c->avantiAcceso());
-    QCOMPARE(Colori::sfondoDi(s->Command1()), kSpento);
-    QCOMPARE(s->BtParole(0)->didascalia(), QStringLiteral("La"));
-    QCOMPARE(Colori::sfondoDi(s->BtParole(0)), luce);
-    QVERIFY(!s->SSCommand1()->isVisible());
+    QCOMPARE(Colori::sfondoDi(s->pulsanteAvanti()), kSpento);
+    QCOMPARE(s->pulsanteParola(0)->didascalia(), QStringLiteral("La"));
+    QCOMPARE(Colori::sfondoDi(s->pulsanteParola(0)), luce);
+    QVERIFY(!s->pulsanteConferma()->isVisible());
     QCOMPARE(c->report().testo(), QStringLiteral("      RIORDINA LA FRASE  \r\n\r\n"
                                                  "     *  cane Il abbaia\r\n"
                                                  " Il cane abbaia"));
@@ -238,13 +238,13 @@ void tst_Form8::dodiciParoleConLaTastiera()
     const Pupillo p{sc, qint16(modo)};
     const QColor luce = Colori::daPacked(m_stato->impostazioni.ColoreScansione);
     for (int i = 0; i < 12; ++i)
-        QVERIFY(s->BtParole(i)->isVisible());
+        QVERIFY(s->pulsanteParola(i)->isVisible());
     for (int passo = 0; passo < 30; ++passo) {
         p.successivo();
         const int k = t->IndiceScansione();
-        QCOMPARE(Colori::sfondoDi(s->Command3D1()), k == 12 ? luce : kSpento);
+        QCOMPARE(Colori::sfondoDi(s->pulsanteRicomincia()), k == 12 ? luce : kSpento);
         for (int i = 0; i < 12; ++i)
-            QCOMPARE(Colori::sfondoDi(s->BtParole(i)), i == k ? luce : kSpento);
+            QCOMPARE(Colori::sfondoDi(s->pulsanteParola(i)), i == k ? luce : kSpento);
     }
     if (modo == ModoFrecce) {
         for (int passo = 0; passo < 14; ++passo)
@@ -281,8 +281,8 @@ void tst_Form8::avantiColMouseInOgniModo()
     Scansione *sc = s->scansione();
     const Pupillo p{sc, qint16(modo)};
     const QColor luce = Colori::daPacked(m_stato->impostazioni.ColoreScansione);
-    QVERIFY(!s->Command1()->isEnabled());
-    QTest::mouseClick(s->Command1(), Qt::LeftButton);
+    QVERIFY(!s->pulsanteAvanti()->isEnabled());
+    QTest::mouseClick(s->pulsanteAvanti(), Qt::LeftButton);
     QCOMPARE(t->indiceFrase(), 0);
 
     p.seleziona(); // Il
@@ -290,20 +290,20 @@ void tst_Form8::avantiColMouseInOgniModo()
     p.seleziona(); // cane: on to "Conferma"
     p.seleziona();
     QVERIFY(c->avantiAcceso());
-    QVERIFY(s->Command1()->isEnabled());
-    QCOMPARE(Colori::sfondoDi(s->Command1()), luce);
+    QVERIFY(s->pulsanteAvanti()->isEnabled());
+    QCOMPARE(Colori::sfondoDi(s->pulsanteAvanti()), luce);
     QCOMPARE(t->evidenziato(), Bersaglio::Avanti);
 
-    QTest::mouseClick(s->Command1(), Qt::LeftButton);
+    QTest::mouseClick(s->pulsanteAvanti(), Qt::LeftButton);
     QVERIFY(!c->avantiAcceso());
-    QVERIFY(!s->Command1()->isEnabled());
-    QCOMPARE(Colori::sfondoDi(s->Command1()), kSpento);
+    QVERIFY(!s->pulsanteAvanti()->isEnabled());
+    QCOMPARE(Colori::sfondoDi(s->pulsanteAvanti()), kSpento);
     QCOMPARE(t->indiceFrase(), 1);
-    QCOMPARE(s->BtParole(0)->didascalia(), QStringLiteral("La"));
+    QCOMPARE(s->pulsanteParola(0)->didascalia(), QStringLiteral("La"));
     QCOMPARE(t->evidenziato(), Bersaglio::Parola);
     QCOMPARE(t->IndiceScansione(), 0);
-    QCOMPARE(Colori::sfondoDi(s->BtParole(0)), luce);
-    QVERIFY(!s->SSCommand1()->isVisible());
+    QCOMPARE(Colori::sfondoDi(s->pulsanteParola(0)), luce);
+    QVERIFY(!s->pulsanteConferma()->isVisible());
     QVERIFY(t->confermaAbilitata());
     QVERIFY(sc->attivo());
     QCOMPARE(m_prova->lettore.letti.last(), QStringLiteral("La"));
@@ -316,7 +316,7 @@ void tst_Form8::avantiColMouseInOgniModo()
     p.seleziona();
     p.seleziona();
     QCOMPARE(s->punteggio()->NumeroEsatti(), 2);
-    QVERIFY(s->Command1()->isEnabled());
+    QVERIFY(s->pulsanteAvanti()->isEnabled());
 }
 
 void tst_Form8::automaticaFermaSuAvanti()
@@ -328,7 +328,7 @@ void tst_Form8::automaticaFermaSuAvanti()
     QCOMPARE(sc->timerPasso()->interval(), 1000);
     QVERIFY(sc->attivo());
     tasto(sc->ricevitoreAutomatico(), Qt::Key_Space); // Il
-    sc->tick();                                           // cane
+    sc->tick();                                       // cane
     tasto(sc->ricevitoreAutomatico(), Qt::Key_Space);
     QCOMPARE(t->evidenziato(), Bersaglio::Conferma);
     tasto(sc->ricevitoreAutomatico(), Qt::Key_Space);
@@ -344,7 +344,7 @@ void tst_Form8::automaticaFermaSuAvanti()
     invia(sc->ricevitoreAutomatico(), QEvent::KeyRelease, Qt::Key_Space);
     QVERIFY(sc->attivo());
     QVERIFY(!s->cornice()->avantiAcceso());
-    QCOMPARE(s->BtParole(0)->didascalia(), QStringLiteral("La"));
+    QCOMPARE(s->pulsanteParola(0)->didascalia(), QStringLiteral("La"));
     QCOMPARE(t->evidenziato(), Bersaglio::Parola);
     // The real timer moves the highlight once a second.
     QTRY_COMPARE_WITH_TIMEOUT(t->IndiceScansione(), 1, 2500);
@@ -369,16 +369,16 @@ void tst_Form8::automaticaOgniTastoFerma()
 void tst_Form8::confermaConUnaParolaMancante()
 {
     auto *s = apri(ModoMouse, "Il cane abbaia\r\n");
-    QTest::mouseClick(s->BtParole(0), Qt::LeftButton);
+    QTest::mouseClick(s->pulsanteParola(0), Qt::LeftButton);
     auto visto = rispondiAlMessaggio(QMessageBox::Ok);
-    QTest::mouseClick(s->SSCommand1(), Qt::LeftButton);
+    QTest::mouseClick(s->pulsanteConferma(), Qt::LeftButton);
     QVERIFY(visto->visto);
     QCOMPARE(visto->testo, QStringLiteral("Devi usare tutte le parole"));
     QCOMPARE(visto->titolo, QStringLiteral("Lessivo"));
     QCOMPARE(visto->icona, QMessageBox::Critical);
     QCOMPARE(s->cornice()->pannelloPunteggio(0)->text(), QStringLiteral("Esatti 0"));
     QCOMPARE(s->cornice()->pannelloPunteggio(1)->text(), QStringLiteral("Errati 0"));
-    QCOMPARE(s->Label3()->text(), QStringLiteral(" Il"));
+    QCOMPARE(s->fraseCostruita()->text(), QStringLiteral(" Il"));
 }
 
 void tst_Form8::esciChiedeInOgniModo_data()
@@ -426,16 +426,16 @@ void tst_Form8::luceUgualeAlloSpento()
     auto *s = apri(ModoScansioneManuale, "Il cane\r\nLa mamma\r\n", {0.0, 0.9});
     KeySink *k = s->scansione()->ricevitoreManuale();
     tasto(k, Qt::Key_Return);
-    QCOMPARE(s->Label3()->text(), QStringLiteral(" Il"));
+    QCOMPARE(s->fraseCostruita()->text(), QStringLiteral(" Il"));
     QCOMPARE(s->turno()->indiceFrase(), 0);
-    QVERIFY(s->BtParole(0)->styleSheet().contains(QStringLiteral("4px solid #000000")));
-    QVERIFY(!s->BtParole(1)->styleSheet().contains(QStringLiteral("4px solid")));
+    QVERIFY(s->pulsanteParola(0)->styleSheet().contains(QStringLiteral("4px solid #000000")));
+    QVERIFY(!s->pulsanteParola(1)->styleSheet().contains(QStringLiteral("4px solid")));
     tasto(k, Qt::Key_Space);
     tasto(k, Qt::Key_Return);
     tasto(k, Qt::Key_Return);
     QCOMPARE(s->punteggio()->NumeroEsatti(), 1);
     QCOMPARE(s->turno()->indiceFrase(), 0);
-    QVERIFY(s->Command1()->styleSheet().contains(QStringLiteral("4px solid #000000")));
+    QVERIFY(s->pulsanteAvanti()->styleSheet().contains(QStringLiteral("4px solid #000000")));
     tasto(k, Qt::Key_Return);
     QCOMPARE(s->turno()->indiceFrase(), 1);
 }
@@ -454,7 +454,7 @@ void tst_Form8::cambiaListaDopoUnTurnoGiusto()
     auto *s = apri(qint16(modo), "Il cane\r\n");
     s->turno()->UsaBottone(0);
     s->turno()->UsaBottone(1);
-    QTest::mouseClick(s->SSCommand1(), Qt::LeftButton);
+    QTest::mouseClick(s->pulsanteConferma(), Qt::LeftButton);
     QVERIFY(s->cornice()->avantiAcceso());
     const QString nuova = m_prova->dir.filePath(QStringLiteral("nuova.txt"));
     scriviFixture(nuova, "La mamma cucina\r\n");
@@ -467,15 +467,15 @@ void tst_Form8::cambiaListaDopoUnTurnoGiusto()
     s->cornice()->voce(CorniceEsercizio::Voce::CambiaLista)->trigger();
     QCOMPARE(m_stato->impostazioni.PercorsoFrasiDaOrdinare, nuova);
     QCOMPARE(s->frasi().size(), 1);
-    QCOMPARE(s->BtParole(0)->didascalia(), QStringLiteral("La"));
+    QCOMPARE(s->pulsanteParola(0)->didascalia(), QStringLiteral("La"));
     QVERIFY(!s->cornice()->avantiAcceso());
-    QVERIFY(!s->Command1()->isEnabled());
-    QVERIFY(s->SSCommand1()->isEnabled());
-    QCOMPARE(s->SSCommand1()->isVisible(), modo == ModoMouse);
+    QVERIFY(!s->pulsanteAvanti()->isEnabled());
+    QVERIFY(s->pulsanteConferma()->isEnabled());
+    QCOMPARE(s->pulsanteConferma()->isVisible(), modo == ModoMouse);
     if (modo == ModoMouse) {
         for (int i : {0, 1, 2})
-            QTest::mouseClick(s->BtParole(i), Qt::LeftButton);
-        QTest::mouseClick(s->SSCommand1(), Qt::LeftButton);
+            QTest::mouseClick(s->pulsanteParola(i), Qt::LeftButton);
+        QTest::mouseClick(s->pulsanteConferma(), Qt::LeftButton);
     } else {
         QVERIFY(s->scansione()->attivo());
         KeySink *k = s->scansione()->ricevitoreManuale();
@@ -498,9 +498,9 @@ void tst_Form8::listaSenzaFrasi()
     QVERIFY(s->messaggio()->isVisible());
     QVERIFY(s->messaggio()->text().contains(QStringLiteral("Modifica archivio in uso")));
     for (int i = 0; i < 12; ++i)
-        QVERIFY(!s->BtParole(i)->isVisible());
-    QVERIFY(!s->Command3D1()->isVisible());
-    QVERIFY(!s->SSCommand1()->isVisible());
+        QVERIFY(!s->pulsanteParola(i)->isVisible());
+    QVERIFY(!s->pulsanteRicomincia()->isVisible());
+    QVERIFY(!s->pulsanteConferma()->isVisible());
     KeySink *k = s->scansione()->ricevitoreManuale();
     tasto(k, Qt::Key_Space);
     tasto(k, Qt::Key_Return);
@@ -526,23 +526,23 @@ void tst_Form8::dimensioni()
     QCoreApplication::processEvents();
     const QWidget *sup = s->centralWidget();
     // Three rows of four, each about a quarter of the width; the sentence across the top.
-    QVERIFY(qAbs(double(s->BtParole(0)->width()) / sup->width() - 0.2375) < 0.01);
-    QCOMPARE(s->BtParole(4)->x(), s->BtParole(0)->x());
-    QVERIFY(s->BtParole(4)->y() > s->BtParole(3)->geometry().bottom());
-    QCOMPARE(s->BtParole(11)->x(), s->Command1()->x());
-    QCOMPARE(s->Command3D1()->x(), s->BtParole(8)->x());
-    QVERIFY(s->Command3D1()->y() > s->BtParole(8)->geometry().bottom());
-    QVERIFY(s->Label3()->width() > sup->width() * 0.95);
-    QVERIFY(s->BtParole(0)->font().pointSizeF() > 14.25 * 0.9 * sup->height() / 560.0);
+    QVERIFY(qAbs(double(s->pulsanteParola(0)->width()) / sup->width() - 0.2375) < 0.01);
+    QCOMPARE(s->pulsanteParola(4)->x(), s->pulsanteParola(0)->x());
+    QVERIFY(s->pulsanteParola(4)->y() > s->pulsanteParola(3)->geometry().bottom());
+    QCOMPARE(s->pulsanteParola(11)->x(), s->pulsanteAvanti()->x());
+    QCOMPARE(s->pulsanteRicomincia()->x(), s->pulsanteParola(8)->x());
+    QVERIFY(s->pulsanteRicomincia()->y() > s->pulsanteParola(8)->geometry().bottom());
+    QVERIFY(s->fraseCostruita()->width() > sup->width() * 0.95);
+    QVERIFY(s->pulsanteParola(0)->font().pointSizeF() > 14.25 * 0.9 * sup->height() / 560.0);
     // Every word is whole on its button, a long one too; one longer than any line is broken but
     // never cut short.
     for (int i = 0; i < 12; ++i) {
-        const EtichettaAdattata::Disposizione d = s->BtParole(i)->etichetta()->disposizione();
-        const QString parola = s->BtParole(i)->didascalia();
+        const EtichettaAdattata::Disposizione d = s->pulsanteParola(i)->etichetta()->disposizione();
+        const QString parola = s->pulsanteParola(i)->didascalia();
         QVERIFY2(!d.troncato, qPrintable(parola));
         QVERIFY2(!d.paroleSpezzate || parola.size() > 20, qPrintable(parola));
-        QVERIFY(s->BtParole(i)->rect().contains(
-            s->BtParole(i)->etichetta()->geometry().adjusted(0, 0, -1, -1)));
+        QVERIFY(s->pulsanteParola(i)->rect().contains(
+            s->pulsanteParola(i)->etichetta()->geometry().adjusted(0, 0, -1, -1)));
     }
     KeySink *k = s->scansione()->ricevitoreManuale();
     for (int j = 0; j < 12; ++j) {
@@ -550,7 +550,7 @@ void tst_Form8::dimensioni()
         tasto(k, Qt::Key_Space);
     }
     QCOMPARE(s->turno()->ParoleUsate(), 12);
-    QVERIFY(!s->Label3()->disposizione().troncato);
+    QVERIFY(!s->fraseCostruita()->disposizione().troncato);
 }
 
 void tst_Form8::testoSullaLuce_data() { righeColoriEvidenziazione(); }
@@ -561,21 +561,23 @@ void tst_Form8::testoSullaLuce()
     QFETCH(QColor, testo);
     m_stato->impostazioni.ColoreScansione = colore;
     auto *s = apri(ModoFrecce, "Il cane\r\n");
-    QCOMPARE(Colori::sfondoDi(s->BtParole(0)), Colori::daPacked(colore));
-    QCOMPARE(s->BtParole(0)->etichetta()->palette().color(QPalette::WindowText), testo);
-    QCOMPARE(s->BtParole(1)->etichetta()->palette().color(QPalette::WindowText), QColor(Qt::black));
-    QVERIFY(s->BtParole(0)->styleSheet().contains(QStringLiteral("solid ") + testo.name()));
+    QCOMPARE(Colori::sfondoDi(s->pulsanteParola(0)), Colori::daPacked(colore));
+    QCOMPARE(s->pulsanteParola(0)->etichetta()->palette().color(QPalette::WindowText), testo);
+    QCOMPARE(s->pulsanteParola(1)->etichetta()->palette().color(QPalette::WindowText),
+             QColor(Qt::black));
+    QVERIFY(s->pulsanteParola(0)->styleSheet().contains(QStringLiteral("solid ") + testo.name()));
     tasto(s->scansione()->ricevitoreFrecce(), Qt::Key_Left);
-    QVERIFY(s->Command3D1()->styleSheet().contains(QStringLiteral("color: ") + testo.name()));
+    QVERIFY(
+        s->pulsanteRicomincia()->styleSheet().contains(QStringLiteral("color: ") + testo.name()));
 }
 
 void tst_Form8::azzeraConteggio()
 {
     auto *s = apri(ModoMouse, "Il cane\r\n");
-    QTest::mouseClick(s->BtParole(1), Qt::LeftButton);
-    QTest::mouseClick(s->BtParole(0), Qt::LeftButton);
-    QTest::mouseClick(s->SSCommand1(), Qt::LeftButton);
-    QTest::mouseClick(s->SSCommand1(), Qt::LeftButton);
+    QTest::mouseClick(s->pulsanteParola(1), Qt::LeftButton);
+    QTest::mouseClick(s->pulsanteParola(0), Qt::LeftButton);
+    QTest::mouseClick(s->pulsanteConferma(), Qt::LeftButton);
+    QTest::mouseClick(s->pulsanteConferma(), Qt::LeftButton);
     QCOMPARE(s->punteggio()->NumeroErrati(), 2);
     s->cornice()->voce(CorniceEsercizio::Voce::Azzera)->trigger();
     QCOMPARE(s->punteggio()->NumeroErrati(), 0);
@@ -592,14 +594,14 @@ void tst_Form8::paroleNelCarattereDelPulsante()
     auto *s = apri(qint16(modo), "Il cane abbaia\r\n");
     const auto controlla = [s] {
         for (int i = 0; i < 3; ++i) {
-            const QFont f = s->BtParole(i)->etichetta()->font();
+            const QFont f = s->pulsanteParola(i)->etichetta()->font();
             QVERIFY(f.bold());
-            QCOMPARE(f.pointSizeF(), s->BtParole(i)->font().pointSizeF());
+            QCOMPARE(f.pointSizeF(), s->pulsanteParola(i)->font().pointSizeF());
         }
     };
     controlla();
-    QTest::mouseClick(s->BtParole(1), Qt::LeftButton);
-    QTest::mouseClick(s->Command3D1(), Qt::LeftButton);
+    QTest::mouseClick(s->pulsanteParola(1), Qt::LeftButton);
+    QTest::mouseClick(s->pulsanteRicomincia(), Qt::LeftButton);
     controlla();
     if (s->scansione()) {
         const Pupillo p{s->scansione(), qint16(modo)};

@@ -6,9 +6,9 @@
 // the test around it is the same for all.
 
 #include "exercises/abbina/schermoabbina.h"
-#include "exercises/comune/cartatrascinabile.h"
 #include "exercises/componiespansione/schermocomponiespansione.h"
 #include "exercises/componisoggettopredicato/schermocomponi.h"
+#include "exercises/comune/cartatrascinabile.h"
 #include "exercises/domande/schermodomande.h"
 #include "exercises/ordineparole/form8.h"
 #include "exercises/ordineparole/pulsanteparola.h"
@@ -140,11 +140,11 @@ class SolutoreOrdine : public SolutoreDi<Form8>
                     int b = 0;
                     while (!(t->abilitato(b) && t->didascalia(b) == p))
                         ++b;
-                    QTest::mouseClick(m_s->BtParole(b), Qt::LeftButton);
+                    QTest::mouseClick(m_s->pulsanteParola(b), Qt::LeftButton);
                 }
-                QTest::mouseClick(m_s->SSCommand1(), Qt::LeftButton);
+                QTest::mouseClick(m_s->pulsanteConferma(), Qt::LeftButton);
                 if (tentativo == 0)
-                    QTest::mouseClick(m_s->Command3D1(), Qt::LeftButton);
+                    QTest::mouseClick(m_s->pulsanteRicomincia(), Qt::LeftButton);
             } else {
                 const Pupillo p = pupillo();
                 int passi = 0;
@@ -249,12 +249,12 @@ class SolutoreAbbina : public SolutoreDi<SchermoAbbina>
         if (mouse()) {
             for (int carta = 0; carta < 9; ++carta) {
                 const int sbagliata = (carta + 1) % 9;
-                lascia(m_s->Label4(sbagliata), carta);
-                righe << QStringLiteral("    ** Errore ** ") + m_s->Label3(carta)->text() + u' ' +
-                             m_s->Label4(sbagliata)->text();
+                lascia(m_s->bersaglio(sbagliata), carta);
+                righe << QStringLiteral("    ** Errore ** ") + m_s->carta(carta)->text() + u' ' +
+                             m_s->bersaglio(sbagliata)->text();
                 ++m_errori;
                 righe << t->frase(carta);
-                lascia(m_s->Label4(carta), carta);
+                lascia(m_s->bersaglio(carta), carta);
             }
         } else {
             const Pupillo p = pupillo();
@@ -266,8 +266,8 @@ class SolutoreAbbina : public SolutoreDi<SchermoAbbina>
                     p.seleziona();
                     sbagliato = false;
                 } else if (!sbagliato) {
-                    righe << QStringLiteral("    ** Errore **  ") + m_s->Label3(k)->text() +
-                                 u' ' + m_s->Label4(t->IndiceScansione())->text();
+                    righe << QStringLiteral("    ** Errore **  ") + m_s->carta(k)->text() + u' ' +
+                                 m_s->bersaglio(t->IndiceScansione())->text();
                     ++m_errori;
                     p.seleziona();
                     sbagliato = true;
@@ -300,11 +300,11 @@ class SolutoreRiconosci : public SolutoreDi<SchermoRiconosci>
         if (mouse()) {
             const int sbagliata = !t->parte(0).isEmpty() ? 0 : !t->parte(2).isEmpty() ? 2 : -1;
             if (n == 0 && sbagliata >= 0) {
-                clicca(m_s->Et(sbagliata));
+                clicca(m_s->parte(sbagliata));
                 righe << QStringLiteral("    **** ") + t->parte(sbagliata);
                 ++m_errori;
             }
-            clicca(m_s->Et(1));
+            clicca(m_s->parte(1));
         } else {
             const Pupillo p = pupillo();
             if (n == 0 && t->tiene(0)) {
@@ -328,9 +328,9 @@ class SolutoreRiconosci : public SolutoreDi<SchermoRiconosci>
     void verificaFine() override
     {
         // The list holds the parts found, one a sentence.
-        QCOMPARE(m_s->List1()->count(), turni());
+        QCOMPARE(m_s->elencoParti()->count(), turni());
         for (int i = 0; i < turni(); ++i)
-            QCOMPARE(m_s->List1()->item(i)->text(), m_parti.at(i));
+            QCOMPARE(m_s->elencoParti()->item(i)->text(), m_parti.at(i));
     }
 
   private:
@@ -379,8 +379,8 @@ class SolutoreComponiEspansione : public SolutoreDi<SchermoComponiEspansione>
     {
         QVERIFY(m_errori > 0);
         QStringList completate;
-        for (int i = 0; i < m_s->List1()->count(); ++i)
-            completate << m_s->List1()->item(i)->text();
+        for (int i = 0; i < m_s->elencoFrasi()->count(); ++i)
+            completate << m_s->elencoFrasi()->item(i)->text();
         QCOMPARE(completate, m_frasi);
     }
 
@@ -405,25 +405,25 @@ class SolutoreDomande : public SolutoreDi<SchermoDomande>
         const Frase f = m_s->frasi().at(t->indiceFrase());
         int pulsante = -1;
         for (int i = 0; i < TurnoDomande::kPulsanti; ++i)
-            if (m_s->Command1(i)->property("tag").toString() == f.domanda)
+            if (m_s->pulsanteDomanda(i)->property("tag").toString() == f.domanda)
                 pulsante = i;
         QVERIFY(pulsante >= 0);
         const int sbagliato = (pulsante + 5) % TurnoDomande::kPulsanti;
         const bool sbaglia = n % 2 == 0;
         if (mouse()) {
             if (sbaglia) {
-                QTest::mouseClick(m_s->Command1(sbagliato), Qt::LeftButton);
-                righe << QStringLiteral("    **** ") + m_s->Command1(sbagliato)->text();
+                QTest::mouseClick(m_s->pulsanteDomanda(sbagliato), Qt::LeftButton);
+                righe << QStringLiteral("    **** ") + m_s->pulsanteDomanda(sbagliato)->text();
                 ++m_errori;
             }
-            QTest::mouseClick(m_s->Command1(pulsante), Qt::LeftButton);
+            QTest::mouseClick(m_s->pulsanteDomanda(pulsante), Qt::LeftButton);
         } else {
             const Pupillo p = pupillo();
             if (sbaglia) {
                 for (int passi = 0; t->IndiceScansione() != sbagliato && passi < 20; ++passi)
                     p.successivo();
                 p.seleziona();
-                righe << QStringLiteral("    **** ") + m_s->Command1(sbagliato)->text();
+                righe << QStringLiteral("    **** ") + m_s->pulsanteDomanda(sbagliato)->text();
                 ++m_errori;
             }
             for (int passi = 0; t->IndiceScansione() != pulsante && passi < 20; ++passi)
@@ -498,8 +498,9 @@ void tst_Gioco::partite_data()
             for (int m : tuttiIModi()) {
                 const QString schermo =
                     e.voce == 0 ? QStringLiteral("Form8")
-                                : QStringLiteral("Form%1%2").arg(e.voce).arg(
-                                      m == ModoMouse ? QString() : QStringLiteral("s"));
+                                : QStringLiteral("Form%1%2")
+                                      .arg(e.voce)
+                                      .arg(m == ModoMouse ? QString() : QStringLiteral("s"));
                 QTest::addRow("voce%d%s-%s", e.voce,
                               lista.isEmpty() ? "" : qPrintable(u'-' + lista), nomeModo(m))
                     << e.voce << m << lista << schermo;

@@ -119,7 +119,7 @@ void tst_LetturaEvidenziata::turnoLetto()
     p.successivo(); // "avanti" stays lit
     p.seleziona();  // the next turn
     QVERIFY(!s->cornice()->avantiAcceso());
-    const QString primaDelNuovoTurno = s->Label3(s->turno()->IndiceScansione())->text();
+    const QString primaDelNuovoTurno = s->carta(s->turno()->IndiceScansione())->text();
     QVERIFY(!primaDelNuovoTurno.isEmpty());
 
     if (!lettura) {
@@ -179,17 +179,17 @@ void tst_LetturaEvidenziata::eventoAccessibile()
     QVERIFY(QAccessible::isActive());
     Form1s *s = apri(ModoScansioneManuale);
     Pupillo p{s->scansione(), ModoScansioneManuale};
-    QCOMPARE(g_fuochi, (QList<QObject *>{s->Label3(1)}));
+    QCOMPARE(g_fuochi, (QList<QObject *>{s->carta(1)}));
 
     p.seleziona(); // wrong: no move, no event
     QCOMPARE(g_fuochi.size(), 1);
     p.successivo();
-    QCOMPARE(g_fuochi.last(), s->Label3(0));
-    QCOMPARE(QAccessible::queryAccessibleInterface(s->Label3(0))->text(QAccessible::Name),
+    QCOMPARE(g_fuochi.last(), s->carta(0));
+    QCOMPARE(QAccessible::queryAccessibleInterface(s->carta(0))->text(QAccessible::Name),
              QStringLiteral("Il cane"));
     p.successivo();
-    QCOMPARE(g_fuochi.last(), s->Label3(1));
-    QCOMPARE(QAccessible::queryAccessibleInterface(s->Label3(1))->text(QAccessible::Name),
+    QCOMPARE(g_fuochi.last(), s->carta(1));
+    QCOMPARE(QAccessible::queryAccessibleInterface(s->carta(1))->text(QAccessible::Name),
              QStringLiteral("abbaia"));
     p.successivo();
     p.seleziona();
@@ -215,8 +215,8 @@ void tst_LetturaEvidenziata::riportataDopoIlFuoco()
     ricevitore->setFocus(Qt::OtherFocusReason);
     QVERIFY(ricevitore->hasFocus());
     QVERIFY(g_fuochi.contains(ricevitore));
-    QTRY_COMPARE(g_fuochi.last(), s->Label3(1));
-    QCOMPARE(g_fuochi.count(ricevitore), g_fuochi.count(s->Label3(1)) - 1);
+    QTRY_COMPARE(g_fuochi.last(), s->carta(1));
+    QCOMPARE(g_fuochi.count(ricevitore), g_fuochi.count(s->carta(1)) - 1);
 }
 
 void tst_LetturaEvidenziata::frasePrimaDellaScelta()

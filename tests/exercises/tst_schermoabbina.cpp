@@ -135,30 +135,30 @@ void tst_SchermoAbbina::form3TabelloneConIlMouse()
     QCOMPARE(c->report().testo(), kTitolo);
     QCOMPARE(Colori::sfondoDi(s->centralWidget()), Colori::daPacked(kTabellaColori.at(0)));
     for (int i = 0; i < 9; ++i) {
-        QVERIFY(s->Label3(i)->isVisible());
-        QVERIFY(s->Label4(i)->isVisible());
-        QVERIFY(s->Label4(i)->acceptDrops());
-        QVERIFY(!s->Label3(i)->acceptDrops());
-        QCOMPARE(s->Label3(i)->text(), QStringLiteral("S%1").arg(i + 1));
-        QCOMPARE(s->Label4(i)->text(), QStringLiteral("p%1").arg(i + 1));
-        QCOMPARE(s->Label3(i)->y(), s->Label4(i)->y());
-        QVERIFY(s->Label3(i)->x() + s->Label3(i)->width() < s->Label4(i)->x());
+        QVERIFY(s->carta(i)->isVisible());
+        QVERIFY(s->bersaglio(i)->isVisible());
+        QVERIFY(s->bersaglio(i)->acceptDrops());
+        QVERIFY(!s->carta(i)->acceptDrops());
+        QCOMPARE(s->carta(i)->text(), QStringLiteral("S%1").arg(i + 1));
+        QCOMPARE(s->bersaglio(i)->text(), QStringLiteral("p%1").arg(i + 1));
+        QCOMPARE(s->carta(i)->y(), s->bersaglio(i)->y());
+        QVERIFY(s->carta(i)->x() + s->carta(i)->width() < s->bersaglio(i)->x());
     }
-    QVERIFY(s->Label3(0)->width() < s->Label4(0)->width());
+    QVERIFY(s->carta(0)->width() < s->bersaglio(0)->width());
 
-    lascia(s->Label4(3), 0);
+    lascia(s->bersaglio(3), 0);
     QCOMPARE(c->pannelloPunteggio(1)->text(), QStringLiteral("Errati 1"));
-    QCOMPARE(s->Label3(0)->text(), QStringLiteral("S1"));
-    QVERIFY(s->Label3(0)->isEnabled());
-    lascia(s->Label4(0), 0);
-    QCOMPARE(s->Label4(0)->text(), QStringLiteral("S1 p1"));
-    QCOMPARE(s->Label3(0)->text(), QString());
-    QVERIFY(!s->Label3(0)->isEnabled());
+    QCOMPARE(s->carta(0)->text(), QStringLiteral("S1"));
+    QVERIFY(s->carta(0)->isEnabled());
+    lascia(s->bersaglio(0), 0);
+    QCOMPARE(s->bersaglio(0)->text(), QStringLiteral("S1 p1"));
+    QCOMPARE(s->carta(0)->text(), QString());
+    QVERIFY(!s->carta(0)->isEnabled());
     // Another card on the matched row is wrong; its line quotes the joined sentence.
-    lascia(s->Label4(0), 1);
+    lascia(s->bersaglio(0), 1);
     for (int i = 1; i < 9; ++i) {
         QVERIFY(!c->pulsanteAvanti()->isEnabled());
-        lascia(s->Label4(i), i);
+        lascia(s->bersaglio(i), i);
     }
     QVERIFY(c->pulsanteAvanti()->isEnabled());
     QCOMPARE(c->pannelloPunteggio(0)->text(), QStringLiteral("Esatti 9"));
@@ -175,9 +175,9 @@ void tst_SchermoAbbina::form3TabelloneConIlMouse()
     QCOMPARE(Colori::sfondoDi(s->centralWidget()), Colori::daPacked(kTabellaColori.at(16)));
     QCOMPARE(s->turno()->RigheCompletate(), 0);
     for (int i = 0; i < 9; ++i) {
-        QVERIFY(s->Label3(i)->isEnabled());
-        QVERIFY(!s->Label3(i)->text().isEmpty());
-        QCOMPARE(Colori::sfondoDi(s->Label4(i)), QColor(Qt::white));
+        QVERIFY(s->carta(i)->isEnabled());
+        QVERIFY(!s->carta(i)->text().isEmpty());
+        QCOMPARE(Colori::sfondoDi(s->bersaglio(i)), QColor(Qt::white));
     }
 }
 
@@ -188,12 +188,12 @@ void tst_SchermoAbbina::form3LasciaAltrove()
     auto *s = apri<Form3>(ModoMouse, listaDistinta(12), {0.0});
     QVERIFY(!s->centralWidget()->acceptDrops());
     lascia(s->centralWidget(), 0);
-    lascia(s->Label3(1), 0);
-    lascia(s->Label3(0), 0);
-    s->mnuOpzioni()->trigger();
+    lascia(s->carta(1), 0);
+    lascia(s->carta(0), 0);
+    s->voceOpzioni()->trigger();
     lascia(s->pannelloOpzioni(), 0);
-    lascia(s->HScroll1(), 0);
-    s->Command4()->click();
+    lascia(s->barraRighe(), 0);
+    s->pulsanteChiudiOpzioni()->click();
     QCOMPARE(m_stato->punteggio.NumeroEsatti(), 0);
     QCOMPARE(m_stato->punteggio.NumeroErrati(), 0);
     QCOMPARE(s->cornice()->report().testo(), kTitolo);
@@ -216,37 +216,35 @@ void tst_SchermoAbbina::form3sTabellone()
     Pupillo p{s->scansione(), qint16(modo)};
     QVERIFY(s->scansione()->attivo());
     QCOMPARE(Colori::sfondoDi(c->pulsanteAvanti()), QColor(0xEF, 0xEF, 0xEF));
-    QVERIFY(s->Label3(0)->width() > s->Label4(0)->width());
+    QVERIFY(s->carta(0)->width() > s->bersaglio(0)->width());
     for (int i = 3; i < 9; ++i) {
-        QVERIFY(!s->Label3(i)->isVisible());
-        QVERIFY(!s->Label4(i)->isVisible());
+        QVERIFY(!s->carta(i)->isVisible());
+        QVERIFY(!s->bersaglio(i)->isVisible());
     }
-    QVERIFY(s->evidenziatoreSoggetto()->isVisible());
-    QVERIFY(s->evidenziatoreRiga()->isVisible());
+    QVERIFY(s->evidenziatoreCarta()->isVisible());
+    QVERIFY(s->evidenziatoreBersaglio()->isVisible());
     // Subject: card 2, on the top row; the highlight on the top row.
-    QCOMPARE(s->evidenziatoreSoggetto()->geometry(),
-             s->Label3(2)->geometry().adjusted(-9, -9, 9, 9));
-    QCOMPARE(s->evidenziatoreRiga()->geometry(),
-             s->Label4(0)->geometry().adjusted(-12, -12, 12, 12));
-    QCOMPARE(s->Label3(2)->y(), s->Label4(0)->y());
+    QCOMPARE(s->evidenziatoreCarta()->geometry(), s->carta(2)->geometry().adjusted(-9, -9, 9, 9));
+    QCOMPARE(s->evidenziatoreBersaglio()->geometry(),
+             s->bersaglio(0)->geometry().adjusted(-12, -12, 12, 12));
+    QCOMPARE(s->carta(2)->y(), s->bersaglio(0)->y());
 
     p.seleziona(); // S3 with p1
     QCOMPARE(c->pannelloPunteggio(1)->text(), QStringLiteral("Errati 1"));
     QCOMPARE(s->turno()->IndiceScansione(), 0);
     p.successivo();
     p.successivo();
-    QCOMPARE(s->evidenziatoreRiga()->geometry(),
-             s->Label4(2)->geometry().adjusted(-12, -12, 12, 12));
+    QCOMPARE(s->evidenziatoreBersaglio()->geometry(),
+             s->bersaglio(2)->geometry().adjusted(-12, -12, 12, 12));
     p.seleziona();
-    QCOMPARE(s->Label3(2)->text(), QStringLiteral("S3 p3"));
-    QVERIFY(!s->Label3(2)->isEnabled());
+    QCOMPARE(s->carta(2)->text(), QStringLiteral("S3 p3"));
+    QVERIFY(!s->carta(2)->isEnabled());
     // Greyed, yet dark enough to read.
-    QVERIFY(s->Label3(2)->palette().color(QPalette::Disabled, QPalette::WindowText).lightness() <
+    QVERIFY(s->carta(2)->palette().color(QPalette::Disabled, QPalette::WindowText).lightness() <
             0x80);
-    QCOMPARE(s->Label4(2)->text(), QString());
+    QCOMPARE(s->bersaglio(2)->text(), QString());
     // The next subject is card 0, one row lower; the highlight went on past the end to row 0.
-    QCOMPARE(s->evidenziatoreSoggetto()->geometry(),
-             s->Label3(0)->geometry().adjusted(-9, -9, 9, 9));
+    QCOMPARE(s->evidenziatoreCarta()->geometry(), s->carta(0)->geometry().adjusted(-9, -9, 9, 9));
     QCOMPARE(s->turno()->IndiceScansione(), 0);
     p.seleziona();
     QCOMPARE(s->turno()->IndiceScansione(), 1);
@@ -257,8 +255,8 @@ void tst_SchermoAbbina::form3sTabellone()
     QCOMPARE(Colori::sfondoDi(c->pulsanteAvanti()),
              Colori::daPacked(m_stato->impostazioni.ColoreScansione));
     QVERIFY(!c->pulsanteAvanti()->isEnabled());
-    QVERIFY(!s->evidenziatoreSoggetto()->isVisible());
-    QVERIFY(!s->evidenziatoreRiga()->isVisible());
+    QVERIFY(!s->evidenziatoreCarta()->isVisible());
+    QVERIFY(!s->evidenziatoreBersaglio()->isVisible());
     QCOMPARE(c->pannelloPunteggio(0)->text(), QStringLiteral("Esatti 3"));
     QCOMPARE(c->report().testo(), kTitolo + QStringLiteral("\r\n    ** Errore **  S3 p1\r\n"
                                                            "S3 p3\r\nS1 p1\r\nS2 p2"));
@@ -267,8 +265,8 @@ void tst_SchermoAbbina::form3sTabellone()
     QVERIFY(!c->avantiAcceso());
     QCOMPARE(Colori::sfondoDi(c->pulsanteAvanti()), QColor(0xEF, 0xEF, 0xEF));
     QCOMPARE(s->turno()->RigheCompletate(), 0);
-    QVERIFY(s->evidenziatoreSoggetto()->isVisible());
-    QVERIFY(s->Label3(0)->isEnabled());
+    QVERIFY(s->evidenziatoreCarta()->isVisible());
+    QVERIFY(s->carta(0)->isEnabled());
 }
 
 void tst_SchermoAbbina::form3sTastiTabelloneCompleto_data()
@@ -333,16 +331,16 @@ void tst_SchermoAbbina::righeAbbinateBianche()
             : apri<Form3s>(qint16(modo), listaDistinta(12), {0.0});
     const auto bianche = [s] {
         for (int i = 0; i < 9; ++i) {
-            QCOMPARE(Colori::sfondoDi(s->Label4(i)), QColor(Qt::white));
-            QVERIFY(s->Label4(i)->isEnabled());
-            QCOMPARE(s->Label4(i)->palette().color(QPalette::WindowText), QColor(Qt::black));
-            QCOMPARE(Colori::sfondoDi(s->Label3(i)), QColor(Qt::white));
+            QCOMPARE(Colori::sfondoDi(s->bersaglio(i)), QColor(Qt::white));
+            QVERIFY(s->bersaglio(i)->isEnabled());
+            QCOMPARE(s->bersaglio(i)->palette().color(QPalette::WindowText), QColor(Qt::black));
+            QCOMPARE(Colori::sfondoDi(s->carta(i)), QColor(Qt::white));
         }
     };
     // Card i on row i: the first two subjects matched, by a drop or by Select.
     for (int i = 0; i < 2; ++i) {
         if (modo == ModoMouse)
-            lascia(s->Label4(i), i);
+            lascia(s->bersaglio(i), i);
         else
             Pupillo{s->scansione(), qint16(modo)}.seleziona();
         QVERIFY(s->turno()->abbinata(i));
@@ -350,7 +348,7 @@ void tst_SchermoAbbina::righeAbbinateBianche()
         if (QTest::currentTestFailed())
             return;
     }
-    QCOMPARE(s->Label4(0)->text(), modo == ModoMouse ? QStringLiteral("S1 p1") : QString());
+    QCOMPARE(s->bersaglio(0)->text(), modo == ModoMouse ? QStringLiteral("S1 p1") : QString());
 }
 
 void tst_SchermoAbbina::automaticaInvioNonFaNulla()
@@ -402,9 +400,9 @@ void tst_SchermoAbbina::opzioniCambianoLeRighe()
     CorniceEsercizio *c = s->cornice();
     // Two rows matched, one wrong answer.
     if (mouse) {
-        lascia(s->Label4(0), 0);
-        lascia(s->Label4(2), 1);
-        lascia(s->Label4(1), 1);
+        lascia(s->bersaglio(0), 0);
+        lascia(s->bersaglio(2), 1);
+        lascia(s->bersaglio(1), 1);
     } else {
         Pupillo p{s->scansione(), qint16(modo)};
         p.seleziona();
@@ -415,33 +413,33 @@ void tst_SchermoAbbina::opzioniCambianoLeRighe()
     QCOMPARE(s->turno()->RigheCompletate(), 2);
     const QString report = c->report().testo();
 
-    s->mnuOpzioni()->trigger();
+    s->voceOpzioni()->trigger();
     PannelloCoprente *o = s->pannelloOpzioni();
     QVERIFY(o->isVisible());
     QCOMPARE(o->geometry(), s->rect());
-    QCOMPARE(s->HScroll1()->value(), 9);
-    QCOMPARE(s->HScroll1()->minimum(), 3);
-    QCOMPARE(s->HScroll1()->maximum(), 9);
-    QCOMPARE(s->Label1()->text(), QStringLiteral("9"));
+    QCOMPARE(s->barraRighe()->value(), 9);
+    QCOMPARE(s->barraRighe()->minimum(), 3);
+    QCOMPARE(s->barraRighe()->maximum(), 9);
+    QCOMPARE(s->etichettaRighe()->text(), QStringLiteral("9"));
     if (!mouse)
         QVERIFY(!s->scansione()->attivo());
     // A click on the scroll bar's left arrow.
-    s->HScroll1()->triggerAction(QAbstractSlider::SliderSingleStepSub);
-    QCOMPARE(s->Label1()->text(), QStringLiteral("8"));
-    s->HScroll1()->setValue(4);
-    QCOMPARE(s->Label1()->text(), QStringLiteral("4"));
+    s->barraRighe()->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    QCOMPARE(s->etichettaRighe()->text(), QStringLiteral("8"));
+    s->barraRighe()->setValue(4);
+    QCOMPARE(s->etichettaRighe()->text(), QStringLiteral("4"));
     QCOMPARE(s->turno()->NumeroRighe(), 4);
     // The board underneath stays as it was until "Chiudi".
     QCOMPARE(s->turno()->righe(), 9);
     QCOMPARE(s->turno()->RigheCompletate(), 2);
 
-    s->Command4()->click();
+    s->pulsanteChiudiOpzioni()->click();
     QVERIFY(!o->isVisible());
     QCOMPARE(s->turno()->righe(), 4);
     QCOMPARE(s->turno()->RigheCompletate(), 0);
     for (int i = 0; i < 9; ++i) {
-        QCOMPARE(s->Label4(i)->isVisible(), i < 4);
-        QCOMPARE(s->Label3(i)->isVisible(), i < 4);
+        QCOMPARE(s->bersaglio(i)->isVisible(), i < 4);
+        QCOMPARE(s->carta(i)->isVisible(), i < 4);
     }
     if (!mouse)
         QVERIFY(s->scansione()->attivo());
@@ -449,9 +447,9 @@ void tst_SchermoAbbina::opzioniCambianoLeRighe()
     QCOMPARE(c->pannelloPunteggio(1)->text(), QStringLiteral("Errati 1"));
     QCOMPARE(c->report().testo(), report);
     // Opened again, the panel shows the number in use.
-    s->mnuOpzioni()->trigger();
-    QCOMPARE(s->HScroll1()->value(), 4);
-    QCOMPARE(s->Label1()->text(), QStringLiteral("4"));
+    s->voceOpzioni()->trigger();
+    QCOMPARE(s->barraRighe()->value(), 4);
+    QCOMPARE(s->etichettaRighe()->text(), QStringLiteral("4"));
 }
 
 void tst_SchermoAbbina::opzioniTolgonoITasti()
@@ -468,7 +466,7 @@ void tst_SchermoAbbina::opzioniTolgonoITasti()
     QVERIFY(s->cornice()->avantiAcceso());
     QVERIFY(sc->ricevitoreManuale()->hasFocus());
 
-    s->mnuOpzioni()->trigger();
+    s->voceOpzioni()->trigger();
     QVERIFY(!sc->ricevitoreManuale()->hasFocus());
     QWidget *fuoco = QApplication::focusWidget();
     QVERIFY(fuoco);
@@ -480,14 +478,14 @@ void tst_SchermoAbbina::opzioniTolgonoITasti()
     QVERIFY(s->cornice()->avantiAcceso());
     QCOMPARE(s->turno()->RigheCompletate(), 3);
 
-    s->Command4()->click();
+    s->pulsanteChiudiOpzioni()->click();
     QVERIFY(!s->cornice()->avantiAcceso());
     QCOMPARE(Colori::sfondoDi(s->cornice()->pulsanteAvanti()), QColor(0xEF, 0xEF, 0xEF));
     QTRY_VERIFY(sc->ricevitoreManuale()->hasFocus());
     p.successivo();
     QCOMPARE(s->turno()->IndiceScansione(), 1);
     QCOMPARE(s->turno()->RigheCompletate(), 0);
-    QVERIFY(s->evidenziatoreSoggetto()->isVisible());
+    QVERIFY(s->evidenziatoreCarta()->isVisible());
 }
 
 void tst_SchermoAbbina::cambiaListaConAvantiAcceso()
@@ -526,7 +524,7 @@ void tst_SchermoAbbina::cambiaListaAvvisaPrimaDellaTavola()
     for (int i = 1; i <= 520; ++i)
         lunga += "T" + QByteArray::number(i) + ",q" + QByteArray::number(i) + "\r\n";
     const QString nuova = scriviFixture(m_prova->dir.filePath(QStringLiteral("lunga.txt")), lunga);
-    const QString riga = s->Label4(0)->text();
+    const QString riga = s->bersaglio(0)->text();
     QVERIFY(riga.startsWith(u'p'));
     auto visto = std::make_shared<MessaggioVisto>();
     QString rigaSottoAvviso;
@@ -541,7 +539,7 @@ void tst_SchermoAbbina::cambiaListaAvvisaPrimaDellaTavola()
             if (auto *box = qobject_cast<QMessageBox *>(m)) {
                 visto->visto = true;
                 visto->testo = box->text();
-                rigaSottoAvviso = s->Label4(0)->text();
+                rigaSottoAvviso = s->bersaglio(0)->text();
                 fermoSottoAvviso = !s->scansione()->attivo();
             }
             m->close();
@@ -554,7 +552,7 @@ void tst_SchermoAbbina::cambiaListaAvvisaPrimaDellaTavola()
     QCOMPARE(rigaSottoAvviso, riga);
     QVERIFY(fermoSottoAvviso);
     QVERIFY(s->scansione()->attivo());
-    QVERIFY2(s->Label4(0)->text().startsWith(u'q'), qPrintable(s->Label4(0)->text()));
+    QVERIFY2(s->bersaglio(0)->text().startsWith(u'q'), qPrintable(s->bersaglio(0)->text()));
 }
 
 void tst_SchermoAbbina::listaTroppoCorta_data()
@@ -574,9 +572,9 @@ void tst_SchermoAbbina::listaTroppoCorta()
     QVERIFY(s->messaggio()->isVisible());
     QVERIFY2(s->messaggio()->text().contains(motivo), qPrintable(s->messaggio()->text()));
     QVERIFY(s->messaggio()->text().contains(QStringLiteral("Modifica archivio in uso")));
-    QVERIFY(!s->Label3(0)->isVisible());
-    QVERIFY(!s->Label4(0)->isVisible());
-    QVERIFY(!s->evidenziatoreSoggetto()->isVisible());
+    QVERIFY(!s->carta(0)->isVisible());
+    QVERIFY(!s->bersaglio(0)->isVisible());
+    QVERIFY(!s->evidenziatoreCarta()->isVisible());
     tasto(s->scansione()->ricevitoreManuale(), Qt::Key_Return);
     tasto(s->scansione()->ricevitoreManuale(), Qt::Key_Space);
     QCOMPARE(m_stato->punteggio.NumeroErrati(), 0);
@@ -585,7 +583,7 @@ void tst_SchermoAbbina::listaTroppoCorta()
     auto *m = apri<Form3>(ModoMouse, lista, {0.0});
     QVERIFY(m->messaggio()->isVisible());
     QVERIFY(m->messaggio()->text().contains(motivo));
-    m->dropSuRiga(0, 0);
+    m->dropSuBersaglio(0, 0);
     QVERIFY(!m->cornice()->pulsanteAvanti()->isEnabled());
     QCOMPARE(m_stato->punteggio.NumeroEsatti(), 0);
 }
@@ -624,8 +622,8 @@ void tst_SchermoAbbina::dimensioni()
     }
     QList<QRect> caselle;
     for (int i = 0; i < 9; ++i) {
-        for (EtichettaAdattata *e : {static_cast<EtichettaAdattata *>(s->Label3(i)),
-                                     static_cast<EtichettaAdattata *>(s->Label4(i))}) {
+        for (EtichettaAdattata *e : {static_cast<EtichettaAdattata *>(s->carta(i)),
+                                     static_cast<EtichettaAdattata *>(s->bersaglio(i))}) {
             QVERIFY(e->isVisible());
             if (e->text().isEmpty())
                 continue; // a matched row on the scanning screen
@@ -637,7 +635,7 @@ void tst_SchermoAbbina::dimensioni()
             QVERIFY(s->centralWidget()->rect().contains(e->geometry()));
         }
     }
-    QVERIFY(!s->cornice()->pulsanteAvanti()->geometry().intersects(s->Label4(8)->geometry()));
+    QVERIFY(!s->cornice()->pulsanteAvanti()->geometry().intersects(s->bersaglio(8)->geometry()));
 }
 
 QTEST_MAIN(tst_SchermoAbbina)

@@ -97,17 +97,17 @@ void tst_SchermoComponi::form1TurnoConIlMouse()
         apri<Form1>(ModoMouse, {0.0, 0.6}, {0.7, 0.2}, "Il cane,abbaia\r\nLa mamma,cucina\r\n");
     CorniceEsercizio *c = s->cornice();
     QCOMPARE(c->pannelloPunteggio(0)->text(), QStringLiteral("Esatti 0"));
-    QCOMPARE(s->Label3(0)->text(), QStringLiteral("Il cane"));
-    QCOMPARE(s->Label6(1)->text(), QStringLiteral(" predicato"));
-    QVERIFY(s->Label4(0)->acceptDrops());
-    QVERIFY(s->Label3(0)->x() < s->Label3(1)->x());
+    QCOMPARE(s->carta(0)->text(), QStringLiteral("Il cane"));
+    QCOMPARE(s->didascalia(1)->text(), QStringLiteral(" predicato"));
+    QVERIFY(s->bersaglio(0)->acceptDrops());
+    QVERIFY(s->carta(0)->x() < s->carta(1)->x());
 
     s->dropSuBersaglio(1, 0);
     QCOMPARE(c->pannelloPunteggio(1)->text(), QStringLiteral("Errati 1"));
-    QCOMPARE(s->Label3(1)->text(), QStringLiteral("abbaia"));
+    QCOMPARE(s->carta(1)->text(), QStringLiteral("abbaia"));
     s->dropSuBersaglio(1, 1);
-    QCOMPARE(s->Label4(1)->text(), QStringLiteral("abbaia"));
-    QVERIFY(!s->Label3(1)->isEnabled());
+    QCOMPARE(s->bersaglio(1)->text(), QStringLiteral("abbaia"));
+    QVERIFY(!s->carta(1)->isEnabled());
     QVERIFY(!c->pulsanteAvanti()->isEnabled());
     s->dropSuBersaglio(0, 0);
     QVERIFY(c->pulsanteAvanti()->isEnabled());
@@ -115,10 +115,10 @@ void tst_SchermoComponi::form1TurnoConIlMouse()
 
     c->pulsanteAvanti()->click();
     QVERIFY(!c->pulsanteAvanti()->isEnabled());
-    QCOMPARE(s->Label3(0)->text(), QStringLiteral("La mamma"));
+    QCOMPARE(s->carta(0)->text(), QStringLiteral("La mamma"));
     // The shuffle draw 0.2 puts the subject on the right.
-    QVERIFY(s->Label3(0)->x() > s->Label3(1)->x());
-    QCOMPARE(s->Label4(0)->text(), QString());
+    QVERIFY(s->carta(0)->x() > s->carta(1)->x());
+    QCOMPARE(s->bersaglio(0)->text(), QString());
     s->dropSuBersaglio(0, 0);
     s->dropSuBersaglio(1, 1);
     QCOMPARE(c->report().testo(),
@@ -133,8 +133,8 @@ void tst_SchermoComponi::form2TurnoConIlMouse()
     CorniceEsercizio *c = s->cornice();
     QCOMPARE(c->report().testo(), QStringLiteral("      COMPONI PREDICATO E SOGGETTO  \r\n"));
     // The predicate's target stands on the left.
-    QVERIFY(s->Label4(1)->x() < s->Label4(0)->x());
-    QCOMPARE(Colori::sfondoDi(s->Label4(1)), QColor(0x00, 0xFF, 0xFF));
+    QVERIFY(s->bersaglio(1)->x() < s->bersaglio(0)->x());
+    QCOMPARE(Colori::sfondoDi(s->bersaglio(1)), QColor(0x00, 0xFF, 0xFF));
     QCOMPARE(Colori::sfondoDi(s->centralWidget()), QColor(0xC0, 0xC0, 0xFF));
     s->dropSuBersaglio(0, 1);
     QCOMPARE(c->pannelloPunteggio(1)->text(), QStringLiteral("Errati 1"));
@@ -164,28 +164,28 @@ void tst_SchermoComponi::form1sTurnoIntero()
     const QColor luce = Colori::daPacked(m_stato->impostazioni.ColoreScansione);
     const QColor sfondo(0xFF, 0xC0, 0xC0);
     QVERIFY(s->scansione()->attivo());
-    QVERIFY(s->evidenziatore()->isVisible());
+    QVERIFY(s->evidenziatoreCarta()->isVisible());
     QCOMPARE(s->turno()->IndiceScansione(), 1);
-    QCOMPARE(s->evidenziatore()->geometry(), s->Label3(1)->geometry().adjusted(-9, -9, 9, 9));
-    QCOMPARE(Colori::sfondoDi(s->Label6(0)), luce);
-    QCOMPARE(Colori::sfondoDi(s->Label6(1)), sfondo);
+    QCOMPARE(s->evidenziatoreCarta()->geometry(), s->carta(1)->geometry().adjusted(-9, -9, 9, 9));
+    QCOMPARE(Colori::sfondoDi(s->didascalia(0)), luce);
+    QCOMPARE(Colori::sfondoDi(s->didascalia(1)), sfondo);
 
     p.seleziona();
     QCOMPARE(c->pannelloPunteggio(1)->text(), QStringLiteral("Errati 1"));
     p.successivo();
     QCOMPARE(s->turno()->IndiceScansione(), 0);
-    QCOMPARE(s->evidenziatore()->geometry(), s->Label3(0)->geometry().adjusted(-9, -9, 9, 9));
+    QCOMPARE(s->evidenziatoreCarta()->geometry(), s->carta(0)->geometry().adjusted(-9, -9, 9, 9));
     p.seleziona();
-    QCOMPARE(s->Label4(0)->text(), QStringLiteral("Il cane"));
-    QCOMPARE(Colori::sfondoDi(s->Label6(0)), sfondo);
-    QCOMPARE(Colori::sfondoDi(s->Label6(1)), luce);
+    QCOMPARE(s->bersaglio(0)->text(), QStringLiteral("Il cane"));
+    QCOMPARE(Colori::sfondoDi(s->didascalia(0)), sfondo);
+    QCOMPARE(Colori::sfondoDi(s->didascalia(1)), luce);
     p.successivo();
     QCOMPARE(s->turno()->IndiceScansione(), 1);
     p.seleziona();
     QVERIFY(c->avantiAcceso());
     QVERIFY(!c->pulsanteAvanti()->isEnabled());
     QCOMPARE(Colori::sfondoDi(c->pulsanteAvanti()), luce);
-    QVERIFY(!s->evidenziatore()->isVisible());
+    QVERIFY(!s->evidenziatoreCarta()->isVisible());
     QCOMPARE(c->pannelloPunteggio(0)->text(), QStringLiteral("Esatti 1"));
 
     p.successivo(); // the highlight no longer moves
@@ -193,8 +193,8 @@ void tst_SchermoComponi::form1sTurnoIntero()
     p.seleziona();
     QVERIFY(!c->avantiAcceso());
     QCOMPARE(Colori::sfondoDi(c->pulsanteAvanti()), sfondo);
-    QCOMPARE(s->Label3(0)->text(), QStringLiteral("La mamma"));
-    QVERIFY(s->evidenziatore()->isVisible());
+    QCOMPARE(s->carta(0)->text(), QStringLiteral("La mamma"));
+    QVERIFY(s->evidenziatoreCarta()->isVisible());
     QCOMPARE(c->report().testo(), QStringLiteral("      COMPONI SOGGETTO E PREDICATO \r\n\r\n"
                                                  "    *** Errore \r\nIl cane abbaia"));
 }
@@ -207,16 +207,16 @@ void tst_SchermoComponi::form2sTurnoIntero()
     auto *s = apri<Form2s>(qint16(modo), {0.0}, {0.7}, "Il cane,abbaia\r\n");
     CorniceEsercizio *c = s->cornice();
     Pupillo p{s->scansione(), qint16(modo)};
-    QCOMPARE(s->Label6(0)->text(), QStringLiteral("predicato"));
-    QCOMPARE(s->Label3(0)->text(), QStringLiteral("abbaia"));
+    QCOMPARE(s->didascalia(0)->text(), QStringLiteral("predicato"));
+    QCOMPARE(s->carta(0)->text(), QStringLiteral("abbaia"));
     QCOMPARE(s->turno()->IndiceScansione(), 0);
     p.successivo();
     p.seleziona(); // the subject while the predicate is to be placed
     QCOMPARE(c->pannelloPunteggio(1)->text(), QStringLiteral("Errati 1"));
     p.successivo();
     p.seleziona();
-    QCOMPARE(s->Label4(0)->text(), QStringLiteral("abbaia"));
-    QCOMPARE(Colori::sfondoDi(s->Label6(1)),
+    QCOMPARE(s->bersaglio(0)->text(), QStringLiteral("abbaia"));
+    QCOMPARE(Colori::sfondoDi(s->didascalia(1)),
              Colori::daPacked(m_stato->impostazioni.ColoreScansione));
     QCOMPARE(s->turno()->IndiceScansione(), 1);
     p.seleziona();
@@ -237,13 +237,13 @@ void tst_SchermoComponi::automaticaFermaSulPredicato()
     QVERIFY(!sc->attivo());
     invia(sc->ricevitoreAutomatico(), QEvent::KeyRelease, Qt::Key_Space);
     QVERIFY(sc->attivo());
-    QCOMPARE(s->Label4(0)->text(), QStringLiteral("Il cane"));
+    QCOMPARE(s->bersaglio(0)->text(), QStringLiteral("Il cane"));
     sc->tick();
     sc->tick();
     QCOMPARE(s->turno()->IndiceScansione(), 1);
     // Enter neither moves nor selects.
     tasto(sc->ricevitoreAutomatico(), Qt::Key_Return);
-    QCOMPARE(s->Label4(1)->text(), QString());
+    QCOMPARE(s->bersaglio(1)->text(), QString());
     tasto(sc->ricevitoreAutomatico(), Qt::Key_Space);
     QVERIFY(s->cornice()->avantiAcceso());
 }
@@ -268,9 +268,9 @@ void tst_SchermoComponi::automaticaFiltro()
         QTest::keyRelease(sink, Qt::Key_Space);
     };
     premi(50);
-    QCOMPARE(s->Label4(0)->text(), QString());
+    QCOMPARE(s->bersaglio(0)->text(), QString());
     premi(250);
-    QCOMPARE(s->Label4(0)->text(), QStringLiteral("Il cane"));
+    QCOMPARE(s->bersaglio(0)->text(), QStringLiteral("Il cane"));
     QCOMPARE(sc->timerPasso()->interval(), 1000);
     sc->tick();
     premi(250);
@@ -285,7 +285,7 @@ void tst_SchermoComponi::frecceSpazioNonFaNulla()
     auto *s = apri<Form1s>(ModoFrecce, {0.0}, {0.7}, "Il cane,abbaia\r\n");
     tasto(s->scansione()->ricevitoreFrecce(), Qt::Key_Space);
     QCOMPARE(s->turno()->IndiceScansione(), 0);
-    QCOMPARE(s->Label4(0)->text(), QString());
+    QCOMPARE(s->bersaglio(0)->text(), QString());
     tasto(s->scansione()->ricevitoreFrecce(), Qt::Key_Up);
     QCOMPARE(s->turno()->IndiceScansione(), 1);
     tasto(s->scansione()->ricevitoreFrecce(), Qt::Key_Left);
@@ -298,7 +298,7 @@ void tst_SchermoComponi::avantiSpentoColColoreDelloSchermo()
     m_stato->impostazioni.ColoreScansione = 12632319; // #FFC0C0
     auto *s = apri<Form1s>(ModoScansioneManuale, {0.0}, {0.7}, "Il cane,abbaia\r\n");
     tasto(s->scansione()->ricevitoreManuale(), Qt::Key_Return);
-    QCOMPARE(s->Label4(0)->text(), QStringLiteral("Il cane"));
+    QCOMPARE(s->bersaglio(0)->text(), QStringLiteral("Il cane"));
     QCOMPARE(s->cornice()->pannelloPunteggio(1)->text(), QStringLiteral("Errati 0"));
 }
 
@@ -307,7 +307,7 @@ void tst_SchermoComponi::listaSenzaFrasi()
     auto *s = apri<Form1s>(ModoScansioneManuale, {0.0}, {0.0}, ",abbaia\r\n");
     QVERIFY(s->messaggio()->isVisible());
     QVERIFY(s->messaggio()->text().contains(QStringLiteral("Modifica archivio in uso")));
-    QVERIFY(!s->Label3(0)->isVisible());
+    QVERIFY(!s->carta(0)->isVisible());
     tasto(s->scansione()->ricevitoreManuale(), Qt::Key_Return);
     tasto(s->scansione()->ricevitoreManuale(), Qt::Key_Space);
     QCOMPARE(s->cornice()->pannelloPunteggio(1)->text(), QStringLiteral("Errati 0"));
@@ -338,7 +338,7 @@ void tst_SchermoComponi::cambiaListaInScansione()
     s->cornice()->voce(CorniceEsercizio::Voce::CambiaLista)->trigger();
     QCOMPARE(m_stato->impostazioni.PercorsoSoggettoPredicato, nuova);
     QVERIFY(!s->messaggio()->isVisible());
-    QCOMPARE(s->Label3(0)->text(), QStringLiteral("Il gatto"));
+    QCOMPARE(s->carta(0)->text(), QStringLiteral("Il gatto"));
     QVERIFY(s->scansione()->attivo());
 }
 
@@ -372,7 +372,7 @@ void tst_SchermoComponi::cambiaListaInOrdine()
     c->voce(CorniceEsercizio::Voce::CambiaLista)->trigger();
     QCOMPARE(passi, QStringList({"dialogo, passo fermo", "turno su 1 frasi, passo in corso"}));
     QCOMPARE(m_stato->impostazioni.PercorsoSoggettoPredicato, nuova);
-    QCOMPARE(s->Label3(0)->text(), QStringLiteral("Il gatto"));
+    QCOMPARE(s->carta(0)->text(), QStringLiteral("Il gatto"));
     QCOMPARE(c->pannelloPunteggio(0)->text(), QStringLiteral("Esatti 1"));
     QCOMPARE(c->report().testo(), report);
 }
@@ -393,7 +393,7 @@ void tst_SchermoComponi::cambiaListaAnnullata()
     auto *s = apri<Form1s>(qint16(modo), {0.0}, {0.7}, "Il cane,abbaia\r\nLa mamma,cucina\r\n");
     s->turno()->successivo();
     const int indice = s->turno()->IndiceScansione();
-    const QString carte = s->Label3(0)->text() + s->Label3(1)->text();
+    const QString carte = s->carta(0)->text() + s->carta(1)->text();
     const QString prima = m_stato->impostazioni.PercorsoSoggettoPredicato;
     QSignalSpy turni(s->turno(), &TurnoBase::turnoIniziato);
     bool fermoNelDialogo = false;
@@ -411,7 +411,7 @@ void tst_SchermoComponi::cambiaListaAnnullata()
     QCOMPARE(m_stato->impostazioni.PercorsoSoggettoPredicato, prima);
     QCOMPARE(turni.count(), 0);
     QCOMPARE(s->turno()->IndiceScansione(), indice);
-    QCOMPARE(s->Label3(0)->text() + s->Label3(1)->text(), carte);
+    QCOMPARE(s->carta(0)->text() + s->carta(1)->text(), carte);
     QVERIFY(s->scansione()->attivo());
     QCOMPARE(s->scansione()->timerPasso()->interval(), s->scansione()->intervallo());
 }
@@ -441,10 +441,10 @@ void tst_SchermoComponi::dimensioni()
     QCoreApplication::processEvents();
     QCOMPARE(s->size(), dimensione);
     // The frame follows its card at every size; cards keep their proportions.
-    QCOMPARE(s->evidenziatore()->geometry(), s->Label3(1)->geometry().adjusted(-9, -9, 9, 9));
+    QCOMPARE(s->evidenziatoreCarta()->geometry(), s->carta(1)->geometry().adjusted(-9, -9, 9, 9));
     const QWidget *sup = s->centralWidget();
-    QVERIFY(qAbs(double(s->Label3(0)->width()) / sup->width() - 320.0 / 800) < 0.01);
-    QVERIFY(s->Label3(0)->font().pointSizeF() > 18 * 0.9 * sup->height() / 560.0);
+    QVERIFY(qAbs(double(s->carta(0)->width()) / sup->width() - 320.0 / 800) < 0.01);
+    QVERIFY(s->carta(0)->font().pointSizeF() > 18 * 0.9 * sup->height() / 560.0);
 }
 
 void tst_SchermoComponi::testoSullaLuce_data()
@@ -462,12 +462,12 @@ void tst_SchermoComponi::testoSullaLuce()
     m_stato->impostazioni.ColoreScansione = colore;
     auto *s = apri<Form1s>(ModoScansioneManuale, {0.0}, {0.7}, "Il cane,abbaia\r\n");
     Pupillo p{s->scansione(), ModoScansioneManuale};
-    QCOMPARE(Colori::sfondoDi(s->Label6(0)), Colori::daPacked(colore));
-    QCOMPARE(s->Label6(0)->palette().color(QPalette::WindowText), testo);
-    QCOMPARE(s->Label6(1)->palette().color(QPalette::WindowText), QColor(Qt::black));
+    QCOMPARE(Colori::sfondoDi(s->didascalia(0)), Colori::daPacked(colore));
+    QCOMPARE(s->didascalia(0)->palette().color(QPalette::WindowText), testo);
+    QCOMPARE(s->didascalia(1)->palette().color(QPalette::WindowText), QColor(Qt::black));
     // The lit band is outlined, so it shows also in the screen's own colour.
-    QCOMPARE(s->Label6(0)->frameShape(), QFrame::Box);
-    QCOMPARE(s->Label6(1)->frameShape(), QFrame::NoFrame);
+    QCOMPARE(s->didascalia(0)->frameShape(), QFrame::Box);
+    QCOMPARE(s->didascalia(1)->frameShape(), QFrame::NoFrame);
     p.seleziona();
     p.seleziona();
     QVERIFY(s->cornice()->avantiAcceso());
@@ -496,7 +496,7 @@ void tst_SchermoComponi::carteLungheEntrano()
         s->showNormal();
         s->resize(dimensione);
         QCoreApplication::processEvents();
-        const EtichettaAdattata::Disposizione d = s->Label3(0)->disposizione();
+        const EtichettaAdattata::Disposizione d = s->carta(0)->disposizione();
         QVERIFY(!d.troncato);
         QVERIFY2(
             d.spazio.contains(d.rettangolo),

@@ -107,66 +107,66 @@ void tst_SchermoComponiEspansione::form6TurnoConIlMouse()
     QCOMPARE(c->pannelloPunteggio(1)->text(), QStringLiteral("Errati 0"));
     QCOMPARE(c->report().testo(), kTitolo);
     QCOMPARE(Colori::sfondoDi(s->centralWidget()), Colori::daPacked(kTabellaColori[0]));
-    QCOMPARE(s->Label6(1)->text(), QStringLiteral(" predicato"));
-    QCOMPARE(s->Label3(0)->text(), QStringLiteral("Il gatto"));
-    QCOMPARE(s->Label3(0)->font().family(), QStringLiteral("Verdana"));
-    QCOMPARE(Colori::sfondoDi(s->Label4(2)), QColor(0xFF, 0xFF, 0x00));
+    QCOMPARE(s->didascalia(1)->text(), QStringLiteral(" predicato"));
+    QCOMPARE(s->carta(0)->text(), QStringLiteral("Il gatto"));
+    QCOMPARE(s->carta(0)->font().family(), QStringLiteral("Verdana"));
+    QCOMPARE(Colori::sfondoDi(s->bersaglio(2)), QColor(0xFF, 0xFF, 0x00));
     for (int i = 0; i < 3; ++i) {
-        QVERIFY(s->Label4(i)->acceptDrops());
-        QVERIFY(s->Label3(i)->isEnabled());
+        QVERIFY(s->bersaglio(i)->acceptDrops());
+        QVERIFY(s->carta(i)->isEnabled());
     }
     // Predicate on the left, then expansion, then subject, each under a target.
-    QCOMPARE(s->Label3(1)->x(), s->Label4(0)->x());
-    QCOMPARE(s->Label3(2)->x(), s->Label4(1)->x());
-    QCOMPARE(s->Label3(0)->x(), s->Label4(2)->x());
+    QCOMPARE(s->carta(1)->x(), s->bersaglio(0)->x());
+    QCOMPARE(s->carta(2)->x(), s->bersaglio(1)->x());
+    QCOMPARE(s->carta(0)->x(), s->bersaglio(2)->x());
 
     s->dropSuBersaglio(2, 1);
     QCOMPARE(c->pannelloPunteggio(1)->text(), QStringLiteral("Errati 1"));
-    QCOMPARE(s->Label3(2)->text(), QStringLiteral("sul divano"));
-    QVERIFY(s->Label3(2)->isEnabled());
+    QCOMPARE(s->carta(2)->text(), QStringLiteral("sul divano"));
+    QVERIFY(s->carta(2)->isEnabled());
     s->dropSuBersaglio(2, 2);
     s->dropSuBersaglio(1, 1);
-    QCOMPARE(s->Label4(1)->text(), QStringLiteral("dorme"));
-    QVERIFY(!s->Label3(1)->isEnabled());
-    QCOMPARE(s->Label3(1)->text(), QString());
+    QCOMPARE(s->bersaglio(1)->text(), QStringLiteral("dorme"));
+    QVERIFY(!s->carta(1)->isEnabled());
+    QCOMPARE(s->carta(1)->text(), QString());
     QCOMPARE(c->pannelloPunteggio(0)->text(), QStringLiteral("Esatti 0"));
     QVERIFY(!c->pulsanteAvanti()->isEnabled());
     s->dropSuBersaglio(0, 0);
     QCOMPARE(c->pannelloPunteggio(0)->text(), QStringLiteral("Esatti 1"));
     QVERIFY(c->pulsanteAvanti()->isEnabled());
-    QCOMPARE(righe(s->List1()), QStringList{"Il gatto dorme sul divano"});
+    QCOMPARE(righe(s->elencoFrasi()), QStringList{"Il gatto dorme sul divano"});
     QCOMPARE(m_prova->riproduttore.suonati.size(), 2);
 
     c->pulsanteAvanti()->click();
     QVERIFY(!c->pulsanteAvanti()->isEnabled());
     QCOMPARE(Colori::sfondoDi(s->centralWidget()), Colori::daPacked(kTabellaColori[6]));
-    QCOMPARE(s->Label3(0)->text(), QStringLiteral("La mamma"));
-    QCOMPARE(s->Label3(0)->x(), s->Label4(0)->x());
+    QCOMPARE(s->carta(0)->text(), QStringLiteral("La mamma"));
+    QCOMPARE(s->carta(0)->x(), s->bersaglio(0)->x());
     for (int i = 0; i < 3; ++i) {
-        QCOMPARE(s->Label4(i)->text(), QString());
-        QVERIFY(s->Label3(i)->isEnabled());
+        QCOMPARE(s->bersaglio(i)->text(), QString());
+        QVERIFY(s->carta(i)->isEnabled());
     }
     for (int i = 0; i < 3; ++i)
         s->dropSuBersaglio(i, i);
     QCOMPARE(c->report().testo(), kTitolo + QStringLiteral("\r\n    ** Errore ** sul divano -  "
                                                            "predicato\r\nIl gatto dorme sul "
                                                            "divano\r\nLa mamma prepara la cena"));
-    QCOMPARE(righe(s->List1()),
+    QCOMPARE(righe(s->elencoFrasi()),
              (QStringList{"Il gatto dorme sul divano", "La mamma prepara la cena"}));
 }
 
 void tst_SchermoComponiEspansione::form6EspansioneVuota()
 {
     auto *s = apri<Form6>(ModoMouse, {0.0}, {0.0}, "Il cane,abbaia,\r\n");
-    QCOMPARE(s->Label3(2)->text(), QString());
-    QVERIFY(!s->Label3(2)->isEnabled());
+    QCOMPARE(s->carta(2)->text(), QString());
+    QVERIFY(!s->carta(2)->isEnabled());
     QCOMPARE(s->turno()->PartiInserite(), 1);
     s->dropSuBersaglio(0, 0);
     QVERIFY(!s->cornice()->pulsanteAvanti()->isEnabled());
     s->dropSuBersaglio(1, 1);
     QVERIFY(s->cornice()->pulsanteAvanti()->isEnabled());
     QCOMPARE(s->cornice()->report().testo(), kTitolo + QStringLiteral("\r\nIl cane abbaia "));
-    QCOMPARE(righe(s->List1()), QStringList{"Il cane abbaia "});
+    QCOMPARE(righe(s->elencoFrasi()), QStringList{"Il cane abbaia "});
 }
 
 void tst_SchermoComponiEspansione::form6sTurnoIntero_data()
@@ -190,33 +190,33 @@ void tst_SchermoComponiEspansione::form6sTurnoIntero()
     QCOMPARE(s->objectName(), QStringLiteral("Form6s"));
     QCOMPARE(Colori::sfondoDi(s->centralWidget()), sfondo);
     QVERIFY(s->scansione()->attivo());
-    QVERIFY(!s->Label4(0)->acceptDrops());
+    QVERIFY(!s->bersaglio(0)->acceptDrops());
     QVERIFY(s->evidenziatoreBersaglio()->isVisible());
     QVERIFY(s->evidenziatoreCarta()->isVisible());
     QCOMPARE(s->evidenziatoreBersaglio()->colore(), luce);
-    QCOMPARE(s->evidenziatoreBersaglio()->geometry(), intorno(s->Label4(0)));
-    QCOMPARE(s->evidenziatoreCarta()->geometry(), intorno(s->Label3(1)));
-    QCOMPARE(s->Label3(1)->x(), s->Label4(0)->x());
+    QCOMPARE(s->evidenziatoreBersaglio()->geometry(), intorno(s->bersaglio(0)));
+    QCOMPARE(s->evidenziatoreCarta()->geometry(), intorno(s->carta(1)));
+    QCOMPARE(s->carta(1)->x(), s->bersaglio(0)->x());
 
     p.seleziona(); // the predicate for the subject target
     QCOMPARE(c->pannelloPunteggio(1)->text(), QStringLiteral("Errati 1"));
-    QCOMPARE(s->evidenziatoreCarta()->geometry(), intorno(s->Label3(1)));
+    QCOMPARE(s->evidenziatoreCarta()->geometry(), intorno(s->carta(1)));
     p.successivo();
-    QCOMPARE(s->evidenziatoreCarta()->geometry(), intorno(s->Label3(0)));
+    QCOMPARE(s->evidenziatoreCarta()->geometry(), intorno(s->carta(0)));
     p.seleziona();
-    QCOMPARE(s->Label4(0)->text(), QStringLiteral("Il gatto"));
-    QCOMPARE(s->Label3(0)->text(), QString());
+    QCOMPARE(s->bersaglio(0)->text(), QStringLiteral("Il gatto"));
+    QCOMPARE(s->carta(0)->text(), QString());
     QCOMPARE(c->pannelloPunteggio(0)->text(), QStringLiteral("Esatti 1"));
     QCOMPARE(m_prova->riproduttore.suonati.size(), 2);
-    // Shape1 on the predicate target; the highlight on the next card in play, the expansion.
-    QCOMPARE(s->evidenziatoreBersaglio()->geometry(), intorno(s->Label4(1)));
-    QCOMPARE(s->evidenziatoreCarta()->geometry(), intorno(s->Label3(2)));
+    // The target frame on the predicate; the highlight on the next card in play, the expansion.
+    QCOMPARE(s->evidenziatoreBersaglio()->geometry(), intorno(s->bersaglio(1)));
+    QCOMPARE(s->evidenziatoreCarta()->geometry(), intorno(s->carta(2)));
     p.successivo(); // wraps to the predicate, on the left
-    QCOMPARE(s->evidenziatoreCarta()->geometry(), intorno(s->Label3(1)));
+    QCOMPARE(s->evidenziatoreCarta()->geometry(), intorno(s->carta(1)));
     p.seleziona();
     QCOMPARE(c->pannelloPunteggio(0)->text(), QStringLiteral("Esatti 2"));
-    QCOMPARE(s->evidenziatoreBersaglio()->geometry(), intorno(s->Label4(2)));
-    QCOMPARE(s->evidenziatoreCarta()->geometry(), intorno(s->Label3(2)));
+    QCOMPARE(s->evidenziatoreBersaglio()->geometry(), intorno(s->bersaglio(2)));
+    QCOMPARE(s->evidenziatoreCarta()->geometry(), intorno(s->carta(2)));
     QVERIFY(!c->avantiAcceso());
     p.seleziona();
     QCOMPARE(c->pannelloPunteggio(0)->text(), QStringLiteral("Esatti 3"));
@@ -225,15 +225,15 @@ void tst_SchermoComponiEspansione::form6sTurnoIntero()
     QCOMPARE(Colori::sfondoDi(c->pulsanteAvanti()), luce);
     QVERIFY(!s->evidenziatoreBersaglio()->isVisible());
     QVERIFY(!s->evidenziatoreCarta()->isVisible());
-    QCOMPARE(righe(s->List1()), QStringList{"Il gatto dorme sul divano"});
+    QCOMPARE(righe(s->elencoFrasi()), QStringList{"Il gatto dorme sul divano"});
 
     p.seleziona();
     QVERIFY(!c->avantiAcceso());
     QCOMPARE(Colori::sfondoDi(c->pulsanteAvanti()), QColor(0xEF, 0xEF, 0xEF));
-    QCOMPARE(s->Label3(0)->text(), QStringLiteral("La mamma"));
+    QCOMPARE(s->carta(0)->text(), QStringLiteral("La mamma"));
     QVERIFY(s->evidenziatoreBersaglio()->isVisible());
-    QCOMPARE(s->evidenziatoreBersaglio()->geometry(), intorno(s->Label4(0)));
-    QCOMPARE(s->evidenziatoreCarta()->geometry(), intorno(s->Label3(0)));
+    QCOMPARE(s->evidenziatoreBersaglio()->geometry(), intorno(s->bersaglio(0)));
+    QCOMPARE(s->evidenziatoreCarta()->geometry(), intorno(s->carta(0)));
     QCOMPARE(c->report().testo(),
              kTitolo + QStringLiteral(
                            "\r\n    ** Errore **  dorme - soggetto\r\nIl gatto dorme sul divano"));
@@ -255,7 +255,7 @@ void tst_SchermoComponiEspansione::automaticaFermaDopoLUltimoPosto()
     QVERIFY(!sc->attivo());
     invia(sc->ricevitoreAutomatico(), QEvent::KeyRelease, Qt::Key_Space);
     QVERIFY(sc->attivo());
-    QCOMPARE(s->Label4(0)->text(), QStringLiteral("Il gatto"));
+    QCOMPARE(s->bersaglio(0)->text(), QStringLiteral("Il gatto"));
     QCOMPARE(t->IndiceScansione(), 1);
     tasto(sc->ricevitoreAutomatico(), Qt::Key_Space);
     sc->tick();
@@ -269,12 +269,12 @@ void tst_SchermoComponiEspansione::automaticaFermaDopoLUltimoPosto()
         sc->tick();
     QVERIFY(s->cornice()->avantiAcceso());
     QCOMPARE(t->IndiceScansione(), 2);
-    QCOMPARE(s->Label4(2)->text(), QStringLiteral("sul divano"));
+    QCOMPARE(s->bersaglio(2)->text(), QStringLiteral("sul divano"));
     QVERIFY(!s->evidenziatoreCarta()->isVisible());
     // The next Space starts the next sentence.
     tasto(sc->ricevitoreAutomatico(), Qt::Key_Space);
     QVERIFY(!s->cornice()->avantiAcceso());
-    QCOMPARE(s->Label3(0)->text(), QStringLiteral("La mamma"));
+    QCOMPARE(s->carta(0)->text(), QStringLiteral("La mamma"));
     QCOMPARE(t->IndiceScansione(), 0);
     sc->tick();
     QCOMPARE(t->IndiceScansione(), 1);
@@ -308,7 +308,7 @@ void tst_SchermoComponiEspansione::frecceAlRilascio()
     QCOMPARE(m_stato->punteggio.NumeroErrati(), 0);
     tasto(sc->ricevitoreFrecce(), Qt::Key_Up);
     tasto(sc->ricevitoreFrecce(), Qt::Key_Return);
-    QCOMPARE(s->Label4(0)->text(), QStringLiteral("Il gatto"));
+    QCOMPARE(s->bersaglio(0)->text(), QStringLiteral("Il gatto"));
     tasto(sc->ricevitoreFrecce(), Qt::Key_Return);
     tasto(sc->ricevitoreFrecce(), Qt::Key_Return);
     QVERIFY(s->cornice()->avantiAcceso());
@@ -349,7 +349,7 @@ void tst_SchermoComponiEspansione::azzeraSvuotaLaLista()
                 tasto(s->scansione()->ricevitoreManuale(), Qt::Key_Return);
         }
     }
-    QCOMPARE(s->List1()->count(), 2);
+    QCOMPARE(s->elencoFrasi()->count(), 2);
     const QString report = s->cornice()->report().testo();
     QCOMPARE(report.count(QStringLiteral("Errore")), 2);
     // A card placed in the turn in play stays placed.
@@ -358,7 +358,7 @@ void tst_SchermoComponiEspansione::azzeraSvuotaLaLista()
     else
         tasto(s->scansione()->ricevitoreManuale(), Qt::Key_Return);
     s->cornice()->voce(CorniceEsercizio::Voce::Azzera)->trigger();
-    QCOMPARE(s->List1()->count(), 0);
+    QCOMPARE(s->elencoFrasi()->count(), 0);
     QCOMPARE(s->cornice()->report().testo(), report);
     QCOMPARE(s->cornice()->pannelloPunteggio(0)->text(), QStringLiteral("Esatti 0"));
     QCOMPARE(s->cornice()->pannelloPunteggio(1)->text(), QStringLiteral("Errati 0"));
@@ -386,7 +386,7 @@ void tst_SchermoComponiEspansione::listaSenzaFrasi()
     auto *s = modo == ModoMouse ? static_cast<SchermoComponiEspansione *>(
                                       apri<Form6>(qint16(modo), {0.0}, {0.0}, vecchia))
                                 : apri<Form6s>(qint16(modo), {0.0}, {0.0}, vecchia);
-    QCOMPARE(s->Label3(0)->text(), QStringLiteral("Vecchio"));
+    QCOMPARE(s->carta(0)->text(), QStringLiteral("Vecchio"));
     const QString nuova = scriviFixture(m_prova->dir.filePath(QStringLiteral("nuova.txt")), lista);
     quandoAppareDialogo([nuova](QWidget *w) {
         if (auto *d = qobject_cast<QFileDialog *>(w))
@@ -401,8 +401,8 @@ void tst_SchermoComponiEspansione::listaSenzaFrasi()
     QVERIFY(s->messaggio()->isVisible());
     QVERIFY(s->messaggio()->text().contains(QStringLiteral("Modifica archivio in uso")));
     for (int i = 0; i < 3; ++i) {
-        QVERIFY(!s->Label3(i)->isVisible());
-        QCOMPARE(s->Label3(i)->text(), QString());
+        QVERIFY(!s->carta(i)->isVisible());
+        QCOMPARE(s->carta(i)->text(), QString());
     }
     if (modo == ModoMouse) {
         s->dropSuBersaglio(0, 0);
@@ -447,7 +447,7 @@ void tst_SchermoComponiEspansione::cambiaListaSpegneAvanti()
             p.seleziona();
     }
     QVERIFY(mouse ? c->pulsanteAvanti()->isEnabled() : c->avantiAcceso());
-    QCOMPARE(s->List1()->count(), 1);
+    QCOMPARE(s->elencoFrasi()->count(), 1);
 
     const QString nuova = m_prova->dir.filePath(QStringLiteral("nuova.txt"));
     scriviFixture(nuova, "Il sole,splende,nel cielo\r\n");
@@ -459,11 +459,11 @@ void tst_SchermoComponiEspansione::cambiaListaSpegneAvanti()
     });
     c->voce(CorniceEsercizio::Voce::CambiaLista)->trigger();
     QCOMPARE(m_stato->impostazioni.PercorsoComponi, nuova);
-    QCOMPARE(s->Label3(0)->text(), QStringLiteral("Il sole"));
+    QCOMPARE(s->carta(0)->text(), QStringLiteral("Il sole"));
     QVERIFY(!c->avantiAcceso());
     QVERIFY(!c->pulsanteAvanti()->isEnabled());
     // Score, report and the list of completed sentences stay.
-    QCOMPARE(s->List1()->count(), 1);
+    QCOMPARE(s->elencoFrasi()->count(), 1);
     QCOMPARE(m_stato->punteggio.NumeroEsatti(), mouse ? 1 : 3);
     if (mouse) {
         s->dropSuBersaglio(0, 0);
@@ -471,8 +471,8 @@ void tst_SchermoComponiEspansione::cambiaListaSpegneAvanti()
         QTRY_VERIFY(s->scansione()->attivo());
         p.seleziona();
     }
-    QCOMPARE(s->Label4(0)->text(), QStringLiteral("Il sole"));
-    QCOMPARE(s->Label3(1)->text(), QStringLiteral("splende"));
+    QCOMPARE(s->bersaglio(0)->text(), QStringLiteral("Il sole"));
+    QCOMPARE(s->carta(1)->text(), QStringLiteral("splende"));
 }
 
 void tst_SchermoComponiEspansione::avantiAccesoNonEUnColore()
@@ -481,7 +481,7 @@ void tst_SchermoComponiEspansione::avantiAccesoNonEUnColore()
     m_stato->impostazioni.ColoreScansione = 15724527; // #EFEFEF
     auto *s = apri<Form6s>(ModoScansioneManuale, {0.0}, {0.0});
     tasto(s->scansione()->ricevitoreManuale(), Qt::Key_Return);
-    QCOMPARE(s->Label4(0)->text(), QStringLiteral("Il gatto"));
+    QCOMPARE(s->bersaglio(0)->text(), QStringLiteral("Il gatto"));
     QCOMPARE(s->turno()->PartiInserite(), 1);
     QCOMPARE(m_stato->punteggio.NumeroEsatti(), 1);
 }
@@ -515,8 +515,8 @@ void tst_SchermoComponiEspansione::turnoRestaDopoUnMessaggio()
     s->activateWindow();
     QCoreApplication::processEvents();
     QCOMPARE(s->turno()->PartiInserite(), 1);
-    QCOMPARE(s->Label4(0)->text(), QStringLiteral("Il gatto"));
-    QCOMPARE(s->Label3(0)->text(), QString());
+    QCOMPARE(s->bersaglio(0)->text(), QStringLiteral("Il gatto"));
+    QCOMPARE(s->carta(0)->text(), QString());
 }
 
 void tst_SchermoComponiEspansione::esci()
@@ -558,18 +558,18 @@ void tst_SchermoComponiEspansione::dimensioni()
     QCoreApplication::processEvents();
     QCOMPARE(s->size(), dimensione);
     // The frames follow their target and card at every size; cards keep their proportions.
-    QCOMPARE(s->evidenziatoreBersaglio()->geometry(), intorno(s->Label4(0)));
-    QCOMPARE(s->evidenziatoreCarta()->geometry(), intorno(s->Label3(1)));
+    QCOMPARE(s->evidenziatoreBersaglio()->geometry(), intorno(s->bersaglio(0)));
+    QCOMPARE(s->evidenziatoreCarta()->geometry(), intorno(s->carta(1)));
     tasto(s->scansione()->ricevitoreManuale(), Qt::Key_Space);
-    QCOMPARE(s->evidenziatoreCarta()->geometry(), intorno(s->Label3(2)));
+    QCOMPARE(s->evidenziatoreCarta()->geometry(), intorno(s->carta(2)));
     const QWidget *sup = s->centralWidget();
-    QVERIFY(qAbs(double(s->Label3(0)->width()) / sup->width() - 220.0 / 800) < 0.01);
-    QCOMPARE(s->Label3(1)->x(), s->Label4(0)->x());
-    QCOMPARE(s->Label3(0)->x(), s->Label4(2)->x());
+    QVERIFY(qAbs(double(s->carta(0)->width()) / sup->width() - 220.0 / 800) < 0.01);
+    QCOMPARE(s->carta(1)->x(), s->bersaglio(0)->x());
+    QCOMPARE(s->carta(0)->x(), s->bersaglio(2)->x());
     // Nothing overlaps: the frames of the targets and of the cards, the list and "avanti".
-    QVERIFY(!intorno(s->Label4(0)).intersects(intorno(s->Label3(1))));
-    QVERIFY(!s->List1()->geometry().intersects(s->cornice()->pulsanteAvanti()->geometry()));
-    QVERIFY(s->List1()->geometry().top() > intorno(s->Label3(0)).bottom());
+    QVERIFY(!intorno(s->bersaglio(0)).intersects(intorno(s->carta(1))));
+    QVERIFY(!s->elencoFrasi()->geometry().intersects(s->cornice()->pulsanteAvanti()->geometry()));
+    QVERIFY(s->elencoFrasi()->geometry().top() > intorno(s->carta(0)).bottom());
     QVERIFY(s->cornice()->pulsanteAvanti()->geometry().bottom() <= sup->height());
 }
 

@@ -116,30 +116,33 @@ void tst_SchermoDomande::griglia()
     int i = 0;
     for (int r = 0; r < 4; ++r) {
         for (int c = 0; c < righe[r].size(); ++c, ++i) {
-            QPushButton *b = s->Command1(i);
+            QPushButton *b = s->pulsanteDomanda(i);
             QCOMPARE(b->text(), righe[r].at(c));
             QCOMPARE(b->accessibleName(), righe[r].at(c));
             QCOMPARE(b->property("tag").toString(), righe[r].at(c).chopped(1));
             QVERIFY(b->isVisible());
             // Same row, same top; columns left to right; row 4 under column 1.
-            QCOMPARE(b->y(), s->Command1(r * 4)->y());
-            QCOMPARE(b->x(), s->Command1(c)->x());
+            QCOMPARE(b->y(), s->pulsanteDomanda(r * 4)->y());
+            QCOMPARE(b->x(), s->pulsanteDomanda(c)->x());
             if (c > 0)
-                QVERIFY(b->x() > s->Command1(i - 1)->x() + s->Command1(i - 1)->width());
+                QVERIFY(b->x() >
+                        s->pulsanteDomanda(i - 1)->x() + s->pulsanteDomanda(i - 1)->width());
             if (r > 0)
-                QVERIFY(b->y() > s->Command1(i - 4)->y() + s->Command1(i - 4)->height());
+                QVERIFY(b->y() >
+                        s->pulsanteDomanda(i - 4)->y() + s->pulsanteDomanda(i - 4)->height());
         }
     }
-    QCOMPARE(s->EtArticoli()->text(), QStringLiteral("Il gatto dorme"));
-    QCOMPARE(s->EtEspansione()->text(), QStringLiteral("sul divano"));
-    QVERIFY(s->EtEspansione()->y() > s->EtArticoli()->y() + s->EtArticoli()->height() - 1);
-    QVERIFY(s->EtEspansione()->width() < s->EtArticoli()->width());
+    QCOMPARE(s->riquadroFrase()->text(), QStringLiteral("Il gatto dorme"));
+    QCOMPARE(s->riquadroEspansione()->text(), QStringLiteral("sul divano"));
+    QVERIFY(s->riquadroEspansione()->y() >
+            s->riquadroFrase()->y() + s->riquadroFrase()->height() - 1);
+    QVERIFY(s->riquadroEspansione()->width() < s->riquadroFrase()->width());
     QCOMPARE(s->cornice()->voce(CorniceEsercizio::Voce::CambiaLista)->text(),
              QStringLiteral("Modifica lista in uso"));
     QCOMPARE(s->cornice()->report().testo(), kTitolo + QStringLiteral("\r\n"));
     QCOMPARE(s->cornice()->pannelloPunteggio(0)->text(), QStringLiteral("Esatti 0"));
-    QCOMPARE(s->Command1(0)->font().family(), QStringLiteral("Arial"));
-    QVERIFY(s->Command1(0)->font().bold());
+    QCOMPARE(s->pulsanteDomanda(0)->font().family(), QStringLiteral("Arial"));
+    QVERIFY(s->pulsanteDomanda(0)->font().bold());
 }
 
 void tst_SchermoDomande::form7DueErroriPoiGiusta()
@@ -147,22 +150,22 @@ void tst_SchermoDomande::form7DueErroriPoiGiusta()
     m_stato->impostazioni.SuoniAttivi = true;
     auto *s = apri<Form7>(ModoMouse, {0.0}, kLista);
     CorniceEsercizio *c = s->cornice();
-    QTest::mouseClick(s->Command1(3), Qt::LeftButton);
-    QTest::mouseClick(s->Command1(3), Qt::LeftButton);
+    QTest::mouseClick(s->pulsanteDomanda(3), Qt::LeftButton);
+    QTest::mouseClick(s->pulsanteDomanda(3), Qt::LeftButton);
     QCOMPARE(c->pannelloPunteggio(1)->text(), QStringLiteral("Errati 2"));
-    QCOMPARE(sfondoFoglio(s->Command1(3)), QStringLiteral("#ff0000"));
-    QVERIFY(s->Command1(3)->isEnabled());
+    QCOMPARE(sfondoFoglio(s->pulsanteDomanda(3)), QStringLiteral("#ff0000"));
+    QVERIFY(s->pulsanteDomanda(3)->isEnabled());
     QVERIFY(!c->pulsanteAvanti()->isEnabled());
 
-    QTest::mouseClick(s->Command1(1), Qt::LeftButton);
+    QTest::mouseClick(s->pulsanteDomanda(1), Qt::LeftButton);
     QCOMPARE(c->pannelloPunteggio(0)->text(), QStringLiteral("Esatti 1"));
-    QCOMPARE(sfondoFoglio(s->Command1(1)), QStringLiteral("#00c000"));
-    QCOMPARE(sfondoFoglio(s->Command1(3)), QStringLiteral("#ff0000"));
+    QCOMPARE(sfondoFoglio(s->pulsanteDomanda(1)), QStringLiteral("#00c000"));
+    QCOMPARE(sfondoFoglio(s->pulsanteDomanda(3)), QStringLiteral("#ff0000"));
     for (int i = 0; i < TurnoDomande::kPulsanti; ++i)
-        QVERIFY(!s->Command1(i)->isEnabled());
+        QVERIFY(!s->pulsanteDomanda(i)->isEnabled());
     QVERIFY(c->pulsanteAvanti()->isEnabled());
     // A disabled button takes no click.
-    QTest::mouseClick(s->Command1(5), Qt::LeftButton);
+    QTest::mouseClick(s->pulsanteDomanda(5), Qt::LeftButton);
     QCOMPARE(c->pannelloPunteggio(1)->text(), QStringLiteral("Errati 2"));
     QCOMPARE(c->report().testo(), kTitolo + QStringLiteral("\r\n\r\n    **** chi?\r\n    **** "
                                                            "chi?\r\nIl gatto dorme sul divano - "
@@ -176,15 +179,15 @@ void tst_SchermoDomande::form7AvantiRimetteIPulsanti()
     auto *s = apri<Form7>(ModoMouse, {0.0, 0.6}, kLista);
     CorniceEsercizio *c = s->cornice();
     QCOMPARE(Colori::sfondoDi(s->centralWidget()), Colori::daPacked(kTabellaColori[0]));
-    QTest::mouseClick(s->Command1(0), Qt::LeftButton);
-    QTest::mouseClick(s->Command1(1), Qt::LeftButton);
+    QTest::mouseClick(s->pulsanteDomanda(0), Qt::LeftButton);
+    QTest::mouseClick(s->pulsanteDomanda(1), Qt::LeftButton);
     QTest::mouseClick(c->pulsanteAvanti(), Qt::LeftButton);
     QVERIFY(!c->pulsanteAvanti()->isEnabled());
     QCOMPARE(Colori::sfondoDi(s->centralWidget()), Colori::daPacked(kTabellaColori[4]));
-    QCOMPARE(s->EtArticoli()->text(), QStringLiteral("Luca gioca"));
+    QCOMPARE(s->riquadroFrase()->text(), QStringLiteral("Luca gioca"));
     for (int i = 0; i < TurnoDomande::kPulsanti; ++i) {
-        QVERIFY(s->Command1(i)->isEnabled());
-        QCOMPARE(sfondoFoglio(s->Command1(i)), kSpento.name());
+        QVERIFY(s->pulsanteDomanda(i)->isEnabled());
+        QCOMPARE(sfondoFoglio(s->pulsanteDomanda(i)), kSpento.name());
     }
 }
 
@@ -205,24 +208,24 @@ void tst_SchermoDomande::form7sTurno()
     const QColor luce = Colori::daPacked(m_stato->impostazioni.ColoreScansione);
     QVERIFY(s->scansione()->attivo());
     QCOMPARE(Colori::sfondoDi(s->centralWidget()), QColor(0xC0, 0xFF, 0xFF));
-    QCOMPARE(sfondoFoglio(s->Command1(0)), luce.name());
-    QCOMPARE(sfondoFoglio(s->Command1(1)), kSpento.name());
+    QCOMPARE(sfondoFoglio(s->pulsanteDomanda(0)), luce.name());
+    QCOMPARE(sfondoFoglio(s->pulsanteDomanda(1)), kSpento.name());
 
     p.seleziona(); // "come?"
     QCOMPARE(c->pannelloPunteggio(1)->text(), QStringLiteral("Errati 1"));
-    QVERIFY(!s->Command1(0)->isEnabled());
+    QVERIFY(!s->pulsanteDomanda(0)->isEnabled());
     // Out of play, and still lit until the next move.
-    QCOMPARE(sfondoFoglio(s->Command1(0)), luce.name());
+    QCOMPARE(sfondoFoglio(s->pulsanteDomanda(0)), luce.name());
     p.successivo();
     QCOMPARE(s->turno()->IndiceScansione(), 1);
-    QCOMPARE(sfondoFoglio(s->Command1(0)), kSpento.name());
-    QCOMPARE(sfondoFoglio(s->Command1(1)), luce.name());
+    QCOMPARE(sfondoFoglio(s->pulsanteDomanda(0)), kSpento.name());
+    QCOMPARE(sfondoFoglio(s->pulsanteDomanda(1)), luce.name());
     p.seleziona(); // "dove?"
     QVERIFY(c->avantiAcceso());
     QCOMPARE(Colori::sfondoDi(c->pulsanteAvanti()), luce);
     for (int i = 0; i < TurnoDomande::kPulsanti; ++i)
-        QCOMPARE(s->Command1(i)->isVisible(), i == 1);
-    QCOMPARE(sfondoFoglio(s->Command1(1)), kSpento.name());
+        QCOMPARE(s->pulsanteDomanda(i)->isVisible(), i == 1);
+    QCOMPARE(sfondoFoglio(s->pulsanteDomanda(1)), kSpento.name());
     QCOMPARE(c->pannelloPunteggio(0)->text(), QStringLiteral("Esatti 1"));
 
     // Complete: the automatic step stands still; the pupil's next key starts the next turn.
@@ -234,13 +237,13 @@ void tst_SchermoDomande::form7sTurno()
         p.successivo();
     QVERIFY(!c->avantiAcceso());
     QCOMPARE(Colori::sfondoDi(c->pulsanteAvanti()), kSpento);
-    QCOMPARE(s->EtArticoli()->text(), QStringLiteral("Luca gioca"));
+    QCOMPARE(s->riquadroFrase()->text(), QStringLiteral("Luca gioca"));
     QCOMPARE(s->turno()->IndiceScansione(), 0);
     for (int i = 0; i < TurnoDomande::kPulsanti; ++i) {
-        QVERIFY(s->Command1(i)->isVisible());
-        QVERIFY(s->Command1(i)->isEnabled());
+        QVERIFY(s->pulsanteDomanda(i)->isVisible());
+        QVERIFY(s->pulsanteDomanda(i)->isEnabled());
     }
-    QCOMPARE(sfondoFoglio(s->Command1(0)), luce.name());
+    QCOMPARE(sfondoFoglio(s->pulsanteDomanda(0)), luce.name());
     QCOMPARE(c->report().testo(),
              kTitolo +
                  QStringLiteral("\r\n\r\n    **** come?\r\nIl gatto dorme sul divano - dove?"));
@@ -276,7 +279,7 @@ void tst_SchermoDomande::form7sFrecce()
     for (int k = 0; k < tasti.size(); ++k) {
         tasto(frecce, tasti.at(k));
         QCOMPARE(int(s->turno()->IndiceScansione()), attesi.at(k));
-        QCOMPARE(sfondoFoglio(s->Command1(attesi.at(k))),
+        QCOMPARE(sfondoFoglio(s->pulsanteDomanda(attesi.at(k))),
                  Colori::daPacked(m_stato->impostazioni.ColoreScansione).name());
     }
     QCOMPARE(s->cornice()->pannelloPunteggio(1)->text(), QStringLiteral("Errati 0"));
@@ -332,14 +335,15 @@ void tst_SchermoDomande::luceDelPulsante()
     QFETCH(QColor, testo);
     m_stato->impostazioni.ColoreScansione = colore;
     auto *s = apri<Form7s>(ModoScansioneManuale, {0.0}, kLista);
-    const QString foglio = s->Command1(0)->styleSheet();
-    QCOMPARE(sfondoFoglio(s->Command1(0)), Colori::daPacked(colore).name());
+    const QString foglio = s->pulsanteDomanda(0)->styleSheet();
+    QCOMPARE(sfondoFoglio(s->pulsanteDomanda(0)), Colori::daPacked(colore).name());
     QVERIFY2(foglio.contains(QStringLiteral("color: ") + testo.name() + u';'), qPrintable(foglio));
     QVERIFY2(foglio.contains(QStringLiteral("4px solid ") + testo.name()), qPrintable(foglio));
-    QVERIFY(!s->Command1(1)->styleSheet().contains(QStringLiteral("4px solid")));
+    QVERIFY(!s->pulsanteDomanda(1)->styleSheet().contains(QStringLiteral("4px solid")));
     tasto(s->scansione()->ricevitoreManuale(), Qt::Key_Return);
     // Out of play and lit: still the light with its outline.
-    QVERIFY(s->Command1(0)->styleSheet().contains(QStringLiteral("4px solid ") + testo.name()));
+    QVERIFY(
+        s->pulsanteDomanda(0)->styleSheet().contains(QStringLiteral("4px solid ") + testo.name()));
 }
 
 void tst_SchermoDomande::riattivazioneTieneIlReport_data() { griglia_data(); }
@@ -354,7 +358,7 @@ void tst_SchermoDomande::riattivazioneTieneIlReport()
     if (scansione) {
         tasto(s->scansione()->ricevitoreManuale(), Qt::Key_Return);
     } else {
-        QTest::mouseClick(s->Command1(0), Qt::LeftButton);
+        QTest::mouseClick(s->pulsanteDomanda(0), Qt::LeftButton);
     }
     const QString prima = s->cornice()->report().testo();
     QVERIFY(prima.endsWith(QStringLiteral("    **** come?")));
@@ -371,7 +375,7 @@ void tst_SchermoDomande::riattivazioneTieneIlReport()
     QCoreApplication::processEvents();
     QCOMPARE(s->cornice()->report().testo(), prima);
     QCOMPARE(s->cornice()->pannelloPunteggio(1)->text(), QStringLiteral("Errati 1"));
-    QCOMPARE(s->EtArticoli()->text(), QStringLiteral("Il gatto dorme"));
+    QCOMPARE(s->riquadroFrase()->text(), QStringLiteral("Il gatto dorme"));
 }
 
 void tst_SchermoDomande::annullaTieneLaLista_data() { griglia_data(); }
@@ -405,7 +409,7 @@ void tst_SchermoDomande::annullaTieneLaLista()
     QTRY_VERIFY(visto->visto);
     QCOMPARE(visto->testo, QStringLiteral("Non hai scelto nessuna lista!"));
     QCOMPARE(m_stato->impostazioni.PercorsoEspansioni, scelta);
-    QCOMPARE(s->EtArticoli()->text(), QStringLiteral("Il gatto dorme"));
+    QCOMPARE(s->riquadroFrase()->text(), QStringLiteral("Il gatto dorme"));
     if (scansione)
         QVERIFY(s->scansione()->attivo());
     s->close();
@@ -433,8 +437,8 @@ void tst_SchermoDomande::cambiaListaNuovoTurnoIntero()
         tasto(s->scansione()->ricevitoreManuale(), Qt::Key_Return);
         QVERIFY(c->avantiAcceso());
     } else {
-        QTest::mouseClick(s->Command1(0), Qt::LeftButton);
-        QTest::mouseClick(s->Command1(1), Qt::LeftButton);
+        QTest::mouseClick(s->pulsanteDomanda(0), Qt::LeftButton);
+        QTest::mouseClick(s->pulsanteDomanda(1), Qt::LeftButton);
         QVERIFY(c->pulsanteAvanti()->isEnabled());
     }
     const QString report = c->report().testo();
@@ -448,16 +452,16 @@ void tst_SchermoDomande::cambiaListaNuovoTurnoIntero()
     });
     c->voce(CorniceEsercizio::Voce::CambiaLista)->trigger();
     QCOMPARE(m_stato->impostazioni.PercorsoEspansioni, nuova);
-    QCOMPARE(s->EtArticoli()->text(), QStringLiteral("Il sole splende"));
+    QCOMPARE(s->riquadroFrase()->text(), QStringLiteral("Il sole splende"));
     QVERIFY(!c->avantiAcceso());
     QVERIFY(!c->pulsanteAvanti()->isEnabled());
     if (scansione)
         QCOMPARE(Colori::sfondoDi(c->pulsanteAvanti()), kSpento);
     for (int i = 0; i < TurnoDomande::kPulsanti; ++i) {
-        QVERIFY(s->Command1(i)->isVisible());
-        QVERIFY(s->Command1(i)->isEnabled());
+        QVERIFY(s->pulsanteDomanda(i)->isVisible());
+        QVERIFY(s->pulsanteDomanda(i)->isEnabled());
         if (!scansione || i > 0)
-            QCOMPARE(sfondoFoglio(s->Command1(i)), kSpento.name());
+            QCOMPARE(sfondoFoglio(s->pulsanteDomanda(i)), kSpento.name());
     }
     QCOMPARE(c->report().testo(), report);
     QCOMPARE(c->pannelloPunteggio(0)->text(), QStringLiteral("Esatti 1"));
@@ -493,7 +497,7 @@ void tst_SchermoDomande::frasiScartateDetteUnaVolta()
                                                   "«Dove».")),
              qPrintable(visto->testo));
     QTRY_VERIFY(s->scansione()->attivo());
-    QCOMPARE(s->EtArticoli()->text(), QStringLiteral("Il gatto dorme"));
+    QCOMPARE(s->riquadroFrase()->text(), QStringLiteral("Il gatto dorme"));
     // Once: the next turns and activations say nothing more.
     auto ancora = rispondiAlMessaggio(QMessageBox::Ok);
     s->turno()->NuovoTurno();
@@ -526,15 +530,15 @@ void tst_SchermoDomande::nessunaFraseUtilizzabile()
     auto *s = apri<Form7s>(ModoScansioneManuale, {0.0}, lista);
     QVERIFY(s->messaggio()->isVisible());
     QVERIFY(s->messaggio()->text().contains(QStringLiteral("Modifica lista in uso")));
-    QVERIFY(!s->EtArticoli()->isVisible());
-    QVERIFY(!s->Command1(0)->isVisible());
+    QVERIFY(!s->riquadroFrase()->isVisible());
+    QVERIFY(!s->pulsanteDomanda(0)->isVisible());
     tasto(s->scansione()->ricevitoreManuale(), Qt::Key_Return);
     tasto(s->scansione()->ricevitoreManuale(), Qt::Key_Space);
     QCOMPARE(s->cornice()->pannelloPunteggio(1)->text(), QStringLiteral("Errati 0"));
     annullaRisposte();
     auto *m = apri<Form7>(ModoMouse, {0.0}, lista);
     QVERIFY(m->messaggio()->isVisible());
-    QVERIFY(!m->Command1(1)->isVisible());
+    QVERIFY(!m->pulsanteDomanda(1)->isVisible());
     QVERIFY(!m->turno()->clic(1));
     QCOMPARE(m->cornice()->pannelloPunteggio(1)->text(), QStringLiteral("Errati 0"));
 }
@@ -585,7 +589,7 @@ void tst_SchermoDomande::frasiProprie()
     QCOMPARE(f.soggetto, QString());
     QCOMPARE(f.predicato, QString());
     QCOMPARE(s->turno()->indiceFrase(), 0);
-    QCOMPARE(s->EtArticoli()->text(), QStringLiteral("Il gatto dorme"));
+    QCOMPARE(s->riquadroFrase()->text(), QStringLiteral("Il gatto dorme"));
 }
 
 void tst_SchermoDomande::pulsantiLeggibili_data()
@@ -611,7 +615,7 @@ void tst_SchermoDomande::pulsantiLeggibili()
     QCoreApplication::processEvents();
     const QWidget *sup = s->centralWidget();
     for (int i = 0; i < TurnoDomande::kPulsanti; ++i) {
-        QPushButton *b = s->Command1(i);
+        QPushButton *b = s->pulsanteDomanda(i);
         const QFontMetrics fm(b->font());
         // Inside the 4-pixel outline of the lit button, with air on each side.
         QVERIFY2(
@@ -623,9 +627,9 @@ void tst_SchermoDomande::pulsantiLeggibili()
         QVERIFY(b->geometry().bottom() < sup->height());
         QVERIFY(!b->geometry().intersects(s->cornice()->pulsanteAvanti()->geometry()));
     }
-    QVERIFY(s->Command1(0)->font().pointSizeF() >=
+    QVERIFY(s->pulsanteDomanda(0)->font().pointSizeF() >=
             (scansione ? 15.75 : 18) * 0.9 * sup->height() / 560.0 - 0.5);
-    const EtichettaAdattata::Disposizione d = s->EtArticoli()->disposizione();
+    const EtichettaAdattata::Disposizione d = s->riquadroFrase()->disposizione();
     QVERIFY(!d.troncato);
 }
 

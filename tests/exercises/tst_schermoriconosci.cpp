@@ -101,47 +101,48 @@ void tst_SchermoRiconosci::form4ConIlMouse()
     CorniceEsercizio *c = s->cornice();
     QCOMPARE(c->pannelloPunteggio(0)->text(), QStringLiteral("Esatti 0"));
     QCOMPARE(c->report().testo(), QStringLiteral("      RICONOSCI IL SOGGETTO \r\n"));
-    QCOMPARE(s->Label5()->text(), QStringLiteral("clicca sul soggetto"));
+    QCOMPARE(s->istruzione()->text(), QStringLiteral("clicca sul soggetto"));
     QCOMPARE(Colori::sfondoDi(s->centralWidget()), Colori::daPacked(kTabellaColori.at(0)));
     // An empty first part takes no room: the middle one starts at the margin.
-    QVERIFY(!s->Et(0)->isVisible());
-    QCOMPARE(s->Et(1)->text(), QStringLiteral("Il cane "));
-    QCOMPARE(s->Et(1)->x(), s->inPixel(120));
-    QCOMPARE(s->Et(2)->x(), s->Et(1)->geometry().right() + 1);
-    QCOMPARE(Colori::sfondoDi(s->Et(1)), QColor(Qt::white));
+    QVERIFY(!s->parte(0)->isVisible());
+    QCOMPARE(s->parte(1)->text(), QStringLiteral("Il cane "));
+    QCOMPARE(s->parte(1)->x(), s->inPixel(120));
+    QCOMPARE(s->parte(2)->x(), s->parte(1)->geometry().right() + 1);
+    QCOMPARE(Colori::sfondoDi(s->parte(1)), QColor(Qt::white));
 
-    clicca(s->Et(2));
-    clicca(s->Et(2));
+    clicca(s->parte(2));
+    clicca(s->parte(2));
     QCOMPARE(c->pannelloPunteggio(1)->text(), QStringLiteral("Errati 1"));
-    QCOMPARE(Colori::sfondoDi(s->Et(2)), QColor(0xFF, 0x00, 0x00));
-    QVERIFY(!s->Et(2)->isEnabled());
+    QCOMPARE(Colori::sfondoDi(s->parte(2)), QColor(0xFF, 0x00, 0x00));
+    QVERIFY(!s->parte(2)->isEnabled());
     // Disabled, its words stay readable on the red.
-    QCOMPARE(s->Et(2)->palette().color(QPalette::Disabled, QPalette::WindowText),
+    QCOMPARE(s->parte(2)->palette().color(QPalette::Disabled, QPalette::WindowText),
              QColor(Qt::black));
     QVERIFY(!c->pulsanteAvanti()->isEnabled());
-    clicca(s->Et(1));
+    clicca(s->parte(1));
     QCOMPARE(c->pannelloPunteggio(0)->text(), QStringLiteral("Esatti 1"));
-    QCOMPARE(Colori::sfondoDi(s->Et(1)), QColor(0x80, 0xFF, 0x80));
-    QCOMPARE(voci(s->List1()), QStringList{QStringLiteral("Il cane ")});
+    QCOMPARE(Colori::sfondoDi(s->parte(1)), QColor(0x80, 0xFF, 0x80));
+    QCOMPARE(voci(s->elencoParti()), QStringList{QStringLiteral("Il cane ")});
     QVERIFY(c->pulsanteAvanti()->isEnabled());
     QCOMPARE(m_prova->riproduttore.suonati.size(), 2);
 
     c->pulsanteAvanti()->click();
     QVERIFY(!c->pulsanteAvanti()->isEnabled());
     QCOMPARE(Colori::sfondoDi(s->centralWidget()), Colori::daPacked(kTabellaColori.at(9)));
-    QCOMPARE(s->Et(0)->text(), QStringLiteral("Il gatto "));
-    QCOMPARE(s->Et(1)->text(), QStringLiteral("è "));
-    QCOMPARE(s->Et(1)->x(), s->Et(0)->geometry().right() + 1);
+    QCOMPARE(s->parte(0)->text(), QStringLiteral("Il gatto "));
+    QCOMPARE(s->parte(1)->text(), QStringLiteral("è "));
+    QCOMPARE(s->parte(1)->x(), s->parte(0)->geometry().right() + 1);
     for (int i = 0; i < 3; ++i) {
-        QVERIFY(s->Et(i)->isEnabled());
-        QCOMPARE(Colori::sfondoDi(s->Et(i)), QColor(Qt::white));
+        QVERIFY(s->parte(i)->isEnabled());
+        QCOMPARE(Colori::sfondoDi(s->parte(i)), QColor(Qt::white));
     }
-    clicca(s->Et(1));
+    clicca(s->parte(1));
     // After the right answer a stray click on another part is no error.
-    clicca(s->Et(0));
-    clicca(s->Et(2));
+    clicca(s->parte(0));
+    clicca(s->parte(2));
     QCOMPARE(c->pannelloPunteggio(1)->text(), QStringLiteral("Errati 1"));
-    QCOMPARE(voci(s->List1()), (QStringList{QStringLiteral("Il cane "), QStringLiteral("è ")}));
+    QCOMPARE(voci(s->elencoParti()),
+             (QStringList{QStringLiteral("Il cane "), QStringLiteral("è ")}));
     QCOMPARE(c->report().testo(), QStringLiteral("      RICONOSCI IL SOGGETTO \r\n\r\n"
                                                  "    **** abbaia\r\nIl cane abbaia\r\n"
                                                  "Il gatto è nero"));
@@ -192,13 +193,13 @@ void tst_SchermoRiconosci::predicatoDifferisceSoloNeiDati()
     Schermo::mostraSchermoIntero(s);
     QCoreApplication::processEvents();
     QCOMPARE(s->objectName(), schermo);
-    QCOMPARE(s->Label5()->text(), istruzione);
+    QCOMPARE(s->istruzione()->text(), istruzione);
     QCOMPARE(s->cornice()->report().testo(), titolo + QStringLiteral("\r\n"));
     QCOMPARE(Colori::sfondoDi(s->centralWidget()),
              scan ? sfondo : Colori::daPacked(kTabellaColori.at(0)));
-    QCOMPARE(s->Et(1)->text(),
+    QCOMPARE(s->parte(1)->text(),
              schermo.startsWith(u"Form4") ? QStringLiteral("Il cane ") : QStringLiteral("dorme"));
-    QCOMPARE(s->Shape1() != nullptr, scan);
+    QCOMPARE(s->barra() != nullptr, scan);
     QCOMPARE(s->cornice()->voce(CorniceEsercizio::Voce::CambiaLista)->text(),
              QStringLiteral("Modifica archivio in uso"));
 }
@@ -229,29 +230,29 @@ void tst_SchermoRiconosci::scansioneTurnoIntero()
     const Pupillo p{s->scansione(), qint16(modo)};
     const QColor luce = Colori::daPacked(m_stato->impostazioni.ColoreScansione);
     QVERIFY(s->scansione()->attivo());
-    QVERIFY(s->Shape1()->isVisible());
-    QCOMPARE(Colori::sfondoDi(s->Shape1()), luce);
+    QVERIFY(s->barra()->isVisible());
+    QCOMPARE(Colori::sfondoDi(s->barra()), luce);
     QCOMPARE(t->barra(), 140);
 
     p.seleziona(); // the bar starts under the first part
     p.seleziona();
     QCOMPARE(c->pannelloPunteggio(1)->text(), QStringLiteral("Errati 2"));
-    QCOMPARE(Colori::sfondoDi(s->Et(0)), QColor(0xFF, 0x00, 0x00));
+    QCOMPARE(Colori::sfondoDi(s->parte(0)), QColor(0xFF, 0x00, 0x00));
     int passi = 0;
     while (!t->tiene(1) && passi < 12) {
         p.successivo();
         ++passi;
     }
     QVERIFY(t->tiene(1));
-    QVERIFY(s->Shape1()->x() > s->Et(1)->x());
-    QVERIFY(s->Shape1()->geometry().right() < s->Et(1)->geometry().right());
+    QVERIFY(s->barra()->x() > s->parte(1)->x());
+    QVERIFY(s->barra()->geometry().right() < s->parte(1)->geometry().right());
     p.seleziona();
     QCOMPARE(c->pannelloPunteggio(0)->text(), QStringLiteral("Esatti 1"));
     QVERIFY(c->avantiAcceso());
     QVERIFY(!c->pulsanteAvanti()->isEnabled());
     QCOMPARE(Colori::sfondoDi(c->pulsanteAvanti()), luce);
-    QCOMPARE(Colori::sfondoDi(s->Et(1)), QColor(0x80, 0xFF, 0x80));
-    QCOMPARE(voci(s->List1()), QStringList{QStringLiteral("è ")});
+    QCOMPARE(Colori::sfondoDi(s->parte(1)), QColor(0x80, 0xFF, 0x80));
+    QCOMPARE(voci(s->elencoParti()), QStringList{QStringLiteral("è ")});
 
     // Sentence done: the next Select (and, but for the automatic step, the next Next) brings
     // the next sentence with "avanti" unlit and the bar at its start.
@@ -262,7 +263,7 @@ void tst_SchermoRiconosci::scansioneTurnoIntero()
     QVERIFY(!c->avantiAcceso());
     QCOMPARE(Colori::sfondoDi(c->pulsanteAvanti()), QColor(0xEF, 0xEF, 0xEF));
     QCOMPARE(t->barra(), 140);
-    QCOMPARE(s->Et(1)->text(), QStringLiteral("La mamma "));
+    QCOMPARE(s->parte(1)->text(), QStringLiteral("La mamma "));
     p.seleziona();
     QVERIFY(c->avantiAcceso());
     QCOMPARE(c->report().testo(),
@@ -296,11 +297,11 @@ void tst_SchermoRiconosci::automaticaFermaAFraseFatta()
     QVERIFY(sc->attivo());
     QVERIFY(s->cornice()->avantiAcceso());
     const int ferma = t->barra();
-    const QRect barra = s->Shape1()->geometry();
+    const QRect barra = s->barra()->geometry();
     sc->tick();
     sc->tick();
     QCOMPARE(t->barra(), ferma);
-    QCOMPARE(s->Shape1()->geometry(), barra);
+    QCOMPARE(s->barra()->geometry(), barra);
     QVERIFY(s->cornice()->avantiAcceso());
     // Enter neither moves nor selects.
     tasto(sc->ricevitoreAutomatico(), Qt::Key_Return);
@@ -333,25 +334,25 @@ void tst_SchermoRiconosci::barraSottoLaParte()
     QCOMPARE(s->size(), dimensione);
     TurnoRiconosci *t = s->turno();
     for (int i = 0; i < 3; ++i) {
-        Etichetta *e = s->Et(i);
+        Etichetta *e = s->parte(i);
         const qreal testo = QFontMetricsF(e->font()).horizontalAdvance(e->text());
         QVERIFY2(e->width() >= testo,
                  qPrintable(QStringLiteral("%1 < %2").arg(e->width()).arg(testo)));
         QVERIFY(e->width() <= testo + 3);
         QCOMPARE(e->x(), s->inPixel(t->sinistra(i)));
         if (i > 0)
-            QCOMPARE(e->x(), s->Et(i - 1)->geometry().right() + 1);
+            QCOMPARE(e->x(), s->parte(i - 1)->geometry().right() + 1);
     }
     // The font is the resizer's.
-    QCOMPARE(s->Et(0)->font().pointSizeF(), 20.25 * s->resizer()->scalaCaratteri());
+    QCOMPARE(s->parte(0)->font().pointSizeF(), 20.25 * s->resizer()->scalaCaratteri());
 
     QSet<int> tenute;
     bool giro = false;
     for (int passo = 0; passo < 20 && !giro; ++passo) {
-        const QRect b = s->Shape1()->geometry();
-        QVERIFY(b.top() > s->Et(0)->geometry().bottom());
+        const QRect b = s->barra()->geometry();
+        QVERIFY(b.top() > s->parte(0)->geometry().bottom());
         for (int i = 0; i < 3; ++i) {
-            const QRect e = s->Et(i)->geometry();
+            const QRect e = s->parte(i)->geometry();
             if (t->tiene(i)) {
                 tenute.insert(i);
                 QVERIFY2(b.left() >= e.left() && b.right() <= e.right(),
@@ -376,15 +377,15 @@ void tst_SchermoRiconosci::indietroDallInizioConLeFrecce()
     // select there is right.
     auto *s = apri<Form4s>(ModoFrecce, {0.0}, "Ieri,Marco,\r\n");
     KeySink *frecce = s->scansione()->ricevitoreFrecce();
-    QVERIFY(!s->Et(2)->isVisible());
-    QCOMPARE(s->Et(1)->text(), QStringLiteral("Marco"));
+    QVERIFY(!s->parte(2)->isVisible());
+    QCOMPARE(s->parte(1)->text(), QStringLiteral("Marco"));
     tasto(frecce, Qt::Key_Left);
-    const QRect b = s->Shape1()->geometry();
-    const QRect e = s->Et(1)->geometry();
+    const QRect b = s->barra()->geometry();
+    const QRect e = s->parte(1)->geometry();
     QVERIFY(b.left() > e.left() && b.right() <= e.right());
     tasto(frecce, Qt::Key_Return);
     QCOMPARE(s->cornice()->pannelloPunteggio(0)->text(), QStringLiteral("Esatti 1"));
-    QCOMPARE(voci(s->List1()), QStringList{QStringLiteral("Marco")});
+    QCOMPARE(voci(s->elencoParti()), QStringList{QStringLiteral("Marco")});
     QVERIFY(!s->cornice()->report().testo().endsWith(QStringLiteral("**** ")));
 }
 
@@ -409,10 +410,10 @@ void tst_SchermoRiconosci::riattivazioneTieneIlPunteggio()
         tasto(s->scansione()->ricevitoreManuale(), Qt::Key_Return);
         tasto(s->scansione()->ricevitoreManuale(), Qt::Key_Space);
     } else {
-        clicca(s->Et(1));
+        clicca(s->parte(1));
         s->cornice()->pulsanteAvanti()->click();
     }
-    clicca(s->Et(0)); // wrong on the mouse screen; nothing on the scanning one
+    clicca(s->parte(0)); // wrong on the mouse screen; nothing on the scanning one
     const QString report = s->cornice()->report().testo();
     const qint16 esatti = m_stato->punteggio.NumeroEsatti(),
                  errati = m_stato->punteggio.NumeroErrati();
@@ -429,7 +430,7 @@ void tst_SchermoRiconosci::riattivazioneTieneIlPunteggio()
     QCOMPARE(m_stato->punteggio.NumeroEsatti(), esatti);
     QCOMPARE(m_stato->punteggio.NumeroErrati(), errati);
     QCOMPARE(s->cornice()->pannelloPunteggio(0)->text(), QStringLiteral("Esatti 1"));
-    QCOMPARE(voci(s->List1()), QStringList{QStringLiteral("Il cane ")});
+    QCOMPARE(voci(s->elencoParti()), QStringList{QStringLiteral("Il cane ")});
     QCOMPARE(s->turno()->indiceFrase(), frase);
     QCOMPARE(s->cornice()->report().testo(), report);
 }
@@ -438,19 +439,19 @@ void tst_SchermoRiconosci::azzeraSvuotaLaLista()
 {
     auto *s = apri<Form4>(ModoMouse, {0.0}, ",Il cane,abbaia\r\n");
     CorniceEsercizio *c = s->cornice();
-    clicca(s->Et(2));
-    clicca(s->Et(1));
+    clicca(s->parte(2));
+    clicca(s->parte(1));
     c->pulsanteAvanti()->click();
-    clicca(s->Et(1));
-    QCOMPARE(s->List1()->count(), 2);
+    clicca(s->parte(1));
+    QCOMPARE(s->elencoParti()->count(), 2);
     const QString report = c->report().testo();
     c->voce(CorniceEsercizio::Voce::Azzera)->trigger();
-    QCOMPARE(s->List1()->count(), 0);
+    QCOMPARE(s->elencoParti()->count(), 0);
     QCOMPARE(c->pannelloPunteggio(0)->text(), QStringLiteral("Esatti 0"));
     QCOMPARE(c->pannelloPunteggio(1)->text(), QStringLiteral("Errati 0"));
     QCOMPARE(c->report().testo(), report);
     // The sentence on screen stays as it was.
-    QCOMPARE(Colori::sfondoDi(s->Et(1)), QColor(0x80, 0xFF, 0x80));
+    QCOMPARE(Colori::sfondoDi(s->parte(1)), QColor(0x80, 0xFF, 0x80));
     QVERIFY(c->pulsanteAvanti()->isEnabled());
 }
 
@@ -473,7 +474,7 @@ void tst_SchermoRiconosci::cambiaListaSpegneAvanti()
     if (scansione)
         tasto(s->scansione()->ricevitoreManuale(), Qt::Key_Return);
     else
-        clicca(s->Et(1));
+        clicca(s->parte(1));
     QVERIFY(s->turno()->avantiAcceso());
     const QString nuova = m_prova->dir.filePath(QStringLiteral("nuova.txt"));
     scriviFixture(nuova, ",Il gatto,dorme\r\n");
@@ -485,11 +486,11 @@ void tst_SchermoRiconosci::cambiaListaSpegneAvanti()
     });
     c->voce(CorniceEsercizio::Voce::CambiaLista)->trigger();
     QCOMPARE(m_stato->impostazioni.PercorsoSoggetto, nuova);
-    QCOMPARE(s->Et(1)->text(), QStringLiteral("Il gatto "));
+    QCOMPARE(s->parte(1)->text(), QStringLiteral("Il gatto "));
     // A new sentence always starts with "avanti" put out.
     QVERIFY(!c->avantiAcceso());
     QVERIFY(!c->pulsanteAvanti()->isEnabled());
-    QCOMPARE(voci(s->List1()), QStringList{QStringLiteral("Il cane ")});
+    QCOMPARE(voci(s->elencoParti()), QStringList{QStringLiteral("Il cane ")});
     QCOMPARE(c->pannelloPunteggio(0)->text(), QStringLiteral("Esatti 1"));
     if (scansione) {
         QVERIFY(s->scansione()->attivo());
@@ -504,9 +505,9 @@ void tst_SchermoRiconosci::listaSenzaCentrale()
     auto *s = apri<Form4s>(ModoScansioneManuale, {0.0}, "Il gatto,,nero\r\n, ,abbaia\r\n");
     QVERIFY(s->messaggio()->isVisible());
     QVERIFY(s->messaggio()->text().contains(QStringLiteral("Modifica archivio in uso")));
-    QVERIFY(!s->Shape1()->isVisible());
+    QVERIFY(!s->barra()->isVisible());
     for (int i = 0; i < 3; ++i)
-        QVERIFY(!s->Et(i)->isVisible());
+        QVERIFY(!s->parte(i)->isVisible());
     for (int k : {Qt::Key_Return, Qt::Key_Space, Qt::Key_Return})
         tasto(s->scansione()->ricevitoreManuale(), k);
     QCOMPARE(s->cornice()->pannelloPunteggio(1)->text(), QStringLiteral("Errati 0"));
@@ -538,12 +539,12 @@ void tst_SchermoRiconosci::partiLungheEntrano()
     s->showNormal();
     s->resize(dimensione);
     QCoreApplication::processEvents();
-    QCOMPARE(s->Et(0)->text().left(11), QStringLiteral("Nella città"));
+    QCOMPARE(s->parte(0)->text().left(11), QStringLiteral("Nella città"));
     const int margine = s->inPixel(120);
-    QVERIFY(s->Et(2)->geometry().right() <= s->centralWidget()->width() - margine + 1);
+    QVERIFY(s->parte(2)->geometry().right() <= s->centralWidget()->width() - margine + 1);
     for (int i = 0; i < 3; ++i)
-        QVERIFY(QFontMetricsF(s->Et(i)->font()).horizontalAdvance(s->Et(i)->text()) <=
-                s->Et(i)->width());
+        QVERIFY(QFontMetricsF(s->parte(i)->font()).horizontalAdvance(s->parte(i)->text()) <=
+                s->parte(i)->width());
     TurnoRiconosci *t = s->turno();
     for (int passo = 0; passo < 40 && !t->tiene(1); ++passo)
         tasto(s->scansione()->ricevitoreManuale(), Qt::Key_Space);

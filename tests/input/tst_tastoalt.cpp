@@ -245,7 +245,7 @@ void tst_TastoAlt::schermoDiScansione()
     if (modo == ModoScansioneManuale)
         QCOMPARE(schermo->turno()->IndiceScansione(), 1);
     else
-        QCOMPARE(schermo->Label4(0)->text(), QStringLiteral("Il cane"));
+        QCOMPARE(schermo->bersaglio(0)->text(), QStringLiteral("Il cane"));
 }
 
 QTEST_MAIN(tst_TastoAlt)
