@@ -139,19 +139,19 @@ QWidget *Form8::sceltaEvidenziata() const
     if (!scansione())
         return nullptr;
     switch (m_turno->evidenziato()) {
-    case TurnoOrdine::Bersaglio::Parola: {
+    case TurnoOrdine::Scelta::Parola: {
         // The word just placed keeps the highlight until the next step, but is no choice.
         const int i = m_turno->parolaEvidenziata();
         return i >= 0 && i < kMassimoParole && m_turno->abilitato(i) ? m_pulsantiParola[size_t(i)]
                                                                      : nullptr;
     }
-    case TurnoOrdine::Bersaglio::Ricomincia:
+    case TurnoOrdine::Scelta::Ricomincia:
         return m_pulsanteRicomincia;
-    case TurnoOrdine::Bersaglio::Conferma:
+    case TurnoOrdine::Scelta::Conferma:
         return m_pulsanteConferma;
-    case TurnoOrdine::Bersaglio::Avanti:
+    case TurnoOrdine::Scelta::Avanti:
         return pulsanteAvanti();
-    case TurnoOrdine::Bersaglio::Nessuno:
+    case TurnoOrdine::Scelta::Nessuno:
         break;
     }
     return nullptr;
@@ -160,7 +160,7 @@ QWidget *Form8::sceltaEvidenziata() const
 void Form8::aggiorna()
 {
     const QColor luce = Colori::daPacked(contesto().stato.impostazioni.ColoreScansione);
-    const TurnoOrdine::Bersaglio evidenziato = m_turno->evidenziato();
+    const TurnoOrdine::Scelta evidenziato = m_turno->evidenziato();
     const bool vuota = m_turno->nessunaFrase();
 
     m_fraseCostruita->setText(m_turno->costruita());
@@ -183,10 +183,10 @@ void Form8::aggiorna()
     // Without a sentence the notice stands alone over the grid.
     m_pulsanteRicomincia->setVisible(!vuota);
     m_pulsanteRicomincia->setEnabled(m_turno->ricominciaAbilitata());
-    disegnaPulsante(m_pulsanteRicomincia, evidenziato == TurnoOrdine::Bersaglio::Ricomincia, luce);
+    disegnaPulsante(m_pulsanteRicomincia, evidenziato == TurnoOrdine::Scelta::Ricomincia, luce);
     m_pulsanteConferma->setVisible(!vuota && m_turno->confermaVisibile());
     m_pulsanteConferma->setEnabled(!vuota && m_turno->confermaAbilitata());
-    disegnaPulsante(m_pulsanteConferma, evidenziato == TurnoOrdine::Bersaglio::Conferma, luce);
+    disegnaPulsante(m_pulsanteConferma, evidenziato == TurnoOrdine::Scelta::Conferma, luce);
     // With the mouse "Avanti" is enabled rather than lit: drawn like the other commands.
     if (!config().scansione)
         disegnaPulsante(pulsanteAvanti(), false, luce);

@@ -47,7 +47,7 @@ void TurnoOrdine::NuovoTurno()
     iniziaTentativo();
     DistribuisciParole();
     if (k < 0)
-        evidenzia(Bersaglio::Nessuno);
+        evidenzia(Scelta::Nessuno);
     iniziaTurno(k < 0);
     Q_EMIT cambiato();
 }
@@ -59,7 +59,7 @@ void TurnoOrdine::iniziaTentativo()
     m_costruita.clear();
     m_usate.fill(false);
     m_indiceScansione = 0;
-    evidenzia(Bersaglio::Parola);
+    evidenzia(Scelta::Parola);
 }
 
 void TurnoOrdine::DistribuisciParole()
@@ -85,7 +85,7 @@ bool TurnoOrdine::abilitato(int i) const
 
 int TurnoOrdine::parolaEvidenziata() const
 {
-    return m_evidenziato == Bersaglio::Parola ? m_indiceScansione : -1;
+    return m_evidenziato == Scelta::Parola ? m_indiceScansione : -1;
 }
 
 bool TurnoOrdine::UsaBottone(int i)
@@ -104,7 +104,7 @@ bool TurnoOrdine::UsaBottone(int i)
     // highlight, otherwise the sentence could not be checked without starting again.
     if (m_tastiera && m_paroleUsate == NumeroParole() && !m_confermaVisibile) {
         m_confermaVisibile = true;
-        evidenzia(Bersaglio::Conferma);
+        evidenzia(Scelta::Conferma);
     }
     Q_EMIT cambiato();
     return true;
@@ -120,13 +120,13 @@ void TurnoOrdine::Conferma()
     }
     if (m_paroleFuoriPosto > 0) {
         // Wrong: the turn stays open and "Conferma" may be pressed again.
-        evidenzia(Bersaglio::Ricomincia);
+        evidenzia(Scelta::Ricomincia);
         Q_EMIT esito(false, rigaSbagliata(m_costruita));
         Q_EMIT cambiato();
         return;
     }
     m_confermaAbilitata = false;
-    evidenzia(Bersaglio::Avanti);
+    evidenzia(Scelta::Avanti);
     completaTurno(m_costruita);
     Q_EMIT cambiato();
 }
@@ -150,20 +150,20 @@ void TurnoOrdine::Confermato()
     if (nessunaFrase() || !m_tastiera)
         return;
     switch (m_evidenziato) {
-    case Bersaglio::Avanti:
+    case Scelta::Avanti:
         NuovoTurno();
         break;
-    case Bersaglio::Conferma:
+    case Scelta::Conferma:
         Conferma();
         break;
-    case Bersaglio::Ricomincia:
+    case Scelta::Ricomincia:
         Ricomincia();
         break;
-    case Bersaglio::Parola:
+    case Scelta::Parola:
         // A placed (empty) word button does nothing.
         UsaBottone(m_indiceScansione);
         break;
-    case Bersaglio::Nessuno:
+    case Scelta::Nessuno:
         break;
     }
 }
@@ -174,11 +174,10 @@ void TurnoOrdine::precedente() { colora(-1); }
 
 void TurnoOrdine::colora(int verso)
 {
-    if (nessunaFrase() || !m_tastiera || m_evidenziato == Bersaglio::Avanti)
+    if (nessunaFrase() || !m_tastiera || m_evidenziato == Scelta::Avanti)
         return;
     if (m_confermaVisibile) {
-        evidenzia(m_evidenziato == Bersaglio::Conferma ? Bersaglio::Ricomincia
-                                                       : Bersaglio::Conferma);
+        evidenzia(m_evidenziato == Scelta::Conferma ? Scelta::Ricomincia : Scelta::Conferma);
         Q_EMIT cambiato();
         return;
     }
@@ -191,8 +190,8 @@ void TurnoOrdine::colora(int verso)
         i = (i + verso + giro) % giro;
     while (i != n && !abilitato(i));
     m_indiceScansione = qint16(i);
-    evidenzia(i == n ? Bersaglio::Ricomincia : Bersaglio::Parola);
+    evidenzia(i == n ? Scelta::Ricomincia : Scelta::Parola);
     Q_EMIT cambiato();
 }
 
-void TurnoOrdine::evidenzia(Bersaglio b) { m_evidenziato = m_tastiera ? b : Bersaglio::Nessuno; }
+void TurnoOrdine::evidenzia(Scelta s) { m_evidenziato = m_tastiera ? s : Scelta::Nessuno; }

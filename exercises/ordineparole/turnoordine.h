@@ -2,7 +2,7 @@
 // The rules of the word-order exercise: one sentence of the word-order list dealt on up to twelve
 // word buttons in random order; the pupil places the words one after the other into the sentence
 // being built, "Conferma" compares it word by word with the list's sentence, "Ricomincia" deals
-// the same words again. In the keyboard modes the turn also keeps which target has the
+// the same words again. In the keyboard modes the turn also keeps which choice has the
 // highlight: a word button, "Ricomincia", "Conferma" or "Avanti". Qt Core only: the screen
 // renders this state.
 
@@ -17,8 +17,8 @@ class TurnoOrdine : public TurnoBase
 {
     Q_OBJECT
   public:
-    // The target that has the highlight in the keyboard modes; Nessuno in mouse mode.
-    enum class Bersaglio { Nessuno, Parola, Ricomincia, Conferma, Avanti };
+    // The choice that has the highlight in the keyboard modes; Nessuno in mouse mode.
+    enum class Scelta { Nessuno, Parola, Ricomincia, Conferma, Avanti };
 
     // `frasi`: the word-order list's records, each sentence in `frase`. `tastiera`: the keyboard
     // modes (scanning and arrows), where "Conferma" waits until every word is placed.
@@ -59,7 +59,7 @@ class TurnoOrdine : public TurnoBase
     bool confermaVisibile() const { return m_confermaVisibile; }
     bool confermaAbilitata() const { return m_confermaAbilitata; }
     bool ricominciaAbilitata() const { return !nessunaFrase(); }
-    Bersaglio evidenziato() const { return m_evidenziato; }
+    Scelta evidenziato() const { return m_evidenziato; }
     // The word button with the highlight, -1 when the highlight is elsewhere.
     int parolaEvidenziata() const;
     bool completo() const { return avantiAcceso(); }
@@ -71,9 +71,9 @@ class TurnoOrdine : public TurnoBase
   private:
     void DistribuisciParole();
     void iniziaTentativo();
-    // Moves the highlight one target on (+1) or back (-1).
+    // Moves the highlight one choice on (+1) or back (-1).
     void colora(int verso);
-    void evidenzia(Bersaglio b);
+    void evidenzia(Scelta s);
 
     bool m_tastiera;
     QStringList m_parole;
@@ -85,5 +85,5 @@ class TurnoOrdine : public TurnoBase
     QString m_costruita;
     bool m_confermaVisibile = true;
     bool m_confermaAbilitata = true;
-    Bersaglio m_evidenziato = Bersaglio::Nessuno;
+    Scelta m_evidenziato = Scelta::Nessuno;
 };

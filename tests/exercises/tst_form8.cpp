@@ -22,7 +22,7 @@
 #include <QTest>
 
 namespace {
-using Bersaglio = TurnoOrdine::Bersaglio;
+using Scelta = TurnoOrdine::Scelta;
 const QColor kSpento(0xEF, 0xEF, 0xEF);
 const QVector<double> kInOrdine{0.0};
 } // namespace
@@ -205,7 +205,7 @@ void tst_Form8::turnoConLaTastiera()
         if (j < 2)
             p.successivo();
     }
-    QCOMPARE(t->evidenziato(), Bersaglio::Conferma);
+    QCOMPARE(t->evidenziato(), Scelta::Conferma);
     p.seleziona();
     QCOMPARE(c->pannelloPunteggio(0)->text(), QStringLiteral("Esatti 1"));
     QVERIFY(c->avantiAcceso());
@@ -292,7 +292,7 @@ void tst_Form8::avantiColMouseInOgniModo()
     QVERIFY(c->avantiAcceso());
     QVERIFY(s->pulsanteAvanti()->isEnabled());
     QCOMPARE(Colori::sfondoDi(s->pulsanteAvanti()), luce);
-    QCOMPARE(t->evidenziato(), Bersaglio::Avanti);
+    QCOMPARE(t->evidenziato(), Scelta::Avanti);
 
     QTest::mouseClick(s->pulsanteAvanti(), Qt::LeftButton);
     QVERIFY(!c->avantiAcceso());
@@ -300,7 +300,7 @@ void tst_Form8::avantiColMouseInOgniModo()
     QCOMPARE(Colori::sfondoDi(s->pulsanteAvanti()), kSpento);
     QCOMPARE(t->indiceFrase(), 1);
     QCOMPARE(s->pulsanteParola(0)->didascalia(), QStringLiteral("La"));
-    QCOMPARE(t->evidenziato(), Bersaglio::Parola);
+    QCOMPARE(t->evidenziato(), Scelta::Parola);
     QCOMPARE(t->IndiceScansione(), 0);
     QCOMPARE(Colori::sfondoDi(s->pulsanteParola(0)), luce);
     QVERIFY(!s->pulsanteConferma()->isVisible());
@@ -330,13 +330,13 @@ void tst_Form8::automaticaFermaSuAvanti()
     tasto(sc->ricevitoreAutomatico(), Qt::Key_Space); // Il
     sc->tick();                                       // cane
     tasto(sc->ricevitoreAutomatico(), Qt::Key_Space);
-    QCOMPARE(t->evidenziato(), Bersaglio::Conferma);
+    QCOMPARE(t->evidenziato(), Scelta::Conferma);
     tasto(sc->ricevitoreAutomatico(), Qt::Key_Space);
     QVERIFY(s->cornice()->avantiAcceso());
     // The step no longer moves the highlight; Timer1 keeps running for the switch.
     for (int i = 0; i < 5; ++i)
         sc->tick();
-    QCOMPARE(t->evidenziato(), Bersaglio::Avanti);
+    QCOMPARE(t->evidenziato(), Scelta::Avanti);
     QVERIFY(sc->attivo());
     // Held down, the switch stops the step; released, it starts the next turn.
     invia(sc->ricevitoreAutomatico(), QEvent::KeyPress, Qt::Key_Space);
@@ -345,7 +345,7 @@ void tst_Form8::automaticaFermaSuAvanti()
     QVERIFY(sc->attivo());
     QVERIFY(!s->cornice()->avantiAcceso());
     QCOMPARE(s->pulsanteParola(0)->didascalia(), QStringLiteral("La"));
-    QCOMPARE(t->evidenziato(), Bersaglio::Parola);
+    QCOMPARE(t->evidenziato(), Scelta::Parola);
     // The real timer moves the highlight once a second.
     QTRY_COMPARE_WITH_TIMEOUT(t->IndiceScansione(), 1, 2500);
 }
@@ -483,7 +483,7 @@ void tst_Form8::cambiaListaDopoUnTurnoGiusto()
             tasto(k, Qt::Key_Return);
             tasto(k, Qt::Key_Space);
         }
-        QCOMPARE(s->turno()->evidenziato(), Bersaglio::Ricomincia);
+        QCOMPARE(s->turno()->evidenziato(), Scelta::Ricomincia);
         tasto(k, Qt::Key_Space);
         tasto(k, Qt::Key_Return);
     }

@@ -124,7 +124,7 @@ class SolutoreOrdine : public SolutoreDi<Form8>
     int turni() const override { return 5; }
     void gioca(int n, QStringList &righe) override
     {
-        using Bersaglio = TurnoOrdine::Bersaglio;
+        using Scelta = TurnoOrdine::Scelta;
         TurnoOrdine *t = turno();
         const QStringList parole = t->Parole();
         QVERIFY(parole.size() >= 3);
@@ -149,22 +149,22 @@ class SolutoreOrdine : public SolutoreDi<Form8>
                 const Pupillo p = pupillo();
                 int passi = 0;
                 for (; passi < 400; ++passi) {
-                    const Bersaglio e = t->evidenziato();
+                    const Scelta e = t->evidenziato();
                     const int usate = t->ParoleUsate();
-                    if (e == Bersaglio::Conferma || e == Bersaglio::Avanti ||
-                        (e == Bersaglio::Ricomincia && t->confermaVisibile()))
+                    if (e == Scelta::Conferma || e == Scelta::Avanti ||
+                        (e == Scelta::Ricomincia && t->confermaVisibile()))
                         break;
-                    if (e == Bersaglio::Parola &&
+                    if (e == Scelta::Parola &&
                         t->didascalia(t->IndiceScansione()) == ordine.at(usate))
                         p.seleziona();
                     else
                         p.successivo();
                 }
                 QVERIFY(passi < 400);
-                QCOMPARE(t->evidenziato(), Bersaglio::Conferma);
+                QCOMPARE(t->evidenziato(), Scelta::Conferma);
                 p.seleziona();
                 if (tentativo == 0) {
-                    QCOMPARE(t->evidenziato(), Bersaglio::Ricomincia);
+                    QCOMPARE(t->evidenziato(), Scelta::Ricomincia);
                     p.seleziona();
                 }
             }

@@ -6,7 +6,7 @@
 #include <algorithm>
 
 namespace {
-using Bersaglio = TurnoOrdine::Bersaglio;
+using Scelta = TurnoOrdine::Scelta;
 
 struct Esiti {
     QList<bool> giusti;
@@ -173,7 +173,7 @@ void tst_TurnoOrdine::distribuzione()
     QVERIFY(date != frase.split(u' ').mid(0, 12));
     QCOMPARE(t->costruita(), QString());
     QVERIFY(t->confermaVisibile());
-    QCOMPARE(t->evidenziato(), Bersaglio::Nessuno);
+    QCOMPARE(t->evidenziato(), Scelta::Nessuno);
 }
 
 void tst_TurnoOrdine::ordineGiusto()
@@ -297,7 +297,7 @@ void tst_TurnoOrdine::scansioneSaltaLeParoleUsate()
 {
     TurnoOrdine *t = crea({"Il cane mangia la pappa"}, true, kInOrdine);
     QVERIFY(!t->confermaVisibile());
-    QCOMPARE(t->evidenziato(), Bersaglio::Parola);
+    QCOMPARE(t->evidenziato(), Scelta::Parola);
     QCOMPARE(t->IndiceScansione(), 0);
     t->successivo();
     t->Confermato(); // "cane" out of place
@@ -313,7 +313,7 @@ void tst_TurnoOrdine::scansioneSaltaLeParoleUsate()
     QCOMPARE(t->IndiceScansione(), 4);
     t->successivo();
     QCOMPARE(t->IndiceScansione(), 5);
-    QCOMPARE(t->evidenziato(), Bersaglio::Ricomincia);
+    QCOMPARE(t->evidenziato(), Scelta::Ricomincia);
     QCOMPARE(t->parolaEvidenziata(), -1);
     t->successivo();
     QCOMPARE(t->IndiceScansione(), 0);
@@ -345,11 +345,11 @@ void tst_TurnoOrdine::dodiciParoleERicomincia()
     QCOMPARE(visti.at(verso > 0 ? 11 : 0), 12);
     QCOMPARE(visti.count(12), verso > 0 ? 2 : 3);
     // Select on "Ricomincia" deals again and comes back to word 0.
-    while (t->evidenziato() != Bersaglio::Ricomincia)
+    while (t->evidenziato() != Scelta::Ricomincia)
         t->successivo();
     t->Confermato();
     QCOMPARE(t->IndiceScansione(), 0);
-    QCOMPARE(t->evidenziato(), Bersaglio::Parola);
+    QCOMPARE(t->evidenziato(), Scelta::Parola);
 }
 
 void tst_TurnoOrdine::indietroDallaPrimaParola()
@@ -358,12 +358,12 @@ void tst_TurnoOrdine::indietroDallaPrimaParola()
     t->Confermato(); // word 0 placed; the highlight stays on it
     QCOMPARE(t->parolaEvidenziata(), 0);
     t->precedente();
-    QCOMPARE(t->evidenziato(), Bersaglio::Ricomincia);
+    QCOMPARE(t->evidenziato(), Scelta::Ricomincia);
     QCOMPARE(t->IndiceScansione(), 3);
     t->successivo(); // the first enabled word
     QCOMPARE(t->IndiceScansione(), 1);
     t->precedente();
-    QCOMPARE(t->evidenziato(), Bersaglio::Ricomincia);
+    QCOMPARE(t->evidenziato(), Scelta::Ricomincia);
 }
 
 void tst_TurnoOrdine::confermaDopoLUltimaParola()
@@ -374,15 +374,15 @@ void tst_TurnoOrdine::confermaDopoLUltimaParola()
     t->successivo();
     t->Confermato();
     QVERIFY(t->confermaVisibile());
-    QCOMPARE(t->evidenziato(), Bersaglio::Conferma);
+    QCOMPARE(t->evidenziato(), Scelta::Conferma);
     t->successivo();
-    QCOMPARE(t->evidenziato(), Bersaglio::Ricomincia);
+    QCOMPARE(t->evidenziato(), Scelta::Ricomincia);
     t->successivo();
-    QCOMPARE(t->evidenziato(), Bersaglio::Conferma);
+    QCOMPARE(t->evidenziato(), Scelta::Conferma);
     t->precedente();
-    QCOMPARE(t->evidenziato(), Bersaglio::Ricomincia);
+    QCOMPARE(t->evidenziato(), Scelta::Ricomincia);
     t->precedente();
-    QCOMPARE(t->evidenziato(), Bersaglio::Conferma);
+    QCOMPARE(t->evidenziato(), Scelta::Conferma);
 }
 
 void tst_TurnoOrdine::giustoConLaTastiera()
@@ -395,16 +395,16 @@ void tst_TurnoOrdine::giustoConLaTastiera()
     QCOMPARE(m_esiti.giusti, QList<bool>{true});
     QCOMPARE(m_esiti.righe, QStringList{" Il cane"});
     QVERIFY(t->completo());
-    QCOMPARE(t->evidenziato(), Bersaglio::Avanti);
+    QCOMPARE(t->evidenziato(), Scelta::Avanti);
     QVERIFY(!t->confermaAbilitata());
     // The highlight rests on "Avanti"; only Select acts.
     t->successivo();
     t->precedente();
-    QCOMPARE(t->evidenziato(), Bersaglio::Avanti);
+    QCOMPARE(t->evidenziato(), Scelta::Avanti);
     t->Confermato();
     QVERIFY(!t->completo());
     QCOMPARE(t->indiceFrase(), 1);
-    QCOMPARE(t->evidenziato(), Bersaglio::Parola);
+    QCOMPARE(t->evidenziato(), Scelta::Parola);
     QCOMPARE(t->IndiceScansione(), 0);
     QVERIFY(!t->confermaVisibile());
     QVERIFY(t->confermaAbilitata());
@@ -421,15 +421,15 @@ void tst_TurnoOrdine::sbagliatoConLaTastiera()
     t->Confermato();
     t->Confermato();
     QCOMPARE(m_esiti.righe, QStringList{"     *  cane Il"});
-    QCOMPARE(t->evidenziato(), Bersaglio::Ricomincia);
+    QCOMPARE(t->evidenziato(), Scelta::Ricomincia);
     QVERIFY(t->confermaVisibile());
     t->successivo();
-    QCOMPARE(t->evidenziato(), Bersaglio::Conferma);
+    QCOMPARE(t->evidenziato(), Scelta::Conferma);
     t->Confermato(); // wrong again
     QCOMPARE(m_esiti.giusti, (QList<bool>{false, false}));
     t->Confermato(); // on "Ricomincia" now
     QVERIFY(!t->confermaVisibile());
-    QCOMPARE(t->evidenziato(), Bersaglio::Parola);
+    QCOMPARE(t->evidenziato(), Scelta::Parola);
     QCOMPARE(t->IndiceScansione(), 0);
     QCOMPARE(t->costruita(), QString());
 }
@@ -441,7 +441,7 @@ void tst_TurnoOrdine::ultimaParolaColMouseInTastiera()
     QVERIFY(t->UsaBottone(0));
     QVERIFY(t->UsaBottone(1));
     QVERIFY(t->confermaVisibile());
-    QCOMPARE(t->evidenziato(), Bersaglio::Conferma);
+    QCOMPARE(t->evidenziato(), Scelta::Conferma);
     t->Confermato();
     QCOMPARE(m_esiti.giusti, QList<bool>{true});
 }
@@ -468,7 +468,7 @@ void tst_TurnoOrdine::ricominciaATurnoCompleto()
     QVERIFY(!t->confermaAbilitata());
     if (tastiera) {
         // The highlight keeps waiting on "Avanti".
-        QCOMPARE(t->evidenziato(), Bersaglio::Avanti);
+        QCOMPARE(t->evidenziato(), Scelta::Avanti);
         QCOMPARE(t->ParoleUsate(), 2);
     } else {
         // With the mouse the words come back; "Avanti" is still the way on.
@@ -508,7 +508,7 @@ void tst_TurnoOrdine::nessunaFrase()
     TurnoOrdine *t = crea(frasi, tastiera, kInOrdine);
     QVERIFY(t->nessunaFrase());
     QCOMPARE(t->NumeroParole(), 0);
-    QCOMPARE(t->evidenziato(), Bersaglio::Nessuno);
+    QCOMPARE(t->evidenziato(), Scelta::Nessuno);
     QVERIFY(!t->ricominciaAbilitata());
     t->successivo();
     t->precedente();
@@ -538,7 +538,7 @@ void tst_TurnoOrdine::nuovoTurnoRiapreLaConferma()
     QVERIFY(!t->completo());
     QVERIFY(t->confermaAbilitata());
     QCOMPARE(t->confermaVisibile(), !tastiera);
-    QCOMPARE(t->evidenziato(), tastiera ? Bersaglio::Parola : Bersaglio::Nessuno);
+    QCOMPARE(t->evidenziato(), tastiera ? Scelta::Parola : Scelta::Nessuno);
     componi(t);
     if (tastiera)
         t->Confermato();
