@@ -94,18 +94,18 @@ SchermoRiconosci::SchermoRiconosci(ContestoEsercizio &contesto, AspettoRiconosci
         QStringLiteral("scorri le parti riconosciute"));
 
     if (scan) {
-        m_barra = new QFrame(superficie());
-        m_barra->setObjectName(QStringLiteral("Shape1"));
-        m_barra->setAccessibleName(QStringLiteral("barra"));
+        m_evidenziatore = new QFrame(superficie());
+        m_evidenziatore->setObjectName(QStringLiteral("Shape1"));
+        m_evidenziatore->setAccessibleName(QStringLiteral("barra"));
         const QColor luce = Colori::daPacked(imp.ColoreScansione);
-        Colori::sfondo(m_barra, luce);
+        Colori::sfondo(m_evidenziatore, luce);
         // Edged in black or white, the bar shows whatever the highlight colour.
-        Colori::testo(m_barra, Colori::contrasto(luce));
-        m_barra->setFrameStyle(QFrame::Box | QFrame::Plain);
-        m_barra->setLineWidth(1);
-        m_barra->setGeometry(0, kAltoBarra, TurnoRiconosci::kLarghezzaBarra / kUnitaPerPixel,
+        Colori::testo(m_evidenziatore, Colori::contrasto(luce));
+        m_evidenziatore->setFrameStyle(QFrame::Box | QFrame::Plain);
+        m_evidenziatore->setLineWidth(1);
+        m_evidenziatore->setGeometry(0, kAltoBarra, TurnoRiconosci::kLarghezzaBarra / kUnitaPerPixel,
                              TurnoRiconosci::kAltezzaBarra / kUnitaPerPixel);
-        m_barra->hide();
+        m_evidenziatore->hide();
     }
 
     // "Azzera conteggio" also empties the list of recognised parts.
@@ -124,7 +124,7 @@ int SchermoRiconosci::inPixel(int unita) const
 QWidget *SchermoRiconosci::sceltaEvidenziata() const
 {
     // The part the bar stands under; between two parts, none.
-    if (!m_barra)
+    if (!m_evidenziatore)
         return nullptr;
     for (int i = 0; i < TurnoRiconosci::kParti; ++i)
         if (m_turno->tiene(i))
@@ -165,13 +165,13 @@ void SchermoRiconosci::aggiorna()
     }
     disponiParti();
 
-    if (m_barra) {
+    if (m_evidenziatore) {
         const int x = inPixel(m_turno->barra());
         const int w = inPixel(m_turno->barra() + TurnoRiconosci::kLarghezzaBarra) - x;
         const QRect verticale = resizer()->mappa(
             QRect(0, kAltoBarra, 1, TurnoRiconosci::kAltezzaBarra / kUnitaPerPixel));
-        m_barra->setGeometry(x, verticale.top(), std::max(2, w), verticale.height());
-        m_barra->setVisible(!vuota);
+        m_evidenziatore->setGeometry(x, verticale.top(), std::max(2, w), verticale.height());
+        m_evidenziatore->setVisible(!vuota);
     }
 
     const QStringList &riconosciute = m_turno->riconosciute();

@@ -34,8 +34,8 @@ class SchermoRiconosci : public SchermoEsercizio
     Etichetta *parte(int i) const { return m_parti.at(size_t(i)); }
     QLabel *istruzione() const { return m_istruzione; }
     QListWidget *elencoParti() const { return m_elencoParti; }
-    // The pointer bar; null on a mouse screen.
-    QFrame *barra() const { return m_barra; }
+    // The highlight, the pointer bar under the sentence; null on a mouse screen.
+    QFrame *evidenziatore() const { return m_evidenziatore; }
     QWidget *sceltaEvidenziata() const override;
     QString fraseDaLeggere() const override;
     // A position in the screen's units (1/1440 inch at design size) in pixels at the current
@@ -54,5 +54,5 @@ class SchermoRiconosci : public SchermoEsercizio
     std::array<Etichetta *, TurnoRiconosci::kParti> m_parti{};
     QLabel *m_istruzione = nullptr;
     QListWidget *m_elencoParti = nullptr;
-    QFrame *m_barra = nullptr;
+    QFrame *m_evidenziatore = nullptr;
 };

@@ -199,7 +199,7 @@ void tst_SchermoRiconosci::predicatoDifferisceSoloNeiDati()
              scan ? sfondo : Colori::daPacked(kTabellaColori.at(0)));
     QCOMPARE(s->parte(1)->text(),
              schermo.startsWith(u"Form4") ? QStringLiteral("Il cane ") : QStringLiteral("dorme"));
-    QCOMPARE(s->barra() != nullptr, scan);
+    QCOMPARE(s->evidenziatore() != nullptr, scan);
     QCOMPARE(s->cornice()->voce(CorniceEsercizio::Voce::CambiaLista)->text(),
              QStringLiteral("Modifica archivio in uso"));
 }
@@ -230,8 +230,8 @@ void tst_SchermoRiconosci::scansioneTurnoIntero()
     const Pupillo p{s->scansione(), qint16(modo)};
     const QColor luce = Colori::daPacked(m_stato->impostazioni.ColoreScansione);
     QVERIFY(s->scansione()->attivo());
-    QVERIFY(s->barra()->isVisible());
-    QCOMPARE(Colori::sfondoDi(s->barra()), luce);
+    QVERIFY(s->evidenziatore()->isVisible());
+    QCOMPARE(Colori::sfondoDi(s->evidenziatore()), luce);
     QCOMPARE(t->barra(), 140);
 
     p.seleziona(); // the bar starts under the first part
@@ -244,8 +244,8 @@ void tst_SchermoRiconosci::scansioneTurnoIntero()
         ++passi;
     }
     QVERIFY(t->tiene(1));
-    QVERIFY(s->barra()->x() > s->parte(1)->x());
-    QVERIFY(s->barra()->geometry().right() < s->parte(1)->geometry().right());
+    QVERIFY(s->evidenziatore()->x() > s->parte(1)->x());
+    QVERIFY(s->evidenziatore()->geometry().right() < s->parte(1)->geometry().right());
     p.seleziona();
     QCOMPARE(c->pannelloPunteggio(0)->text(), QStringLiteral("Esatti 1"));
     QVERIFY(c->avantiAcceso());
@@ -297,11 +297,11 @@ void tst_SchermoRiconosci::automaticaFermaAFraseFatta()
     QVERIFY(sc->attivo());
     QVERIFY(s->cornice()->avantiAcceso());
     const int ferma = t->barra();
-    const QRect barra = s->barra()->geometry();
+    const QRect barra = s->evidenziatore()->geometry();
     sc->tick();
     sc->tick();
     QCOMPARE(t->barra(), ferma);
-    QCOMPARE(s->barra()->geometry(), barra);
+    QCOMPARE(s->evidenziatore()->geometry(), barra);
     QVERIFY(s->cornice()->avantiAcceso());
     // Enter neither moves nor selects.
     tasto(sc->ricevitoreAutomatico(), Qt::Key_Return);
@@ -349,7 +349,7 @@ void tst_SchermoRiconosci::barraSottoLaParte()
     QSet<int> tenute;
     bool giro = false;
     for (int passo = 0; passo < 20 && !giro; ++passo) {
-        const QRect b = s->barra()->geometry();
+        const QRect b = s->evidenziatore()->geometry();
         QVERIFY(b.top() > s->parte(0)->geometry().bottom());
         for (int i = 0; i < 3; ++i) {
             const QRect e = s->parte(i)->geometry();
@@ -380,7 +380,7 @@ void tst_SchermoRiconosci::indietroDallInizioConLeFrecce()
     QVERIFY(!s->parte(2)->isVisible());
     QCOMPARE(s->parte(1)->text(), QStringLiteral("Marco"));
     tasto(frecce, Qt::Key_Left);
-    const QRect b = s->barra()->geometry();
+    const QRect b = s->evidenziatore()->geometry();
     const QRect e = s->parte(1)->geometry();
     QVERIFY(b.left() > e.left() && b.right() <= e.right());
     tasto(frecce, Qt::Key_Return);
@@ -505,7 +505,7 @@ void tst_SchermoRiconosci::listaSenzaCentrale()
     auto *s = apri<Form4s>(ModoScansioneManuale, {0.0}, "Il gatto,,nero\r\n, ,abbaia\r\n");
     QVERIFY(s->messaggio()->isVisible());
     QVERIFY(s->messaggio()->text().contains(QStringLiteral("Modifica archivio in uso")));
-    QVERIFY(!s->barra()->isVisible());
+    QVERIFY(!s->evidenziatore()->isVisible());
     for (int i = 0; i < 3; ++i)
         QVERIFY(!s->parte(i)->isVisible());
     for (int k : {Qt::Key_Return, Qt::Key_Space, Qt::Key_Return})
