@@ -103,8 +103,9 @@ SchermoRiconosci::SchermoRiconosci(ContestoEsercizio &contesto, AspettoRiconosci
         Colori::testo(m_evidenziatore, Colori::contrasto(luce));
         m_evidenziatore->setFrameStyle(QFrame::Box | QFrame::Plain);
         m_evidenziatore->setLineWidth(1);
-        m_evidenziatore->setGeometry(0, kAltoBarra, TurnoRiconosci::kLarghezzaBarra / kUnitaPerPixel,
-                             TurnoRiconosci::kAltezzaBarra / kUnitaPerPixel);
+        m_evidenziatore->setGeometry(0, kAltoBarra,
+                                     TurnoRiconosci::kLarghezzaBarra / kUnitaPerPixel,
+                                     TurnoRiconosci::kAltezzaBarra / kUnitaPerPixel);
         m_evidenziatore->hide();
     }
 
