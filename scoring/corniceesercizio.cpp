@@ -39,7 +39,6 @@ CorniceEsercizio::CorniceEsercizio(QMainWindow *schermo, QWidget *superficie,
 
     m_avanti = new QPushButton(QStringLiteral("avanti"), superficie);
     m_avanti->setObjectName(QStringLiteral("avanti"));
-    m_avanti->setAccessibleName(QStringLiteral("avanti"));
     m_avanti->setIconSize(QSize(40, 40));
     m_iconaAvanti = Immagini::icona(QStringLiteral("avanti"));
     m_iconaAvantiAccesa = Immagini::iconaIntera(QStringLiteral("avanti"), m_avanti->iconSize());
@@ -65,10 +64,8 @@ CorniceEsercizio::CorniceEsercizio(QMainWindow *schermo, QWidget *superficie,
     m_testoReport->setFont(Schermo::carattere("Arial", 12, false));
     m_stampa = new QPushButton(QStringLiteral("Stampa"), m_pannelloReport);
     m_chiudi = new QPushButton(QStringLiteral("Chiudi"), m_pannelloReport);
-    for (QPushButton *b : {m_stampa, m_chiudi}) {
-        b->setAccessibleName(b->text());
+    for (QPushButton *b : {m_stampa, m_chiudi})
         b->setFont(Schermo::carattere("Verdana", 12, true));
-    }
     connect(m_pannelloReport, &PannelloCoprente::ridimensionato, this, [this](const QSize &dim) {
         const int w = dim.width();
         const int h = dim.height();
@@ -127,8 +124,6 @@ void CorniceEsercizio::aggiornaPannelli()
                               QString::number(m_punteggio->NumeroEsatti()));
     m_pannelloErrati->setText(QStringLiteral("Errati ") +
                               QString::number(m_punteggio->NumeroErrati()));
-    m_pannelloEsatti->setAccessibleName(m_pannelloEsatti->text());
-    m_pannelloErrati->setAccessibleName(m_pannelloErrati->text());
 }
 
 void CorniceEsercizio::contaGiusto() { m_punteggio->contaGiusto(); }

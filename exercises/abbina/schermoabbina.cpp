@@ -112,7 +112,6 @@ void SchermoAbbina::creaOpzioni()
     const QString domanda =
         QStringLiteral("Indica quante righe deve contenere l'esercizio (da 3 a 9)");
     m_didascaliaOpzioni = new QLabel(domanda, m_pannelloOpzioni);
-    m_didascaliaOpzioni->setAccessibleName(domanda);
     m_didascaliaOpzioni->setWordWrap(true);
     m_barraRighe = new QScrollBar(Qt::Horizontal, m_pannelloOpzioni);
     m_barraRighe->setObjectName(QStringLiteral("HScroll1"));
@@ -125,7 +124,6 @@ void SchermoAbbina::creaOpzioni()
     m_etichettaRighe->setObjectName(QStringLiteral("Label1"));
     m_pulsanteChiudiOpzioni = new QPushButton(QStringLiteral("Chiudi"), m_pannelloOpzioni);
     m_pulsanteChiudiOpzioni->setObjectName(QStringLiteral("Command4"));
-    m_pulsanteChiudiOpzioni->setAccessibleName(QStringLiteral("Chiudi"));
 
     connect(m_pannelloOpzioni, &PannelloCoprente::ridimensionato, this, [this](const QSize &dim) {
         // The panel covers the window, beyond the resizer's surface: it scales itself.
@@ -146,7 +144,6 @@ void SchermoAbbina::creaOpzioni()
     connect(m_barraRighe, &QScrollBar::valueChanged, this, [this](int v) {
         m_turno->setNumeroRighe(v);
         m_etichettaRighe->setText(QString::number(m_turno->NumeroRighe()));
-        m_etichettaRighe->setAccessibleName(m_etichettaRighe->text());
     });
     connect(m_pulsanteChiudiOpzioni, &QPushButton::clicked, m_pannelloOpzioni,
             &PannelloCoprente::chiudi);
@@ -162,7 +159,6 @@ void SchermoAbbina::apriOpzioni()
     cornice()->fermaTimer();
     m_barraRighe->setValue(m_turno->NumeroRighe());
     m_etichettaRighe->setText(QString::number(m_turno->NumeroRighe()));
-    m_etichettaRighe->setAccessibleName(m_etichettaRighe->text());
     m_pannelloOpzioni->apri();
     m_barraRighe->setFocus(Qt::OtherFocusReason);
 }
@@ -206,7 +202,8 @@ void SchermoAbbina::aggiorna()
         CartaTrascinabile *c = m_carte[size_t(i)];
         const QString carta = m_turno->testoCarta(i);
         c->setText(carta);
-        c->setAccessibleName(carta.isEmpty() ? QStringLiteral("carta vuota") : carta);
+        // A card with text is named by it, and follows it; an empty one by what it is.
+        c->setAccessibleName(carta.isEmpty() ? QStringLiteral("carta vuota") : QString());
         c->setEnabled(!m_turno->abbinata(i));
         const int posto = m_turno->rigaDellaCarta(i);
         if (posto >= 0)
@@ -216,7 +213,6 @@ void SchermoAbbina::aggiorna()
         BersaglioRilascio *r = m_bersagli[size_t(i)];
         const QString riga = m_turno->testoRiga(i);
         r->setText(riga);
-        r->setAccessibleName(riga);
         r->setVisible(!vuota && i < m_turno->righe());
     }
     if (!m_scansione)

@@ -133,7 +133,8 @@ void SchermoComponiEspansione::aggiorna()
         CartaTrascinabile *c = m_carte[size_t(i)];
         const QString &testo = m_turno->carta(i);
         c->setText(testo);
-        c->setAccessibleName(testo.trimmed().isEmpty() ? QStringLiteral("carta vuota") : testo);
+        // A card with text is named by it, and follows it; an empty one by what it is.
+        c->setAccessibleName(testo.trimmed().isEmpty() ? QStringLiteral("carta vuota") : QString());
         if (!scansione)
             c->setEnabled(!m_turno->posta(i));
         c->setVisible(!vuota);

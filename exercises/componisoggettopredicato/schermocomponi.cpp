@@ -116,8 +116,9 @@ void SchermoComponi::aggiorna()
     for (int i = 0; i < 2; ++i) {
         CartaTrascinabile *c = m_carte[size_t(i)];
         c->setText(m_turno->carta(i));
+        // A card with text is named by it, and follows it; an empty one by what it is.
         c->setAccessibleName(m_turno->carta(i).isEmpty() ? QStringLiteral("carta vuota")
-                                                         : m_turno->carta(i));
+                                                         : QString());
         if (!scan)
             c->setEnabled(!m_turno->posta(i));
         c->setVisible(!vuota);

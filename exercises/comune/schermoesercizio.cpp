@@ -51,7 +51,6 @@ SchermoEsercizio::SchermoEsercizio(ContestoEsercizio &contesto, ConfigSchermo co
     const QSize p = m_config.progetto;
     m_messaggio = new QLabel(m_superficie);
     m_messaggio->setObjectName(QStringLiteral("messaggio"));
-    m_messaggio->setAccessibleName(QStringLiteral("messaggio"));
     m_messaggio->setFont(Schermo::carattere("Arial", 14, true));
     m_messaggio->setWordWrap(true);
     m_messaggio->setAlignment(Qt::AlignCenter);
@@ -66,7 +65,6 @@ QLabel *SchermoEsercizio::creaTesto(const QString &nome, const QString &testo,
 {
     auto *l = new QLabel(testo, m_superficie);
     l->setObjectName(nome);
-    l->setAccessibleName(testo.trimmed());
     l->setFont(carattere);
     return l;
 }
@@ -217,7 +215,6 @@ void SchermoEsercizio::disegna()
                                 "al menù con «Esci».")
                      .arg(didascaliaCambiaLista(m_config.schermoEspansioni));
         m_messaggio->setText(testo);
-        m_messaggio->setAccessibleName(testo);
     }
     m_messaggio->setVisible(vuota);
     if (vuota)

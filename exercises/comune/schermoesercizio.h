@@ -85,8 +85,8 @@ class SchermoEsercizio : public QMainWindow
     QWidget *superficie() const { return m_superficie; }
     ContestoEsercizio &contesto() const { return m_contesto; }
     const ConfigSchermo &config() const { return m_config; }
-    // A fixed text of the screen (an instruction, a caption) on the surface, named for tests and
-    // for assistive technology by its own words.
+    // A fixed text of the screen (an instruction, a caption) on the surface, named `nome` for
+    // tests; a screen reader reads its own words.
     QLabel *creaTesto(const QString &nome, const QString &testo, const QFont &carattere);
     // A highlight frame in the highlight colour of the settings, hidden until the turn shows it.
     Evidenziatore *creaEvidenziatore(const QString &nome, int bordo);

@@ -70,7 +70,6 @@ SchermoDomande::SchermoDomande(ContestoEsercizio &contesto, bool scansione)
     for (int i = 0; i < TurnoDomande::kPulsanti; ++i) {
         auto *b = new QPushButton(m_turno->didascalia(i), superficie());
         b->setObjectName(QStringLiteral("Command1_%1").arg(i));
-        b->setAccessibleName(m_turno->didascalia(i));
         // The question word itself, to which the answer is compared.
         b->setProperty("tag", m_turno->Domanda(i));
         b->setFont(Schermo::carattere("Arial", scansione ? 15.75 : 18, true));

@@ -92,7 +92,6 @@ Form8::Form8(ContestoEsercizio &contesto)
     const auto comando = [&](const char *nome, const QString &testo, int colonna) {
         auto *b = new QPushButton(testo, superficie());
         b->setObjectName(QString::fromLatin1(nome));
-        b->setAccessibleName(testo);
         b->setFont(Schermo::carattere("Verdana", 14.25, true));
         b->setFocusPolicy(Qt::NoFocus);
         b->setIconSize(QSize(40, 40));
@@ -111,7 +110,6 @@ Form8::Form8(ContestoEsercizio &contesto)
 
     QPushButton *avanti = pulsanteAvanti();
     avanti->setText(QStringLiteral("Avanti"));
-    avanti->setAccessibleName(QStringLiteral("Avanti"));
     avanti->setFont(Schermo::carattere("Verdana", 14.25, true));
 
     apri(m_turno);
@@ -164,9 +162,9 @@ void Form8::aggiorna()
     const bool vuota = m_turno->nessunaFrase();
 
     m_fraseCostruita->setText(m_turno->costruita());
-    m_fraseCostruita->setAccessibleName(m_turno->costruita().isEmpty()
-                                            ? QStringLiteral("La frase da costruire")
-                                            : m_turno->costruita().trimmed());
+    // Named by the words placed so far, and following them; before the first, by what it is.
+    m_fraseCostruita->setAccessibleName(
+        m_turno->costruita().isEmpty() ? QStringLiteral("La frase da costruire") : QString());
 
     for (int i = 0; i < kMassimoParole; ++i) {
         PulsanteParola *b = m_pulsantiParola[size_t(i)];

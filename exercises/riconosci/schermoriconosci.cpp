@@ -146,7 +146,9 @@ void SchermoRiconosci::aggiorna()
         const QString &testo = m_turno->parte(i);
         if (e->text() != testo)
             e->setText(testo);
-        e->setAccessibleName(testo.trimmed().isEmpty() ? nomeParte(i) : testo.trimmed());
+        // A part with words is named by them, and follows them; an empty one, hidden, by its
+        // objectName.
+        e->setAccessibleName(testo.trimmed().isEmpty() ? nomeParte(i) : QString());
         QColor sfondo = Qt::white;
         switch (m_turno->statoParte(i)) {
         case TurnoRiconosci::StatoParte::Giusta:

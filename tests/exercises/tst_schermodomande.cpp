@@ -5,6 +5,8 @@
 #include "helpers/contestoprova.h"
 #include "helpers/dialoghi.h"
 #include "helpers/fixture.h"
+#include "helpers/nomeletto.h"
+#include "helpers/nomiaccessibili.h"
 #include "helpers/punteggio.h"
 #include "helpers/schermi.h"
 #include "helpers/tasti.h"
@@ -34,6 +36,8 @@ QString sfondoFoglio(const QPushButton *b)
     const int i = f.indexOf(QStringLiteral("background-color: "));
     return i < 0 ? QString() : f.mid(i + 18, 7);
 }
+
+using Nomi = NomiAccessibili<SchermoDomande>;
 } // namespace
 
 class tst_SchermoDomande : public QObject
@@ -68,6 +72,9 @@ class tst_SchermoDomande : public QObject
     void frasiProprie();
     void pulsantiLeggibili_data();
     void pulsantiLeggibili();
+    void nomiAccessibili_data();
+    void nomiAccessibili();
+    void nomiDelNuovoTurno();
 
   private:
     template <class T> T *apri(qint16 modo, QVector<double> frasi, const QByteArray &lista);
@@ -118,7 +125,7 @@ void tst_SchermoDomande::griglia()
         for (int c = 0; c < righe[r].size(); ++c, ++i) {
             QPushButton *b = s->pulsanteDomanda(i);
             QCOMPARE(b->text(), righe[r].at(c));
-            QCOMPARE(b->accessibleName(), righe[r].at(c));
+            QCOMPARE(nomeLetto(b), righe[r].at(c));
             QCOMPARE(b->property("tag").toString(), righe[r].at(c).chopped(1));
             QVERIFY(b->isVisible());
             // Same row, same top; columns left to right; row 4 under column 1.
@@ -573,7 +580,7 @@ void tst_SchermoDomande::tutteScartateDiconoPerche()
     QVERIFY(testo.contains(QStringLiteral(
         "La prima è la frase 1: «Il gatto dorme sul divano», con la domanda «Dove».")));
     QVERIFY(testo.contains(QStringLiteral("«Modifica lista in uso»")));
-    QCOMPARE(s->messaggio()->accessibleName(), testo);
+    QCOMPARE(nomeLetto(s->messaggio()), testo);
 }
 
 void tst_SchermoDomande::frasiProprie()
@@ -631,6 +638,53 @@ void tst_SchermoDomande::pulsantiLeggibili()
             (scansione ? 15.75 : 18) * 0.9 * sup->height() / 560.0 - 0.5);
     const EtichettaAdattata::Disposizione d = s->riquadroFrase()->disposizione();
     QVERIFY(!d.troncato);
+}
+
+void tst_SchermoDomande::nomiAccessibili_data()
+{
+    Nomi::colonne();
+    QTest::addColumn<bool>("scansione");
+    for (const bool scansione : {false, true}) {
+        const auto riga = [scansione](const char *tag, const char *nome, Nomi::Controllo c) {
+            Nomi::riga(qPrintable(QStringLiteral("%1-%2").arg(QString::fromLatin1(tag),
+                                                              scansione ? QStringLiteral("Form7s")
+                                                                        : QStringLiteral("Form7"))),
+                       nome, "", c)
+                << scansione;
+        };
+        riga("schermo", "A QUALE DOMANDA RISPONDE L'ESPANSIONE?",
+             [](SchermoDomande &s) -> QWidget * { return &s; });
+        riga("frase minima", "Frase minima: Il gatto dorme",
+             [](SchermoDomande &s) -> QWidget * { return s.riquadroFrase(); });
+        riga("espansione", "Espansione: sul divano",
+             [](SchermoDomande &s) -> QWidget * { return s.riquadroEspansione(); });
+        riga("prima domanda", "come?",
+             [](SchermoDomande &s) -> QWidget * { return s.pulsanteDomanda(0); });
+        riga("con chi", "con chi?",
+             [](SchermoDomande &s) -> QWidget * { return s.pulsanteDomanda(5); });
+        riga("ultima domanda", "da chi?",
+             [](SchermoDomande &s) -> QWidget * { return s.pulsanteDomanda(12); });
+    }
+}
+
+// What a screen reader is told about each control of the screen.
+void tst_SchermoDomande::nomiAccessibili()
+{
+    QFETCH(bool, scansione);
+    SchermoDomande *s =
+        scansione ? static_cast<SchermoDomande *>(apri<Form7s>(ModoScansioneManuale, {0.0}, kLista))
+                  : apri<Form7>(ModoMouse, {0.0}, kLista);
+    Nomi::verifica(*s);
+}
+
+void tst_SchermoDomande::nomiDelNuovoTurno()
+{
+    // The names of the two boxes follow the sentence in play.
+    auto *s = apri<Form7>(ModoMouse, {0.0, 0.6}, kLista);
+    QTest::mouseClick(s->pulsanteDomanda(1), Qt::LeftButton);
+    QTest::mouseClick(s->cornice()->pulsanteAvanti(), Qt::LeftButton);
+    QCOMPARE(nomeLetto(s->riquadroFrase()), QStringLiteral("Frase minima: Luca gioca"));
+    QCOMPARE(nomeLetto(s->riquadroEspansione()), QStringLiteral("Espansione: con Marco"));
 }
 
 QTEST_MAIN(tst_SchermoDomande)

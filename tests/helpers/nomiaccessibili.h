@@ -19,9 +19,10 @@ template <typename Schermo> struct NomiAccessibili {
         QTest::addColumn<QString>("descrizione");
     }
 
-    static void riga(const char *tag, const char *nome, const char *descrizione, Controllo c)
+    // A row; a table with columns of its own after these fills them in on the row returned.
+    static QTestData &riga(const char *tag, const char *nome, const char *descrizione, Controllo c)
     {
-        QTest::newRow(tag) << c << QString::fromUtf8(nome) << QString::fromUtf8(descrizione);
+        return QTest::newRow(tag) << c << QString::fromUtf8(nome) << QString::fromUtf8(descrizione);
     }
 
     // Compares the current row's control on `schermo`.

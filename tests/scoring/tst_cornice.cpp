@@ -1,6 +1,8 @@
 #include "core/statoapplicazione.h"
 #include "helpers/contestoprova.h"
 #include "helpers/dialoghi.h"
+#include "helpers/nomeletto.h"
+#include "helpers/nomiaccessibili.h"
 #include "helpers/punteggio.h"
 #include "helpers/schermi.h"
 #include "input/keysink.h"
@@ -54,6 +56,8 @@ struct SchermoProva {
     CorniceEsercizio *cornice = nullptr;
 };
 
+using Nomi = NomiAccessibili<CorniceEsercizio>;
+
 } // namespace
 
 class tst_Cornice : public QObject
@@ -82,6 +86,9 @@ class tst_Cornice : public QObject
     void cambiaListaChiesto();
     void vociDelMenu();
     void avantiSempreLeStesseIcone();
+    void nomiAccessibili_data();
+    void nomiAccessibili();
+    void nomiDelPunteggioSeguonoIConti();
 
   private:
     std::unique_ptr<ContestoProva> m_prova;
@@ -405,6 +412,44 @@ void tst_Cornice::avantiSempreLeStesseIcone()
     const QIcon icona = b->icon();
     QCOMPARE(icona.pixmap(b->iconSize(), 1.0, QIcon::Disabled).toImage(),
              icona.pixmap(b->iconSize(), 1.0, QIcon::Normal).toImage());
+}
+
+void tst_Cornice::nomiAccessibili_data()
+{
+    Nomi::colonne();
+    const auto riga = &Nomi::riga;
+    riga("avanti", "avanti", "",
+         [](CorniceEsercizio &c) -> QWidget * { return c.pulsanteAvanti(); });
+    riga("esatti", "Esatti 0", "",
+         [](CorniceEsercizio &c) -> QWidget * { return c.pannelloPunteggio(0); });
+    riga("errati", "Errati 0", "",
+         [](CorniceEsercizio &c) -> QWidget * { return c.pannelloPunteggio(1); });
+    riga("pannello del report", "Esercizi completati", "",
+         [](CorniceEsercizio &c) -> QWidget * { return c.pannelloReport(); });
+    riga("report", "Report", "", [](CorniceEsercizio &c) -> QWidget * { return c.testoReport(); });
+    riga("stampa", "Stampa", "",
+         [](CorniceEsercizio &c) -> QWidget * { return c.pulsanteStampa(); });
+    riga("chiudi", "Chiudi", "",
+         [](CorniceEsercizio &c) -> QWidget * { return c.pulsanteChiudi(); });
+}
+
+// What a screen reader is told about each control of the frame.
+void tst_Cornice::nomiAccessibili()
+{
+    SchermoProva s(*m_contesto, false);
+    Nomi::verifica(*s.cornice);
+}
+
+void tst_Cornice::nomiDelPunteggioSeguonoIConti()
+{
+    SchermoProva s(*m_contesto, true);
+    s.cornice->esito(true, QString());
+    s.cornice->esito(false, QString());
+    s.cornice->esito(false, QString());
+    QCOMPARE(nomeLetto(s.cornice->pannelloPunteggio(0)), QStringLiteral("Esatti 1"));
+    QCOMPARE(nomeLetto(s.cornice->pannelloPunteggio(1)), QStringLiteral("Errati 2"));
+    s.cornice->Azzera();
+    QCOMPARE(nomeLetto(s.cornice->pannelloPunteggio(1)), QStringLiteral("Errati 0"));
 }
 
 QTEST_MAIN(tst_Cornice)
