@@ -8,6 +8,8 @@
 #include "helpers/dialoghi.h"
 #include "helpers/esercizi.h"
 #include "helpers/fixture.h"
+#include "helpers/nomeletto.h"
+#include "helpers/nomiaccessibili.h"
 #include "helpers/punteggio.h"
 #include "helpers/schermi.h"
 #include "helpers/tasti.h"
@@ -28,6 +30,10 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+namespace {
+using Nomi = NomiAccessibili<SchermoComponi>;
+} // namespace
 
 class tst_SchermoComponi : public QObject
 {
@@ -58,6 +64,9 @@ class tst_SchermoComponi : public QObject
     void carteLungheEntrano_data();
     void carteLungheEntrano();
     void listaTroncataAvvisa();
+    void nomiAccessibili_data();
+    void nomiAccessibili();
+    void nomiSeguonoLeCarte();
 
   private:
     // `frasi`: the draws of the record of each turn; `posti`: the draws of the cards' places.
@@ -526,6 +535,73 @@ void tst_SchermoComponi::listaTroncataAvvisa()
     s->show();
     QTest::qWait(100);
     QVERIFY(!ancora->visto);
+}
+
+void tst_SchermoComponi::nomiAccessibili_data()
+{
+    Nomi::colonne();
+    QTest::addColumn<QString>("schermo");
+    const auto riga = [](const char *schermo, const char *tag, const char *nome,
+                         Nomi::Controllo c) {
+        Nomi::riga(qPrintable(QStringLiteral("%1-%2").arg(QString::fromLatin1(schermo),
+                                                          QString::fromLatin1(tag))),
+                   nome, "", c)
+            << QString::fromLatin1(schermo);
+    };
+    // The captions and the instruction as they stand on the screen, blanks included.
+    riga("Form1", "schermo", "COMPONI SOGGETTO E PREDICATO",
+         [](SchermoComponi &s) -> QWidget * { return &s; });
+    riga("Form1", "istruzione",
+         "Trascina le parti della frase per comporre la frase in questo ordine: soggetto - "
+         "predicato ",
+         [](SchermoComponi &s) -> QWidget * { return s.istruzione(); });
+    riga("Form1", "didascalia sinistra", "soggetto",
+         [](SchermoComponi &s) -> QWidget * { return s.didascalia(0); });
+    riga("Form1", "didascalia destra", " predicato",
+         [](SchermoComponi &s) -> QWidget * { return s.didascalia(1); });
+    riga("Form1", "soggetto", "Il cane", [](SchermoComponi &s) -> QWidget * { return s.carta(0); });
+    riga("Form1", "predicato", "abbaia", [](SchermoComponi &s) -> QWidget * { return s.carta(1); });
+    riga("Form1", "bersaglio del soggetto",
+         "soggetto: ", [](SchermoComponi &s) -> QWidget * { return s.bersaglio(0); });
+    riga("Form1", "bersaglio del predicato",
+         "predicato: ", [](SchermoComponi &s) -> QWidget * { return s.bersaglio(1); });
+    // The predicate first: card and target 0 are the predicate's.
+    riga("Form2s", "schermo", "COMPONI PREDICATO E SOGGETTO",
+         [](SchermoComponi &s) -> QWidget * { return &s; });
+    riga("Form2s", "istruzione",
+         "Trascina le parti della frase per comporre la frase in questo ordine:  predicato - "
+         "soggetto ",
+         [](SchermoComponi &s) -> QWidget * { return s.istruzione(); });
+    riga("Form2s", "predicato", "abbaia",
+         [](SchermoComponi &s) -> QWidget * { return s.carta(0); });
+    riga("Form2s", "soggetto", "Il cane",
+         [](SchermoComponi &s) -> QWidget * { return s.carta(1); });
+    riga("Form2s", "bersaglio del predicato",
+         "predicato: ", [](SchermoComponi &s) -> QWidget * { return s.bersaglio(0); });
+    riga("Form2s", "bersaglio del soggetto",
+         "soggetto: ", [](SchermoComponi &s) -> QWidget * { return s.bersaglio(1); });
+}
+
+// What a screen reader is told about each control of the screen.
+void tst_SchermoComponi::nomiAccessibili()
+{
+    QFETCH(QString, schermo);
+    const QByteArray lista = "Il cane,abbaia\r\n";
+    SchermoComponi *s =
+        schermo == u"Form1"
+            ? static_cast<SchermoComponi *>(apri<Form1>(ModoMouse, {0.0}, {0.7}, lista))
+            : apri<Form2s>(ModoScansioneManuale, {0.0}, {0.7}, lista);
+    Nomi::verifica(*s);
+}
+
+void tst_SchermoComponi::nomiSeguonoLeCarte()
+{
+    // A card placed is empty and says so; its target says what it holds.
+    auto *s = apri<Form1>(ModoMouse, {0.0}, {0.7}, "Il cane,abbaia\r\n");
+    s->dropSuBersaglio(0, 0);
+    QCOMPARE(nomeLetto(s->carta(0)), QStringLiteral("carta vuota"));
+    QCOMPARE(nomeLetto(s->bersaglio(0)), QStringLiteral("soggetto: Il cane"));
+    QCOMPARE(nomeLetto(s->carta(1)), QStringLiteral("abbaia"));
 }
 
 QTEST_MAIN(tst_SchermoComponi)

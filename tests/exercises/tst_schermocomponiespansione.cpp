@@ -5,6 +5,8 @@
 #include "helpers/contestoprova.h"
 #include "helpers/dialoghi.h"
 #include "helpers/fixture.h"
+#include "helpers/nomeletto.h"
+#include "helpers/nomiaccessibili.h"
 #include "helpers/punteggio.h"
 #include "helpers/schermi.h"
 #include "helpers/tasti.h"
@@ -36,6 +38,8 @@ QStringList righe(const QListWidget *l)
 }
 
 QRect intorno(const QWidget *w) { return w->geometry().adjusted(-9, -9, 9, 9); }
+
+using Nomi = NomiAccessibili<SchermoComponiEspansione>;
 } // namespace
 
 class tst_SchermoComponiEspansione : public QObject
@@ -62,6 +66,9 @@ class tst_SchermoComponiEspansione : public QObject
     void esci();
     void dimensioni_data();
     void dimensioni();
+    void nomiAccessibili_data();
+    void nomiAccessibili();
+    void nomiSeguonoLeCarte();
 
   private:
     template <class T>
@@ -571,6 +578,59 @@ void tst_SchermoComponiEspansione::dimensioni()
     QVERIFY(!s->elencoFrasi()->geometry().intersects(s->cornice()->pulsanteAvanti()->geometry()));
     QVERIFY(s->elencoFrasi()->geometry().top() > intorno(s->carta(0)).bottom());
     QVERIFY(s->cornice()->pulsanteAvanti()->geometry().bottom() <= sup->height());
+}
+
+void tst_SchermoComponiEspansione::nomiAccessibili_data()
+{
+    Nomi::colonne();
+    QTest::addColumn<bool>("scansione");
+    using S = SchermoComponiEspansione;
+    for (const bool scansione : {false, true}) {
+        const auto riga = [scansione](const char *tag, const char *nome, Nomi::Controllo c) {
+            Nomi::riga(qPrintable(QStringLiteral("%1-%2").arg(QString::fromLatin1(tag),
+                                                              scansione ? QStringLiteral("Form6s")
+                                                                        : QStringLiteral("Form6"))),
+                       nome, "", c)
+                << scansione;
+        };
+        riga("schermo", "COMPONI SOGGETTO / PREDICATO / ESPANSIONE",
+             [](S &s) -> QWidget * { return &s; });
+        riga("didascalia del soggetto", "soggetto",
+             [](S &s) -> QWidget * { return s.didascalia(0); });
+        riga("didascalia del predicato", " predicato",
+             [](S &s) -> QWidget * { return s.didascalia(1); });
+        riga("didascalia dell'espansione", "espansione",
+             [](S &s) -> QWidget * { return s.didascalia(2); });
+        riga("soggetto", "Il gatto", [](S &s) -> QWidget * { return s.carta(0); });
+        riga("predicato", "dorme", [](S &s) -> QWidget * { return s.carta(1); });
+        riga("espansione", "sul divano", [](S &s) -> QWidget * { return s.carta(2); });
+        riga("bersaglio del soggetto",
+             "soggetto: ", [](S &s) -> QWidget * { return s.bersaglio(0); });
+        riga("bersaglio dell'espansione",
+             "espansione: ", [](S &s) -> QWidget * { return s.bersaglio(2); });
+        riga("frasi completate", "Frasi completate",
+             [](S &s) -> QWidget * { return s.elencoFrasi(); });
+    }
+}
+
+// What a screen reader is told about each control of the screen.
+void tst_SchermoComponiEspansione::nomiAccessibili()
+{
+    QFETCH(bool, scansione);
+    SchermoComponiEspansione *s = scansione ? static_cast<SchermoComponiEspansione *>(
+                                                  apri<Form6s>(ModoScansioneManuale, {0.0}, {0.0}))
+                                            : apri<Form6>(ModoMouse, {0.0}, {0.0});
+    Nomi::verifica(*s);
+}
+
+void tst_SchermoComponiEspansione::nomiSeguonoLeCarte()
+{
+    // A card placed is empty and says so; its target says what it holds.
+    auto *s = apri<Form6>(ModoMouse, {0.0}, {0.0});
+    s->dropSuBersaglio(2, 2);
+    QCOMPARE(nomeLetto(s->carta(2)), QStringLiteral("carta vuota"));
+    QCOMPARE(nomeLetto(s->bersaglio(2)), QStringLiteral("espansione: sul divano"));
+    QCOMPARE(nomeLetto(s->carta(0)), QStringLiteral("Il gatto"));
 }
 
 QTEST_MAIN(tst_SchermoComponiEspansione)
