@@ -5,6 +5,8 @@
 #include "helpers/contestoprova.h"
 #include "helpers/dialoghi.h"
 #include "helpers/fixture.h"
+#include "helpers/nomeletto.h"
+#include "helpers/nomiaccessibili.h"
 #include "helpers/punteggio.h"
 #include "helpers/schermi.h"
 #include "helpers/tasti.h"
@@ -59,6 +61,8 @@ void lascia(QWidget *w, int carta)
 }
 
 const QString kTitolo = QStringLiteral("      ABBINA SOGGETTO E PREDICATO \r\n");
+
+using Nomi = NomiAccessibili<SchermoAbbina>;
 } // namespace
 
 class tst_SchermoAbbina : public QObject
@@ -86,6 +90,9 @@ class tst_SchermoAbbina : public QObject
     void listaTroppoCorta();
     void dimensioni_data();
     void dimensioni();
+    void nomiAccessibili_data();
+    void nomiAccessibili();
+    void nomiSeguonoIlTabellone();
 
   private:
     // `righe`: the rows of the first board.
@@ -636,6 +643,70 @@ void tst_SchermoAbbina::dimensioni()
         }
     }
     QVERIFY(!s->cornice()->pulsanteAvanti()->geometry().intersects(s->bersaglio(8)->geometry()));
+}
+
+void tst_SchermoAbbina::nomiAccessibili_data()
+{
+    Nomi::colonne();
+    QTest::addColumn<bool>("scansione");
+    for (const bool scansione : {false, true}) {
+        const auto riga = [scansione](const char *tag, const char *nome, const char *descrizione,
+                                      Nomi::Controllo c) {
+            Nomi::riga(qPrintable(QStringLiteral("%1-%2").arg(QString::fromLatin1(tag),
+                                                              scansione ? QStringLiteral("Form3s")
+                                                                        : QStringLiteral("Form3"))),
+                       nome, descrizione, c)
+                << scansione;
+        };
+        riga("schermo", "ABBINA SOGGETTO E PREDICATO", "",
+             [](SchermoAbbina &s) -> QWidget * { return &s; });
+        riga("prima carta", "S1", "", [](SchermoAbbina &s) -> QWidget * { return s.carta(0); });
+        riga("ultima carta", "S9", "", [](SchermoAbbina &s) -> QWidget * { return s.carta(8); });
+        riga("prima riga", "p1", "predicato",
+             [](SchermoAbbina &s) -> QWidget * { return s.bersaglio(0); });
+        riga("ultima riga", "p9", "predicato",
+             [](SchermoAbbina &s) -> QWidget * { return s.bersaglio(8); });
+        // The options panel, open over the board.
+        riga("opzioni", "Opzioni", "",
+             [](SchermoAbbina &s) -> QWidget * { return s.pannelloOpzioni(); });
+        riga("domanda delle opzioni", "Indica quante righe deve contenere l'esercizio (da 3 a 9)",
+             "", [](SchermoAbbina &s) -> QWidget * {
+                 for (QLabel *l : s.pannelloOpzioni()->findChildren<QLabel *>())
+                     if (l->text().startsWith(u"Indica"))
+                         return l;
+                 return nullptr;
+             });
+        riga("numero di righe", "Numero di righe", "",
+             [](SchermoAbbina &s) -> QWidget * { return s.barraRighe(); });
+        riga("righe in uso", "9", "",
+             [](SchermoAbbina &s) -> QWidget * { return s.etichettaRighe(); });
+        riga("chiudi", "Chiudi", "",
+             [](SchermoAbbina &s) -> QWidget * { return s.pulsanteChiudiOpzioni(); });
+    }
+}
+
+// What a screen reader is told about each control of the screen and of its options panel.
+void tst_SchermoAbbina::nomiAccessibili()
+{
+    QFETCH(bool, scansione);
+    SchermoAbbina *s = scansione ? static_cast<SchermoAbbina *>(
+                                       apri<Form3s>(ModoScansioneManuale, listaDistinta(12), {0.0}))
+                                 : apri<Form3>(ModoMouse, listaDistinta(12), {0.0});
+    s->voceOpzioni()->trigger();
+    Nomi::verifica(*s);
+}
+
+void tst_SchermoAbbina::nomiSeguonoIlTabellone()
+{
+    // A matched card is empty and says so; its row reads the joined sentence; the number of
+    // rows follows the scroll bar.
+    auto *s = apri<Form3>(ModoMouse, listaDistinta(12), {0.0});
+    lascia(s->bersaglio(0), 0);
+    QCOMPARE(nomeLetto(s->carta(0)), QStringLiteral("carta vuota"));
+    QCOMPARE(nomeLetto(s->bersaglio(0)), QStringLiteral("S1 p1"));
+    s->voceOpzioni()->trigger();
+    s->barraRighe()->setValue(5);
+    QCOMPARE(nomeLetto(s->etichettaRighe()), QStringLiteral("5"));
 }
 
 QTEST_MAIN(tst_SchermoAbbina)
