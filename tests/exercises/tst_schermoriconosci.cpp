@@ -5,6 +5,8 @@
 #include "helpers/contestoprova.h"
 #include "helpers/dialoghi.h"
 #include "helpers/fixture.h"
+#include "helpers/nomeletto.h"
+#include "helpers/nomiaccessibili.h"
 #include "helpers/punteggio.h"
 #include "helpers/schermi.h"
 #include "helpers/tasti.h"
@@ -24,6 +26,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 namespace {
@@ -36,6 +39,8 @@ QStringList voci(const QListWidget *l)
 }
 
 void clicca(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
+
+using Nomi = NomiAccessibili<SchermoRiconosci>;
 } // namespace
 
 class tst_SchermoRiconosci : public QObject
@@ -61,6 +66,9 @@ class tst_SchermoRiconosci : public QObject
     void listaSenzaCentrale();
     void partiLungheEntrano_data();
     void partiLungheEntrano();
+    void nomiAccessibili_data();
+    void nomiAccessibili();
+    void nomiSeguonoLaFrase();
 
   private:
     template <class T>
@@ -552,6 +560,60 @@ void tst_SchermoRiconosci::partiLungheEntrano()
     tasto(s->scansione()->ricevitoreManuale(), Qt::Key_Return);
     QVERIFY(
         s->cornice()->report().testo().endsWith(QStringLiteral("perché non le dimentichino mai")));
+}
+
+void tst_SchermoRiconosci::nomiAccessibili_data()
+{
+    Nomi::colonne();
+    QTest::addColumn<bool>("scansione");
+    using S = SchermoRiconosci;
+    for (const bool scansione : {false, true}) {
+        const auto riga = [scansione](const char *tag, const char *nome, Nomi::Controllo c) {
+            Nomi::riga(qPrintable(QStringLiteral("%1-%2").arg(QString::fromLatin1(tag),
+                                                              scansione ? QStringLiteral("Form4s")
+                                                                        : QStringLiteral("Form4"))),
+                       nome, "", c)
+                << scansione;
+        };
+        riga("schermo", "RICONOSCI IL SOGGETTO", [](S &s) -> QWidget * { return &s; });
+        riga("istruzione", scansione ? "riconosci il soggetto" : "clicca sul soggetto",
+             [](S &s) -> QWidget * { return s.istruzione(); });
+        // The parts as they stand, touching one another.
+        riga("prima parte", "Ieri ", [](S &s) -> QWidget * { return s.parte(0); });
+        riga("soggetto", "Marco ", [](S &s) -> QWidget * { return s.parte(1); });
+        riga("ultima parte", "\u00E8 caduto", [](S &s) -> QWidget * { return s.parte(2); });
+        riga("parti riconosciute", "parti riconosciute",
+             [](S &s) -> QWidget * { return s.elencoParti(); });
+        riga("scorrimento", "scorri le parti riconosciute",
+             [](S &s) -> QWidget * { return s.elencoParti()->verticalScrollBar(); });
+        if (scansione)
+            riga("barra", "barra", [](S &s) -> QWidget * { return s.evidenziatore(); });
+    }
+}
+
+// What a screen reader is told about each control of the screen.
+void tst_SchermoRiconosci::nomiAccessibili()
+{
+    QFETCH(bool, scansione);
+    const QByteArray lista = "Ieri,Marco,\xE8 caduto\r\n";
+    SchermoRiconosci *s =
+        scansione
+            ? static_cast<SchermoRiconosci *>(apri<Form4s>(ModoScansioneManuale, {0.0}, lista))
+            : apri<Form4>(ModoMouse, {0.0}, lista);
+    Nomi::verifica(*s);
+}
+
+void tst_SchermoRiconosci::nomiSeguonoLaFrase()
+{
+    // The parts are named by the sentence in play; an empty one, hidden, by its objectName.
+    auto *s = apri<Form4>(ModoMouse, {0.0, 0.6}, ",Il cane,abbaia\r\nIl gatto,\xE8,nero\r\n");
+    QCOMPARE(nomeLetto(s->parte(0)), QStringLiteral("Et1"));
+    QCOMPARE(nomeLetto(s->parte(1)), QStringLiteral("Il cane "));
+    clicca(s->parte(1));
+    QTest::mouseClick(s->cornice()->pulsanteAvanti(), Qt::LeftButton);
+    QCOMPARE(nomeLetto(s->parte(0)), QStringLiteral("Il gatto "));
+    QCOMPARE(nomeLetto(s->parte(1)), QStringLiteral("\u00E8 "));
+    QCOMPARE(nomeLetto(s->parte(2)), QStringLiteral("nero"));
 }
 
 QTEST_MAIN(tst_SchermoRiconosci)
