@@ -6,6 +6,8 @@
 #include "helpers/dialoghi.h"
 #include "helpers/esercizi.h"
 #include "helpers/fixture.h"
+#include "helpers/nomeletto.h"
+#include "helpers/nomiaccessibili.h"
 #include "helpers/punteggio.h"
 #include "helpers/schermi.h"
 #include "helpers/tasti.h"
@@ -25,6 +27,7 @@ namespace {
 using Scelta = TurnoOrdine::Scelta;
 const QColor kSpento(0xEF, 0xEF, 0xEF);
 const QVector<double> kInOrdine{0.0};
+using Nomi = NomiAccessibili<Form8>;
 } // namespace
 
 class tst_Form8 : public QObject
@@ -56,6 +59,9 @@ class tst_Form8 : public QObject
     void azzeraConteggio();
     void paroleNelCarattereDelPulsante_data();
     void paroleNelCarattereDelPulsante();
+    void nomiAccessibili_data();
+    void nomiAccessibili();
+    void nomiSeguonoLaFraseCostruita();
 
   private:
     Form8 *apri(qint16 modo, const QByteArray &lista, QVector<double> frasi = {0.0},
@@ -613,6 +619,43 @@ void tst_Form8::paroleNelCarattereDelPulsante()
     s->resize(1920, 1080);
     QCoreApplication::processEvents();
     controlla();
+}
+
+void tst_Form8::nomiAccessibili_data()
+{
+    Nomi::colonne();
+    const auto riga = &Nomi::riga;
+    riga("schermo", "RIORDINA LA FRASE", "", [](Form8 &s) -> QWidget * { return &s; });
+    riga("frase costruita", "La frase da costruire", "",
+         [](Form8 &s) -> QWidget * { return s.fraseCostruita(); });
+    // The word buttons carry no text of their own: each is named by its word.
+    riga("prima parola", "Il", "", [](Form8 &s) -> QWidget * { return s.pulsanteParola(0); });
+    riga("ultima parola", "abbaia", "", [](Form8 &s) -> QWidget * { return s.pulsanteParola(2); });
+    riga("ricomincia", "Ricomincia", "",
+         [](Form8 &s) -> QWidget * { return s.pulsanteRicomincia(); });
+    riga("conferma", "Conferma", "", [](Form8 &s) -> QWidget * { return s.pulsanteConferma(); });
+    riga("avanti", "Avanti", "", [](Form8 &s) -> QWidget * { return s.pulsanteAvanti(); });
+}
+
+// What a screen reader is told about each control of the screen.
+void tst_Form8::nomiAccessibili()
+{
+    auto *s = apri(ModoMouse, "Il cane abbaia\r\n");
+    Nomi::verifica(*s);
+}
+
+void tst_Form8::nomiSeguonoLaFraseCostruita()
+{
+    // The sentence is named by the words placed so far; a word placed is a used button.
+    auto *s = apri(ModoMouse, "Il cane abbaia\r\n");
+    QTest::mouseClick(s->pulsanteParola(0), Qt::LeftButton);
+    QTest::mouseClick(s->pulsanteParola(1), Qt::LeftButton);
+    // As the label shows it, each word after a blank.
+    QCOMPARE(nomeLetto(s->fraseCostruita()), QStringLiteral(" Il cane"));
+    QCOMPARE(nomeLetto(s->pulsanteParola(0)), QStringLiteral("Parola gi\u00E0 usata"));
+    QCOMPARE(nomeLetto(s->pulsanteParola(2)), QStringLiteral("abbaia"));
+    QTest::mouseClick(s->pulsanteRicomincia(), Qt::LeftButton);
+    QCOMPARE(nomeLetto(s->fraseCostruita()), QStringLiteral("La frase da costruire"));
 }
 
 QTEST_MAIN(tst_Form8)
