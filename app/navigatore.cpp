@@ -17,8 +17,8 @@
 #include "platform/messaggi.h"
 #include "platform/schermo.h"
 #include "salvataggio.h"
-#include "scoring/contestoesercizio.h"
-#include "scoring/suoni.h"
+#include "frame/contestoesercizio.h"
+#include "frame/suoni.h"
 #include "visitaincorso.h"
 
 #include <QApplication>

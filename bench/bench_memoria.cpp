@@ -17,7 +17,7 @@
 #include "core/statoapplicazione.h"
 #include "input/keysink.h"
 #include "input/scansione.h"
-#include "scoring/corniceesercizio.h"
+#include "frame/corniceesercizio.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

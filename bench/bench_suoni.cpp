@@ -2,7 +2,7 @@
 // the sounds after it, and a missing file. None may hold the exercise (target: under 20 ms each),
 // also on a machine without a sound device.
 
-#include "scoring/suoni.h"
+#include "frame/suoni.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -9,7 +9,7 @@
 #include "ordineparole/form8.h"
 #include "riconosci/form4.h"
 #include "riconosci/form5.h"
-#include "scoring/contestoesercizio.h"
+#include "frame/contestoesercizio.h"
 
 namespace {
 template <class Schermo> SchermoEsercizio *crea(ContestoEsercizio &contesto)

@@ -7,8 +7,8 @@
 #include "platform/essresizer.h"
 #include "platform/immagini.h"
 #include "platform/schermo.h"
-#include "scoring/contestoesercizio.h"
-#include "scoring/pannellocoprente.h"
+#include "frame/contestoesercizio.h"
+#include "frame/pannellocoprente.h"
 
 #include <QAction>
 #include <QLabel>

@@ -3,6 +3,6 @@ set(qui ${CMAKE_CURRENT_LIST_DIR})
 target_sources(lessivo_exercises_core PRIVATE
     ${qui}/turnoabbina.h ${qui}/turnoabbina.cpp)
 # The board's background colour is drawn with the rules.
-target_link_libraries(lessivo_exercises_core PUBLIC lessivo_scoring_core)
+target_link_libraries(lessivo_exercises_core PUBLIC lessivo_frame_core)
 target_sources(lessivo_exercises PRIVATE
     ${qui}/schermoabbina.h ${qui}/schermoabbina.cpp ${qui}/form3.h)

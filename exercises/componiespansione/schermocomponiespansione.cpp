@@ -7,7 +7,7 @@
 #include "platform/essresizer.h"
 #include "platform/immagini.h"
 #include "platform/schermo.h"
-#include "scoring/contestoesercizio.h"
+#include "frame/contestoesercizio.h"
 
 #include <QAction>
 #include <QLabel>

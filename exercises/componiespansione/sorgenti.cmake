@@ -5,4 +5,4 @@ target_sources(lessivo_exercises_core PRIVATE
 target_sources(lessivo_exercises PRIVATE
     ${qui}/schermocomponiespansione.h ${qui}/schermocomponiespansione.cpp ${qui}/form6.h)
 # The turn draws the background of the mouse screen from the random colours.
-target_link_libraries(lessivo_exercises_core PUBLIC lessivo_scoring_core)
+target_link_libraries(lessivo_exercises_core PUBLIC lessivo_frame_core)

@@ -8,7 +8,7 @@
 #include "platform/essresizer.h"
 #include "platform/immagini.h"
 #include "platform/schermo.h"
-#include "scoring/contestoesercizio.h"
+#include "frame/contestoesercizio.h"
 
 #include <QLabel>
 

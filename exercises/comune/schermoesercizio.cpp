@@ -8,8 +8,8 @@
 #include "platform/immagini.h"
 #include "platform/messaggi.h"
 #include "platform/schermo.h"
-#include "scoring/cambialista.h"
-#include "scoring/contestoesercizio.h"
+#include "frame/cambialista.h"
+#include "frame/contestoesercizio.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -11,7 +11,7 @@
 #include "input/scansione.h"
 #include "lists/caricalista.h"
 #include "lists/tipilista.h"
-#include "scoring/corniceesercizio.h"
+#include "frame/corniceesercizio.h"
 
 #include <QColor>
 #include <QList>

@@ -8,7 +8,7 @@
 #include "platform/messaggi.h"
 #include "platform/schermo.h"
 #include "pulsanteparola.h"
-#include "scoring/contestoesercizio.h"
+#include "frame/contestoesercizio.h"
 
 #include <QPushButton>
 

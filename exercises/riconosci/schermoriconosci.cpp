@@ -6,7 +6,7 @@
 #include "platform/etichetta.h"
 #include "platform/immagini.h"
 #include "platform/schermo.h"
-#include "scoring/contestoesercizio.h"
+#include "frame/contestoesercizio.h"
 
 #include <QAction>
 #include <QFontMetricsF>

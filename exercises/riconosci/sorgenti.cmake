@@ -3,7 +3,7 @@ set(qui ${CMAKE_CURRENT_LIST_DIR})
 target_sources(lessivo_exercises_core PRIVATE
     ${qui}/turnoriconosci.h ${qui}/turnoriconosci.cpp)
 # The mouse screens' background at every sentence comes from the random colour table.
-target_link_libraries(lessivo_exercises_core PUBLIC lessivo_scoring_core)
+target_link_libraries(lessivo_exercises_core PUBLIC lessivo_frame_core)
 target_sources(lessivo_exercises PRIVATE
     ${qui}/schermoriconosci.h ${qui}/schermoriconosci.cpp
     ${qui}/form4.h ${qui}/form5.h ${qui}/aspettiriconosci.cpp)

@@ -16,7 +16,7 @@
 #include "helpers/schermi.h"
 #include "helpers/suonifinti.h"
 #include "helpers/tasti.h"
-#include "scoring/corniceesercizio.h"
+#include "frame/corniceesercizio.h"
 
 #include <QDateTime>
 #include <QPushButton>

@@ -15,7 +15,7 @@
 #include "input/scansione.h"
 #include "platform/colori.h"
 #include "platform/etichettaadattata.h"
-#include "scoring/corniceesercizio.h"
+#include "frame/corniceesercizio.h"
 
 #include <QFileDialog>
 #include <QLabel>

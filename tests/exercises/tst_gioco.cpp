@@ -19,7 +19,7 @@
 #include "helpers/tasti.h"
 #include "input/scansione.h"
 #include "platform/etichetta.h"
-#include "scoring/corniceesercizio.h"
+#include "frame/corniceesercizio.h"
 
 #include <QListWidget>
 #include <QMimeData>

@@ -12,7 +12,7 @@
 #include "helpers/tasti.h"
 #include "input/scansione.h"
 #include "platform/schermo.h"
-#include "scoring/corniceesercizio.h"
+#include "frame/corniceesercizio.h"
 
 #include <QAccessible>
 #include <QLabel>

@@ -14,9 +14,9 @@
 #include "input/keysink.h"
 #include "input/scansione.h"
 #include "platform/colori.h"
-#include "scoring/contestoesercizio.h"
-#include "scoring/corniceesercizio.h"
-#include "scoring/pannellocoprente.h"
+#include "frame/contestoesercizio.h"
+#include "frame/corniceesercizio.h"
+#include "frame/pannellocoprente.h"
 
 #include <QAction>
 #include <QFileDialog>

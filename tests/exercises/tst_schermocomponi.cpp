@@ -17,8 +17,8 @@
 #include "input/keysink.h"
 #include "input/scansione.h"
 #include "platform/colori.h"
-#include "scoring/contestoesercizio.h"
-#include "scoring/corniceesercizio.h"
+#include "frame/contestoesercizio.h"
+#include "frame/corniceesercizio.h"
 
 #include <QFile>
 #include <QFileDialog>

@@ -15,8 +15,8 @@
 #include "input/scansione.h"
 #include "platform/colori.h"
 #include "platform/messaggi.h"
-#include "scoring/contestoesercizio.h"
-#include "scoring/corniceesercizio.h"
+#include "frame/contestoesercizio.h"
+#include "frame/corniceesercizio.h"
 
 #include <QFileDialog>
 #include <QLabel>

@@ -15,8 +15,8 @@
 #include "platform/colori.h"
 #include "platform/essresizer.h"
 #include "platform/etichetta.h"
-#include "scoring/contestoesercizio.h"
-#include "scoring/corniceesercizio.h"
+#include "frame/contestoesercizio.h"
+#include "frame/corniceesercizio.h"
 
 #include <QAction>
 #include <QFileDialog>

@@ -2,7 +2,7 @@
 #include "exercises/componiespansione/turnocomponiespansione.h"
 #include "helpers/frasi.h"
 #include "core/colorecasuale.h"
-#include "scoring/registroreport.h"
+#include "frame/registroreport.h"
 
 #include <QSignalSpy>
 #include <QTest>

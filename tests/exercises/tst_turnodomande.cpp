@@ -2,7 +2,7 @@
 #include "exercises/domande/turnodomande.h"
 #include "helpers/frasi.h"
 #include "core/colorecasuale.h"
-#include "scoring/registroreport.h"
+#include "frame/registroreport.h"
 
 #include <QTest>
 

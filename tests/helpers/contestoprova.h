@@ -9,7 +9,7 @@
 #include "helpers/lettorefinto.h"
 #include "helpers/richiestefinte.h"
 #include "helpers/suonifinti.h"
-#include "scoring/contestoesercizio.h"
+#include "frame/contestoesercizio.h"
 
 #include <QFile>
 #include <QTemporaryDir>

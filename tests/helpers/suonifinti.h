@@ -1,7 +1,7 @@
 #pragma once
 // A sound player that only records what it was asked to play.
 
-#include "scoring/suoni.h"
+#include "frame/suoni.h"
 
 #include <QStringList>
 

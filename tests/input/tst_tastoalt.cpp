@@ -12,7 +12,7 @@
 #include "input/keysink.h"
 #include "input/scansione.h"
 #include "platform/schermo.h"
-#include "scoring/contestoesercizio.h"
+#include "frame/contestoesercizio.h"
 
 #include <QApplication>
 #include <QLabel>

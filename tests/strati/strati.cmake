@@ -2,7 +2,7 @@
 # the folders below it, never those of a folder above it. Run as
 #   cmake -DRADICE=<source folder> -P strati.cmake
 # and fails, naming each offending include, when the layering is broken.
-set(STRATI lists core archivio platform input scoring exercises editors app)
+set(STRATI lists core archivio platform input frame exercises editors app)
 set(CONOSCONO_NAVIGATORE navigatore avvio main)
 # The scanning component is given its mode and pace; it never reads the settings or the state.
 set(VIETATI_input core/impostazioni.h core/statoapplicazione.h)
@@ -31,7 +31,7 @@ foreach(i RANGE ${ultimo})
             if(incluso IN_LIST VIETATI_${strato})
                 string(APPEND errori "  ${relativo} includes ${incluso}, which ${strato}/ must not know\n")
             endif()
-            if(strato STREQUAL "app" AND cartella STREQUAL "scoring")
+            if(strato STREQUAL "app" AND cartella STREQUAL "frame")
                 get_filename_component(nome "${sorgente}" NAME_WE)
                 if(NOT nome IN_LIST CONOSCONO_CORNICE)
                     string(APPEND errori "  ${relativo} includes ${incluso}: a shell screen "

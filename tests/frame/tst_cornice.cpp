@@ -9,10 +9,10 @@
 #include "input/scansione.h"
 #include "platform/colori.h"
 #include "platform/schermo.h"
-#include "scoring/cambialista.h"
-#include "scoring/contestoesercizio.h"
-#include "scoring/corniceesercizio.h"
-#include "scoring/pannellocoprente.h"
+#include "frame/cambialista.h"
+#include "frame/contestoesercizio.h"
+#include "frame/corniceesercizio.h"
+#include "frame/pannellocoprente.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -2,7 +2,7 @@
 #include "helpers/dialoghi.h"
 #include "helpers/fixture.h"
 #include "platform/finestrafile.h"
-#include "scoring/cambialista.h"
+#include "frame/cambialista.h"
 
 #include <QFileDialog>
 #include <QTemporaryDir>
