@@ -12,7 +12,6 @@ bool vicini(quint64 a, quint64 b) { return (a > b ? a - b : b - a) <= quint64(Ke
 KeySink::KeySink(const QString &nome, QWidget *parent) : QWidget(parent), m_attesa(new QTimer(this))
 {
     setObjectName(nome);
-    setAccessibleName(nome);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_InputMethodEnabled, false);
     resize(1, 1);

@@ -88,8 +88,8 @@ class Scansione : public QObject
 
     // The sink of the mode in use; null in mouse mode.
     KeySink *ricevitoreAttivo() const;
-    // The sinks of the three keyboard modes, named PictureScansioneManuale,
-    // PictureScansioneAutomatica and PictureFrecce as objects and for assistive technology.
+    // The sinks of the three keyboard modes (objectNames PictureScansioneManuale,
+    // PictureScansioneAutomatica, PictureFrecce, for tests; no accessible name, see KeySink).
     KeySink *ricevitoreManuale() const { return m_ricevitoreManuale; }
     KeySink *ricevitoreAutomatico() const { return m_ricevitoreAutomatico; }
     KeySink *ricevitoreFrecce() const { return m_ricevitoreFrecce; }
