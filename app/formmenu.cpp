@@ -71,6 +71,7 @@ FormMenu::FormMenu(StatoApplicazione &stato, Lettore *lettore)
     v.spazioSelezionaFrecce = true;
     m_scansione = new Scansione(m_superficie, imp.modalita(), imp.velocita(), v);
     m_scansione->impostaFiltro(m_stato.filtroScansione());
+    m_scansione->impostaSensori(m_stato.accesso.sensori());
     connect(m_scansione, &Scansione::successivo, this, &FormMenu::successivo);
     connect(m_scansione, &Scansione::precedente, this, &FormMenu::precedente);
     connect(m_scansione, &Scansione::seleziona, this, [this] { AvviaEsercizi(m_indiceScansione); });

@@ -13,6 +13,18 @@ const char *const kLettura = "LetturaAdAltaVoce";
 const char *const kAccettazione = "TempoAccettazione";
 const char *const kPausa = "PausaDopoScelta";
 const char *const kAttesa = "AttesaPrimaScelta";
+const char *const kSensore = "TastoSensore";
+const char *const kAvanza = "TastoAvanza";
+const char *const kScegli = "TastoScegli";
+
+// The switches as they are written, each with its default.
+struct VoceSensore {
+    const char *chiave;
+    Sensore SensoriScansione::*campo;
+};
+const VoceSensore kSensori[] = {{kSensore, &SensoriScansione::automatico},
+                                {kAvanza, &SensoriScansione::avanza},
+                                {kScegli, &SensoriScansione::scegli}};
 
 bool chiave(const QString &letta, const char *nome)
 {
@@ -32,18 +44,24 @@ void leggiIntero(const QString &valore, qint16 &campo, int minimo, int massimo)
 bool ImpostazioniAccesso::operator==(const ImpostazioniAccesso &o) const
 {
     return LetturaAdAltaVoce == o.LetturaAdAltaVoce && TempoAccettazione == o.TempoAccettazione &&
-           PausaDopoScelta == o.PausaDopoScelta && AttesaPrimaScelta == o.AttesaPrimaScelta;
+           PausaDopoScelta == o.PausaDopoScelta && AttesaPrimaScelta == o.AttesaPrimaScelta &&
+           Sensori.automatico == o.Sensori.automatico && Sensori.avanza == o.Sensori.avanza &&
+           Sensori.scegli == o.Sensori.scegli;
 }
 
 QByteArray testoImpostazioniAccesso(const ImpostazioniAccesso &acc)
 {
     const QString fine = QLatin1String(Testo::fineRiga());
-    const QString testo =
-        QLatin1String(kLettura) + u'=' +
-        (acc.LetturaAdAltaVoce ? QStringLiteral("True") : QStringLiteral("False")) + fine +
-        QLatin1String(kAccettazione) + u'=' + QString::number(acc.TempoAccettazione) + fine +
-        QLatin1String(kPausa) + u'=' + QString::number(acc.PausaDopoScelta) + fine +
-        QLatin1String(kAttesa) + u'=' + QString::number(acc.AttesaPrimaScelta) + fine;
+    QString testo = QLatin1String(kLettura) + u'=' +
+                    (acc.LetturaAdAltaVoce ? QStringLiteral("True") : QStringLiteral("False")) +
+                    fine + QLatin1String(kAccettazione) + u'=' +
+                    QString::number(acc.TempoAccettazione) + fine + QLatin1String(kPausa) + u'=' +
+                    QString::number(acc.PausaDopoScelta) + fine + QLatin1String(kAttesa) + u'=' +
+                    QString::number(acc.AttesaPrimaScelta) + fine;
+    const SensoriScansione predefiniti;
+    for (const VoceSensore &v : kSensori)
+        if (acc.Sensori.*v.campo != predefiniti.*v.campo)
+            testo += QLatin1String(v.chiave) + u'=' + (acc.Sensori.*v.campo).nome() + fine;
     return Testo::codifica(testo).byte;
 }
 
@@ -71,7 +89,18 @@ ImpostazioniAccesso leggiImpostazioniAccesso(const QByteArray &byte)
             leggiIntero(valore, acc.PausaDopoScelta, 0, ImpostazioniAccesso::kMassimoPausa);
         } else if (chiave(nome, kAttesa)) {
             leggiIntero(valore, acc.AttesaPrimaScelta, 1, ImpostazioniAccesso::kMassimaAttesa);
+        } else {
+            for (const VoceSensore &v : kSensori)
+                if (chiave(nome, v.chiave))
+                    if (const std::optional<Sensore> letto = Sensore::daNome(valore))
+                        acc.Sensori.*v.campo = *letto;
         }
+    }
+    // One switch cannot both move and select.
+    if (acc.Sensori.avanza == acc.Sensori.scegli) {
+        const SensoriScansione predefiniti;
+        acc.Sensori.avanza = predefiniti.avanza;
+        acc.Sensori.scegli = predefiniti.scegli;
     }
     return acc;
 }

@@ -38,6 +38,12 @@ class KeySink : public QWidget
     // also on a loaded machine, and short enough that the pupil does not feel the selection wait.
     static constexpr int kAttesaRilascioMs = 60;
 
+    // A key going down and up as the window system sends it, at `ora` on its clock (0: no
+    // time); the key events come here, and so does a switch that is a mouse button
+    // (SensoreMouse), with its own code, so that the same rules hold for it.
+    void pressione(int tasto, quint64 ora, bool carattere);
+    void rilascio(int tasto, quint64 ora);
+
   Q_SIGNALS:
     // `carattere`: the key produces a character (Space, Enter, letters, digits).
     void premuto(int tasto, bool carattere);

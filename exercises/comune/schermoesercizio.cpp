@@ -36,6 +36,7 @@ SchermoEsercizio::SchermoEsercizio(ContestoEsercizio &contesto, ConfigSchermo co
         m_scansione =
             new Scansione(m_superficie, imp.modalita(), imp.velocita(), m_config.varianti);
         m_scansione->impostaFiltro(contesto.stato.filtroScansione());
+        m_scansione->impostaSensori(contesto.stato.accesso.sensori());
         cfg.scansione = m_scansione;
     }
     cfg.voceCambiaLista = didascaliaCambiaLista(m_config.schermoEspansioni);
