@@ -6,6 +6,7 @@
 #include "platform/essresizer.h"
 #include "platform/schermo.h"
 #include "salvataggio.h"
+#include "sceltasensori.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -89,6 +90,7 @@ FormConfigura::FormConfigura(StatoApplicazione &stato) : m_stato(stato)
     m_ricevente->hide();
 
     creaAccesso(superficie);
+    m_sensori = new SceltaSensori(m_stato, superficie);
 
     QAction *esci = menuBar()->addAction(QStringLiteral("&Esci"));
     connect(esci, &QAction::triggered, this, &FormConfigura::salvaETornaAlMenu);
@@ -212,6 +214,7 @@ void FormConfigura::mostraAccesso()
         r.testo->setText(r.testoDi(qint16(r.barra->value())));
     }
     m_lettura->setChecked(acc.LetturaAdAltaVoce);
+    m_sensori->mostra();
 }
 
 void FormConfigura::showEvent(QShowEvent *e)

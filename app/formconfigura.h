@@ -1,8 +1,8 @@
 #pragma once
 // The teacher's screen for the input settings: input mode, automatic-scanning pace, highlight
 // colour and pointer, and below them the switch-access settings (acceptance time, pause after a
-// selection, first-step wait, read aloud). Every change goes into the records at once; "Esci"
-// writes the files.
+// selection, first-step wait, read aloud), with the switches beside the modes. Every change goes
+// into the records at once; "Esci" writes the files.
 
 #include <QMainWindow>
 #include <array>
@@ -12,6 +12,7 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 class QScrollBar;
+class SceltaSensori;
 struct StatoApplicazione;
 
 class FormConfigura : public QMainWindow
@@ -47,6 +48,8 @@ class FormConfigura : public QMainWindow
     QLabel *etichettaAttesa() const { return m_testoAttesa; }
     QCheckBox *casellaLettura() const { return m_lettura; }
     QLabel *notaLettura() const { return m_notaLettura; }
+    // "Tasto del sensore", "avanza" and "scegli".
+    SceltaSensori *sensori() const { return m_sensori; }
 
   Q_SIGNALS:
     void richiestoMenu();
@@ -76,6 +79,7 @@ class FormConfigura : public QMainWindow
     QScrollBar *m_attesa = nullptr;
     QCheckBox *m_lettura = nullptr;
     QLabel *m_notaLettura = nullptr;
+    SceltaSensori *m_sensori = nullptr;
 };
 
 // Shows the standard colour dialog: solid colours, starting on black, with 16 custom colours
