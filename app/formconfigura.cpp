@@ -7,6 +7,7 @@
 #include "platform/schermo.h"
 #include "salvataggio.h"
 #include "sceltasensori.h"
+#include "sceltasosta.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -91,6 +92,7 @@ FormConfigura::FormConfigura(StatoApplicazione &stato) : m_stato(stato)
 
     creaAccesso(superficie);
     m_sensori = new SceltaSensori(m_stato, superficie);
+    m_sosta = new SceltaSosta(m_stato, superficie);
 
     QAction *esci = menuBar()->addAction(QStringLiteral("&Esci"));
     connect(esci, &QAction::triggered, this, &FormConfigura::salvaETornaAlMenu);
@@ -215,6 +217,7 @@ void FormConfigura::mostraAccesso()
     }
     m_lettura->setChecked(acc.LetturaAdAltaVoce);
     m_sensori->mostra();
+    m_sosta->mostra();
 }
 
 void FormConfigura::showEvent(QShowEvent *e)

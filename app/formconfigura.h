@@ -1,8 +1,8 @@
 #pragma once
 // The teacher's screen for the input settings: input mode, automatic-scanning pace, highlight
 // colour and pointer, and below them the switch-access settings (acceptance time, pause after a
-// selection, first-step wait, read aloud), with the switches beside the modes. Every change goes
-// into the records at once; "Esci" writes the files.
+// selection, first-step wait, read aloud), with the switches beside the modes and dwell
+// selection in mouse mode. Every change goes into the records at once; "Esci" writes the files.
 
 #include <QMainWindow>
 #include <array>
@@ -13,6 +13,7 @@ class QPushButton;
 class QRadioButton;
 class QScrollBar;
 class SceltaSensori;
+class SceltaSosta;
 struct StatoApplicazione;
 
 class FormConfigura : public QMainWindow
@@ -50,6 +51,8 @@ class FormConfigura : public QMainWindow
     QLabel *notaLettura() const { return m_notaLettura; }
     // "Tasto del sensore", "avanza" and "scegli".
     SceltaSensori *sensori() const { return m_sensori; }
+    // "Selezione con sosta del puntatore" and its time.
+    SceltaSosta *sosta() const { return m_sosta; }
 
   Q_SIGNALS:
     void richiestoMenu();
@@ -80,6 +83,7 @@ class FormConfigura : public QMainWindow
     QCheckBox *m_lettura = nullptr;
     QLabel *m_notaLettura = nullptr;
     SceltaSensori *m_sensori = nullptr;
+    SceltaSosta *m_sosta = nullptr;
 };
 
 // Shows the standard colour dialog: solid colours, starting on black, with 16 custom colours

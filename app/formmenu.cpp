@@ -4,6 +4,7 @@
 #include "exercises/registro.h"
 #include "input/etichettaaccesa.h"
 #include "input/scansione.h"
+#include "input/sostapuntatore.h"
 #include "platform/colori.h"
 #include "platform/essresizer.h"
 #include "platform/etichetta.h"
@@ -83,6 +84,9 @@ FormMenu::FormMenu(StatoApplicazione &stato, Lettore *lettore)
     // Loading: resizer, pointers, the highlight on entry 0 in the keyboard modes, the timer.
     m_resizer = new EssResizer(m_superficie, kProgetto);
     m_resizer->registraProgetto();
+    if (imp.modalita() == ModoMouse && m_stato.accesso.sostaMs() > 0)
+        m_sosta = new SostaPuntatore(m_superficie, m_stato.accesso.sostaMs(),
+                                     Colori::daPacked(imp.ColoreScansione));
     impostaPuntatori();
     m_indiceScansione = 0;
     m_casellaSuoni->setChecked(imp.SuoniAttivi);

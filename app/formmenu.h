@@ -11,6 +11,7 @@ class EssResizer;
 class Etichetta;
 class QCheckBox;
 class Scansione;
+class SostaPuntatore;
 struct StatoApplicazione;
 
 class FormMenu : public QMainWindow
@@ -35,6 +36,8 @@ class FormMenu : public QMainWindow
     Etichetta *voce(int i) const { return m_voci.at(size_t(i)); }
     QCheckBox *casellaSuoni() const { return m_casellaSuoni; }
     Scansione *scansione() const { return m_scansione; }
+    // Dwell selection in mouse mode, where the settings turn it on; null otherwise.
+    SostaPuntatore *sosta() const { return m_sosta; }
 
     // The pointer moving over an entry (0..8), the check box (kVoci) or the bare screen (-1).
     void puntatoreSu(int bersaglio);
@@ -63,6 +66,7 @@ class FormMenu : public QMainWindow
     std::array<Etichetta *, kVoci> m_voci{};
     QCheckBox *m_casellaSuoni = nullptr;
     Scansione *m_scansione = nullptr;
+    SostaPuntatore *m_sosta = nullptr;
     EssResizer *m_resizer = nullptr;
     qint16 m_indiceScansione = 0;
     int m_evidenziata = -1;

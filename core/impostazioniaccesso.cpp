@@ -16,6 +16,8 @@ const char *const kAttesa = "AttesaPrimaScelta";
 const char *const kSensore = "TastoSensore";
 const char *const kAvanza = "TastoAvanza";
 const char *const kScegli = "TastoScegli";
+const char *const kSosta = "SelezioneConSosta";
+const char *const kTempoSosta = "TempoSosta";
 
 // The switches as they are written, each with its default.
 struct VoceSensore {
@@ -29,6 +31,19 @@ const VoceSensore kSensori[] = {{kSensore, &SensoriScansione::automatico},
 bool chiave(const QString &letta, const char *nome)
 {
     return letta.compare(QLatin1String(nome), Qt::CaseInsensitive) == 0;
+}
+
+QString testoVero(bool v) { return v ? QStringLiteral("True") : QStringLiteral("False"); }
+
+// "True" or "False" in any case, or 1 and 0; anything else leaves `campo` as it is.
+void leggiVero(const QString &valore, bool &campo)
+{
+    if (valore.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0 ||
+        valore == QLatin1String("1"))
+        campo = true;
+    else if (valore.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0 ||
+             valore == QLatin1String("0"))
+        campo = false;
 }
 
 void leggiIntero(const QString &valore, qint16 &campo, int minimo, int massimo)
@@ -46,7 +61,8 @@ bool ImpostazioniAccesso::operator==(const ImpostazioniAccesso &o) const
     return LetturaAdAltaVoce == o.LetturaAdAltaVoce && TempoAccettazione == o.TempoAccettazione &&
            PausaDopoScelta == o.PausaDopoScelta && AttesaPrimaScelta == o.AttesaPrimaScelta &&
            Sensori.automatico == o.Sensori.automatico && Sensori.avanza == o.Sensori.avanza &&
-           Sensori.scegli == o.Sensori.scegli;
+           Sensori.scegli == o.Sensori.scegli && SelezioneConSosta == o.SelezioneConSosta &&
+           TempoSosta == o.TempoSosta;
 }
 
 QByteArray testoImpostazioniAccesso(const ImpostazioniAccesso &acc)
@@ -62,6 +78,11 @@ QByteArray testoImpostazioniAccesso(const ImpostazioniAccesso &acc)
     for (const VoceSensore &v : kSensori)
         if (acc.Sensori.*v.campo != predefiniti.*v.campo)
             testo += QLatin1String(v.chiave) + u'=' + (acc.Sensori.*v.campo).nome() + fine;
+    const ImpostazioniAccesso iniziali;
+    if (acc.SelezioneConSosta != iniziali.SelezioneConSosta)
+        testo += QLatin1String(kSosta) + u'=' + testoVero(acc.SelezioneConSosta) + fine;
+    if (acc.TempoSosta != iniziali.TempoSosta)
+        testo += QLatin1String(kTempoSosta) + u'=' + QString::number(acc.TempoSosta) + fine;
     return Testo::codifica(testo).byte;
 }
 
@@ -76,12 +97,12 @@ ImpostazioniAccesso leggiImpostazioniAccesso(const QByteArray &byte)
         const QString nome = riga.left(uguale).trimmed();
         const QString valore = riga.mid(uguale + 1).trimmed();
         if (chiave(nome, kLettura)) {
-            if (valore.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0 ||
-                valore == QLatin1String("1"))
-                acc.LetturaAdAltaVoce = true;
-            else if (valore.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0 ||
-                     valore == QLatin1String("0"))
-                acc.LetturaAdAltaVoce = false;
+            leggiVero(valore, acc.LetturaAdAltaVoce);
+        } else if (chiave(nome, kSosta)) {
+            leggiVero(valore, acc.SelezioneConSosta);
+        } else if (chiave(nome, kTempoSosta)) {
+            leggiIntero(valore, acc.TempoSosta, ImpostazioniAccesso::kMinimaSosta,
+                        ImpostazioniAccesso::kMassimaSosta);
         } else if (chiave(nome, kAccettazione)) {
             leggiIntero(valore, acc.TempoAccettazione, 0,
                         ImpostazioniAccesso::kMassimoAccettazione);

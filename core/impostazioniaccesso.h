@@ -22,16 +22,23 @@ struct ImpostazioniAccesso {
     // The switches: automatic scanning's "Tasto del sensore", manual scanning's "avanza" and
     // "scegli". Never Esc; "avanza" and "scegli" never the same.
     SensoriScansione Sensori;
+    // Mouse mode: resting the pointer on a choice for TempoSosta tenths of a second selects it.
+    bool SelezioneConSosta = false;
+    qint16 TempoSosta = 15;
 
     static constexpr qint16 kMassimoAccettazione = 30;
     static constexpr qint16 kMassimoPausa = 50;
     static constexpr qint16 kMassimaAttesa = 5;
+    static constexpr qint16 kMinimaSosta = 5;
+    static constexpr qint16 kMassimaSosta = 50;
 
     // The values as the scanning takes them.
     int accettazioneMs() const { return TempoAccettazione * 100; }
     int pausaMs() const { return PausaDopoScelta * 100; }
     int primoPasso() const { return AttesaPrimaScelta; }
     const SensoriScansione &sensori() const { return Sensori; }
+    // The dwell time of the mouse screens; 0: no dwell selection.
+    int sostaMs() const { return SelezioneConSosta ? TempoSosta * 100 : 0; }
 
     bool operator==(const ImpostazioniAccesso &o) const;
     bool operator!=(const ImpostazioniAccesso &o) const { return !(*this == o); }

@@ -84,3 +84,9 @@ void BersaglioRilascio::dropEvent(QDropEvent *e)
     e->acceptProposedAction();
     Q_EMIT rilasciata(carta);
 }
+
+void BersaglioRilascio::rilascia(int carta)
+{
+    if (acceptDrops())
+        Q_EMIT rilasciata(carta);
+}

@@ -33,6 +33,9 @@ class BersaglioRilascio : public EtichettaAdattata
     BersaglioRilascio(int indice, QWidget *parent);
     int indice() const { return m_indice; }
     void setAccetta(bool a) { setAcceptDrops(a); }
+    // Card `carta` brought here another way than by drag and drop (dwell selection): taken as
+    // its drop, where the target takes drops.
+    void rilascia(int carta);
 
   Q_SIGNALS:
     void rilasciata(int carta);

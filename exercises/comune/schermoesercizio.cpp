@@ -1,6 +1,7 @@
 #include "schermoesercizio.h"
 
 #include "core/statoapplicazione.h"
+#include "exercises/comune/sostaschermo.h"
 #include "exercises/comune/turnobase.h"
 #include "input/evidenziatore.h"
 #include "platform/colori.h"
@@ -107,6 +108,9 @@ void SchermoEsercizio::apri(TurnoBase *turno)
     m_resizer = new EssResizer(m_superficie, m_config.progetto);
     m_resizer->registraProgetto();
     connect(m_resizer, &EssResizer::ridimensionato, this, &SchermoEsercizio::disegna);
+    if (!m_config.scansione)
+        m_sosta = installaSosta(m_superficie, m_contesto.stato.accesso,
+                                Colori::daPacked(m_contesto.stato.impostazioni.ColoreScansione));
 
     // Loading: score to 0, the list, the title line; the mouse screen starts its first turn now,
     // the scanning screen when it is first shown.

@@ -4,6 +4,7 @@
 #include "app/navigatore.h"
 #include "app/pulsantesensore.h"
 #include "app/sceltasensori.h"
+#include "app/sceltasosta.h"
 #include "core/statoapplicazione.h"
 #include "helpers/colorievidenziazione.h"
 #include "helpers/dialoghi.h"
@@ -56,6 +57,9 @@ class tst_FormConfigura : public QObject
     void sensoreRegistrato();
     void registrazioneAnnullata();
     void avanzaEScegliDistinti();
+    void sostaVisibile_data();
+    void sostaVisibile();
+    void sostaCambiataESalvata();
 
   private:
     FormConfigura *apri();
@@ -552,6 +556,63 @@ void tst_FormConfigura::avanzaEScegliDistinti()
     QVERIFY(avanza->inAscolto());
     QTest::keyClick(c->windowHandle(), Qt::Key_Return);
     QCOMPARE(m_stato->accesso.Sensori.avanza, *Sensore::diTasto(Qt::Key_Return));
+}
+
+void tst_FormConfigura::sostaVisibile_data()
+{
+    QTest::addColumn<int>("modo");
+    for (int m : {ModoMouse, ModoFrecce, ModoScansioneManuale, ModoScansioneAutomatica})
+        QTest::addRow("%d", m) << m;
+}
+
+void tst_FormConfigura::sostaVisibile()
+{
+    // Dwell selection is offered in mouse mode only, off as a new user has it, at 1.5 seconds.
+    QFETCH(int, modo);
+    FormConfigura *c = apri();
+    c->opzioneModalita(modo)->click();
+    SceltaSosta *s = c->sosta();
+    const bool mouse = modo == ModoMouse;
+    QCOMPARE(s->casellaSosta()->isVisible(), mouse);
+    QCOMPARE(s->barraTempo()->isVisible(), mouse);
+    QCOMPARE(s->etichettaTempo()->isVisible(), mouse);
+    QCOMPARE(s->casellaSosta()->text(), QStringLiteral("Selezione con sosta del puntatore"));
+    QVERIFY(!s->casellaSosta()->isChecked());
+    QVERIFY(!s->barraTempo()->isEnabled());
+    QCOMPARE(s->barraTempo()->value(), 15);
+    QCOMPARE(s->etichettaTempo()->text(), QStringLiteral("Tempo di sosta: ") +
+                                              QLocale().toString(1.5, 'f', 1) +
+                                              QStringLiteral(" secondi"));
+    QCOMPARE(nomeLetto(s->barraTempo()), QStringLiteral("Tempo di sosta"));
+    if (mouse)
+        QVERIFY(s->casellaSosta()->y() > c->pulsanteColore()->geometry().bottom());
+}
+
+void tst_FormConfigura::sostaCambiataESalvata()
+{
+    FormConfigura *c = apri();
+    SceltaSosta *s = c->sosta();
+    s->casellaSosta()->click();
+    QVERIFY(m_stato->accesso.SelezioneConSosta);
+    QVERIFY(s->barraTempo()->isEnabled());
+    s->barraTempo()->setValue(ImpostazioniAccesso::kMassimaSosta + 10);
+    QCOMPARE(m_stato->accesso.TempoSosta, ImpostazioniAccesso::kMassimaSosta);
+    s->barraTempo()->setValue(ImpostazioniAccesso::kMinimaSosta);
+    QCOMPARE(m_stato->accesso.sostaMs(), 500);
+    QCOMPARE(s->etichettaTempo()->text(), QStringLiteral("Tempo di sosta: ") +
+                                              QLocale().toString(0.5, 'f', 1) +
+                                              QStringLiteral(" secondi"));
+    c->salvaETornaAlMenu();
+    QFile f(m_stato->percorsoAccesso());
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("LetturaAdAltaVoce=False\r\nTempoAccettazione=0\r\n"
+                                     "PausaDopoScelta=0\r\nAttesaPrimaScelta=1\r\n"
+                                     "SelezioneConSosta=True\r\nTempoSosta=5\r\n"));
+    // Turned off again, the time is kept for the next time.
+    m_stato->accesso.SelezioneConSosta = false;
+    FormConfigura *d = apri();
+    QCOMPARE(d->sosta()->barraTempo()->value(), 5);
+    QVERIFY(!d->sosta()->barraTempo()->isEnabled());
 }
 
 QTEST_MAIN(tst_FormConfigura)

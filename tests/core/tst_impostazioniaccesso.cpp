@@ -50,6 +50,8 @@ class tst_ImpostazioniAccesso : public QObject
     void sensoriLetti_data();
     void sensoriLetti();
     void sensoriAndataERitorno();
+    void sostaScrittaELetta_data();
+    void sostaScrittaELetta();
 };
 
 void tst_ImpostazioniAccesso::predefinitiSpenti()
@@ -261,6 +263,40 @@ void tst_ImpostazioniAccesso::sensoriAndataERitorno()
         CaricaImpostazioniAccesso(letto, cartella);
         QVERIFY2(letto == acc, qPrintable(s.nome()));
     }
+}
+
+void tst_ImpostazioniAccesso::sostaScrittaELetta_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("sosta");
+    QTest::addColumn<int>("tempo");
+    QTest::addColumn<int>("ms");
+    QTest::addRow("assente") << kPredefiniti << false << 15 << 0;
+    QTest::addRow("accesa") << QByteArray("SelezioneConSosta=True\r\nTempoSosta=8\r\n") << true << 8
+                            << 800;
+    QTest::addRow("spenta-col-tempo")
+        << QByteArray("SelezioneConSosta=False\r\nTempoSosta=30\r\n") << false << 30 << 0;
+    QTest::addRow("indulgente") << QByteArray(" selezioneconsosta = 1 \ntempososta=2\n") << true
+                                << 5 << 500;
+    QTest::addRow("troppo-lunga") << QByteArray("SelezioneConSosta=true\nTempoSosta=600\n") << true
+                                  << 50 << 5000;
+    QTest::addRow("illeggibile") << QByteArray("SelezioneConSosta=forse\nTempoSosta=1,5\n") << false
+                                 << 15 << 0;
+}
+
+void tst_ImpostazioniAccesso::sostaScrittaELetta()
+{
+    QFETCH(QByteArray, bytes);
+    const ImpostazioniAccesso acc = leggiImpostazioniAccesso(bytes);
+    QTEST(acc.SelezioneConSosta, "sosta");
+    QTEST(int(acc.TempoSosta), "tempo");
+    QTEST(acc.sostaMs(), "ms");
+    // Written back, a setting at its default adds no line; read again, the same record.
+    const QByteArray scritto = testoImpostazioniAccesso(acc);
+    QCOMPARE(scritto.startsWith(kPredefiniti), true);
+    QCOMPARE(scritto.contains("SelezioneConSosta"), acc.SelezioneConSosta);
+    QCOMPARE(scritto.contains("TempoSosta"), acc.TempoSosta != 15);
+    QVERIFY(leggiImpostazioniAccesso(scritto) == acc);
 }
 
 QTEST_GUILESS_MAIN(tst_ImpostazioniAccesso)
