@@ -18,7 +18,7 @@ AnelloSosta::AnelloSosta(const QColor &colore, QWidget *finestra)
 void AnelloSosta::mostra(const StatoAnello &stato)
 {
     m_stato = stato;
-    const bool visibile = m_stato.anello || !m_stato.carta.isNull();
+    const bool visibile = m_stato.anello;
     if (visibile) {
         setGeometry(parentWidget()->rect());
         raise();
@@ -31,17 +31,6 @@ void AnelloSosta::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    if (!m_stato.carta.isNull()) {
-        // The card carried, faded so that what lies under it still shows, with the outline that
-        // a dragged card has.
-        p.setOpacity(0.7);
-        p.drawPixmap(m_stato.angoloCarta, m_stato.carta);
-        p.setOpacity(1);
-        p.setPen(QPen(Qt::black, 2, Qt::DashLine));
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(QRect(m_stato.angoloCarta, m_stato.carta.deviceIndependentSize().toSize())
-                       .adjusted(1, 1, -2, -2));
-    }
     if (!m_stato.anello)
         return;
     // The whole ring faint, the part filled in the highlight colour, edged so that it shows on

@@ -1,10 +1,8 @@
 #pragma once
-// What dwell selection draws over the screen: a ring around the pointer that fills as the dwell
-// time goes, and the card being carried, which follows the pointer. Drawn from the state it is
-// given, never read back; it covers the window and never takes the mouse.
+// The ring of dwell selection: around the pointer, filling as the dwell time goes. Drawn from the
+// state it is given, never read back; it covers the window and never takes the mouse.
 
 #include <QColor>
-#include <QPixmap>
 #include <QPoint>
 #include <QWidget>
 
@@ -12,8 +10,6 @@ struct StatoAnello {
     bool anello = false; // the ring is shown
     QPoint centro;       // the pointer, in the window's coordinates
     double pieno = 0;    // how much of the ring is filled, 0 to 1
-    QPixmap carta;       // the card carried (null: none)
-    QPoint angoloCarta;  // where its top left corner stands
 };
 
 class AnelloSosta : public QWidget

@@ -1,6 +1,7 @@
 #include "sostapuntatore.h"
 
 #include "anellososta.h"
+#include "cartaportata.h"
 #include "platform/etichetta.h"
 
 #include <QAbstractButton>
@@ -13,7 +14,8 @@
 
 SostaPuntatore::SostaPuntatore(QWidget *superficie, int durataMs, const QColor &colore)
     : QObject(superficie), m_superficie(superficie), m_durata(std::max(1, durataMs)),
-      m_anello(new AnelloSosta(colore, superficie->window())), m_battito(new QTimer(this))
+      m_anello(new AnelloSosta(colore, superficie->window())),
+      m_portata(new CartaPortata(superficie->window())), m_battito(new QTimer(this))
 {
     m_cronometro.start();
     m_battito->setInterval(kBattitoMs);
@@ -167,11 +169,12 @@ void SostaPuntatore::ridisegna()
     stato.anello = m_luogo.valido();
     stato.centro = m_posizione;
     stato.pieno = avanzamento();
-    if (m_carta) {
-        stato.carta = m_immagineCarta;
-        stato.angoloCarta = m_posizione - m_presa;
-    }
     m_anello->mostra(stato);
+    // Over the ring's layer, the card carried.
+    if (m_carta)
+        m_portata->mostra(m_immagineCarta, m_posizione - m_presa);
+    else
+        m_portata->nascondi();
 }
 
 bool SostaPuntatore::eventFilter(QObject *watched, QEvent *event)

@@ -24,6 +24,7 @@
 #include <functional>
 
 class AnelloSosta;
+class CartaPortata;
 class QTimer;
 class QWidget;
 
@@ -50,6 +51,7 @@ class SostaPuntatore : public QObject
     // The card being carried (null: none).
     QWidget *cartaPresa() const { return m_carta; }
     AnelloSosta *anello() const { return m_anello; }
+    CartaPortata *portata() const { return m_portata; }
 
     // The pointer stays within this many pixels of where it came to rest, to put a card back.
     static constexpr int kRaggioQuiete = 16;
@@ -84,6 +86,7 @@ class SostaPuntatore : public QObject
     QWidget *m_superficie;
     int m_durata;
     AnelloSosta *m_anello;
+    CartaPortata *m_portata;
     QTimer *m_battito;
     QElapsedTimer m_cronometro;
     std::function<qint64()> m_orologio;

@@ -2,6 +2,7 @@
 // and the pointer moved over the window as the window system moves it.
 
 #include "input/anellososta.h"
+#include "input/cartaportata.h"
 #include "input/sostapuntatore.h"
 #include "platform/etichetta.h"
 
@@ -193,13 +194,13 @@ void tst_SostaPuntatore::cartaPortataSulBersaglio()
     s.su(s.carta, QPoint(-30, 0));
     s.aspetta(kDurata);
     QCOMPARE(s.sosta->cartaPresa(), s.carta);
-    const AnelloSosta *a = s.sosta->anello();
-    QVERIFY(!a->stato().carta.isNull());
-    QCOMPARE(a->stato().angoloCarta, s.carta->mapTo(s.finestra.get(), QPoint()));
+    const CartaPortata *a = s.sosta->portata();
+    QVERIFY(a->isVisible());
+    QCOMPARE(a->carta().size(), s.carta->size());
+    QCOMPARE(a->angolo(), s.carta->mapTo(s.finestra.get(), QPoint()));
     s.su(s.bersagli[1], QPoint(-40, 0));
-    QCOMPARE(a->stato().angoloCarta,
-             s.bersagli[1]->mapTo(s.finestra.get(), s.bersagli[1]->rect().center()) -
-                 QPoint(40, 0) - (s.carta->rect().center() - QPoint(30, 0)));
+    QCOMPARE(a->angolo(), s.bersagli[1]->mapTo(s.finestra.get(), s.bersagli[1]->rect().center()) -
+                              QPoint(40, 0) - (s.carta->rect().center() - QPoint(30, 0)));
     QCOMPARE(s.sosta->sceltaInCorso(), s.bersagli[1]);
     s.aspetta(kDurata - 1);
     QCOMPARE(deposta.count(), 0);
