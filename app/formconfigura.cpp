@@ -8,6 +8,7 @@
 #include "salvataggio.h"
 #include "sceltasensori.h"
 #include "sceltasosta.h"
+#include "sceltatocco.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -93,6 +94,7 @@ FormConfigura::FormConfigura(StatoApplicazione &stato) : m_stato(stato)
     creaAccesso(superficie);
     m_sensori = new SceltaSensori(m_stato, superficie);
     m_sosta = new SceltaSosta(m_stato, superficie);
+    m_tocco = new SceltaTocco(m_stato, superficie);
 
     QAction *esci = menuBar()->addAction(QStringLiteral("&Esci"));
     connect(esci, &QAction::triggered, this, &FormConfigura::salvaETornaAlMenu);
@@ -218,6 +220,7 @@ void FormConfigura::mostraAccesso()
     m_lettura->setChecked(acc.LetturaAdAltaVoce);
     m_sensori->mostra();
     m_sosta->mostra();
+    m_tocco->mostra();
 }
 
 void FormConfigura::showEvent(QShowEvent *e)

@@ -2,7 +2,8 @@
 // The teacher's screen for the input settings: input mode, automatic-scanning pace, highlight
 // colour and pointer, and below them the switch-access settings (acceptance time, pause after a
 // selection, first-step wait, read aloud), with the switches beside the modes and dwell
-// selection in mouse mode. Every change goes into the records at once; "Esci" writes the files.
+// selection and touch in mouse mode. Every change goes into the records at once; "Esci" writes
+// the files.
 
 #include <QMainWindow>
 #include <array>
@@ -14,6 +15,7 @@ class QRadioButton;
 class QScrollBar;
 class SceltaSensori;
 class SceltaSosta;
+class SceltaTocco;
 struct StatoApplicazione;
 
 class FormConfigura : public QMainWindow
@@ -53,6 +55,8 @@ class FormConfigura : public QMainWindow
     SceltaSensori *sensori() const { return m_sensori; }
     // "Selezione con sosta del puntatore" and its time.
     SceltaSosta *sosta() const { return m_sosta; }
+    // "Schermo tattile o lavagna interattiva".
+    SceltaTocco *tocco() const { return m_tocco; }
 
   Q_SIGNALS:
     void richiestoMenu();
@@ -84,6 +88,7 @@ class FormConfigura : public QMainWindow
     QLabel *m_notaLettura = nullptr;
     SceltaSensori *m_sensori = nullptr;
     SceltaSosta *m_sosta = nullptr;
+    SceltaTocco *m_tocco = nullptr;
 };
 
 // Shows the standard colour dialog: solid colours, starting on black, with 16 custom colours

@@ -18,6 +18,7 @@ const char *const kAvanza = "TastoAvanza";
 const char *const kScegli = "TastoScegli";
 const char *const kSosta = "SelezioneConSosta";
 const char *const kTempoSosta = "TempoSosta";
+const char *const kTattile = "SchermoTattile";
 
 // The switches as they are written, each with its default.
 struct VoceSensore {
@@ -62,7 +63,7 @@ bool ImpostazioniAccesso::operator==(const ImpostazioniAccesso &o) const
            PausaDopoScelta == o.PausaDopoScelta && AttesaPrimaScelta == o.AttesaPrimaScelta &&
            Sensori.automatico == o.Sensori.automatico && Sensori.avanza == o.Sensori.avanza &&
            Sensori.scegli == o.Sensori.scegli && SelezioneConSosta == o.SelezioneConSosta &&
-           TempoSosta == o.TempoSosta;
+           TempoSosta == o.TempoSosta && SchermoTattile == o.SchermoTattile;
 }
 
 QByteArray testoImpostazioniAccesso(const ImpostazioniAccesso &acc)
@@ -83,6 +84,8 @@ QByteArray testoImpostazioniAccesso(const ImpostazioniAccesso &acc)
         testo += QLatin1String(kSosta) + u'=' + testoVero(acc.SelezioneConSosta) + fine;
     if (acc.TempoSosta != iniziali.TempoSosta)
         testo += QLatin1String(kTempoSosta) + u'=' + QString::number(acc.TempoSosta) + fine;
+    if (acc.SchermoTattile != iniziali.SchermoTattile)
+        testo += QLatin1String(kTattile) + u'=' + testoVero(acc.SchermoTattile) + fine;
     return Testo::codifica(testo).byte;
 }
 
@@ -98,6 +101,8 @@ ImpostazioniAccesso leggiImpostazioniAccesso(const QByteArray &byte)
         const QString valore = riga.mid(uguale + 1).trimmed();
         if (chiave(nome, kLettura)) {
             leggiVero(valore, acc.LetturaAdAltaVoce);
+        } else if (chiave(nome, kTattile)) {
+            leggiVero(valore, acc.SchermoTattile);
         } else if (chiave(nome, kSosta)) {
             leggiVero(valore, acc.SelezioneConSosta);
         } else if (chiave(nome, kTempoSosta)) {

@@ -25,6 +25,9 @@ struct ImpostazioniAccesso {
     // Mouse mode: resting the pointer on a choice for TempoSosta tenths of a second selects it.
     bool SelezioneConSosta = false;
     qint16 TempoSosta = 15;
+    // Mouse mode on a touch screen or an interactive whiteboard: a finger carries a card as the
+    // mouse drags it, one finger at a time.
+    bool SchermoTattile = false;
 
     static constexpr qint16 kMassimoAccettazione = 30;
     static constexpr qint16 kMassimoPausa = 50;

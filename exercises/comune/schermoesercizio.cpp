@@ -1,6 +1,7 @@
 #include "schermoesercizio.h"
 
 #include "core/statoapplicazione.h"
+#include "exercises/comune/cartatrascinabile.h"
 #include "exercises/comune/sostaschermo.h"
 #include "exercises/comune/turnobase.h"
 #include "input/evidenziatore.h"
@@ -108,6 +109,8 @@ void SchermoEsercizio::apri(TurnoBase *turno)
     m_resizer = new EssResizer(m_superficie, m_config.progetto);
     m_resizer->registraProgetto();
     connect(m_resizer, &EssResizer::ridimensionato, this, &SchermoEsercizio::disegna);
+    if (!m_config.scansione && m_contesto.stato.accesso.SchermoTattile)
+        CartaTrascinabile::abilitaTocco(m_superficie);
     if (!m_config.scansione)
         m_sosta = installaSosta(m_superficie, m_contesto.stato.accesso,
                                 Colori::daPacked(m_contesto.stato.impostazioni.ColoreScansione));

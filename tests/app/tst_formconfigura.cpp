@@ -5,6 +5,7 @@
 #include "app/pulsantesensore.h"
 #include "app/sceltasensori.h"
 #include "app/sceltasosta.h"
+#include "app/sceltatocco.h"
 #include "core/statoapplicazione.h"
 #include "helpers/colorievidenziazione.h"
 #include "helpers/dialoghi.h"
@@ -60,6 +61,7 @@ class tst_FormConfigura : public QObject
     void sostaVisibile_data();
     void sostaVisibile();
     void sostaCambiataESalvata();
+    void toccoCambiatoESalvato();
 
   private:
     FormConfigura *apri();
@@ -613,6 +615,26 @@ void tst_FormConfigura::sostaCambiataESalvata()
     FormConfigura *d = apri();
     QCOMPARE(d->sosta()->barraTempo()->value(), 5);
     QVERIFY(!d->sosta()->barraTempo()->isEnabled());
+}
+
+void tst_FormConfigura::toccoCambiatoESalvato()
+{
+    // Offered in mouse mode only, off as a new user has it; ticked, it reaches the file.
+    m_stato->impostazioni.ModalitaInput = ModoScansioneAutomatica;
+    FormConfigura *c = apri();
+    QCheckBox *casella = c->tocco()->casellaTocco();
+    QVERIFY(!casella->isVisible());
+    c->opzioneModalita(ModoMouse)->click();
+    QVERIFY(casella->isVisible());
+    QVERIFY(!casella->isChecked());
+    QCOMPARE(nomeLetto(casella), QStringLiteral("Schermo tattile o lavagna interattiva"));
+    QVERIFY(casella->y() > c->sosta()->barraTempo()->geometry().bottom());
+    casella->click();
+    QVERIFY(m_stato->accesso.SchermoTattile);
+    c->salvaETornaAlMenu();
+    QFile f(m_stato->percorsoAccesso());
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QVERIFY(f.readAll().endsWith("AttesaPrimaScelta=1\r\nSchermoTattile=True\r\n"));
 }
 
 QTEST_MAIN(tst_FormConfigura)

@@ -52,6 +52,7 @@ class tst_ImpostazioniAccesso : public QObject
     void sensoriAndataERitorno();
     void sostaScrittaELetta_data();
     void sostaScrittaELetta();
+    void schermoTattile();
 };
 
 void tst_ImpostazioniAccesso::predefinitiSpenti()
@@ -297,6 +298,25 @@ void tst_ImpostazioniAccesso::sostaScrittaELetta()
     QCOMPARE(scritto.contains("SelezioneConSosta"), acc.SelezioneConSosta);
     QCOMPARE(scritto.contains("TempoSosta"), acc.TempoSosta != 15);
     QVERIFY(leggiImpostazioniAccesso(scritto) == acc);
+}
+
+void tst_ImpostazioniAccesso::schermoTattile()
+{
+    ImpostazioniAccesso acc;
+    QVERIFY(!acc.SchermoTattile);
+    acc.SchermoTattile = true;
+    QCOMPARE(testoImpostazioniAccesso(acc), kPredefiniti + "SchermoTattile=True\r\n");
+    QVERIFY(leggiImpostazioniAccesso(testoImpostazioniAccesso(acc)) == acc);
+    QVERIFY(leggiImpostazioniAccesso(" schermotattile = 1\n").SchermoTattile);
+    QVERIFY(!leggiImpostazioniAccesso("SchermoTattile=forse\n").SchermoTattile);
+    // All the settings after the first four, in their fixed order.
+    acc.Sensori.automatico = *Sensore::diTasto(Qt::Key_F5);
+    acc.SelezioneConSosta = true;
+    acc.TempoSosta = 10;
+    QCOMPARE(testoImpostazioniAccesso(acc), kPredefiniti + "TastoSensore=Key_F5\r\n"
+                                                           "SelezioneConSosta=True\r\n"
+                                                           "TempoSosta=10\r\n"
+                                                           "SchermoTattile=True\r\n");
 }
 
 QTEST_GUILESS_MAIN(tst_ImpostazioniAccesso)
