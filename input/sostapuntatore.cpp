@@ -165,16 +165,16 @@ void SostaPuntatore::clicca(QWidget *scelta)
 
 void SostaPuntatore::ridisegna()
 {
+    // The card carried first, the ring over it: the ring stays clear on the card's picture.
+    if (m_carta)
+        m_portata->mostra(m_immagineCarta, m_posizione - m_presa);
+    else
+        m_portata->nascondi();
     StatoAnello stato;
     stato.anello = m_luogo.valido();
     stato.centro = m_posizione;
     stato.pieno = avanzamento();
     m_anello->mostra(stato);
-    // Over the ring's layer, the card carried.
-    if (m_carta)
-        m_portata->mostra(m_immagineCarta, m_posizione - m_presa);
-    else
-        m_portata->nascondi();
 }
 
 bool SostaPuntatore::eventFilter(QObject *watched, QEvent *event)

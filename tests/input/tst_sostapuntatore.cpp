@@ -202,6 +202,9 @@ void tst_SostaPuntatore::cartaPortataSulBersaglio()
     QCOMPARE(a->angolo(), s.bersagli[1]->mapTo(s.finestra.get(), s.bersagli[1]->rect().center()) -
                               QPoint(40, 0) - (s.carta->rect().center() - QPoint(30, 0)));
     QCOMPARE(s.sosta->sceltaInCorso(), s.bersagli[1]);
+    // The ring stands over the card carried, not faded under its picture.
+    const QObjectList sopra = s.finestra->children();
+    QVERIFY(sopra.indexOf(s.sosta->anello()) > sopra.indexOf(s.sosta->portata()));
     s.aspetta(kDurata - 1);
     QCOMPARE(deposta.count(), 0);
     s.aspetta(1);
