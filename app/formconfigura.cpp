@@ -6,6 +6,9 @@
 #include "platform/essresizer.h"
 #include "platform/schermo.h"
 #include "salvataggio.h"
+#include "sceltasensori.h"
+#include "sceltasosta.h"
+#include "sceltatocco.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -113,6 +116,9 @@ void FormConfigura::costruisci(const QString &alunno, void (FormConfigura::*usci
     m_ricevente->hide();
 
     creaAccesso(superficie);
+    m_sensori = new SceltaSensori(m_stato, superficie);
+    m_sosta = new SceltaSosta(m_stato, superficie);
+    m_tocco = new SceltaTocco(m_stato, superficie);
 
     QAction *esci = menuBar()->addAction(QStringLiteral("&Esci"));
     connect(esci, &QAction::triggered, this, uscita);
@@ -236,6 +242,9 @@ void FormConfigura::mostraAccesso()
         r.testo->setText(r.testoDi(qint16(r.barra->value())));
     }
     m_lettura->setChecked(acc.LetturaAdAltaVoce);
+    m_sensori->mostra();
+    m_sosta->mostra();
+    m_tocco->mostra();
 }
 
 void FormConfigura::showEvent(QShowEvent *e)

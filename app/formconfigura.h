@@ -1,10 +1,11 @@
 #pragma once
 // The teacher's screen for the input settings: input mode, automatic-scanning pace, highlight
 // colour and pointer, and below them the switch-access settings (acceptance time, pause after a
-// selection, first-step wait, read aloud). Every change goes into the records at once; "Esci"
-// writes the files. While a pupil works the settings in use are theirs, and "Esci" writes them
-// into the store. Opened from the pupils' screen for one pupil, it changes that pupil's own
-// settings, which "Esci" writes into the store, and leads back to the pupils.
+// selection, first-step wait, read aloud), with the switches beside the modes and dwell
+// selection and touch in mouse mode. Every change goes into the records at once; "Esci" writes
+// the files. While a pupil works the settings in use are theirs, and "Esci" writes them into the
+// store. Opened from the pupils' screen for one pupil, it changes that pupil's own settings,
+// which "Esci" writes into the store, and leads back to the pupils.
 
 #include "archivio/alunno.h"
 
@@ -17,6 +18,9 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 class QScrollBar;
+class SceltaSensori;
+class SceltaSosta;
+class SceltaTocco;
 struct StatoApplicazione;
 
 class FormConfigura : public QMainWindow
@@ -59,6 +63,12 @@ class FormConfigura : public QMainWindow
     QLabel *notaLettura() const { return m_notaLettura; }
     // Whose settings these are, for a pupil (null for the guest's).
     QLabel *didascaliaAlunno() const { return m_perAlunno; }
+    // "Tasto del sensore", "avanza" and "scegli".
+    SceltaSensori *sensori() const { return m_sensori; }
+    // "Selezione con sosta del puntatore" and its time.
+    SceltaSosta *sosta() const { return m_sosta; }
+    // "Schermo tattile o lavagna interattiva".
+    SceltaTocco *tocco() const { return m_tocco; }
 
   Q_SIGNALS:
     void richiestoMenu();
@@ -95,6 +105,9 @@ class FormConfigura : public QMainWindow
     QCheckBox *m_lettura = nullptr;
     QLabel *m_notaLettura = nullptr;
     QLabel *m_perAlunno = nullptr;
+    SceltaSensori *m_sensori = nullptr;
+    SceltaSosta *m_sosta = nullptr;
+    SceltaTocco *m_tocco = nullptr;
 };
 
 // Shows the standard colour dialog: solid colours, starting on black, with 16 custom colours

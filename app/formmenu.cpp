@@ -4,6 +4,7 @@
 #include "exercises/registro.h"
 #include "input/etichettaaccesa.h"
 #include "input/scansione.h"
+#include "input/sostapuntatore.h"
 #include "platform/colori.h"
 #include "platform/essresizer.h"
 #include "platform/etichetta.h"
@@ -79,6 +80,7 @@ FormMenu::FormMenu(StatoApplicazione &stato, Lettore *lettore)
     v.spazioSelezionaFrecce = true;
     m_scansione = new Scansione(m_superficie, imp.modalita(), imp.velocita(), v);
     m_scansione->impostaFiltro(m_stato.filtroScansione());
+    m_scansione->impostaSensori(m_stato.accesso.sensori());
     connect(m_scansione, &Scansione::successivo, this, &FormMenu::successivo);
     connect(m_scansione, &Scansione::precedente, this, &FormMenu::precedente);
     connect(m_scansione, &Scansione::seleziona, this, [this] { AvviaEsercizi(m_indiceScansione); });
@@ -90,6 +92,9 @@ FormMenu::FormMenu(StatoApplicazione &stato, Lettore *lettore)
     // Loading: resizer, pointers, the highlight on entry 0 in the keyboard modes, the timer.
     m_resizer = new EssResizer(m_superficie, kProgetto);
     m_resizer->registraProgetto();
+    if (imp.modalita() == ModoMouse && m_stato.accesso.sostaMs() > 0)
+        m_sosta = new SostaPuntatore(m_superficie, m_stato.accesso.sostaMs(),
+                                     Colori::daPacked(imp.ColoreScansione));
     impostaPuntatori();
     m_indiceScansione = 0;
     m_casellaSuoni->setChecked(imp.SuoniAttivi);

@@ -12,6 +12,7 @@ class Etichetta;
 class QCheckBox;
 class QLabel;
 class Scansione;
+class SostaPuntatore;
 struct StatoApplicazione;
 
 class FormMenu : public QMainWindow
@@ -38,6 +39,8 @@ class FormMenu : public QMainWindow
     Scansione *scansione() const { return m_scansione; }
     // Whose turn it is, once someone was chosen on "Chi lavora oggi?" (null before).
     QLabel *didascaliaChiLavora() const { return m_chiLavora; }
+    // Dwell selection in mouse mode, where the settings turn it on; null otherwise.
+    SostaPuntatore *sosta() const { return m_sosta; }
 
     // The pointer moving over an entry (0..8), the check box (kVoci) or the bare screen (-1).
     void puntatoreSu(int bersaglio);
@@ -70,6 +73,7 @@ class FormMenu : public QMainWindow
     QCheckBox *m_casellaSuoni = nullptr;
     QLabel *m_chiLavora = nullptr;
     Scansione *m_scansione = nullptr;
+    SostaPuntatore *m_sosta = nullptr;
     EssResizer *m_resizer = nullptr;
     qint16 m_indiceScansione = 0;
     int m_evidenziata = -1;

@@ -13,10 +13,38 @@ const char *const kLettura = "LetturaAdAltaVoce";
 const char *const kAccettazione = "TempoAccettazione";
 const char *const kPausa = "PausaDopoScelta";
 const char *const kAttesa = "AttesaPrimaScelta";
+const char *const kSensore = "TastoSensore";
+const char *const kAvanza = "TastoAvanza";
+const char *const kScegli = "TastoScegli";
+const char *const kSosta = "SelezioneConSosta";
+const char *const kTempoSosta = "TempoSosta";
+const char *const kTattile = "SchermoTattile";
+
+// The switches as they are written, each with its default.
+struct VoceSensore {
+    const char *chiave;
+    Sensore SensoriScansione::*campo;
+};
+const VoceSensore kSensori[] = {{kSensore, &SensoriScansione::automatico},
+                                {kAvanza, &SensoriScansione::avanza},
+                                {kScegli, &SensoriScansione::scegli}};
 
 bool chiave(const QString &letta, const char *nome)
 {
     return letta.compare(QLatin1String(nome), Qt::CaseInsensitive) == 0;
+}
+
+QString testoVero(bool v) { return v ? QStringLiteral("True") : QStringLiteral("False"); }
+
+// "True" or "False" in any case, or 1 and 0; anything else leaves `campo` as it is.
+void leggiVero(const QString &valore, bool &campo)
+{
+    if (valore.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0 ||
+        valore == QLatin1String("1"))
+        campo = true;
+    else if (valore.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0 ||
+             valore == QLatin1String("0"))
+        campo = false;
 }
 
 void leggiIntero(const QString &valore, qint16 &campo, int minimo, int massimo)
@@ -32,18 +60,32 @@ void leggiIntero(const QString &valore, qint16 &campo, int minimo, int massimo)
 bool ImpostazioniAccesso::operator==(const ImpostazioniAccesso &o) const
 {
     return LetturaAdAltaVoce == o.LetturaAdAltaVoce && TempoAccettazione == o.TempoAccettazione &&
-           PausaDopoScelta == o.PausaDopoScelta && AttesaPrimaScelta == o.AttesaPrimaScelta;
+           PausaDopoScelta == o.PausaDopoScelta && AttesaPrimaScelta == o.AttesaPrimaScelta &&
+           Sensori.automatico == o.Sensori.automatico && Sensori.avanza == o.Sensori.avanza &&
+           Sensori.scegli == o.Sensori.scegli && SelezioneConSosta == o.SelezioneConSosta &&
+           TempoSosta == o.TempoSosta && SchermoTattile == o.SchermoTattile;
 }
 
 QByteArray testoImpostazioniAccesso(const ImpostazioniAccesso &acc)
 {
     const QString fine = QLatin1String(Testo::fineRiga());
-    const QString testo =
-        QLatin1String(kLettura) + u'=' +
-        (acc.LetturaAdAltaVoce ? QStringLiteral("True") : QStringLiteral("False")) + fine +
-        QLatin1String(kAccettazione) + u'=' + QString::number(acc.TempoAccettazione) + fine +
-        QLatin1String(kPausa) + u'=' + QString::number(acc.PausaDopoScelta) + fine +
-        QLatin1String(kAttesa) + u'=' + QString::number(acc.AttesaPrimaScelta) + fine;
+    QString testo = QLatin1String(kLettura) + u'=' +
+                    (acc.LetturaAdAltaVoce ? QStringLiteral("True") : QStringLiteral("False")) +
+                    fine + QLatin1String(kAccettazione) + u'=' +
+                    QString::number(acc.TempoAccettazione) + fine + QLatin1String(kPausa) + u'=' +
+                    QString::number(acc.PausaDopoScelta) + fine + QLatin1String(kAttesa) + u'=' +
+                    QString::number(acc.AttesaPrimaScelta) + fine;
+    const SensoriScansione predefiniti;
+    for (const VoceSensore &v : kSensori)
+        if (acc.Sensori.*v.campo != predefiniti.*v.campo)
+            testo += QLatin1String(v.chiave) + u'=' + (acc.Sensori.*v.campo).nome() + fine;
+    const ImpostazioniAccesso iniziali;
+    if (acc.SelezioneConSosta != iniziali.SelezioneConSosta)
+        testo += QLatin1String(kSosta) + u'=' + testoVero(acc.SelezioneConSosta) + fine;
+    if (acc.TempoSosta != iniziali.TempoSosta)
+        testo += QLatin1String(kTempoSosta) + u'=' + QString::number(acc.TempoSosta) + fine;
+    if (acc.SchermoTattile != iniziali.SchermoTattile)
+        testo += QLatin1String(kTattile) + u'=' + testoVero(acc.SchermoTattile) + fine;
     return Testo::codifica(testo).byte;
 }
 
@@ -58,12 +100,14 @@ ImpostazioniAccesso leggiImpostazioniAccesso(const QByteArray &byte)
         const QString nome = riga.left(uguale).trimmed();
         const QString valore = riga.mid(uguale + 1).trimmed();
         if (chiave(nome, kLettura)) {
-            if (valore.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0 ||
-                valore == QLatin1String("1"))
-                acc.LetturaAdAltaVoce = true;
-            else if (valore.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0 ||
-                     valore == QLatin1String("0"))
-                acc.LetturaAdAltaVoce = false;
+            leggiVero(valore, acc.LetturaAdAltaVoce);
+        } else if (chiave(nome, kTattile)) {
+            leggiVero(valore, acc.SchermoTattile);
+        } else if (chiave(nome, kSosta)) {
+            leggiVero(valore, acc.SelezioneConSosta);
+        } else if (chiave(nome, kTempoSosta)) {
+            leggiIntero(valore, acc.TempoSosta, ImpostazioniAccesso::kMinimaSosta,
+                        ImpostazioniAccesso::kMassimaSosta);
         } else if (chiave(nome, kAccettazione)) {
             leggiIntero(valore, acc.TempoAccettazione, 0,
                         ImpostazioniAccesso::kMassimoAccettazione);
@@ -71,7 +115,18 @@ ImpostazioniAccesso leggiImpostazioniAccesso(const QByteArray &byte)
             leggiIntero(valore, acc.PausaDopoScelta, 0, ImpostazioniAccesso::kMassimoPausa);
         } else if (chiave(nome, kAttesa)) {
             leggiIntero(valore, acc.AttesaPrimaScelta, 1, ImpostazioniAccesso::kMassimaAttesa);
+        } else {
+            for (const VoceSensore &v : kSensori)
+                if (chiave(nome, v.chiave))
+                    if (const std::optional<Sensore> letto = Sensore::daNome(valore))
+                        acc.Sensori.*v.campo = *letto;
         }
+    }
+    // One switch cannot both move and select.
+    if (acc.Sensori.avanza == acc.Sensori.scegli) {
+        const SensoriScansione predefiniti;
+        acc.Sensori.avanza = predefiniti.avanza;
+        acc.Sensori.scegli = predefiniti.scegli;
     }
     return acc;
 }

@@ -1,7 +1,11 @@
 #pragma once
 // The switch-access settings and their file "vorbelaccesso.ini", kept beside "vorbel.ini" so
 // that file stays as other copies of the program read it. Windows-1252 text, CR LF, one
-// "key=value" per line. Every default leaves the scanning as it is without them.
+// "key=value" per line. Every default leaves the scanning as it is without them; the settings
+// added after the first four are written only when they differ from their default, so a file
+// with those at their defaults stays byte for byte as it was.
+
+#include "core/sensore.h"
 
 #include <QByteArray>
 #include <QString>
@@ -15,15 +19,29 @@ struct ImpostazioniAccesso {
     qint16 PausaDopoScelta = 0;
     // How many steps the automatic highlight stays on the first choice of a new turn; 1: one.
     qint16 AttesaPrimaScelta = 1;
+    // The switches: automatic scanning's "Tasto del sensore", manual scanning's "avanza" and
+    // "scegli". Never Esc; "avanza" and "scegli" never the same.
+    SensoriScansione Sensori;
+    // Mouse mode: resting the pointer on a choice for TempoSosta tenths of a second selects it.
+    bool SelezioneConSosta = false;
+    qint16 TempoSosta = 15;
+    // Mouse mode on a touch screen or an interactive whiteboard: a finger carries a card as the
+    // mouse drags it, one finger at a time.
+    bool SchermoTattile = false;
 
     static constexpr qint16 kMassimoAccettazione = 30;
     static constexpr qint16 kMassimoPausa = 50;
     static constexpr qint16 kMassimaAttesa = 5;
+    static constexpr qint16 kMinimaSosta = 5;
+    static constexpr qint16 kMassimaSosta = 50;
 
     // The values as the scanning takes them.
     int accettazioneMs() const { return TempoAccettazione * 100; }
     int pausaMs() const { return PausaDopoScelta * 100; }
     int primoPasso() const { return AttesaPrimaScelta; }
+    const SensoriScansione &sensori() const { return Sensori; }
+    // The dwell time of the mouse screens; 0: no dwell selection.
+    int sostaMs() const { return SelezioneConSosta ? TempoSosta * 100 : 0; }
 
     bool operator==(const ImpostazioniAccesso &o) const;
     bool operator!=(const ImpostazioniAccesso &o) const { return !(*this == o); }
@@ -34,7 +52,8 @@ constexpr const char *kFileAccesso = "vorbelaccesso.ini";
 QByteArray testoImpostazioniAccesso(const ImpostazioniAccesso &acc);
 // Lenient: keys in any case and order, blanks around keys and values, unknown lines and
 // unreadable values skipped (that setting keeps its default), values beyond their range held at
-// the nearer end. Never fails.
+// the nearer end; "avanza" and "scegli" read as one switch both go back to their defaults.
+// Never fails.
 ImpostazioniAccesso leggiImpostazioniAccesso(const QByteArray &byte);
 
 // The defaults when the file is missing or cannot be read; silently.

@@ -12,7 +12,6 @@ bool vicini(quint64 a, quint64 b) { return (a > b ? a - b : b - a) <= quint64(Ke
 KeySink::KeySink(const QString &nome, QWidget *parent) : QWidget(parent), m_attesa(new QTimer(this))
 {
     setObjectName(nome);
-    setAccessibleName(nome);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_InputMethodEnabled, false);
     resize(1, 1);
@@ -37,10 +36,19 @@ bool KeySink::event(QEvent *e)
 void KeySink::keyPressEvent(QKeyEvent *e)
 {
     e->accept();
-    if (e->isAutoRepeat())
-        return;
-    const int tasto = e->key();
-    const quint64 ora = e->timestamp();
+    if (!e->isAutoRepeat())
+        pressione(e->key(), e->timestamp(), !e->text().isEmpty());
+}
+
+void KeySink::keyReleaseEvent(QKeyEvent *e)
+{
+    e->accept();
+    if (!e->isAutoRepeat())
+        rilascio(e->key(), e->timestamp());
+}
+
+void KeySink::pressione(int tasto, quint64 ora, bool carattere)
+{
     if (m_inAttesa && m_rilascio == tasto && vicini(ora, m_oraRilascio)) {
         // A repeat pair: the key never went up.
         m_inAttesa = false;
@@ -52,19 +60,14 @@ void KeySink::keyPressEvent(QKeyEvent *e)
     const bool giaGiu = m_giu.contains(tasto);
     m_giu.insert(tasto, ora);
     if (!giaGiu)
-        Q_EMIT premuto(tasto, !e->text().isEmpty());
+        Q_EMIT premuto(tasto, carattere);
 }
 
-void KeySink::keyReleaseEvent(QKeyEvent *e)
+void KeySink::rilascio(int tasto, quint64 ora)
 {
-    e->accept();
-    if (e->isAutoRepeat())
-        return;
     consegnaRilascio();
-    const int tasto = e->key();
-    const quint64 ora = e->timestamp();
-    const auto pressione = m_giu.constFind(tasto);
-    if (ora == 0 || (pressione != m_giu.cend() && vicini(ora, *pressione))) {
+    const auto giu = m_giu.constFind(tasto);
+    if (ora == 0 || (giu != m_giu.cend() && vicini(ora, *giu))) {
         m_giu.remove(tasto);
         Q_EMIT rilasciato(tasto);
         return;

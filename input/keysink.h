@@ -12,6 +12,9 @@
 // A release that cannot be half of a pair is delivered at once: one that carries no time (sent by
 // the program or a test, not by the window system), and one within kCoppiaMs of its own press (a
 // key repeats no faster than that; a keystroke that assistive software types comes so).
+// A sink has no accessible name: it takes the focus whenever a screen opens or a dialog closes, and
+// a screen reader would say its name before the highlighted choice, which is what the pupil
+// needs to hear (EvidenziataAnnunciata reports it after the sink). The objectName is for tests.
 // Every key that reaches a sink is the pupil's: the sink claims it before any shortcut, menu-bar
 // mnemonic (Alt+letter) or the menu bar's walk on a bare Alt can take it. The teacher reaches
 // the menu bar with the mouse.
@@ -25,6 +28,7 @@ class KeySink : public QWidget
 {
     Q_OBJECT
   public:
+    // `nome`: the objectName.
     explicit KeySink(const QString &nome, QWidget *parent);
 
     // A held key repeats every 30 ms or more slowly (40 ms by X's default); a switch's contacts
@@ -33,6 +37,12 @@ class KeySink : public QWidget
     // Many times what the toolkit takes to read a press that the server sent with its release,
     // also on a loaded machine, and short enough that the pupil does not feel the selection wait.
     static constexpr int kAttesaRilascioMs = 60;
+
+    // A key going down and up as the window system sends it, at `ora` on its clock (0: no
+    // time); the key events come here, and so does a switch that is a mouse button
+    // (SensoreMouse), with its own code, so that the same rules hold for it.
+    void pressione(int tasto, quint64 ora, bool carattere);
+    void rilascio(int tasto, quint64 ora);
 
   Q_SIGNALS:
     // `carattere`: the key produces a character (Space, Enter, letters, digits).

@@ -1,6 +1,7 @@
 #include "scansione.h"
 
 #include "keysink.h"
+#include "sensoremouse.h"
 
 #include <QDeadlineTimer>
 #include <QEvent>
@@ -102,6 +103,27 @@ int Scansione::prossimoIntervallo() const
     if (m_modalita == ModoScansioneAutomatica && m_primoPasso)
         return intervallo() * std::max(1, m_filtro.primoPasso);
     return intervallo();
+}
+
+void Scansione::impostaSensori(const SensoriScansione &sensori)
+{
+    m_sensori = sensori;
+    delete m_sensoreMouse;
+    m_sensoreMouse = nullptr;
+    Qt::MouseButtons pulsanti;
+    if (m_modalita == ModoScansioneAutomatica) {
+        pulsanti |= m_sensori.automatico.pulsante();
+    } else if (m_modalita == ModoScansioneManuale) {
+        pulsanti |= m_sensori.avanza.pulsante();
+        pulsanti |= m_sensori.scegli.pulsante();
+    }
+    if (pulsanti)
+        m_sensoreMouse = new SensoreMouse(m_schermo, ricevitoreAttivo(), pulsanti, this);
+}
+
+bool Scansione::sensoreAutomatico(int tasto) const
+{
+    return Sensore::ricevuto(tasto) == m_sensori.automatico;
 }
 
 void Scansione::turnoIniziato()
@@ -207,9 +229,10 @@ void Scansione::premutoManuale(int tasto)
 {
     if (m_modalita != ModoScansioneManuale)
         return;
-    if (tasto == Qt::Key_Space)
+    const Sensore premuto = Sensore::ricevuto(tasto);
+    if (premuto == m_sensori.avanza)
         successivoOra();
-    else if (tasto == Qt::Key_Return || tasto == Qt::Key_Enter)
+    else if (premuto == m_sensori.scegli)
         selezionaOra();
 }
 
@@ -261,7 +284,7 @@ void Scansione::premutoAutomatica(int tasto, bool carattere)
             return;
         m_pressioni.insert(tasto, m_orologio.elapsed());
     }
-    if (!carattere && m_varianti.fermaSoloSuCarattere)
+    if (!carattere && m_varianti.fermaSoloSuCarattere && !sensoreAutomatico(tasto))
         return;
     // A key holds the step if it stops it, or if other held keys already do: the step goes on
     // when the last of them is released. A key going down on a step stopped from outside
@@ -290,7 +313,7 @@ void Scansione::rilasciatoAutomatica(int tasto)
         }
     }
     const bool teneva = m_tastiTenuti.remove(tasto);
-    if (tasto == Qt::Key_Space) {
+    if (sensoreAutomatico(tasto)) {
         // The switch always sets the step going again, counted from its release; a selection
         // leaves the first choice of the turn behind.
         m_tastiTenuti.clear();

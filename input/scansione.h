@@ -3,10 +3,15 @@
 // its next, previous and select actions to the signals; this class owns the key sinks and the
 // step timer (Timer1), keeps the focus on the sink of the mode and makes the automatic step.
 //
+// The switches are Space in automatic scanning, Space and Enter (Next and Select) in manual
+// scanning, unless the screen is given others (impostaSensori()): any key but Esc, or a mouse
+// button pressed anywhere on the screen (SensoreMouse), which then acts as that key would.
+//
 // Automatic scanning: a key going down on the sink stops the step (any key, or only one that
-// produces a character, as the variant says) so that the highlight stands still while it is
-// held. On release the step timer starts again, counting its step from the release, only
-//  - for Space, the switch: it selects, and it always sets the step going, also after the
+// produces a character, as the variant says; the switch always) so that the highlight stands
+// still while it is held. On release the step timer starts again, counting its step from the
+// release, only
+//  - for the switch: it selects, and it always sets the step going, also after the
 //    timer was stopped from outside (ferma());
 //  - for a key whose press stopped the step, once no other such key is still held; otherwise
 //    the scanning would stay stopped.
@@ -30,6 +35,7 @@
 
 #include "core/filtroscansione.h"
 #include "core/modoinput.h"
+#include "core/sensore.h"
 
 #include <QElapsedTimer>
 #include <QHash>
@@ -37,6 +43,7 @@
 #include <QSet>
 
 class KeySink;
+class SensoreMouse;
 class QTimer;
 class QWidget;
 
@@ -74,6 +81,10 @@ class Scansione : public QObject
             m_filtro.ultimaScelta = &m_ultimaScelta;
     }
     const FiltroScansione &filtro() const { return m_filtro; }
+    // The switches of the two scanning modes; a mouse button among those of this mode is taken
+    // from the screen's window from now on.
+    void impostaSensori(const SensoriScansione &sensori);
+    const SensoriScansione &sensori() const { return m_sensori; }
     // A new turn has put the highlight on its first choice: with a first-step wait the next
     // automatic step comes that many steps later, counted from now.
     void turnoIniziato();
@@ -88,8 +99,8 @@ class Scansione : public QObject
 
     // The sink of the mode in use; null in mouse mode.
     KeySink *ricevitoreAttivo() const;
-    // The sinks of the three keyboard modes, named PictureScansioneManuale,
-    // PictureScansioneAutomatica and PictureFrecce as objects and for assistive technology.
+    // The sinks of the three keyboard modes (objectNames PictureScansioneManuale,
+    // PictureScansioneAutomatica, PictureFrecce, for tests; no accessible name, see KeySink).
     KeySink *ricevitoreManuale() const { return m_ricevitoreManuale; }
     KeySink *ricevitoreAutomatico() const { return m_ricevitoreAutomatico; }
     KeySink *ricevitoreFrecce() const { return m_ricevitoreFrecce; }
@@ -127,6 +138,8 @@ class Scansione : public QObject
     bool inPausa() const;
     bool tenutoAbbastanza(qint64 inizio) const;
     void accettato();
+    // Whether the key (or button) a sink reports is the automatic scanning's switch.
+    bool sensoreAutomatico(int tasto) const;
 
     QWidget *m_schermo;
     QTimer *m_timerPasso;
@@ -143,6 +156,8 @@ class Scansione : public QObject
     QSet<int> m_premutiFrecce;
 
     FiltroScansione m_filtro;
+    SensoriScansione m_sensori;
+    SensoreMouse *m_sensoreMouse = nullptr;
     QElapsedTimer m_orologio;
     // The keys down on the scanning sinks that the filter let through, with when they went down.
     QHash<int, qint64> m_pressioni;

@@ -1,6 +1,8 @@
 #include "schermoesercizio.h"
 
 #include "core/statoapplicazione.h"
+#include "exercises/comune/cartatrascinabile.h"
+#include "exercises/comune/sostaschermo.h"
 #include "exercises/comune/turnobase.h"
 #include "input/evidenziatore.h"
 #include "platform/colori.h"
@@ -36,6 +38,7 @@ SchermoEsercizio::SchermoEsercizio(ContestoEsercizio &contesto, ConfigSchermo co
         m_scansione =
             new Scansione(m_superficie, imp.modalita(), imp.velocita(), m_config.varianti);
         m_scansione->impostaFiltro(contesto.stato.filtroScansione());
+        m_scansione->impostaSensori(contesto.stato.accesso.sensori());
         cfg.scansione = m_scansione;
     }
     cfg.voceCambiaLista = didascaliaCambiaLista(m_config.schermoEspansioni);
@@ -105,6 +108,11 @@ void SchermoEsercizio::apri(TurnoBase *turno)
     m_resizer = new EssResizer(m_superficie, m_config.progetto);
     m_resizer->registraProgetto();
     connect(m_resizer, &EssResizer::ridimensionato, this, &SchermoEsercizio::disegna);
+    if (!m_config.scansione && m_contesto.stato.accesso.SchermoTattile)
+        CartaTrascinabile::abilitaTocco(m_superficie);
+    if (!m_config.scansione)
+        m_sosta = installaSosta(m_superficie, m_contesto.stato.accesso,
+                                Colori::daPacked(m_contesto.stato.impostazioni.ColoreScansione));
 
     // Loading: score to 0, the list, the title line; the mouse screen starts its first turn now,
     // the scanning screen when it is first shown.

@@ -22,6 +22,7 @@
 class Evidenziatore;
 class EssResizer;
 class QLabel;
+class SostaPuntatore;
 class TurnoBase;
 struct TurnoConcluso;
 struct ContestoEsercizio;
@@ -56,6 +57,8 @@ class SchermoEsercizio : public QMainWindow
     CorniceEsercizio *cornice() const { return m_cornice; }
     // Null on a mouse screen.
     Scansione *scansione() const { return m_scansione; }
+    // Dwell selection, on a mouse screen where the settings turn it on; null otherwise.
+    SostaPuntatore *sosta() const { return m_sosta; }
     EssResizer *resizer() const { return m_resizer; }
     TurnoBase *turnoBase() const { return m_turno; }
     // The notice shown in place of the exercise when the list has no usable sentence.
@@ -123,6 +126,7 @@ class SchermoEsercizio : public QMainWindow
     QWidget *m_superficie;
     CorniceEsercizio *m_cornice = nullptr;
     Scansione *m_scansione = nullptr;
+    SostaPuntatore *m_sosta = nullptr;
     EssResizer *m_resizer = nullptr;
     TurnoBase *m_turno = nullptr;
     QLabel *m_messaggio = nullptr;

@@ -7,6 +7,7 @@
 #include "helpers/nomeletto.h"
 #include "helpers/schermi.h"
 #include "helpers/suonifinti.h"
+#include "input/keysink.h"
 
 #include <QAbstractButton>
 #include <QGuiApplication>
@@ -92,6 +93,15 @@ void tst_Accessibilita::schermi()
         QVERIFY2(!nomeLetto(c).trimmed().isEmpty(),
                  qPrintable(QStringLiteral("%1 (%2) has no name")
                                 .arg(c->objectName(), c->metaObject()->className())));
+    }
+    // The key sinks take the focus unseen: a screen reader is told no name of theirs, only the
+    // highlighted choice reported after them. Tests still find them by their objectNames.
+    const auto ricevitori = w->findChildren<KeySink *>();
+    if (modo == ModoScansioneManuale)
+        QCOMPARE(ricevitori.size(), 3);
+    for (KeySink *s : ricevitori) {
+        QVERIFY(s->objectName().startsWith(u"Picture"));
+        QCOMPARE(nomeLetto(s), QString());
     }
     chiudiSchermi();
 }

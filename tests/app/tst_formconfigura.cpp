@@ -2,6 +2,10 @@
 #include "app/forminfo.h"
 #include "app/formmenu.h"
 #include "app/navigatore.h"
+#include "app/pulsantesensore.h"
+#include "app/sceltasensori.h"
+#include "app/sceltasosta.h"
+#include "app/sceltatocco.h"
 #include "core/statoapplicazione.h"
 #include "helpers/colorievidenziazione.h"
 #include "helpers/dialoghi.h"
@@ -18,8 +22,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 class tst_FormConfigura : public QObject
 {
@@ -46,6 +52,16 @@ class tst_FormConfigura : public QObject
     void accessoCambiatoESalvato();
     void about();
     void documentoMancante();
+    void sensoriVisibili_data();
+    void sensoriVisibili();
+    void sensoreRegistrato_data();
+    void sensoreRegistrato();
+    void registrazioneAnnullata();
+    void avanzaEScegliDistinti();
+    void sostaVisibile_data();
+    void sostaVisibile();
+    void sostaCambiataESalvata();
+    void toccoCambiatoESalvato();
 
   private:
     FormConfigura *apri();
@@ -398,6 +414,227 @@ void tst_FormConfigura::documentoMancante()
     m_nav->apriDocumentazione(menu);
     QCOMPARE(m_nav->schermoCorrente(), menu);
     QVERIFY(menu->isVisible());
+}
+
+void tst_FormConfigura::sensoriVisibili_data()
+{
+    QTest::addColumn<int>("modo");
+    QTest::addColumn<bool>("automatico");
+    QTest::addColumn<bool>("manuale");
+    QTest::addRow("mouse") << int(ModoMouse) << false << false;
+    QTest::addRow("frecce") << int(ModoFrecce) << false << false;
+    QTest::addRow("manuale") << int(ModoScansioneManuale) << false << true;
+    QTest::addRow("automatica") << int(ModoScansioneAutomatica) << true << false;
+}
+
+void tst_FormConfigura::sensoriVisibili()
+{
+    // The switches stand where the mode uses them, beside the modes, with the keys of the
+    // record; a screen reader reads what each does and the switch.
+    QFETCH(int, modo);
+    FormConfigura *c = apri();
+    c->opzioneModalita(modo)->click();
+    SceltaSensori *s = c->sensori();
+    QTEST(s->pulsanteSensore()->isVisible(), "automatico");
+    QTEST(s->pulsanteAvanza()->isVisible(), "manuale");
+    QTEST(s->pulsanteScegli()->isVisible(), "manuale");
+    QCOMPARE(s->pulsanteSensore()->text(), QStringLiteral("Spazio"));
+    QCOMPARE(s->pulsanteAvanza()->text(), QStringLiteral("Spazio"));
+    QCOMPARE(s->pulsanteScegli()->text(), QStringLiteral("Invio"));
+    QCOMPARE(nomeLetto(s->pulsanteSensore()), QStringLiteral("Tasto del sensore: Spazio"));
+    QCOMPARE(nomeLetto(s->pulsanteScegli()), QStringLiteral("scegli: Invio"));
+    for (QWidget *w : {static_cast<QWidget *>(s->pulsanteSensore()),
+                       static_cast<QWidget *>(s->pulsanteScegli())})
+        QVERIFY(!w->geometry().intersects(c->opzioneModalita(ModoScansioneManuale)->geometry()));
+}
+
+void tst_FormConfigura::sensoreRegistrato_data()
+{
+    // What the teacher presses on the screen, as the window system sends it; the switch shown.
+    QTest::addColumn<int>("tasto"); // 0: a mouse button
+    QTest::addColumn<int>("pulsante");
+    QTest::addColumn<QString>("testo");
+    QTest::addColumn<QByteArray>("riga");
+    QTest::addRow("f5") << int(Qt::Key_F5) << 0 << QStringLiteral("F5")
+                        << QByteArray("TastoSensore=Key_F5\r\n");
+    QTest::addRow("invio-del-tastierino") << int(Qt::Key_Enter) << 0 << QStringLiteral("Invio")
+                                          << QByteArray("TastoSensore=Key_Return\r\n");
+    QTest::addRow("cifra") << int(Qt::Key_1) << 0 << QStringLiteral("1")
+                           << QByteArray("TastoSensore=Key_1\r\n");
+    QTest::addRow("tab") << int(Qt::Key_Tab) << 0 << QStringLiteral("Tab")
+                         << QByteArray("TastoSensore=Key_Tab\r\n");
+    QTest::addRow("mouse") << 0 << int(Qt::LeftButton) << QStringLiteral("clic del mouse")
+                           << QByteArray("TastoSensore=LeftButton\r\n");
+    QTest::addRow("mouse-destro") << 0 << int(Qt::RightButton)
+                                  << QStringLiteral("clic destro del mouse")
+                                  << QByteArray("TastoSensore=RightButton\r\n");
+    QTest::addRow("spazio") << int(Qt::Key_Space) << 0 << QStringLiteral("Spazio") << QByteArray();
+}
+
+void tst_FormConfigura::sensoreRegistrato()
+{
+    QFETCH(int, tasto);
+    QFETCH(int, pulsante);
+    m_stato->impostazioni.ModalitaInput = ModoScansioneAutomatica;
+    FormConfigura *c = apri();
+    QVERIFY(QTest::qWaitForWindowActive(c));
+    PulsanteSensore *p = c->sensori()->pulsanteSensore();
+    QTest::mouseClick(p, Qt::LeftButton);
+    QVERIFY(p->inAscolto());
+    QCOMPARE(p->text(), QStringLiteral("Premi il tasto da usare"));
+    // Anywhere on the screen: a key whatever has the focus, a click away from the button.
+    if (tasto) {
+        c->opzioneModalita(ModoMouse)->setFocus();
+        QTest::keyClick(c->windowHandle(), Qt::Key(tasto),
+                        tasto == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    } else {
+        QTest::mouseClick(c->windowHandle(), Qt::MouseButton(pulsante), {}, QPoint(100, 500));
+    }
+    QVERIFY(!p->inAscolto());
+    QTEST(p->text(), "testo");
+    QCOMPARE(nomeLetto(p), QStringLiteral("Tasto del sensore: ") + p->text());
+    // Recorded, the key did nothing else on the screen: the mode is the same.
+    QCOMPARE(m_stato->impostazioni.ModalitaInput, qint16(ModoScansioneAutomatica));
+    c->salvaETornaAlMenu();
+    QFile f(m_stato->percorsoAccesso());
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QFETCH(QByteArray, riga);
+    QCOMPARE(f.readAll(), QByteArray("LetturaAdAltaVoce=False\r\nTempoAccettazione=0\r\n"
+                                     "PausaDopoScelta=0\r\nAttesaPrimaScelta=1\r\n") +
+                              riga);
+}
+
+void tst_FormConfigura::registrazioneAnnullata()
+{
+    // Esc gives the wait up and keeps the switch; Alt is a switch like the others, not the menu
+    // bar's.
+    m_stato->impostazioni.ModalitaInput = ModoScansioneAutomatica;
+    m_stato->accesso.Sensori.automatico = *Sensore::diTasto(Qt::Key_F3);
+    FormConfigura *c = apri();
+    QVERIFY(QTest::qWaitForWindowActive(c));
+    PulsanteSensore *p = c->sensori()->pulsanteSensore();
+    QCOMPARE(p->text(), QStringLiteral("F3"));
+    QTest::mouseClick(p, Qt::LeftButton);
+    QTest::keyClick(c->windowHandle(), Qt::Key_Escape);
+    QVERIFY(!p->inAscolto());
+    QCOMPARE(p->text(), QStringLiteral("F3"));
+    QCOMPARE(m_stato->accesso.Sensori.automatico, *Sensore::diTasto(Qt::Key_F3));
+    QSignalSpy menu(c, &FormConfigura::richiestoMenu);
+    QTest::mouseClick(p, Qt::LeftButton);
+    QTest::keyClick(c->windowHandle(), Qt::Key_Alt);
+    QCOMPARE(p->text(), QStringLiteral("Alt"));
+    QCOMPARE(menu.count(), 0);
+    // The release of the recorded key does not start another wait.
+    QTest::keyClick(p, Qt::Key_Space);
+    QVERIFY(p->inAscolto());
+    QTest::keyPress(c->windowHandle(), Qt::Key_Space);
+    QTest::keyRelease(c->windowHandle(), Qt::Key_Space);
+    QVERIFY(!p->inAscolto());
+    QCOMPARE(p->text(), QStringLiteral("Spazio"));
+}
+
+void tst_FormConfigura::avanzaEScegliDistinti()
+{
+    // Manual scanning: "scegli" cannot take the switch of "avanza"; the wait goes on for another.
+    m_stato->impostazioni.ModalitaInput = ModoScansioneManuale;
+    FormConfigura *c = apri();
+    QVERIFY(QTest::qWaitForWindowActive(c));
+    PulsanteSensore *avanza = c->sensori()->pulsanteAvanza();
+    PulsanteSensore *scegli = c->sensori()->pulsanteScegli();
+    QTest::mouseClick(avanza, Qt::LeftButton);
+    QTest::keyClick(c->windowHandle(), Qt::Key_F1);
+    QCOMPARE(avanza->text(), QStringLiteral("F1"));
+    QTest::mouseClick(scegli, Qt::LeftButton);
+    QTest::keyClick(c->windowHandle(), Qt::Key_F1);
+    QVERIFY(scegli->inAscolto());
+    QCOMPARE(scegli->text(), QStringLiteral("Già usato per «avanza»"));
+    QTest::mouseClick(c->windowHandle(), Qt::RightButton, {}, QPoint(100, 500));
+    QVERIFY(!scegli->inAscolto());
+    QCOMPARE(m_stato->accesso.Sensori.avanza, *Sensore::diTasto(Qt::Key_F1));
+    QCOMPARE(m_stato->accesso.Sensori.scegli, *Sensore::diPulsante(Qt::RightButton));
+    // "avanza" now refuses the right button, and may take Enter back.
+    QTest::mouseClick(avanza, Qt::LeftButton);
+    QTest::mouseClick(c->windowHandle(), Qt::RightButton, {}, QPoint(100, 500));
+    QVERIFY(avanza->inAscolto());
+    QTest::keyClick(c->windowHandle(), Qt::Key_Return);
+    QCOMPARE(m_stato->accesso.Sensori.avanza, *Sensore::diTasto(Qt::Key_Return));
+}
+
+void tst_FormConfigura::sostaVisibile_data()
+{
+    QTest::addColumn<int>("modo");
+    for (int m : {ModoMouse, ModoFrecce, ModoScansioneManuale, ModoScansioneAutomatica})
+        QTest::addRow("%d", m) << m;
+}
+
+void tst_FormConfigura::sostaVisibile()
+{
+    // Dwell selection is offered in mouse mode only, off as a new user has it, at 1.5 seconds.
+    QFETCH(int, modo);
+    FormConfigura *c = apri();
+    c->opzioneModalita(modo)->click();
+    SceltaSosta *s = c->sosta();
+    const bool mouse = modo == ModoMouse;
+    QCOMPARE(s->casellaSosta()->isVisible(), mouse);
+    QCOMPARE(s->barraTempo()->isVisible(), mouse);
+    QCOMPARE(s->etichettaTempo()->isVisible(), mouse);
+    QCOMPARE(s->casellaSosta()->text(), QStringLiteral("Selezione con sosta del puntatore"));
+    QVERIFY(!s->casellaSosta()->isChecked());
+    QVERIFY(!s->barraTempo()->isEnabled());
+    QCOMPARE(s->barraTempo()->value(), 15);
+    QCOMPARE(s->etichettaTempo()->text(), QStringLiteral("Tempo di sosta: ") +
+                                              QLocale().toString(1.5, 'f', 1) +
+                                              QStringLiteral(" secondi"));
+    QCOMPARE(nomeLetto(s->barraTempo()), QStringLiteral("Tempo di sosta"));
+    if (mouse)
+        QVERIFY(s->casellaSosta()->y() > c->pulsanteColore()->geometry().bottom());
+}
+
+void tst_FormConfigura::sostaCambiataESalvata()
+{
+    FormConfigura *c = apri();
+    SceltaSosta *s = c->sosta();
+    s->casellaSosta()->click();
+    QVERIFY(m_stato->accesso.SelezioneConSosta);
+    QVERIFY(s->barraTempo()->isEnabled());
+    s->barraTempo()->setValue(ImpostazioniAccesso::kMassimaSosta + 10);
+    QCOMPARE(m_stato->accesso.TempoSosta, ImpostazioniAccesso::kMassimaSosta);
+    s->barraTempo()->setValue(ImpostazioniAccesso::kMinimaSosta);
+    QCOMPARE(m_stato->accesso.sostaMs(), 500);
+    QCOMPARE(s->etichettaTempo()->text(), QStringLiteral("Tempo di sosta: ") +
+                                              QLocale().toString(0.5, 'f', 1) +
+                                              QStringLiteral(" secondi"));
+    c->salvaETornaAlMenu();
+    QFile f(m_stato->percorsoAccesso());
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("LetturaAdAltaVoce=False\r\nTempoAccettazione=0\r\n"
+                                     "PausaDopoScelta=0\r\nAttesaPrimaScelta=1\r\n"
+                                     "SelezioneConSosta=True\r\nTempoSosta=5\r\n"));
+    // Turned off again, the time is kept for the next time.
+    m_stato->accesso.SelezioneConSosta = false;
+    FormConfigura *d = apri();
+    QCOMPARE(d->sosta()->barraTempo()->value(), 5);
+    QVERIFY(!d->sosta()->barraTempo()->isEnabled());
+}
+
+void tst_FormConfigura::toccoCambiatoESalvato()
+{
+    // Offered in mouse mode only, off as a new user has it; ticked, it reaches the file.
+    m_stato->impostazioni.ModalitaInput = ModoScansioneAutomatica;
+    FormConfigura *c = apri();
+    QCheckBox *casella = c->tocco()->casellaTocco();
+    QVERIFY(!casella->isVisible());
+    c->opzioneModalita(ModoMouse)->click();
+    QVERIFY(casella->isVisible());
+    QVERIFY(!casella->isChecked());
+    QCOMPARE(nomeLetto(casella), QStringLiteral("Schermo tattile o lavagna interattiva"));
+    QVERIFY(casella->y() > c->sosta()->barraTempo()->geometry().bottom());
+    casella->click();
+    QVERIFY(m_stato->accesso.SchermoTattile);
+    c->salvaETornaAlMenu();
+    QFile f(m_stato->percorsoAccesso());
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QVERIFY(f.readAll().endsWith("AttesaPrimaScelta=1\r\nSchermoTattile=True\r\n"));
 }
 
 QTEST_MAIN(tst_FormConfigura)

@@ -13,6 +13,7 @@
 #include "helpers/tasti.h"
 #include "input/keysink.h"
 #include "input/scansione.h"
+#include "input/sostapuntatore.h"
 #include "platform/colori.h"
 #include "platform/etichetta.h"
 
@@ -27,6 +28,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 class tst_FormMenu : public QObject
 {
@@ -52,6 +54,7 @@ class tst_FormMenu : public QObject
     void letturaDellaVoce();
     void evidenziazioneVisibile_data();
     void evidenziazioneVisibile();
+    void sostaApreLEsercizio();
 
   private:
     FormMenu *apriMenu(qint16 modo);
@@ -455,6 +458,38 @@ void tst_FormMenu::evidenziazioneVisibile()
     mouse->puntatoreSu(-1);
     spento(mouse->voce(6));
     QCOMPARE(mouse->casellaSuoni()->palette().color(QPalette::WindowText), QColor(Qt::black));
+}
+
+void tst_FormMenu::sostaApreLEsercizio()
+{
+    // Dwell selection in mouse mode: resting on an entry opens it, resting on the check box
+    // ticks it; off, the menu has none, and in the keyboard modes neither.
+    QVERIFY(!apriMenu(ModoMouse)->sosta());
+    m_stato->accesso.SelezioneConSosta = true;
+    m_stato->accesso.TempoSosta = 10;
+    QVERIFY(!apriMenu(ModoScansioneManuale)->sosta());
+    FormMenu *m = apriMenu(ModoMouse);
+    QVERIFY(m->sosta());
+    QVERIFY(QTest::qWaitForWindowExposed(m));
+    qint64 ora = 0;
+    m->sosta()->impostaOrologio([&ora] { return ora; });
+    const auto resta = [&](QWidget *w, int ms) {
+        QTest::mouseMove(m->windowHandle(), w->mapTo(m, w->rect().center()));
+        ora += ms;
+        m->sosta()->tick();
+    };
+    m_stato->impostazioni.SuoniAttivi = false;
+    m->casellaSuoni()->setChecked(false);
+    resta(m->casellaSuoni(), 1000);
+    QVERIFY(m->casellaSuoni()->isChecked());
+    QVERIFY(m_stato->impostazioni.SuoniAttivi);
+    QSignalSpy esercizio(m, &FormMenu::richiestoEsercizio);
+    resta(m->voce(1), 999);
+    QCOMPARE(esercizio.count(), 0);
+    ora += 1;
+    m->sosta()->tick();
+    QCOMPARE(esercizio.count(), 1);
+    QCOMPARE(esercizio.at(0).at(0).toInt(), 1);
 }
 
 QTEST_MAIN(tst_FormMenu)

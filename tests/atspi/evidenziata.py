@@ -93,10 +93,16 @@ def main():
         for _, nome, ruolo in MOSSE[-2:]:
             if not albero_ha(nome, ruolo):
                 errori.append("%r (%s) non è nell'albero" % (nome, ruolo))
+        # A screen reader speaks only the highlighted choices: the key sink takes the focus
+        # without a name of its own.
+        scelte = {nome for _, nome, _ in MOSSE}
+        for nome, ruolo in fuochi:
+            if nome and nome not in scelte:
+                errori.append("%r (%s) ha preso il fuoco con un nome" % (nome, ruolo))
     finally:
         programma.kill()
         programma.wait(10)
-    print("fuochi:", " | ".join(n for n, _ in fuochi))
+    print("fuochi:", " | ".join(n or "(senza nome)" for n, _ in fuochi))
     for e in errori:
         print("ERRORE:", e)
     return 1 if errori else 0

@@ -46,6 +46,13 @@ class tst_ImpostazioniAccesso : public QObject
     void caricaSenzaFile();
     void salvaAtomicoAperto();
     void vorbelIniNonCambia();
+    void sensoriScritti();
+    void sensoriLetti_data();
+    void sensoriLetti();
+    void sensoriAndataERitorno();
+    void sostaScrittaELetta_data();
+    void sostaScrittaELetta();
+    void schermoTattile();
 };
 
 void tst_ImpostazioniAccesso::predefinitiSpenti()
@@ -180,6 +187,136 @@ void tst_ImpostazioniAccesso::vorbelIniNonCambia()
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), testoImpostazioni(imp));
     QCOMPARE(testoImpostazioni(imp).count("\r\n"), 11);
+}
+
+void tst_ImpostazioniAccesso::sensoriScritti()
+{
+    // A switch other than the mode's own key is written after the four lines, in a fixed order;
+    // one at its default is not written, so the file stays as it was.
+    ImpostazioniAccesso acc;
+    acc.Sensori.scegli = *Sensore::diTasto(Qt::Key_F2);
+    acc.Sensori.automatico = *Sensore::diPulsante(Qt::LeftButton);
+    QCOMPARE(testoImpostazioniAccesso(acc), kPredefiniti + "TastoSensore=LeftButton\r\n"
+                                                           "TastoScegli=Key_F2\r\n");
+    acc.Sensori.avanza = *Sensore::diTasto(Qt::Key_1);
+    acc.Sensori.automatico = *Sensore::diTasto(Qt::Key_Enter);
+    QCOMPARE(testoImpostazioniAccesso(acc), kPredefiniti + "TastoSensore=Key_Return\r\n"
+                                                           "TastoAvanza=Key_1\r\n"
+                                                           "TastoScegli=Key_F2\r\n");
+    acc.Sensori = SensoriScansione{};
+    QCOMPARE(testoImpostazioniAccesso(acc), kPredefiniti);
+}
+
+void tst_ImpostazioniAccesso::sensoriLetti_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("automatico"); // a key, or minus a mouse button
+    QTest::addColumn<int>("avanza");
+    QTest::addColumn<int>("scegli");
+    const int spazio = Qt::Key_Space;
+    const int invio = Qt::Key_Return;
+    QTest::addRow("assenti") << kPredefiniti << spazio << spazio << invio;
+    QTest::addRow("tasti") << QByteArray("TastoSensore=Key_F5\r\nTastoAvanza=Key_Down\r\n"
+                                         "TastoScegli=Key_9\r\n")
+                           << int(Qt::Key_F5) << int(Qt::Key_Down) << int(Qt::Key_9);
+    QTest::addRow("mouse") << QByteArray("TastoSensore=RightButton\r\nTastoScegli=LeftButton\r\n")
+                           << -int(Qt::RightButton) << spazio << -int(Qt::LeftButton);
+    // Any case, blanks around; the keypad's Enter is Enter; a key Qt has no name for by its code.
+    QTest::addRow("indulgente") << QByteArray(" tastosensore = key_enter \ntastoavanza=0X439\n")
+                                << invio << 0x439 << invio;
+    // Esc, an unknown name, a bare number, nothing: the default stays.
+    QTest::addRow("rifiutati") << QByteArray("TastoSensore=Key_Escape\r\nTastoAvanza=Key_Niente\r\n"
+                                             "TastoScegli=\r\nTastoSensore=3\r\n")
+                               << spazio << spazio << invio;
+    QTest::addRow("esc-per-codice")
+        << QByteArray("TastoSensore=0x1000000\r\n") << spazio << spazio << invio;
+    // One switch cannot both move and select: both go back to their defaults.
+    QTest::addRow("avanza-uguale-a-scegli")
+        << QByteArray("TastoAvanza=Key_F1\r\nTastoScegli=Key_F1\r\n") << spazio << spazio << invio;
+    QTest::addRow("avanza-su-invio")
+        << QByteArray("TastoAvanza=Key_Return\r\n") << spazio << spazio << invio;
+}
+
+void tst_ImpostazioniAccesso::sensoriLetti()
+{
+    QFETCH(QByteArray, bytes);
+    const ImpostazioniAccesso acc = leggiImpostazioniAccesso(bytes);
+    QTEST(acc.Sensori.automatico.codice(), "automatico");
+    QTEST(acc.Sensori.avanza.codice(), "avanza");
+    QTEST(acc.Sensori.scegli.codice(), "scegli");
+    // The other settings are not touched by these lines.
+    QCOMPARE(acc.TempoAccettazione, qint16(0));
+}
+
+void tst_ImpostazioniAccesso::sensoriAndataERitorno()
+{
+    QTemporaryDir dir;
+    const QString cartella = dir.path() + u'/';
+    for (const Sensore s :
+         {*Sensore::diTasto(Qt::Key_F12), *Sensore::diTasto(Qt::Key_Tab),
+          *Sensore::diTasto(Qt::Key_Shift), *Sensore::diTasto(Qt::Key_Z), *Sensore::diTasto(0x439),
+          *Sensore::diPulsante(Qt::MiddleButton), *Sensore::diPulsante(Qt::BackButton)}) {
+        ImpostazioniAccesso acc;
+        acc.Sensori.automatico = s;
+        acc.Sensori.scegli = s;
+        QVERIFY(SalvaImpostazioniAccesso(acc, cartella));
+        ImpostazioniAccesso letto;
+        CaricaImpostazioniAccesso(letto, cartella);
+        QVERIFY2(letto == acc, qPrintable(s.nome()));
+    }
+}
+
+void tst_ImpostazioniAccesso::sostaScrittaELetta_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("sosta");
+    QTest::addColumn<int>("tempo");
+    QTest::addColumn<int>("ms");
+    QTest::addRow("assente") << kPredefiniti << false << 15 << 0;
+    QTest::addRow("accesa") << QByteArray("SelezioneConSosta=True\r\nTempoSosta=8\r\n") << true << 8
+                            << 800;
+    QTest::addRow("spenta-col-tempo")
+        << QByteArray("SelezioneConSosta=False\r\nTempoSosta=30\r\n") << false << 30 << 0;
+    QTest::addRow("indulgente") << QByteArray(" selezioneconsosta = 1 \ntempososta=2\n") << true
+                                << 5 << 500;
+    QTest::addRow("troppo-lunga") << QByteArray("SelezioneConSosta=true\nTempoSosta=600\n") << true
+                                  << 50 << 5000;
+    QTest::addRow("illeggibile") << QByteArray("SelezioneConSosta=forse\nTempoSosta=1,5\n") << false
+                                 << 15 << 0;
+}
+
+void tst_ImpostazioniAccesso::sostaScrittaELetta()
+{
+    QFETCH(QByteArray, bytes);
+    const ImpostazioniAccesso acc = leggiImpostazioniAccesso(bytes);
+    QTEST(acc.SelezioneConSosta, "sosta");
+    QTEST(int(acc.TempoSosta), "tempo");
+    QTEST(acc.sostaMs(), "ms");
+    // Written back, a setting at its default adds no line; read again, the same record.
+    const QByteArray scritto = testoImpostazioniAccesso(acc);
+    QCOMPARE(scritto.startsWith(kPredefiniti), true);
+    QCOMPARE(scritto.contains("SelezioneConSosta"), acc.SelezioneConSosta);
+    QCOMPARE(scritto.contains("TempoSosta"), acc.TempoSosta != 15);
+    QVERIFY(leggiImpostazioniAccesso(scritto) == acc);
+}
+
+void tst_ImpostazioniAccesso::schermoTattile()
+{
+    ImpostazioniAccesso acc;
+    QVERIFY(!acc.SchermoTattile);
+    acc.SchermoTattile = true;
+    QCOMPARE(testoImpostazioniAccesso(acc), kPredefiniti + "SchermoTattile=True\r\n");
+    QVERIFY(leggiImpostazioniAccesso(testoImpostazioniAccesso(acc)) == acc);
+    QVERIFY(leggiImpostazioniAccesso(" schermotattile = 1\n").SchermoTattile);
+    QVERIFY(!leggiImpostazioniAccesso("SchermoTattile=forse\n").SchermoTattile);
+    // All the settings after the first four, in their fixed order.
+    acc.Sensori.automatico = *Sensore::diTasto(Qt::Key_F5);
+    acc.SelezioneConSosta = true;
+    acc.TempoSosta = 10;
+    QCOMPARE(testoImpostazioniAccesso(acc), kPredefiniti + "TastoSensore=Key_F5\r\n"
+                                                           "SelezioneConSosta=True\r\n"
+                                                           "TempoSosta=10\r\n"
+                                                           "SchermoTattile=True\r\n");
 }
 
 QTEST_GUILESS_MAIN(tst_ImpostazioniAccesso)

@@ -1,0 +1,281 @@
+// Dwell selection: resting the pointer selects, with the time read from a clock the test moves,
+// and the pointer moved over the window as the window system moves it.
+
+#include "input/anellososta.h"
+#include "input/cartaportata.h"
+#include "input/sostapuntatore.h"
+#include "platform/etichetta.h"
+
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWindow>
+#include <memory>
+
+namespace {
+
+constexpr int kDurata = 1500;
+
+// A mouse screen: two buttons, a clickable label, a card and two targets, a menu bar.
+struct Schermo {
+    Schermo()
+    {
+        finestra = std::make_unique<QMainWindow>();
+        superficie = new QWidget(finestra.get());
+        finestra->setCentralWidget(superficie);
+        voceMenu = finestra->menuBar()->addAction(QStringLiteral("Esci"));
+        primo = new QPushButton(QStringLiteral("come?"), superficie);
+        primo->setGeometry(10, 10, 120, 60);
+        secondo = new QPushButton(QStringLiteral("dove?"), superficie);
+        secondo->setGeometry(140, 10, 120, 60);
+        etichetta = new Etichetta(QStringLiteral("il cane"), superficie);
+        etichetta->setGeometry(270, 10, 120, 60);
+        carta = new QLabel(QStringLiteral("abbaia"), superficie);
+        carta->setGeometry(10, 100, 120, 60);
+        for (int i = 0; i < 2; ++i) {
+            bersagli[i] = new QLabel(superficie);
+            bersagli[i]->setGeometry(10 + 200 * i, 200, 150, 60);
+        }
+        sosta = new SostaPuntatore(superficie, kDurata, Qt::red);
+        sosta->impostaOrologio([this] { return ora; });
+        sosta->impostaRuolo(carta, SostaPuntatore::Ruolo::Carta);
+        for (QLabel *b : bersagli)
+            sosta->impostaRuolo(b, SostaPuntatore::Ruolo::Bersaglio);
+        finestra->resize(500, 400);
+        finestra->show();
+    }
+    bool pronto() { return QTest::qWaitForWindowExposed(finestra.get()); }
+    // The pointer moved to the middle of `w`, shifted by `scarto`.
+    void su(QWidget *w, QPoint scarto = {})
+    {
+        QTest::mouseMove(finestra->windowHandle(),
+                         w->mapTo(finestra.get(), w->rect().center() + scarto));
+    }
+    void aspetta(int ms)
+    {
+        ora += ms;
+        sosta->tick();
+    }
+
+    std::unique_ptr<QMainWindow> finestra;
+    QWidget *superficie = nullptr;
+    QAction *voceMenu = nullptr;
+    QPushButton *primo = nullptr;
+    QPushButton *secondo = nullptr;
+    Etichetta *etichetta = nullptr;
+    QLabel *carta = nullptr;
+    QLabel *bersagli[2] = {};
+    SostaPuntatore *sosta = nullptr;
+    qint64 ora = 1000;
+};
+
+} // namespace
+
+class tst_SostaPuntatore : public QObject
+{
+    Q_OBJECT
+  private Q_SLOTS:
+    void sostaClicca();
+    void spostarsiAzzera();
+    void etichettaCliccata();
+    void nonSulleCoseDellaMaestra();
+    void cartaPortataSulBersaglio();
+    void cartaRimessaAPosto();
+    void clicVeroEUnaScelta();
+};
+
+void tst_SostaPuntatore::sostaClicca()
+{
+    // Resting on a button clicks it once the time is up, while the ring fills; then the pointer
+    // must leave the button before it clicks again.
+    Schermo s;
+    QVERIFY(s.pronto());
+    QSignalSpy clic(s.primo, &QPushButton::clicked);
+    s.su(s.primo);
+    QCOMPARE(s.sosta->sceltaInCorso(), s.primo);
+    s.aspetta(750);
+    QCOMPARE(s.sosta->avanzamento(), 0.5);
+    QVERIFY(s.sosta->anello()->isVisible());
+    QVERIFY(s.sosta->anello()->stato().anello);
+    QCOMPARE(s.sosta->anello()->stato().pieno, 0.5);
+    QCOMPARE(s.sosta->anello()->stato().centro,
+             s.primo->mapTo(s.finestra.get(), s.primo->rect().center()));
+    s.aspetta(749);
+    QCOMPARE(clic.count(), 0);
+    s.aspetta(1);
+    QCOMPARE(clic.count(), 1);
+    QVERIFY(!s.sosta->anello()->isVisible());
+    // Still on the button, moving within it or not: no second click.
+    s.aspetta(5000);
+    s.su(s.primo, QPoint(20, 5));
+    s.aspetta(5000);
+    QCOMPARE(clic.count(), 1);
+    QVERIFY(!s.sosta->sceltaInCorso());
+    // Off and back on: the time starts again.
+    s.su(s.superficie, QPoint(0, 150));
+    s.aspetta(100);
+    s.su(s.primo);
+    s.aspetta(kDurata - 1);
+    QCOMPARE(clic.count(), 1);
+    s.aspetta(1);
+    QCOMPARE(clic.count(), 2);
+}
+
+void tst_SostaPuntatore::spostarsiAzzera()
+{
+    Schermo s;
+    QVERIFY(s.pronto());
+    QSignalSpy primo(s.primo, &QPushButton::clicked);
+    QSignalSpy secondo(s.secondo, &QPushButton::clicked);
+    s.su(s.primo);
+    s.aspetta(1400);
+    s.su(s.secondo);
+    QCOMPARE(s.sosta->avanzamento(), 0.0);
+    s.aspetta(1400);
+    QCOMPARE(primo.count() + secondo.count(), 0);
+    s.aspetta(100);
+    QCOMPARE(primo.count(), 0);
+    QCOMPARE(secondo.count(), 1);
+    // A disabled button is no choice: no ring on it.
+    s.primo->setEnabled(false);
+    s.su(s.primo);
+    QVERIFY(!s.sosta->sceltaInCorso());
+    QVERIFY(!s.sosta->anello()->isVisible());
+    s.aspetta(5000);
+    QCOMPARE(primo.count(), 0);
+}
+
+void tst_SostaPuntatore::etichettaCliccata()
+{
+    Schermo s;
+    QVERIFY(s.pronto());
+    QSignalSpy cliccata(s.etichetta, &Etichetta::cliccata);
+    s.su(s.etichetta);
+    s.aspetta(kDurata);
+    QCOMPARE(cliccata.count(), 1);
+}
+
+void tst_SostaPuntatore::nonSulleCoseDellaMaestra()
+{
+    // The menu bar and a panel over the surface take no dwell; nor does the bare surface.
+    Schermo s;
+    QVERIFY(s.pronto());
+    QSignalSpy voce(s.voceMenu, &QAction::triggered);
+    QMenuBar *bar = s.finestra->menuBar();
+    QTest::mouseMove(s.finestra->windowHandle(),
+                     bar->mapTo(s.finestra.get(), bar->actionGeometry(s.voceMenu).center()));
+    s.aspetta(5000);
+    QCOMPARE(voce.count(), 0);
+    QVERIFY(!s.sosta->sceltaInCorso());
+    auto *pannello = new QPushButton(QStringLiteral("Chiudi"), s.finestra.get());
+    QSignalSpy chiudi(pannello, &QPushButton::clicked);
+    pannello->setGeometry(s.primo->mapTo(s.finestra.get(), QPoint()).x(),
+                          s.primo->mapTo(s.finestra.get(), QPoint()).y(), 300, 300);
+    pannello->show();
+    pannello->raise();
+    s.su(s.primo);
+    s.aspetta(5000);
+    QCOMPARE(chiudi.count(), 0);
+    delete pannello;
+    s.su(s.superficie, QPoint(100, 150));
+    QVERIFY(!s.sosta->sceltaInCorso());
+}
+
+void tst_SostaPuntatore::cartaPortataSulBersaglio()
+{
+    // A dwell on the card picks it up and it follows the pointer; a dwell on a target drops it
+    // there.
+    Schermo s;
+    QVERIFY(s.pronto());
+    QSignalSpy deposta(s.sosta, &SostaPuntatore::deposta);
+    s.su(s.carta, QPoint(-30, 0));
+    s.aspetta(kDurata);
+    QCOMPARE(s.sosta->cartaPresa(), s.carta);
+    const CartaPortata *a = s.sosta->portata();
+    QVERIFY(a->isVisible());
+    QCOMPARE(a->carta().size(), s.carta->size());
+    QCOMPARE(a->angolo(), s.carta->mapTo(s.finestra.get(), QPoint()));
+    s.su(s.bersagli[1], QPoint(-40, 0));
+    QCOMPARE(a->angolo(), s.bersagli[1]->mapTo(s.finestra.get(), s.bersagli[1]->rect().center()) -
+                              QPoint(40, 0) - (s.carta->rect().center() - QPoint(30, 0)));
+    QCOMPARE(s.sosta->sceltaInCorso(), s.bersagli[1]);
+    // The ring stands over the card carried, not faded under its picture.
+    const QObjectList sopra = s.finestra->children();
+    QVERIFY(sopra.indexOf(s.sosta->anello()) > sopra.indexOf(s.sosta->portata()));
+    s.aspetta(kDurata - 1);
+    QCOMPARE(deposta.count(), 0);
+    s.aspetta(1);
+    QCOMPARE(deposta.count(), 1);
+    QCOMPARE(deposta.at(0).at(0).value<QWidget *>(), s.carta);
+    QCOMPARE(deposta.at(0).at(1).value<QWidget *>(), s.bersagli[1]);
+    QVERIFY(!s.sosta->cartaPresa());
+    QVERIFY(!a->isVisible());
+    // Without a card a target is no choice.
+    s.su(s.bersagli[0]);
+    s.aspetta(5000);
+    QCOMPARE(deposta.count(), 1);
+}
+
+void tst_SostaPuntatore::cartaRimessaAPosto()
+{
+    // A card carried goes back when the pointer rests elsewhere, not while it moves on.
+    Schermo s;
+    QVERIFY(s.pronto());
+    QSignalSpy deposta(s.sosta, &SostaPuntatore::deposta);
+    QSignalSpy clic(s.secondo, &QPushButton::clicked);
+    s.su(s.carta);
+    s.aspetta(kDurata);
+    QVERIFY(s.sosta->cartaPresa());
+    // Resting on the card itself does not put it back until the pointer has left it.
+    s.aspetta(5000);
+    QVERIFY(s.sosta->cartaPresa());
+    // Moving across the surface, a step at a time, each shorter than the dwell.
+    for (int x = 0; x < 8; ++x) {
+        s.su(s.superficie, QPoint(-200 + 40 * x, 130));
+        s.aspetta(kDurata - 100);
+    }
+    QVERIFY(s.sosta->cartaPresa());
+    // Trembling on one spot is resting.
+    s.su(s.superficie, QPoint(150, 130));
+    s.aspetta(700);
+    s.su(s.superficie, QPoint(155, 134));
+    s.aspetta(799);
+    QVERIFY(s.sosta->cartaPresa());
+    s.aspetta(1);
+    QVERIFY(!s.sosta->cartaPresa());
+    QCOMPARE(deposta.count(), 0);
+    // A button carried over is no target, and not clicked either: resting there puts the card
+    // back, and the button counts only once the pointer has left it.
+    s.su(s.carta, QPoint(0, 10));
+    s.aspetta(kDurata);
+    s.su(s.secondo);
+    s.aspetta(kDurata);
+    QVERIFY(!s.sosta->cartaPresa());
+    s.aspetta(5000);
+    QCOMPARE(clic.count(), 0);
+    s.su(s.superficie, QPoint(0, 130));
+    s.su(s.secondo);
+    s.aspetta(kDurata);
+    QCOMPARE(clic.count(), 1);
+}
+
+void tst_SostaPuntatore::clicVeroEUnaScelta()
+{
+    // A pupil who also clicks: the click is the selection, no dwell repeats it.
+    Schermo s;
+    QVERIFY(s.pronto());
+    QSignalSpy clic(s.primo, &QPushButton::clicked);
+    s.su(s.primo);
+    s.aspetta(500);
+    QTest::mouseClick(s.finestra->windowHandle(), Qt::LeftButton, {},
+                      s.primo->mapTo(s.finestra.get(), s.primo->rect().center()));
+    QCOMPARE(clic.count(), 1);
+    s.aspetta(5000);
+    QCOMPARE(clic.count(), 1);
+}
+
+QTEST_MAIN(tst_SostaPuntatore)
+#include "tst_sostapuntatore.moc"
