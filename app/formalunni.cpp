@@ -147,6 +147,20 @@ void FormAlunni::fallito(const QString &cosa)
                                     motivo.isEmpty() ? QString() : u' ' + motivo));
 }
 
+bool FormAlunni::giaPresente(const QString &nome, const QString &classe, qint64 escluso)
+{
+    for (const Alunno &a : m_archivio->alunni().value_or(QList<Alunno>{})) {
+        if (a.id != escluso && a.nome.compare(nome, Qt::CaseInsensitive) == 0 &&
+            a.classe.compare(classe, Qt::CaseInsensitive) == 0) {
+            // Two alike could not be told apart on "Chi lavora oggi?" nor in their results.
+            Messaggi::errore(this, QStringLiteral("C'è già un alunno con questo nome in questa "
+                                                  "classe: scrivi un altro nome o soprannome."));
+            return true;
+        }
+    }
+    return false;
+}
+
 void FormAlunni::aggiungi()
 {
     Alunno a;
@@ -156,6 +170,8 @@ void FormAlunni::aggiungi()
         Messaggi::errore(this, QStringLiteral("Scrivi il nome o il soprannome dell'alunno."));
         return;
     }
+    if (giaPresente(a.nome, a.classe))
+        return;
     // Their own settings start as those in use.
     a.impostazioni = m_stato.impostazioni;
     a.accesso = m_stato.accesso;
@@ -177,6 +193,8 @@ void FormAlunni::rinomina()
         Messaggi::errore(this, QStringLiteral("Scrivi il nome o il soprannome dell'alunno."));
         return;
     }
+    if (giaPresente(nome, m_classe->text().trimmed(), id))
+        return;
     for (Alunno a : m_archivio->alunni().value_or(QList<Alunno>{})) {
         if (a.id != id)
             continue;

@@ -44,6 +44,8 @@ class FormAlunni : public QMainWindow
     void richiestaModalita(qint64 alunno);
 
   private:
+    // Says so and is true when another pupil than `escluso` has this name in this class.
+    bool giaPresente(const QString &nome, const QString &classe, qint64 escluso = 0);
     void carica(qint64 daScegliere = 0);
     void sceltaCambiata();
     qint64 scelto() const;

@@ -51,6 +51,8 @@ class tst_FormAlunni : public QObject
     void rinominato();
     void rimossoDopoLaDomanda();
     void nomeVuoto();
+    void giaPresente_data();
+    void giaPresente();
     void impostazioniDellAlunno();
     void impostazioniDellAlunnoAlLavoro();
     void impostazioniNonSalvate_data();
@@ -217,6 +219,46 @@ void tst_FormAlunni::nomeVuoto()
     QCOMPARE(visto->testo, QStringLiteral("Scrivi il nome o il soprannome dell'alunno."));
     QCOMPARE(f->elenco()->count(), 0);
     QVERIFY(!Archivio::esiste(m_stato->cartellaImpostazioni));
+}
+
+// A second pupil with the same name in the same class (a second click on "Aggiungi", whose
+// boxes still hold the name) is refused: the two could not be told apart.
+void tst_FormAlunni::giaPresente_data()
+{
+    QTest::addColumn<bool>("rinomina");
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<QString>("classe");
+    QTest::addColumn<bool>("rifiutato");
+    QTest::newRow("aggiunto uguale") << false << QStringLiteral("Ada") << QStringLiteral("3ª B") << true;
+    QTest::newRow("aggiunto, maiuscole diverse") << false << QStringLiteral("ADA") << QStringLiteral("3ª b") << true;
+    QTest::newRow("aggiunto in un'altra classe") << false << QStringLiteral("Ada") << QStringLiteral("3ª A") << false;
+    QTest::newRow("rinominato come l'altro") << true << QStringLiteral("Ada") << QStringLiteral("3ª B") << true;
+    QTest::newRow("rinominato come se stesso") << true << QStringLiteral("Bea") << QStringLiteral("3ª B") << false;
+}
+
+void tst_FormAlunni::giaPresente()
+{
+    QFETCH(bool, rinomina);
+    QFETCH(QString, nome);
+    QFETCH(QString, classe);
+    QFETCH(bool, rifiutato);
+    FormAlunni *f = aggiungi(QStringLiteral("Ada"), QStringLiteral("3ª B"));
+    f->campoNome()->setText(QStringLiteral("Bea"));
+    f->pulsanteAggiungi()->click();
+    QCOMPARE(f->elenco()->count(), 2);
+    f->elenco()->setCurrentRow(1);
+    f->campoNome()->setText(nome);
+    f->campoClasse()->setText(classe);
+    const auto visto = rispondiAlMessaggio(QMessageBox::Ok);
+    (rinomina ? f->pulsanteRinomina() : f->pulsanteAggiungi())->click();
+    QCOMPARE(visto->visto, rifiutato);
+    annullaRisposte();
+    if (rifiutato)
+        QVERIFY(visto->testo.startsWith(QStringLiteral("C'è già un alunno con questo nome")));
+    Archivio archivio(m_stato->cartellaImpostazioni);
+    QCOMPARE(int(archivio.alunni()->size()), rinomina || rifiutato ? 2 : 3);
+    if (rinomina)
+        QCOMPARE(archivio.alunni()->at(1).nome, rifiutato ? QStringLiteral("Bea") : nome);
 }
 
 void tst_FormAlunni::impostazioniDellAlunno()
