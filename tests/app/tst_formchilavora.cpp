@@ -69,6 +69,7 @@ class tst_FormChiLavora : public QObject
     void ospite();
     void unAltroAlunno();
     void moltiAlunni();
+    void stessoNomeConLaClasse();
     void alunnoInUsoRimosso();
     // Last: it ends the program, and no modal box of this process waits after that.
     void impostazioniDellAlunnoInUso();
@@ -392,6 +393,28 @@ void tst_FormChiLavora::moltiAlunni()
         for (int j = i + 1; j < c->voci(); ++j)
             QVERIFY(!r.intersects(c->voce(j)->geometry()));
     }
+}
+
+void tst_FormChiLavora::stessoNomeConLaClasse()
+{
+    // Two pupils named alike in two classes each find their own by the class beside the name.
+    const qint64 primo = aggiungi(QStringLiteral("Luca"), ModoMouse);
+    aggiungi(QStringLiteral("Sara"), ModoMouse);
+    const qint64 secondo = aggiungi(QStringLiteral("luca"), ModoMouse);
+    {
+        Archivio archivio(m_stato->cartellaImpostazioni);
+        const QList<Alunno> alunni = archivio.alunni().value_or(QList<Alunno>{});
+        for (Alunno a : alunni) {
+            a.classe = a.id == primo ? QStringLiteral("3ª A")
+                                     : a.id == secondo ? QStringLiteral("4ª B") : QString();
+            QVERIFY(archivio.modificaAlunno(a));
+        }
+    }
+    FormChiLavora *c = dopoAvvio();
+    QVERIFY(c);
+    QCOMPARE(c->voce(0)->text(), QStringLiteral("Luca (3ª A)"));
+    QCOMPARE(c->voce(1)->text(), QStringLiteral("Sara"));
+    QCOMPARE(c->voce(2)->text(), QStringLiteral("luca (4ª B)"));
 }
 
 void tst_FormChiLavora::alunnoInUsoRimosso()
