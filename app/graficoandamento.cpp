@@ -96,6 +96,9 @@ GraficoAndamento::GraficoAndamento(Qt::Orientation disposizione, QWidget *parent
         v->setObjectName(QLatin1String(oggetto));
         v->setAccessibleName(titolo);
         v->setRenderHint(QPainter::Antialiasing);
+        // Series are replaced whole when the period changes; the view's smallest-area repaint
+        // leaves the old points' markers on screen, so the whole chart is drawn again.
+        v->setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
         // Nothing in a chart takes the keyboard: Tab goes on to the tables.
         v->setFocusPolicy(Qt::NoFocus);
         v->setMinimumSize(320, 240);
@@ -186,6 +189,8 @@ void GraficoAndamento::mostra(const QList<PuntoAndamento> &punti, QDate dal, QDa
           20);
     scala(qobject_cast<QValueAxis *>(m_vistaTempi->chart()->axes(Qt::Vertical).constFirst()),
           tempoMassimo, 0);
-    for (QChartView *v : {m_vistaGiusti, m_vistaTempi})
+    for (QChartView *v : {m_vistaGiusti, m_vistaTempi}) {
         v->chart()->legend()->setVisible(!v->chart()->series().isEmpty());
+        v->viewport()->update();
+    }
 }
