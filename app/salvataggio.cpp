@@ -36,6 +36,13 @@ bool salvaImpostazioniAlunnoConAvviso(QWidget *parent, const QString &cartellaIm
                                       const ImpostazioniAccesso &accesso)
 {
     Archivio archivio(cartellaImpostazioni);
+    // Settings that did not change are not written again: a store that cannot be written then
+    // has nothing to report.
+    if (const std::optional<QList<Alunno>> alunni = archivio.alunni()) {
+        for (const Alunno &a : *alunni)
+            if (a.id == alunno && a.impostazioni == impostazioni && a.accesso == accesso)
+                return true;
+    }
     if (archivio.salvaImpostazioniAlunno(alunno, impostazioni, accesso))
         return true;
     const QString motivo = archivio.ultimoMotivo();
