@@ -160,6 +160,8 @@ bool stampaOPdf(QWidget *finestra, const DocumentoStampa &documento, const Testi
     QPrinter pdf(QPrinter::HighResolution);
     pdf.setOutputFormat(QPrinter::PdfFormat);
     pdf.setOutputFileName(scritto.filePath());
+    // The title a PDF reader shows, as the print job would be named.
+    pdf.setDocName(testi.lavoro);
     if (!documento.stampa(pdf)) {
         Messaggi::errore(finestra, QStringLiteral("Non è stato possibile salvare il file %1.")
                                        .arg(QDir::toNativeSeparators(scritto.filePath())));

@@ -524,6 +524,14 @@ void tst_Stampa::senzaStampanteSalvaPdf()
     });
     QVERIFY(StampaReport(&box, 1440, 1440, 1440, 1440));
     QVERIFY(pagineNelPdf(file + QStringLiteral(".pdf")) > 1);
+    // A PDF reader shows the job's name as the document's title, not an empty one; Qt writes
+    // it in UTF-16, big-endian, behind its byte-order mark.
+    QFile pdf(file + QStringLiteral(".pdf"));
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    QByteArray titolo("/Title (\xfe\xff");
+    for (const QChar c : QStringLiteral("Lessivo - report"))
+        titolo += QByteArray(1, char(c.unicode() >> 8)) + char(c.unicode() & 0xff);
+    QVERIFY(pdf.readAll().contains(titolo + ')'));
 }
 
 void tst_Stampa::pdfDiceDove_data()
