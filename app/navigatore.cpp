@@ -13,12 +13,12 @@
 #include "formconfigura.h"
 #include "forminfo.h"
 #include "formmenu.h"
+#include "frame/contestoesercizio.h"
+#include "frame/suoni.h"
 #include "input/lettore.h"
 #include "platform/messaggi.h"
 #include "platform/schermo.h"
 #include "salvataggio.h"
-#include "frame/contestoesercizio.h"
-#include "frame/suoni.h"
 #include "visitaincorso.h"
 
 #include <QApplication>

@@ -15,9 +15,9 @@
 #include "app/aspetto.h"
 #include "app/navigatore.h"
 #include "core/statoapplicazione.h"
+#include "frame/corniceesercizio.h"
 #include "input/keysink.h"
 #include "input/scansione.h"
-#include "frame/corniceesercizio.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

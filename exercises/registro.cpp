@@ -6,10 +6,10 @@
 #include "componisoggettopredicato/form2.h"
 #include "core/statoapplicazione.h"
 #include "domande/form7.h"
+#include "frame/contestoesercizio.h"
 #include "ordineparole/form8.h"
 #include "riconosci/form4.h"
 #include "riconosci/form5.h"
-#include "frame/contestoesercizio.h"
 
 namespace {
 template <class Schermo> SchermoEsercizio *crea(ContestoEsercizio &contesto)

@@ -4,14 +4,14 @@
 #include "exercises/comune/cartatrascinabile.h"
 #include "exercises/comune/sostaschermo.h"
 #include "exercises/comune/turnobase.h"
+#include "frame/cambialista.h"
+#include "frame/contestoesercizio.h"
 #include "input/evidenziatore.h"
 #include "platform/colori.h"
 #include "platform/essresizer.h"
 #include "platform/immagini.h"
 #include "platform/messaggi.h"
 #include "platform/schermo.h"
-#include "frame/cambialista.h"
-#include "frame/contestoesercizio.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -7,11 +7,11 @@
 // screen derives from it and adds only its own controls, its rendering of the turn and its
 // forwarding of keys and drops.
 
+#include "frame/corniceesercizio.h"
 #include "input/lettore.h"
 #include "input/scansione.h"
 #include "lists/caricalista.h"
 #include "lists/tipilista.h"
-#include "frame/corniceesercizio.h"
 
 #include <QColor>
 #include <QList>

@@ -1,13 +1,13 @@
 #include "schermodomande.h"
 
 #include "core/statoapplicazione.h"
+#include "frame/contestoesercizio.h"
 #include "input/scansione.h"
 #include "platform/colori.h"
 #include "platform/essresizer.h"
 #include "platform/etichettaadattata.h"
 #include "platform/immagini.h"
 #include "platform/schermo.h"
-#include "frame/contestoesercizio.h"
 
 #include <QAction>
 #include <QPushButton>

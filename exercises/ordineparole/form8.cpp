@@ -2,13 +2,13 @@
 
 #include "core/punteggio.h"
 #include "core/statoapplicazione.h"
+#include "frame/contestoesercizio.h"
 #include "platform/colori.h"
 #include "platform/etichettaadattata.h"
 #include "platform/immagini.h"
 #include "platform/messaggi.h"
 #include "platform/schermo.h"
 #include "pulsanteparola.h"
-#include "frame/contestoesercizio.h"
 
 #include <QPushButton>
 

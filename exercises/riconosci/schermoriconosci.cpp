@@ -1,12 +1,12 @@
 #include "schermoriconosci.h"
 
 #include "core/statoapplicazione.h"
+#include "frame/contestoesercizio.h"
 #include "platform/colori.h"
 #include "platform/essresizer.h"
 #include "platform/etichetta.h"
 #include "platform/immagini.h"
 #include "platform/schermo.h"
-#include "frame/contestoesercizio.h"
 
 #include <QAction>
 #include <QFontMetricsF>

@@ -8,6 +8,7 @@
 #include "core/statoapplicazione.h"
 #include "exercises/componisoggettopredicato/schermocomponi.h"
 #include "exercises/comune/turnobase.h"
+#include "frame/corniceesercizio.h"
 #include "helpers/archivioprova.h"
 #include "helpers/dialoghi.h"
 #include "helpers/esercizi.h"
@@ -16,7 +17,6 @@
 #include "helpers/schermi.h"
 #include "helpers/suonifinti.h"
 #include "helpers/tasti.h"
-#include "frame/corniceesercizio.h"
 
 #include <QDateTime>
 #include <QPushButton>

@@ -1,6 +1,7 @@
 #include "core/statoapplicazione.h"
 #include "exercises/ordineparole/form8.h"
 #include "exercises/ordineparole/pulsanteparola.h"
+#include "frame/corniceesercizio.h"
 #include "helpers/colorievidenziazione.h"
 #include "helpers/contestoprova.h"
 #include "helpers/dialoghi.h"
@@ -15,7 +16,6 @@
 #include "input/scansione.h"
 #include "platform/colori.h"
 #include "platform/etichettaadattata.h"
-#include "frame/corniceesercizio.h"
 
 #include <QFileDialog>
 #include <QLabel>

@@ -13,13 +13,14 @@
 #include "exercises/ordineparole/form8.h"
 #include "exercises/ordineparole/pulsanteparola.h"
 #include "exercises/riconosci/schermoriconosci.h"
+#include "frame/corniceesercizio.h"
 #include "helpers/contestoprova.h"
 #include "helpers/esercizi.h"
+#include "helpers/rilascio.h"
 #include "helpers/schermi.h"
 #include "helpers/tasti.h"
 #include "input/scansione.h"
 #include "platform/etichetta.h"
-#include "frame/corniceesercizio.h"
 
 #include <QListWidget>
 #include <QMimeData>
@@ -90,19 +91,6 @@ template <class S> class SolutoreDi : public Solutore
 
 void clicca(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
 
-// As at the end of a real drag: the card enters the widget, moves over it and is dropped.
-void lascia(QWidget *w, int carta)
-{
-    QMimeData mime;
-    mime.setData(CartaTrascinabile::tipoMime(), QByteArray::number(carta));
-    const QPoint centro(w->width() / 2, w->height() / 2);
-    QDragEnterEvent entra(centro, Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &entra);
-    QDragMoveEvent muove(centro, Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &muove);
-    QDropEvent rilascio(centro, Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &rilascio);
-}
 
 // Word order: the words in their order; on odd turns first from the last to the first (wrong),
 // then again. The mouse clicks the words and "Conferma", after a wrong attempt "Ricomincia".

@@ -3,13 +3,13 @@
 // turns played with the switch alone.
 
 #include "exercises/componisoggettopredicato/schermocomponi.h"
+#include "frame/corniceesercizio.h"
 #include "helpers/contestoprova.h"
 #include "helpers/esercizi.h"
 #include "helpers/schermi.h"
 #include "helpers/tasti.h"
 #include "input/keysink.h"
 #include "input/scansione.h"
-#include "frame/corniceesercizio.h"
 
 #include <QTest>
 #include <QWindow>

@@ -5,11 +5,11 @@
 #include "exercises/componisoggettopredicato/schermocomponi.h"
 #include "exercises/comune/cartatrascinabile.h"
 #include "exercises/domande/schermodomande.h"
+#include "frame/corniceesercizio.h"
 #include "helpers/contestoprova.h"
 #include "helpers/esercizi.h"
 #include "helpers/schermi.h"
 #include "input/cartaportata.h"
-#include "frame/corniceesercizio.h"
 
 #include <QPointingDevice>
 #include <QPushButton>

@@ -5,6 +5,7 @@
 #include "exercises/comune/cartatrascinabile.h"
 #include "exercises/comune/schermoesercizio.h"
 #include "exercises/registro.h"
+#include "frame/corniceesercizio.h"
 #include "helpers/contestoprova.h"
 #include "helpers/dialoghi.h"
 #include "helpers/esercizi.h"
@@ -12,7 +13,6 @@
 #include "helpers/tasti.h"
 #include "input/scansione.h"
 #include "platform/schermo.h"
-#include "frame/corniceesercizio.h"
 
 #include <QAccessible>
 #include <QLabel>

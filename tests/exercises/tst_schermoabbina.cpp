@@ -2,21 +2,22 @@
 #include "core/statoapplicazione.h"
 #include "exercises/abbina/form3.h"
 #include "exercises/comune/cartatrascinabile.h"
+#include "frame/contestoesercizio.h"
+#include "frame/corniceesercizio.h"
+#include "frame/pannellocoprente.h"
 #include "helpers/contestoprova.h"
 #include "helpers/dialoghi.h"
 #include "helpers/fixture.h"
 #include "helpers/nomeletto.h"
 #include "helpers/nomiaccessibili.h"
 #include "helpers/punteggio.h"
+#include "helpers/rilascio.h"
 #include "helpers/schermi.h"
 #include "helpers/tasti.h"
 #include "input/evidenziatore.h"
 #include "input/keysink.h"
 #include "input/scansione.h"
 #include "platform/colori.h"
-#include "frame/contestoesercizio.h"
-#include "frame/corniceesercizio.h"
-#include "frame/pannellocoprente.h"
 
 #include <QAction>
 #include <QFileDialog>
@@ -45,20 +46,6 @@ QVector<double> inOrdine(int n)
     return v;
 }
 
-// A card dropped on `w`, as the drag and drop delivers it at the end of a drag.
-void lascia(QWidget *w, int carta)
-{
-    // As at the end of a real drag: the card enters the widget, moves over it and is dropped.
-    QMimeData mime;
-    mime.setData(CartaTrascinabile::tipoMime(), QByteArray::number(carta));
-    const QPoint centro(w->width() / 2, w->height() / 2);
-    QDragEnterEvent entra(centro, Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &entra);
-    QDragMoveEvent muove(centro, Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &muove);
-    QDropEvent rilascio(centro, Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &rilascio);
-}
 
 const QString kTitolo = QStringLiteral("      ABBINA SOGGETTO E PREDICATO \r\n");
 

@@ -3,6 +3,8 @@
 #include "exercises/componisoggettopredicato/form2.h"
 #include "exercises/comune/cartatrascinabile.h"
 #include "exercises/comune/turnobase.h"
+#include "frame/contestoesercizio.h"
+#include "frame/corniceesercizio.h"
 #include "helpers/colorievidenziazione.h"
 #include "helpers/contestoprova.h"
 #include "helpers/dialoghi.h"
@@ -17,8 +19,6 @@
 #include "input/keysink.h"
 #include "input/scansione.h"
 #include "platform/colori.h"
-#include "frame/contestoesercizio.h"
-#include "frame/corniceesercizio.h"
 
 #include <QFile>
 #include <QFileDialog>

@@ -2,6 +2,8 @@
 #include "core/statoapplicazione.h"
 #include "exercises/componiespansione/form6.h"
 #include "exercises/comune/cartatrascinabile.h"
+#include "frame/contestoesercizio.h"
+#include "frame/corniceesercizio.h"
 #include "helpers/contestoprova.h"
 #include "helpers/dialoghi.h"
 #include "helpers/fixture.h"
@@ -15,8 +17,6 @@
 #include "input/scansione.h"
 #include "platform/colori.h"
 #include "platform/messaggi.h"
-#include "frame/contestoesercizio.h"
-#include "frame/corniceesercizio.h"
 
 #include <QFileDialog>
 #include <QLabel>

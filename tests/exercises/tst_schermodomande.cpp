@@ -1,6 +1,7 @@
 #include "core/colorecasuale.h"
 #include "core/statoapplicazione.h"
 #include "exercises/domande/form7.h"
+#include "frame/corniceesercizio.h"
 #include "helpers/colorievidenziazione.h"
 #include "helpers/contestoprova.h"
 #include "helpers/dialoghi.h"
@@ -14,7 +15,6 @@
 #include "input/scansione.h"
 #include "platform/colori.h"
 #include "platform/etichettaadattata.h"
-#include "frame/corniceesercizio.h"
 
 #include <QFileDialog>
 #include <QLabel>

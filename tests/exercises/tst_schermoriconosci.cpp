@@ -2,6 +2,8 @@
 #include "core/statoapplicazione.h"
 #include "exercises/riconosci/form4.h"
 #include "exercises/riconosci/form5.h"
+#include "frame/contestoesercizio.h"
+#include "frame/corniceesercizio.h"
 #include "helpers/contestoprova.h"
 #include "helpers/dialoghi.h"
 #include "helpers/fixture.h"
@@ -15,8 +17,6 @@
 #include "platform/colori.h"
 #include "platform/essresizer.h"
 #include "platform/etichetta.h"
-#include "frame/contestoesercizio.h"
-#include "frame/corniceesercizio.h"
 
 #include <QAction>
 #include <QFileDialog>

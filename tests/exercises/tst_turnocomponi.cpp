@@ -1,7 +1,7 @@
 #include "core/casuale.h"
 #include "exercises/componisoggettopredicato/turnocomponi.h"
-#include "helpers/frasi.h"
 #include "frame/registroreport.h"
+#include "helpers/frasi.h"
 
 #include <QSignalSpy>
 #include <QTest>

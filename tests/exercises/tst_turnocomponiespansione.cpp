@@ -1,8 +1,8 @@
 #include "core/casuale.h"
-#include "exercises/componiespansione/turnocomponiespansione.h"
-#include "helpers/frasi.h"
 #include "core/colorecasuale.h"
+#include "exercises/componiespansione/turnocomponiespansione.h"
 #include "frame/registroreport.h"
+#include "helpers/frasi.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,8 +1,8 @@
 #include "core/casuale.h"
-#include "exercises/domande/turnodomande.h"
-#include "helpers/frasi.h"
 #include "core/colorecasuale.h"
+#include "exercises/domande/turnodomande.h"
 #include "frame/registroreport.h"
+#include "helpers/frasi.h"
 
 #include <QTest>
 

@@ -1,8 +1,8 @@
 #include "core/statoapplicazione.h"
+#include "frame/cambialista.h"
 #include "helpers/dialoghi.h"
 #include "helpers/fixture.h"
 #include "platform/finestrafile.h"
-#include "frame/cambialista.h"
 
 #include <QFileDialog>
 #include <QTemporaryDir>

@@ -1,4 +1,8 @@
 #include "core/statoapplicazione.h"
+#include "frame/cambialista.h"
+#include "frame/contestoesercizio.h"
+#include "frame/corniceesercizio.h"
+#include "frame/pannellocoprente.h"
 #include "helpers/contestoprova.h"
 #include "helpers/dialoghi.h"
 #include "helpers/nomeletto.h"
@@ -9,10 +13,6 @@
 #include "input/scansione.h"
 #include "platform/colori.h"
 #include "platform/schermo.h"
-#include "frame/cambialista.h"
-#include "frame/contestoesercizio.h"
-#include "frame/corniceesercizio.h"
-#include "frame/pannellocoprente.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -5,11 +5,11 @@
 // only recorded (a test follows its screen's with `navigazione.segui`).
 
 #include "core/statoapplicazione.h"
+#include "frame/contestoesercizio.h"
 #include "helpers/fixture.h"
 #include "helpers/lettorefinto.h"
 #include "helpers/richiestefinte.h"
 #include "helpers/suonifinti.h"
-#include "frame/contestoesercizio.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -6,13 +6,13 @@
 #include "core/statoapplicazione.h"
 #include "exercises/componisoggettopredicato/form1.h"
 #include "exercises/comune/cartatrascinabile.h"
+#include "frame/contestoesercizio.h"
 #include "helpers/contestoprova.h"
 #include "helpers/punteggio.h"
 #include "helpers/schermi.h"
 #include "input/keysink.h"
 #include "input/scansione.h"
 #include "platform/schermo.h"
-#include "frame/contestoesercizio.h"
 
 #include <QApplication>
 #include <QLabel>
