@@ -1,5 +1,7 @@
 #include "scansionegruppi.h"
 
+#include <iterator>
+
 bool ScansioneGruppi::gruppoInGioco(int g, const InGioco &inGioco) const
 {
     for (int v : m_gruppi.at(g))
@@ -80,4 +82,21 @@ ScansioneGruppi::Esito ScansioneGruppi::seleziona(const InGioco &inGioco)
     m_voce = -1;
     m_passaggi = 0;
     return Esito::Scelta;
+}
+
+QString ScansioneGruppi::nomeGruppo(int g, bool riga, const QStringList &voci)
+{
+    static const char *const kFemminile[] = {"prima", "seconda", "terza",  "quarta", "quinta",
+                                             "sesta", "settima", "ottava", "nona"};
+    static const char *const kMaschile[] = {"primo", "secondo", "terzo",  "quarto", "quinto",
+                                            "sesto", "settimo", "ottavo", "nono"};
+    const int n = int(std::size(kFemminile));
+    QString nome;
+    if (g >= 0 && g < n)
+        nome = QLatin1String(riga ? kFemminile[g] : kMaschile[g]) +
+               (riga ? QStringLiteral(" riga") : QStringLiteral(" gruppo"));
+    else
+        nome =
+            (riga ? QStringLiteral("riga ") : QStringLiteral("gruppo ")) + QString::number(g + 1);
+    return nome + QStringLiteral(": ") + voci.join(QStringLiteral(", "));
 }

@@ -6,6 +6,8 @@
 // group with none in play is skipped. Qt Core only: the turns keep one and the screens draw it.
 
 #include <QList>
+#include <QString>
+#include <QStringList>
 #include <functional>
 #include <utility>
 
@@ -27,6 +29,10 @@ class ScansioneGruppi
 
     ScansioneGruppi() = default;
     explicit ScansioneGruppi(QList<QList<int>> gruppi) : m_gruppi(std::move(gruppi)) {}
+
+    // What a group is called when read aloud: "prima riga: come, dove, quando, chi" for a row
+    // (`riga`), "primo gruppo: ..." otherwise.
+    static QString nomeGruppo(int g, bool riga, const QStringList &voci);
 
     // Without groups the board keeps single scanning.
     bool attiva() const { return !m_gruppi.isEmpty(); }
