@@ -40,6 +40,23 @@ void ScansioneGruppi::ricomincia(const InGioco &inGioco)
         }
 }
 
+void ScansioneGruppi::assesta(const InGioco &inGioco)
+{
+    if (attiva() && suiGruppi() && !gruppoInGioco(m_gruppo, inGioco))
+        successivo(inGioco);
+}
+
+QList<QList<int>> ScansioneGruppi::aBlocchi(int voci, int perGruppo)
+{
+    QList<QList<int>> gruppi;
+    for (int i = 0; i < voci; ++i) {
+        if (i % perGruppo == 0)
+            gruppi.append(QList<int>());
+        gruppi.last().append(i);
+    }
+    return gruppi;
+}
+
 ScansioneGruppi::Esito ScansioneGruppi::successivo(const InGioco &inGioco)
 {
     if (!attiva())

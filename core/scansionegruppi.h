@@ -43,6 +43,11 @@ class ScansioneGruppi
     void ricomincia(const InGioco &inGioco);
     Esito successivo(const InGioco &inGioco);
     Esito seleziona(const InGioco &inGioco);
+    // After a choice has been acted on: a group left without a choice in play gives the
+    // highlight to the next group that has one.
+    void assesta(const InGioco &inGioco);
+    // Groups of `n` choices in order, `perGruppo` each, the last one possibly shorter.
+    static QList<QList<int>> aBlocchi(int voci, int perGruppo);
 
     // Whether the highlight stands on a whole group, which one, and the choice it stands on
     // within the group (-1 while the groups are scanned).

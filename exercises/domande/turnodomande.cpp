@@ -193,6 +193,8 @@ void TurnoDomande::scegli(int i)
         return;
     if (!giusta(i)) {
         m_abilitati[size_t(i)] = false;
+        // A wrong answer on the fourth row's only button leaves that row empty.
+        m_gruppi.assesta([this](int k) { return abilitato(k); });
         Q_EMIT esito(false, QStringLiteral("    **** ") + didascalia(i));
         Q_EMIT cambiato();
         return;
@@ -239,16 +241,7 @@ void TurnoDomande::impostaGruppi(bool gruppi)
     m_gruppi = gruppi && m_scansione ? ScansioneGruppi(righe()) : ScansioneGruppi();
 }
 
-QList<QList<int>> TurnoDomande::righe()
-{
-    QList<QList<int>> r;
-    for (int i = 0; i < kPulsanti; ++i) {
-        if (i % kColonne == 0)
-            r.append(QList<int>());
-        r.last().append(i);
-    }
-    return r;
-}
+QList<QList<int>> TurnoDomande::righe() { return ScansioneGruppi::aBlocchi(kPulsanti, kColonne); }
 
 int TurnoDomande::gruppoEvidenziato() const
 {

@@ -15,6 +15,8 @@ class tst_ScansioneGruppi : public QObject
     void mosse();
     void ogniSceltaRaggiungibile();
     void senzaGruppi();
+    void assesta();
+    void aBlocchi();
 };
 
 void tst_ScansioneGruppi::mosse_data()
@@ -87,6 +89,34 @@ void tst_ScansioneGruppi::senzaGruppi()
     QCOMPARE(g.successivo(tutte), ScansioneGruppi::Esito::Nessuno);
     QCOMPARE(g.seleziona(tutte), ScansioneGruppi::Esito::Nessuno);
     QCOMPARE(g.voce(), -1);
+}
+
+void tst_ScansioneGruppi::assesta()
+{
+    // The last button of the fourth row is chosen and goes out of play: the highlight leaves the
+    // row emptied for the first row.
+    QList<int> fuori;
+    const auto inGioco = [&fuori](int v) { return !fuori.contains(v); };
+    ScansioneGruppi g(kRighe);
+    g.ricomincia(inGioco);
+    for (int k = 0; k < 3; ++k)
+        g.successivo(inGioco);
+    g.seleziona(inGioco);
+    QCOMPARE(g.seleziona(inGioco), ScansioneGruppi::Esito::Scelta);
+    QCOMPARE(g.gruppo(), 3);
+    g.assesta(inGioco);
+    QCOMPARE(g.gruppo(), 3);
+    fuori = {12};
+    g.assesta(inGioco);
+    QCOMPARE(g.gruppo(), 0);
+    QVERIFY(g.suiGruppi());
+}
+
+void tst_ScansioneGruppi::aBlocchi()
+{
+    QCOMPARE(ScansioneGruppi::aBlocchi(13, 4), kRighe);
+    QCOMPARE(ScansioneGruppi::aBlocchi(9, 3), (QList<QList<int>>{{0, 1, 2}, {3, 4, 5}, {6, 7, 8}}));
+    QCOMPARE(ScansioneGruppi::aBlocchi(7, 3), (QList<QList<int>>{{0, 1, 2}, {3, 4, 5}, {6}}));
 }
 
 QTEST_GUILESS_MAIN(tst_ScansioneGruppi)

@@ -351,6 +351,13 @@ void tst_SchermoDomande::gruppiTurnoIntero()
     QVERIFY(!s->pulsanteDomanda(0)->isEnabled());
     QCOMPARE(s->turno()->gruppoEvidenziato(), 0);
     QCOMPARE(nomeLetto(s->evidenziatoreGruppo()), QStringLiteral("prima riga: dove, quando, chi"));
+    for (int k = 0; k < 3; ++k)
+        p.successivo();
+    p.seleziona(); // the fourth row
+    p.seleziona(); // its only button: wrong, and the emptied row gives way to the first
+    QCOMPARE(c->pannelloPunteggio(1)->text(), QStringLiteral("Errati 2"));
+    QCOMPARE(s->turno()->gruppoEvidenziato(), 0);
+    QVERIFY(s->evidenziatoreGruppo()->geometry().contains(s->pulsanteDomanda(0)->geometry()));
     p.seleziona(); // the first row again: "come?" is out of play, "dove?" comes first
     QCOMPARE(s->turno()->evidenziato(), 1);
     p.seleziona();
