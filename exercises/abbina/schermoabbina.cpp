@@ -2,13 +2,13 @@
 
 #include "core/statoapplicazione.h"
 #include "exercises/comune/cartatrascinabile.h"
-#include "frame/contestoesercizio.h"
-#include "frame/pannellocoprente.h"
 #include "input/evidenziatore.h"
 #include "platform/colori.h"
 #include "platform/essresizer.h"
 #include "platform/immagini.h"
 #include "platform/schermo.h"
+#include "frame/contestoesercizio.h"
+#include "frame/pannellocoprente.h"
 
 #include <QAction>
 #include <QLabel>

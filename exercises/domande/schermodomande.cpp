@@ -1,7 +1,6 @@
 #include "schermodomande.h"
 
 #include "core/statoapplicazione.h"
-#include "frame/contestoesercizio.h"
 #include "input/evidenziatore.h"
 #include "input/scansione.h"
 #include "platform/colori.h"
@@ -9,6 +8,7 @@
 #include "platform/etichettaadattata.h"
 #include "platform/immagini.h"
 #include "platform/schermo.h"
+#include "frame/contestoesercizio.h"
 
 #include <QAction>
 #include <QPushButton>

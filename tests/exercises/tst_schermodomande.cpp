@@ -1,7 +1,6 @@
 #include "core/colorecasuale.h"
 #include "core/statoapplicazione.h"
 #include "exercises/domande/form7.h"
-#include "frame/corniceesercizio.h"
 #include "helpers/colorievidenziazione.h"
 #include "helpers/contestoprova.h"
 #include "helpers/dialoghi.h"
@@ -16,6 +15,7 @@
 #include "input/scansione.h"
 #include "platform/colori.h"
 #include "platform/etichettaadattata.h"
+#include "frame/corniceesercizio.h"
 
 #include <QFileDialog>
 #include <QLabel>
