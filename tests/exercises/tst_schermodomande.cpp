@@ -60,6 +60,7 @@ class tst_SchermoDomande : public QObject
     void gruppiTurnoIntero_data();
     void gruppiTurnoIntero();
     void gruppiSoloNelleScansioni();
+    void gruppiAttesaSulPrimoGruppo();
     void form7sFrecce_data();
     void form7sFrecce();
     void form7sSpazioInFrecce();
@@ -387,6 +388,33 @@ void tst_SchermoDomande::gruppiSoloNelleScansioni()
     auto *singola = apri<Form7s>(ModoScansioneManuale, {0.0}, kLista);
     QVERIFY(!singola->evidenziatoreGruppo());
     QCOMPARE(singola->turno()->evidenziato(), 0);
+}
+
+void tst_SchermoDomande::gruppiAttesaSulPrimoGruppo()
+{
+    // The first-step wait holds the highlight on the first row of each turn; the rows after it
+    // and the buttons within a row go at the pace.
+    m_stato->accesso.ScansioneAGruppi = true;
+    m_stato->accesso.AttesaPrimaScelta = 3;
+    auto *s = apri<Form7s>(ModoScansioneAutomatica, {0.0, 0.6}, kLista);
+    Scansione *sc = s->scansione();
+    Pupillo p{sc, ModoScansioneAutomatica};
+    const int passo = sc->intervallo();
+    QCOMPARE(s->turno()->gruppoEvidenziato(), 0);
+    QCOMPARE(sc->timerPasso()->interval(), 3 * passo);
+    p.successivo();
+    QCOMPARE(s->turno()->gruppoEvidenziato(), 1);
+    QCOMPARE(sc->timerPasso()->interval(), passo);
+    for (int k = 0; k < 3; ++k)
+        p.successivo();
+    p.seleziona(); // the first row
+    QCOMPARE(sc->timerPasso()->interval(), passo);
+    p.successivo();
+    p.seleziona(); // "dove?": right
+    QVERIFY(s->cornice()->avantiAcceso());
+    p.seleziona(); // "avanti": the next turn waits again on its first row
+    QCOMPARE(s->turno()->gruppoEvidenziato(), 0);
+    QVERIFY(sc->timerPasso()->remainingTime() > 2 * passo);
 }
 
 void tst_SchermoDomande::form7sFrecce_data()
