@@ -101,19 +101,20 @@ ScansioneGruppi::Esito ScansioneGruppi::seleziona(const InGioco &inGioco)
     return Esito::Scelta;
 }
 
-QString ScansioneGruppi::nomeGruppo(int g, bool riga, const QStringList &voci)
+QString ScansioneGruppi::nomeGruppo(int g, Forma forma, const QStringList &voci)
 {
     static const char *const kFemminile[] = {"prima", "seconda", "terza",  "quarta", "quinta",
                                              "sesta", "settima", "ottava", "nona"};
     static const char *const kMaschile[] = {"primo", "secondo", "terzo",  "quarto", "quinto",
                                             "sesto", "settimo", "ottavo", "nono"};
-    const int n = int(std::size(kFemminile));
-    QString nome;
-    if (g >= 0 && g < n)
-        nome = QLatin1String(riga ? kFemminile[g] : kMaschile[g]) +
-               (riga ? QStringLiteral(" riga") : QStringLiteral(" gruppo"));
+    const bool femminile = forma != Forma::Gruppo;
+    const QString nome = forma == Forma::Riga      ? QStringLiteral("riga")
+                         : forma == Forma::Colonna ? QStringLiteral("colonna")
+                                                   : QStringLiteral("gruppo");
+    QString testo;
+    if (g >= 0 && g < int(std::size(kFemminile)))
+        testo = QLatin1String(femminile ? kFemminile[g] : kMaschile[g]) + u' ' + nome;
     else
-        nome =
-            (riga ? QStringLiteral("riga ") : QStringLiteral("gruppo ")) + QString::number(g + 1);
-    return nome + QStringLiteral(": ") + voci.join(QStringLiteral(", "));
+        testo = nome + u' ' + QString::number(g + 1);
+    return testo + QStringLiteral(": ") + voci.join(QStringLiteral(", "));
 }

@@ -30,9 +30,10 @@ class ScansioneGruppi
     ScansioneGruppi() = default;
     explicit ScansioneGruppi(QList<QList<int>> gruppi) : m_gruppi(std::move(gruppi)) {}
 
-    // What a group is called when read aloud: "prima riga: come, dove, quando, chi" for a row
-    // (`riga`), "primo gruppo: ..." otherwise.
-    static QString nomeGruppo(int g, bool riga, const QStringList &voci);
+    // What the groups of a board are called: rows, columns, or just groups.
+    enum class Forma { Riga, Colonna, Gruppo };
+    // What group `g` is called when read aloud: "prima riga: come, dove, quando, chi".
+    static QString nomeGruppo(int g, Forma forma, const QStringList &voci);
 
     // Without groups the board keeps single scanning.
     bool attiva() const { return !m_gruppi.isEmpty(); }

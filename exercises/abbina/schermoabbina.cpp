@@ -254,5 +254,6 @@ void SchermoAbbina::mostraGruppo()
             predicati.append(m_turno->testoRiga(i));
     }
     m_evidenziatoreGruppo->SistemaShape(righe);
-    m_evidenziatoreGruppo->setAccessibleName(ScansioneGruppi::nomeGruppo(g, false, predicati));
+    m_evidenziatoreGruppo->setAccessibleName(
+        ScansioneGruppi::nomeGruppo(g, ScansioneGruppi::Forma::Gruppo, predicati));
 }

@@ -176,5 +176,6 @@ void SchermoDomande::mostraGruppo()
             domande.append(m_turno->Domanda(i));
     }
     m_evidenziatoreGruppo->SistemaShape(pulsanti);
-    m_evidenziatoreGruppo->setAccessibleName(ScansioneGruppi::nomeGruppo(g, true, domande));
+    m_evidenziatoreGruppo->setAccessibleName(
+        ScansioneGruppi::nomeGruppo(g, ScansioneGruppi::Forma::Riga, domande));
 }

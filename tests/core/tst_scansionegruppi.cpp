@@ -17,6 +17,8 @@ class tst_ScansioneGruppi : public QObject
     void senzaGruppi();
     void assesta();
     void aBlocchi();
+    void nomeGruppo_data();
+    void nomeGruppo();
 };
 
 void tst_ScansioneGruppi::mosse_data()
@@ -117,6 +119,31 @@ void tst_ScansioneGruppi::aBlocchi()
     QCOMPARE(ScansioneGruppi::aBlocchi(13, 4), kRighe);
     QCOMPARE(ScansioneGruppi::aBlocchi(9, 3), (QList<QList<int>>{{0, 1, 2}, {3, 4, 5}, {6, 7, 8}}));
     QCOMPARE(ScansioneGruppi::aBlocchi(7, 3), (QList<QList<int>>{{0, 1, 2}, {3, 4, 5}, {6}}));
+}
+
+void tst_ScansioneGruppi::nomeGruppo_data()
+{
+    QTest::addColumn<int>("gruppo");
+    QTest::addColumn<int>("forma");
+    QTest::addColumn<QString>("nome");
+    const QStringList voci{QStringLiteral("come"), QStringLiteral("dove")};
+    QTest::addRow("riga") << 0 << int(ScansioneGruppi::Forma::Riga)
+                          << QStringLiteral("prima riga: come, dove");
+    QTest::addRow("colonna") << 1 << int(ScansioneGruppi::Forma::Colonna)
+                             << QStringLiteral("seconda colonna: come, dove");
+    QTest::addRow("gruppo") << 2 << int(ScansioneGruppi::Forma::Gruppo)
+                            << QStringLiteral("terzo gruppo: come, dove");
+    QTest::addRow("oltre") << 11 << int(ScansioneGruppi::Forma::Riga)
+                           << QStringLiteral("riga 12: come, dove");
+}
+
+void tst_ScansioneGruppi::nomeGruppo()
+{
+    QFETCH(int, gruppo);
+    QFETCH(int, forma);
+    QTEST(ScansioneGruppi::nomeGruppo(gruppo, ScansioneGruppi::Forma(forma),
+                                      {QStringLiteral("come"), QStringLiteral("dove")}),
+          "nome");
 }
 
 QTEST_GUILESS_MAIN(tst_ScansioneGruppi)
