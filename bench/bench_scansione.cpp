@@ -4,13 +4,15 @@
 // scanning: the two move alike) and the switch actions in all (those steps and the selections,
 // the one that enters a group and the one that chooses); then the same for a whole turn played
 // by a pupil who never errs. Group scanning's worst case in steps should be at most 60 % of
-// single scanning's on the 13-question board and on the 9-row matching board.
+// single scanning's on the 13-question board and on the 9-row matching board; the 12-word
+// word-order screen is measured beside them.
 //
 //   bench_scansione
 
 #include "core/casuale.h"
 #include "exercises/abbina/turnoabbina.h"
 #include "exercises/domande/turnodomande.h"
+#include "exercises/ordineparole/turnoordine.h"
 #include "lists/domande.h"
 
 #include <QCoreApplication>
@@ -165,6 +167,57 @@ Misura abbinaTavole(bool gruppi)
     return misura(conti);
 }
 
+// The twelve word buttons and "Ricomincia" of a twelve-word sentence, from the start of a turn
+// (the words dealt at random, so the button of each word is measured, not the word).
+Misura ordineScelte(bool gruppi)
+{
+    const QList<Frase> frasi{{{}, {}, {}, QStringLiteral("a b c d e f g h i j k l"), {}}};
+    Casuale casuale;
+    TurnoOrdine t(frasi, casuale, true);
+    t.impostaGruppi(gruppi);
+    QList<Conto> conti;
+    for (int i = 0; i <= kMassimoParole; ++i) {
+        t.NuovoTurno();
+        Conto c;
+        raggiungi(t, i, [&t] { return t.gruppoEvidenziato() >= 0 ? -1 : t.IndiceScansione(); },
+                  c);
+        c.azioni += c.passi + 1;
+        conti.append(c);
+    }
+    return misura(conti);
+}
+
+// Whole turns of a twelve-word sentence, each word placed right at the first try, then
+// "Conferma".
+Misura ordineTurni(bool gruppi)
+{
+    const QList<Frase> frasi{{{}, {}, {}, QStringLiteral("a b c d e f g h i j k l"), {}}};
+    Casuale casuale;
+    TurnoOrdine t(frasi, casuale, true);
+    t.impostaGruppi(gruppi);
+    QList<Conto> conti;
+    for (int n = 0; n < kTavole; ++n) {
+        t.NuovoTurno();
+        Conto c;
+        for (int j = 0; j < t.NumeroParole(); ++j) {
+            int bottone = 0;
+            while (t.didascalia(bottone) != t.Parole().at(j))
+                ++bottone;
+            raggiungi(t, bottone,
+                      [&t] { return t.gruppoEvidenziato() >= 0 ? -1 : t.IndiceScansione(); }, c);
+            t.Confermato();
+            ++c.azioni;
+        }
+        t.Confermato(); // "Conferma", which the last word highlights
+        ++c.azioni;
+        if (!t.completo())
+            std::fprintf(stderr, "a word-order turn was not completed\n");
+        c.azioni += c.passi;
+        conti.append(c);
+    }
+    return misura(conti);
+}
+
 void stampa(const char *tavola, const char *forma, const Misura &m)
 {
     std::printf("%-34s %-8s steps mean %5.2f worst %3d | actions mean %5.2f worst %3d\n", tavola,
@@ -199,6 +252,15 @@ int main(int argc, char **argv)
     stampa("9-row matching, each row", "groups", a2);
     stampa("9-row matching, whole board", "single", t1);
     stampa("9-row matching, whole board", "groups", t2);
+    const Misura o1 = ordineScelte(false);
+    const Misura o2 = ordineScelte(true);
+    const Misura w1 = ordineTurni(false);
+    const Misura w2 = ordineTurni(true);
+    stampa("12-word order, each button", "single", o1);
+    stampa("12-word order, each button", "groups", o2);
+    stampa("12-word order, whole turn", "single", w1);
+    stampa("12-word order, whole turn", "groups", w2);
+    confronta("12-word order", o1, o2);
     bool ok = confronta("13 questions", d1, d2);
     ok = confronta("9-row matching", a1, a2) && ok;
     return ok ? 0 : 1;
