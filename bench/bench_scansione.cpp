@@ -5,7 +5,7 @@
 // the one that enters a group and the one that chooses); then the same for a whole turn played
 // by a pupil who never errs. Group scanning's worst case in steps should be at most 60 % of
 // single scanning's on the 13-question board and on the 9-row matching board; the 12-word
-// word-order screen is measured beside them.
+// word-order screen and the main menu are measured beside them.
 //
 //   bench_scansione
 
@@ -218,6 +218,37 @@ Misura ordineTurni(bool gruppi)
     return misura(conti);
 }
 
+// The main menu's nine entries, its two columns the groups: the menu keeps no rules of its own
+// beyond the group logic, so the walk runs on that alone (single scanning: entry i is i steps on).
+Misura menu(bool gruppi)
+{
+    const QList<QList<int>> colonne{{0, 1, 2, 3, 4}, {5, 6, 7, 8}};
+    const auto tutte = [](int) { return true; };
+    QList<Conto> conti;
+    for (int i = 0; i < 9; ++i) {
+        Conto c;
+        if (!gruppi) {
+            c.passi = i;
+        } else {
+            ScansioneGruppi g(colonne);
+            g.ricomincia(tutte);
+            while (g.gruppo() != gruppoDi(g, i)) {
+                g.successivo(tutte);
+                ++c.passi;
+            }
+            g.seleziona(tutte);
+            ++c.azioni;
+            while (g.voce() != i) {
+                g.successivo(tutte);
+                ++c.passi;
+            }
+        }
+        c.azioni += c.passi + 1;
+        conti.append(c);
+    }
+    return misura(conti);
+}
+
 void stampa(const char *tavola, const char *forma, const Misura &m)
 {
     std::printf("%-34s %-8s steps mean %5.2f worst %3d | actions mean %5.2f worst %3d\n", tavola,
@@ -261,6 +292,11 @@ int main(int argc, char **argv)
     stampa("12-word order, whole turn", "single", w1);
     stampa("12-word order, whole turn", "groups", w2);
     confronta("12-word order", o1, o2);
+    const Misura m1 = menu(false);
+    const Misura m2 = menu(true);
+    stampa("main menu, each entry", "single", m1);
+    stampa("main menu, each entry", "groups", m2);
+    confronta("main menu", m1, m2);
     bool ok = confronta("13 questions", d1, d2);
     ok = confronta("9-row matching", a1, a2) && ok;
     return ok ? 0 : 1;
