@@ -3,7 +3,8 @@
 // over groups of choices; selecting a group scans the choices in it; after two passes over them
 // without a selection the highlight goes back to the groups, on the same group. The board gives
 // its groups as lists of choice indices and tells, at each move, which choices are in play; a
-// group with none in play is skipped. Qt Core only: the turns keep one and the screens draw it.
+// group with none in play is skipped. Qt Core only: the turns and the menu keep one, the screens
+// draw it.
 
 #include <QList>
 #include <QString>
@@ -47,7 +48,7 @@ class ScansioneGruppi
     // After a choice has been acted on: a group left without a choice in play gives the
     // highlight to the next group that has one.
     void assesta(const InGioco &inGioco);
-    // Groups of `n` choices in order, `perGruppo` each, the last one possibly shorter.
+    // The choices 0..voci-1 in order, `perGruppo` to a group, the last group possibly shorter.
     static QList<QList<int>> aBlocchi(int voci, int perGruppo);
 
     // Whether the highlight stands on a whole group, which one, and the choice it stands on
