@@ -6,6 +6,7 @@
 #include "platform/essresizer.h"
 #include "platform/schermo.h"
 #include "salvataggio.h"
+#include "sceltagruppi.h"
 #include "sceltasensori.h"
 #include "sceltasosta.h"
 #include "sceltatocco.h"
@@ -119,6 +120,7 @@ void FormConfigura::costruisci(const QString &alunno, void (FormConfigura::*usci
     m_sensori = new SceltaSensori(m_stato, superficie);
     m_sosta = new SceltaSosta(m_stato, superficie);
     m_tocco = new SceltaTocco(m_stato, superficie);
+    m_gruppi = new SceltaGruppi(m_stato, superficie);
 
     QAction *esci = menuBar()->addAction(QStringLiteral("&Esci"));
     connect(esci, &QAction::triggered, this, uscita);
@@ -245,6 +247,7 @@ void FormConfigura::mostraAccesso()
     m_sensori->mostra();
     m_sosta->mostra();
     m_tocco->mostra();
+    m_gruppi->mostra();
 }
 
 void FormConfigura::showEvent(QShowEvent *e)

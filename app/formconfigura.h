@@ -18,6 +18,7 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 class QScrollBar;
+class SceltaGruppi;
 class SceltaSensori;
 class SceltaSosta;
 class SceltaTocco;
@@ -69,6 +70,7 @@ class FormConfigura : public QMainWindow
     SceltaSosta *sosta() const { return m_sosta; }
     // "Schermo tattile o lavagna interattiva".
     SceltaTocco *tocco() const { return m_tocco; }
+    SceltaGruppi *gruppi() const { return m_gruppi; }
 
   Q_SIGNALS:
     void richiestoMenu();
@@ -108,6 +110,7 @@ class FormConfigura : public QMainWindow
     SceltaSensori *m_sensori = nullptr;
     SceltaSosta *m_sosta = nullptr;
     SceltaTocco *m_tocco = nullptr;
+    SceltaGruppi *m_gruppi = nullptr;
 };
 
 // Shows the standard colour dialog: solid colours, starting on black, with 16 custom colours

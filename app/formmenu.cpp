@@ -3,6 +3,7 @@
 #include "core/statoapplicazione.h"
 #include "exercises/registro.h"
 #include "input/etichettaaccesa.h"
+#include "input/evidenziatore.h"
 #include "input/scansione.h"
 #include "input/sostapuntatore.h"
 #include "platform/colori.h"
@@ -83,15 +84,30 @@ FormMenu::FormMenu(StatoApplicazione &stato, Lettore *lettore)
     m_scansione->impostaSensori(m_stato.accesso.sensori());
     connect(m_scansione, &Scansione::successivo, this, &FormMenu::successivo);
     connect(m_scansione, &Scansione::precedente, this, &FormMenu::precedente);
-    connect(m_scansione, &Scansione::seleziona, this, [this] { AvviaEsercizi(m_indiceScansione); });
+    connect(m_scansione, &Scansione::seleziona, this, &FormMenu::seleziona);
     // The menu has no step of its own: the automatic step is Next.
     connect(m_scansione, &Scansione::passo, this, &FormMenu::successivo);
 
     costruisciMenu();
 
+    if (m_stato.accesso.ScansioneAGruppi &&
+        (imp.modalita() == ModoScansioneManuale || imp.modalita() == ModoScansioneAutomatica)) {
+        QList<QList<int>> colonne(2);
+        for (int i = 0; i < kVoci; ++i)
+            colonne[kColonna[i]].append(i);
+        m_gruppi = ScansioneGruppi(colonne);
+        m_gruppi.ricomincia([](int) { return true; });
+        m_evidenziatoreColonna = new Evidenziatore(QStringLiteral("ShapeColonna"), 5, m_superficie);
+        m_evidenziatoreColonna->setColore(Colori::daPacked(imp.ColoreScansione));
+        m_evidenziatoreColonna->hide();
+    }
+
     // Loading: resizer, pointers, the highlight on entry 0 in the keyboard modes, the timer.
     m_resizer = new EssResizer(m_superficie, kProgetto);
     m_resizer->registraProgetto();
+    // The column's frame stands around the entries where the resizer has put them.
+    if (m_evidenziatoreColonna)
+        connect(m_resizer, &EssResizer::ridimensionato, this, &FormMenu::aggiornaColori);
     if (imp.modalita() == ModoMouse && m_stato.accesso.sostaMs() > 0)
         m_sosta = new SostaPuntatore(m_superficie, m_stato.accesso.sostaMs(),
                                      Colori::daPacked(imp.ColoreScansione));
@@ -152,8 +168,38 @@ void FormMenu::AvviaEsercizi(qint16 indice)
         Q_EMIT richiestoEsercizio(indice);
 }
 
+void FormMenu::seleziona()
+{
+    if (!m_gruppi.attiva()) {
+        AvviaEsercizi(m_indiceScansione);
+        return;
+    }
+    // Selecting a column enters it; selecting an entry within it opens it.
+    if (m_gruppi.seleziona([](int) { return true; }) == ScansioneGruppi::Esito::Entrato) {
+        m_indiceScansione = qint16(m_gruppi.voce());
+        aggiornaColori();
+        return;
+    }
+    const int scelta = m_gruppi.scelta();
+    // Back on this menu, the pupil starts again from the columns.
+    aggiornaColori();
+    AvviaEsercizi(qint16(scelta));
+}
+
+int FormMenu::colonnaEvidenziata() const
+{
+    return m_gruppi.attiva() && m_gruppi.suiGruppi() ? m_gruppi.gruppo() : -1;
+}
+
 void FormMenu::successivo()
 {
+    if (m_gruppi.attiva()) {
+        m_gruppi.successivo([](int) { return true; });
+        if (!m_gruppi.suiGruppi())
+            m_indiceScansione = qint16(m_gruppi.voce());
+        aggiornaColori();
+        return;
+    }
     m_indiceScansione = qint16((m_indiceScansione + 1) % kVoci);
     aggiornaColori();
 }
@@ -183,12 +229,30 @@ void FormMenu::aggiornaColori()
 {
     const QColor luce = Colori::daPacked(m_stato.impostazioni.ColoreScansione);
     const bool tastiera = m_scansione->tastiera();
+    const int colonna = colonnaEvidenziata();
     for (int i = 0; i < kVoci; ++i)
-        accendiEtichetta(m_voci[size_t(i)], tastiera ? i == m_indiceScansione : i == m_evidenziata,
+        accendiEtichetta(m_voci[size_t(i)],
+                         tastiera ? colonna < 0 && i == m_indiceScansione : i == m_evidenziata,
                          luce, kSfondo, SpazioTesto::Rientro);
     const bool casella = !tastiera && m_casellaEvidenziata;
     Colori::sfondo(m_casellaSuoni, casella ? luce : kSfondo);
     Colori::testo(m_casellaSuoni, casella ? Colori::contrasto(luce) : QColor(Qt::black));
+    if (m_evidenziatoreColonna) {
+        m_evidenziatoreColonna->setVisible(colonna >= 0);
+        if (colonna >= 0) {
+            QList<QWidget *> voci;
+            QStringList testi;
+            for (int i : m_gruppi.vociDelGruppo(colonna)) {
+                voci.append(m_voci[size_t(i)]);
+                testi.append(testoVoce(i));
+            }
+            m_evidenziatoreColonna->SistemaShape(voci);
+            m_evidenziatoreColonna->setAccessibleName(
+                ScansioneGruppi::nomeGruppo(colonna, ScansioneGruppi::Forma::Colonna, testi));
+            m_annuncio.evidenzia(m_evidenziatoreColonna);
+            return;
+        }
+    }
     if (tastiera)
         m_annuncio.evidenzia(m_voci[size_t(m_indiceScansione)]);
 }

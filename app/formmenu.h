@@ -2,6 +2,7 @@
 // The main menu: the eight exercises and "Esci" as nine entries, the sounds check box and the
 // teacher's menu bar. Driven by the mouse, the arrow keys, or manual or automatic scanning.
 
+#include "core/scansionegruppi.h"
 #include "input/lettore.h"
 
 #include <QMainWindow>
@@ -9,6 +10,7 @@
 
 class EssResizer;
 class Etichetta;
+class Evidenziatore;
 class QCheckBox;
 class QLabel;
 class Scansione;
@@ -30,6 +32,11 @@ class FormMenu : public QMainWindow
     void AvviaEsercizi(qint16 indice);
 
     qint16 IndiceScansione() const { return m_indiceScansione; }
+    // Group scanning (manual and automatic scanning, where the settings turn it on): the two
+    // columns of entries are the groups. The column highlighted whole (-1: none, or an entry
+    // within it) and the frame around it (null without group scanning).
+    int colonnaEvidenziata() const;
+    Evidenziatore *evidenziatoreColonna() const { return m_evidenziatoreColonna; }
     // ModoMouse: the entry under the pointer (-1: none).
     int evidenziata() const { return m_evidenziata; }
 
@@ -65,6 +72,7 @@ class FormMenu : public QMainWindow
     void impostaPuntatori();
     void successivo();
     void precedente();
+    void seleziona();
     void aggiornaColori();
 
     StatoApplicazione &m_stato;
@@ -76,6 +84,8 @@ class FormMenu : public QMainWindow
     SostaPuntatore *m_sosta = nullptr;
     EssResizer *m_resizer = nullptr;
     qint16 m_indiceScansione = 0;
+    ScansioneGruppi m_gruppi;
+    Evidenziatore *m_evidenziatoreColonna = nullptr;
     int m_evidenziata = -1;
     // ModoMouse: the pointer stands on the check box.
     bool m_casellaEvidenziata = false;

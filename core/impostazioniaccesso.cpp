@@ -19,6 +19,7 @@ const char *const kScegli = "TastoScegli";
 const char *const kSosta = "SelezioneConSosta";
 const char *const kTempoSosta = "TempoSosta";
 const char *const kTattile = "SchermoTattile";
+const char *const kGruppi = "ScansioneAGruppi";
 
 // The switches as they are written, each with its default.
 struct VoceSensore {
@@ -63,7 +64,8 @@ bool ImpostazioniAccesso::operator==(const ImpostazioniAccesso &o) const
            PausaDopoScelta == o.PausaDopoScelta && AttesaPrimaScelta == o.AttesaPrimaScelta &&
            Sensori.automatico == o.Sensori.automatico && Sensori.avanza == o.Sensori.avanza &&
            Sensori.scegli == o.Sensori.scegli && SelezioneConSosta == o.SelezioneConSosta &&
-           TempoSosta == o.TempoSosta && SchermoTattile == o.SchermoTattile;
+           TempoSosta == o.TempoSosta && SchermoTattile == o.SchermoTattile &&
+           ScansioneAGruppi == o.ScansioneAGruppi;
 }
 
 QByteArray testoImpostazioniAccesso(const ImpostazioniAccesso &acc)
@@ -86,6 +88,8 @@ QByteArray testoImpostazioniAccesso(const ImpostazioniAccesso &acc)
         testo += QLatin1String(kTempoSosta) + u'=' + QString::number(acc.TempoSosta) + fine;
     if (acc.SchermoTattile != iniziali.SchermoTattile)
         testo += QLatin1String(kTattile) + u'=' + testoVero(acc.SchermoTattile) + fine;
+    if (acc.ScansioneAGruppi != iniziali.ScansioneAGruppi)
+        testo += QLatin1String(kGruppi) + u'=' + testoVero(acc.ScansioneAGruppi) + fine;
     return Testo::codifica(testo).byte;
 }
 
@@ -103,6 +107,8 @@ ImpostazioniAccesso leggiImpostazioniAccesso(const QByteArray &byte)
             leggiVero(valore, acc.LetturaAdAltaVoce);
         } else if (chiave(nome, kTattile)) {
             leggiVero(valore, acc.SchermoTattile);
+        } else if (chiave(nome, kGruppi)) {
+            leggiVero(valore, acc.ScansioneAGruppi);
         } else if (chiave(nome, kSosta)) {
             leggiVero(valore, acc.SelezioneConSosta);
         } else if (chiave(nome, kTempoSosta)) {

@@ -28,6 +28,9 @@ struct ImpostazioniAccesso {
     // Mouse mode on a touch screen or an interactive whiteboard: a finger carries a card as the
     // mouse drags it, one finger at a time.
     bool SchermoTattile = false;
+    // Manual and automatic scanning: on a board of many choices the highlight first moves over
+    // groups of them, then over the choices of the group selected.
+    bool ScansioneAGruppi = false;
 
     static constexpr qint16 kMassimoAccettazione = 30;
     static constexpr qint16 kMassimoPausa = 50;

@@ -42,6 +42,18 @@ void Evidenziatore::SistemaShape(const QWidget *scelta)
     raise();
 }
 
+void Evidenziatore::SistemaShape(const QList<QWidget *> &scelte)
+{
+    QRect g;
+    for (const QWidget *w : scelte)
+        if (w)
+            g = g.united(w->geometry());
+    if (g.isNull())
+        return;
+    setGeometry(g.adjusted(-m_bordo, -m_bordo, m_bordo, m_bordo));
+    raise();
+}
+
 int Evidenziatore::contorno() const
 {
     // Two pixels on each edge where the border is wide enough to keep a band of colour between

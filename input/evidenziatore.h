@@ -19,6 +19,8 @@ class Evidenziatore : public QWidget
     int contorno() const;
     // Puts the outline around `scelta`: its edges one border width outside the control's.
     void SistemaShape(const QWidget *scelta);
+    // Puts the outline around the rectangle that holds all of `scelte` (a group of choices).
+    void SistemaShape(const QList<QWidget *> &scelte);
 
   protected:
     void paintEvent(QPaintEvent *) override;

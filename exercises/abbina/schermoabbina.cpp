@@ -95,6 +95,13 @@ SchermoAbbina::SchermoAbbina(ContestoEsercizio &contesto, bool scansione)
     if (scansione) {
         m_evidenziatoreCarta = creaEvidenziatore(QStringLiteral("Shape1"), kBordoSoggetto);
         m_evidenziatoreBersaglio = creaEvidenziatore(QStringLiteral("Shape2"), kBordoPredicato);
+        const ModoInput modo = imp.modalita();
+        if (contesto.stato.accesso.ScansioneAGruppi &&
+            (modo == ModoScansioneManuale || modo == ModoScansioneAutomatica)) {
+            m_turno->impostaGruppi(true);
+            m_evidenziatoreGruppo =
+                creaEvidenziatore(QStringLiteral("ShapeGruppo"), kBordoSoggetto);
+        }
     }
     creaOpzioni();
     apri(m_turno);
@@ -182,6 +189,8 @@ QWidget *SchermoAbbina::sceltaEvidenziata() const
     // card is being matched.
     if (!scansione() || !m_turno->evidenziatoriVisibili())
         return nullptr;
+    if (m_evidenziatoreGruppo && m_turno->gruppoEvidenziato() >= 0)
+        return m_evidenziatoreGruppo;
     return m_bersagli[size_t(m_turno->IndiceScansione())];
 }
 
@@ -224,4 +233,27 @@ void SchermoAbbina::aggiorna()
         m_evidenziatoreCarta->SistemaShape(m_carte[size_t(m_turno->soggettoCorrente())]);
         m_evidenziatoreBersaglio->SistemaShape(m_bersagli[size_t(m_turno->IndiceScansione())]);
     }
+    if (m_evidenziatoreGruppo)
+        mostraGruppo();
+}
+
+void SchermoAbbina::mostraGruppo()
+{
+    // While the groups are scanned the group of rows stands in its frame in place of the row's,
+    // and is read as the group and its predicates still to match.
+    const int g = m_turno->gruppoEvidenziato();
+    m_evidenziatoreGruppo->setVisible(g >= 0);
+    if (g < 0)
+        return;
+    m_evidenziatoreBersaglio->hide();
+    QList<QWidget *> righe;
+    QStringList predicati;
+    for (int i : m_turno->gruppi().vociDelGruppo(g)) {
+        righe.append(m_bersagli[size_t(i)]);
+        if (!m_turno->abbinata(i))
+            predicati.append(m_turno->testoRiga(i));
+    }
+    m_evidenziatoreGruppo->SistemaShape(righe);
+    m_evidenziatoreGruppo->setAccessibleName(
+        ScansioneGruppi::nomeGruppo(g, ScansioneGruppi::Forma::Gruppo, predicati));
 }

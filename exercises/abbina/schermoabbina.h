@@ -31,6 +31,9 @@ class SchermoAbbina : public SchermoEsercizio
     BersaglioRilascio *bersaglio(int i) const { return m_bersagli.at(size_t(i)); }
     Evidenziatore *evidenziatoreCarta() const { return m_evidenziatoreCarta; }
     Evidenziatore *evidenziatoreBersaglio() const { return m_evidenziatoreBersaglio; }
+    // Group scanning: the frame around the group of rows highlighted whole; null without group
+    // scanning.
+    Evidenziatore *evidenziatoreGruppo() const { return m_evidenziatoreGruppo; }
     QWidget *sceltaEvidenziata() const override;
     QString fraseDaLeggere() const override;
 
@@ -46,6 +49,7 @@ class SchermoAbbina : public SchermoEsercizio
 
   private:
     void creaOpzioni();
+    void mostraGruppo();
     void apriOpzioni();
     void chiudiOpzioni();
 
@@ -53,6 +57,7 @@ class SchermoAbbina : public SchermoEsercizio
     TurnoAbbina *m_turno;
     Evidenziatore *m_evidenziatoreCarta = nullptr;
     Evidenziatore *m_evidenziatoreBersaglio = nullptr;
+    Evidenziatore *m_evidenziatoreGruppo = nullptr;
     std::array<CartaTrascinabile *, TurnoAbbina::kRighe> m_carte{};
     std::array<BersaglioRilascio *, TurnoAbbina::kRighe> m_bersagli{};
     QAction *m_voceOpzioni = nullptr;

@@ -142,6 +142,10 @@ void TurnoAbbina::NuovoTurno()
     if (!corta)
         m_coloreSfondo = ColoreCasuale(casuale());
     ScombiccheraPosti();
+    m_gruppi = m_conGruppi && m_righe >= kMinimoGruppi
+                   ? ScansioneGruppi(ScansioneGruppi::aBlocchi(m_righe, kRighePerGruppo))
+                   : ScansioneGruppi();
+    m_gruppi.ricomincia([this](int r) { return rigaInGioco(r); });
     iniziaTurno(corta);
     Q_EMIT cambiato();
 }
@@ -220,11 +224,32 @@ void TurnoAbbina::Confermato()
         NuovoTurno();
         return;
     }
-    const int k = soggettoCorrente();
-    if (m_indiceScansione != k) {
-        Q_EMIT esito(false, QStringLiteral("    ** Errore **  ") + testoCarta(k) + u' ' +
-                                testoRiga(m_indiceScansione));
+    if (m_gruppi.attiva()) {
+        // Selecting a group enters it; selecting a row within it matches.
+        switch (m_gruppi.seleziona([this](int r) { return rigaInGioco(r); })) {
+        case ScansioneGruppi::Esito::Entrato:
+            m_indiceScansione = qint16(m_gruppi.voce());
+            break;
+        case ScansioneGruppi::Esito::Scelta:
+            scegli(m_gruppi.scelta());
+            m_gruppi.assesta([this](int r) { return rigaInGioco(r); });
+            break;
+        default:
+            return;
+        }
         Q_EMIT cambiato();
+        return;
+    }
+    scegli(m_indiceScansione);
+    Q_EMIT cambiato();
+}
+
+void TurnoAbbina::scegli(int riga)
+{
+    const int k = soggettoCorrente();
+    if (riga != k) {
+        Q_EMIT esito(false,
+                     QStringLiteral("    ** Errore **  ") + testoCarta(k) + u' ' + testoRiga(riga));
         return;
     }
     m_abbinate[size_t(k)] = true;
@@ -233,9 +258,9 @@ void TurnoAbbina::Confermato()
         completaTurno(frase(k));
     } else {
         Q_EMIT esito(true, frase(k));
-        muovi(1);
+        if (!m_gruppi.attiva())
+            muovi(1);
     }
-    Q_EMIT cambiato();
 }
 
 void TurnoAbbina::successivo()
@@ -246,7 +271,16 @@ void TurnoAbbina::successivo()
         NuovoTurno();
         return;
     }
-    muovi(1);
+    if (m_gruppi.attiva()) {
+        // Only Next moves in group scanning: its two modes have no other move.
+        if (m_gruppi.successivo([this](int r) { return rigaInGioco(r); }) ==
+            ScansioneGruppi::Esito::Nessuno)
+            return;
+        if (!m_gruppi.suiGruppi())
+            m_indiceScansione = qint16(m_gruppi.voce());
+    } else {
+        muovi(1);
+    }
     Q_EMIT cambiato();
 }
 
@@ -274,6 +308,15 @@ void TurnoAbbina::muovi(int verso)
             break;
     }
     m_indiceScansione = qint16(i);
+}
+
+void TurnoAbbina::impostaGruppi(bool gruppi) { m_conGruppi = gruppi && m_scansione; }
+
+int TurnoAbbina::gruppoEvidenziato() const
+{
+    if (!m_gruppi.attiva() || !m_gruppi.suiGruppi() || !evidenziatoriVisibili())
+        return -1;
+    return m_gruppi.gruppo();
 }
 
 QString TurnoAbbina::avvisoNessunaFrase() const

@@ -6,6 +6,7 @@
 // text, and a board never holds two records with the same subject or the same predicate, so that
 // every pair that reads right is right. Qt Core only: the screens render this state.
 
+#include "core/scansionegruppi.h"
 #include "exercises/comune/turnobase.h"
 
 #include <QString>
@@ -18,6 +19,9 @@ class TurnoAbbina : public TurnoBase
   public:
     static constexpr int kRighe = 9;
     static constexpr int kMinimoRighe = 3;
+    // Group scanning takes boards of at least so many rows, in groups of so many rows.
+    static constexpr int kMinimoGruppi = 6;
+    static constexpr int kRighePerGruppo = 3;
 
     static QString titoloReport();
 
@@ -25,6 +29,13 @@ class TurnoAbbina : public TurnoBase
     // joined sentence written into the subject's card).
     TurnoAbbina(const QList<Frase> &frasi, Casuale &casuale, bool scansione,
                 QObject *parent = nullptr);
+
+    // Group scanning over the rows (manual and automatic scanning), on a board of at least
+    // kMinimoGruppi rows, from the next board on; off, single scanning.
+    void impostaGruppi(bool gruppi);
+    const ScansioneGruppi &gruppi() const { return m_gruppi; }
+    // Group scanning: the group of rows highlighted whole (-1: none, or a row within it).
+    int gruppoEvidenziato() const;
 
     // A new board: its colour, its records, its shuffle; "avanti" out.
     void NuovoTurno() override;
@@ -72,8 +83,13 @@ class TurnoAbbina : public TurnoBase
   private:
     int estrai();
     void muovi(int verso);
+    // Select on row `riga` for the current subject.
+    void scegli(int riga);
+    bool rigaInGioco(int riga) const { return riga < m_righe && !abbinata(riga); }
 
     bool m_scansione;
+    bool m_conGruppi = false;
+    ScansioneGruppi m_gruppi;
     qint16 m_numeroRighe = kRighe;
     int m_righe = 0;
     // Records drawn for the board in play: nine, or fewer on a short list.

@@ -2,6 +2,7 @@
 
 #include "core/statoapplicazione.h"
 #include "frame/contestoesercizio.h"
+#include "input/evidenziatore.h"
 #include "input/scansione.h"
 #include "platform/colori.h"
 #include "platform/essresizer.h"
@@ -86,6 +87,12 @@ SchermoDomande::SchermoDomande(ContestoEsercizio &contesto, bool scansione)
         m_pulsantiDomanda[size_t(i)] = b;
     }
 
+    if (scansione && contesto.stato.accesso.ScansioneAGruppi &&
+        (imp.modalita() == ModoScansioneManuale || imp.modalita() == ModoScansioneAutomatica)) {
+        m_turno->impostaGruppi(true);
+        m_evidenziatoreGruppo = creaEvidenziatore(QStringLiteral("ShapeGruppo"), 5);
+    }
+
     apri(m_turno);
     if (Scansione *s = this->scansione()) {
         connect(s, &Scansione::giu, m_turno, &TurnoDomande::giu);
@@ -97,6 +104,8 @@ QString SchermoDomande::avvisoLista() const { return m_turno->avvisoScartate(); 
 
 QWidget *SchermoDomande::sceltaEvidenziata() const
 {
+    if (m_evidenziatoreGruppo && m_turno->gruppoEvidenziato() >= 0)
+        return m_evidenziatoreGruppo;
     const int acceso = scansione() ? m_turno->evidenziato() : -1;
     if (acceso < 0 || acceso >= TurnoDomande::kPulsanti)
         return nullptr;
@@ -148,4 +157,25 @@ void SchermoDomande::aggiorna()
             Colori::pulsantePieno(b, c, grigio ? kTestoFuoriGioco : Colori::contrasto(c));
         }
     }
+    if (m_evidenziatoreGruppo)
+        mostraGruppo();
+}
+
+void SchermoDomande::mostraGruppo()
+{
+    // The row stands in the frame, and is read as the row and its questions in play.
+    const int g = m_turno->gruppoEvidenziato();
+    m_evidenziatoreGruppo->setVisible(g >= 0);
+    if (g < 0)
+        return;
+    QList<QWidget *> pulsanti;
+    QStringList domande;
+    for (int i : m_turno->gruppi().vociDelGruppo(g)) {
+        pulsanti.append(m_pulsantiDomanda[size_t(i)]);
+        if (m_turno->abilitato(i))
+            domande.append(m_turno->Domanda(i));
+    }
+    m_evidenziatoreGruppo->SistemaShape(pulsanti);
+    m_evidenziatoreGruppo->setAccessibleName(
+        ScansioneGruppi::nomeGruppo(g, ScansioneGruppi::Forma::Riga, domande));
 }

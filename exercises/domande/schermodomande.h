@@ -9,6 +9,7 @@
 #include <array>
 
 class EtichettaAdattata;
+class Evidenziatore;
 class QPushButton;
 
 class SchermoDomande : public SchermoEsercizio
@@ -21,6 +22,8 @@ class SchermoDomande : public SchermoEsercizio
     EtichettaAdattata *riquadroFrase() const { return m_riquadroFrase; }
     EtichettaAdattata *riquadroEspansione() const { return m_riquadroEspansione; }
     QPushButton *pulsanteDomanda(int i) const { return m_pulsantiDomanda.at(size_t(i)); }
+    // Group scanning: the frame around the row highlighted whole; null without group scanning.
+    Evidenziatore *evidenziatoreGruppo() const { return m_evidenziatoreGruppo; }
     QWidget *sceltaEvidenziata() const override;
     QString fraseDaLeggere() const override;
     // Where question button i stands at the design size.
@@ -31,8 +34,11 @@ class SchermoDomande : public SchermoEsercizio
     QString avvisoLista() const override;
 
   private:
+    void mostraGruppo();
+
     TurnoDomande *m_turno;
     EtichettaAdattata *m_riquadroFrase = nullptr;
     EtichettaAdattata *m_riquadroEspansione = nullptr;
     std::array<QPushButton *, TurnoDomande::kPulsanti> m_pulsantiDomanda{};
+    Evidenziatore *m_evidenziatoreGruppo = nullptr;
 };

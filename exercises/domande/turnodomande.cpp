@@ -118,6 +118,7 @@ void TurnoDomande::NuovoTurno()
     m_visibili.fill(true);
     m_risposte.fill(Risposta::Nessuna);
     m_indiceScansione = 0;
+    m_gruppi.ricomincia([this](int i) { return abilitato(i); });
     if (!m_scansione)
         m_sfondo = ColoreCasuale(casuale());
     // A record that no button answers would hold the pupil in a turn without a right answer.
@@ -165,12 +166,35 @@ void TurnoDomande::Confermato()
         NuovoTurno();
         return;
     }
-    const int i = m_indiceScansione;
+    if (m_gruppi.attiva()) {
+        // Selecting a row enters it; selecting a button within it answers.
+        switch (m_gruppi.seleziona([this](int i) { return abilitato(i); })) {
+        case ScansioneGruppi::Esito::Entrato:
+            m_indiceScansione = qint16(m_gruppi.voce());
+            Q_EMIT cambiato();
+            break;
+        case ScansioneGruppi::Esito::Scelta:
+            scegli(m_gruppi.scelta());
+            break;
+        default:
+            break;
+        }
+        return;
+    }
+    scegli(m_indiceScansione);
+}
+
+void TurnoDomande::scegli(int i)
+{
+    if (i < 0)
+        return;
     // A button already answered wrongly is out of the turn: selecting it again counts nothing.
     if (!abilitato(i))
         return;
     if (!giusta(i)) {
         m_abilitati[size_t(i)] = false;
+        // A wrong answer on the fourth row's only button leaves that row empty.
+        m_gruppi.assesta([this](int k) { return abilitato(k); });
         Q_EMIT esito(false, QStringLiteral("    **** ") + didascalia(i));
         Q_EMIT cambiato();
         return;
@@ -189,6 +213,16 @@ void TurnoDomande::muovi(Mossa mossa)
         NuovoTurno();
         return;
     }
+    if (m_gruppi.attiva()) {
+        // Only Next moves in group scanning: its two modes have no other move.
+        if (m_gruppi.successivo([this](int i) { return abilitato(i); }) ==
+            ScansioneGruppi::Esito::Nessuno)
+            return;
+        if (!m_gruppi.suiGruppi())
+            m_indiceScansione = qint16(m_gruppi.voce());
+        Q_EMIT cambiato();
+        return;
+    }
     const int j = raggiungi(m_indiceScansione, mossa, m_abilitati);
     if (j == m_indiceScansione)
         return;
@@ -202,9 +236,25 @@ void TurnoDomande::passo()
         muovi(Mossa::Destra);
 }
 
+void TurnoDomande::impostaGruppi(bool gruppi)
+{
+    m_gruppi = gruppi && m_scansione ? ScansioneGruppi(righe()) : ScansioneGruppi();
+}
+
+QList<QList<int>> TurnoDomande::righe() { return ScansioneGruppi::aBlocchi(kPulsanti, kColonne); }
+
+int TurnoDomande::gruppoEvidenziato() const
+{
+    if (!m_gruppi.attiva() || !m_gruppi.suiGruppi() || !m_scansione || nessunaFrase() || completo())
+        return -1;
+    return m_gruppi.gruppo();
+}
+
 int TurnoDomande::evidenziato() const
 {
     if (!m_scansione || nessunaFrase() || completo())
+        return -1;
+    if (m_gruppi.attiva() && m_gruppi.suiGruppi())
         return -1;
     return m_indiceScansione;
 }

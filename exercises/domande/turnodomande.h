@@ -4,6 +4,7 @@
 // click on a button answers; by scanning the highlight moves over the grid of buttons and Select
 // answers. Qt Core only: the screens render this state.
 
+#include "core/scansionegruppi.h"
 #include "exercises/comune/turnobase.h"
 #include "lists/domande.h"
 
@@ -35,6 +36,15 @@ class TurnoDomande : public TurnoBase
                  QObject *parent = nullptr);
 
     void NuovoTurno() override;
+
+    // Group scanning over the rows of buttons (manual and automatic scanning), from the next
+    // turn on; off, single scanning over the grid.
+    void impostaGruppi(bool gruppi);
+    // The rows of buttons as the groups of group scanning.
+    static QList<QList<int>> righe();
+    const ScansioneGruppi &gruppi() const { return m_gruppi; }
+    // Group scanning: the row highlighted whole (-1: none, or a button within it).
+    int gruppoEvidenziato() const;
 
     // Mouse: a click on question button `i`. False when the button takes no click.
     bool clic(int i);
@@ -79,6 +89,8 @@ class TurnoDomande : public TurnoBase
     QString descriviScartate() const;
     void muovi(Mossa mossa);
     bool giusta(int i) const;
+    // Select on button `i`.
+    void scegli(int i);
 
     bool m_scansione;
     std::array<QString, kPulsanti> m_domande;
@@ -86,5 +98,6 @@ class TurnoDomande : public TurnoBase
     std::array<bool, kPulsanti> m_visibili{};
     std::array<Risposta, kPulsanti> m_risposte{};
     qint16 m_indiceScansione = 0;
+    ScansioneGruppi m_gruppi;
     quint32 m_sfondo = 0xFFFF00; // #00FFFF, the mouse screen's colour before its first turn
 };

@@ -3,6 +3,7 @@
 #include "core/punteggio.h"
 #include "core/statoapplicazione.h"
 #include "frame/contestoesercizio.h"
+#include "input/evidenziatore.h"
 #include "platform/colori.h"
 #include "platform/etichettaadattata.h"
 #include "platform/immagini.h"
@@ -112,6 +113,13 @@ Form8::Form8(ContestoEsercizio &contesto)
     avanti->setText(QStringLiteral("Avanti"));
     avanti->setFont(Schermo::carattere("Verdana", 14.25, true));
 
+    const ModoInput modo = imp.modalita();
+    if (contesto.stato.accesso.ScansioneAGruppi &&
+        (modo == ModoScansioneManuale || modo == ModoScansioneAutomatica)) {
+        m_turno->impostaGruppi(true);
+        m_evidenziatoreGruppo = creaEvidenziatore(QStringLiteral("ShapeGruppo"), 5);
+    }
+
     apri(m_turno);
 }
 
@@ -149,6 +157,8 @@ QWidget *Form8::sceltaEvidenziata() const
         return m_pulsanteConferma;
     case TurnoOrdine::Scelta::Avanti:
         return pulsanteAvanti();
+    case TurnoOrdine::Scelta::Gruppo:
+        return m_evidenziatoreGruppo;
     case TurnoOrdine::Scelta::Nessuno:
         break;
     }
@@ -188,4 +198,30 @@ void Form8::aggiorna()
     // With the mouse "Avanti" is enabled rather than lit: drawn like the other commands.
     if (!config().scansione)
         disegnaPulsante(pulsanteAvanti(), false, luce);
+    if (m_evidenziatoreGruppo)
+        mostraGruppo();
+}
+
+void Form8::mostraGruppo()
+{
+    // The group of words, or "Ricomincia", stands in the frame and is read with its words.
+    const int g = m_turno->gruppoEvidenziato();
+    m_evidenziatoreGruppo->setVisible(g >= 0 && !m_turno->nessunaFrase());
+    if (g < 0)
+        return;
+    QList<QWidget *> scelte;
+    QStringList testi;
+    for (int i : m_turno->gruppi().vociDelGruppo(g)) {
+        if (i == m_turno->NumeroParole()) {
+            scelte.append(m_pulsanteRicomincia);
+            testi.append(m_pulsanteRicomincia->text());
+        } else {
+            scelte.append(m_pulsantiParola[size_t(i)]);
+            if (m_turno->abilitato(i))
+                testi.append(m_turno->didascalia(i));
+        }
+    }
+    m_evidenziatoreGruppo->SistemaShape(scelte);
+    m_evidenziatoreGruppo->setAccessibleName(
+        ScansioneGruppi::nomeGruppo(g, ScansioneGruppi::Forma::Gruppo, testi));
 }

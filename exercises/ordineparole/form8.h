@@ -10,6 +10,7 @@
 #include <array>
 
 class EtichettaAdattata;
+class Evidenziatore;
 class PulsanteParola;
 class Punteggio;
 class QPushButton;
@@ -28,6 +29,8 @@ class Form8 : public SchermoEsercizio
     EtichettaAdattata *fraseCostruita() const { return m_fraseCostruita; }
     QPushButton *pulsanteRicomincia() const { return m_pulsanteRicomincia; }
     QPushButton *pulsanteConferma() const { return m_pulsanteConferma; }
+    // Group scanning: the frame around the group highlighted whole; null without group scanning.
+    Evidenziatore *evidenziatoreGruppo() const { return m_evidenziatoreGruppo; }
     QWidget *sceltaEvidenziata() const override;
     QString fraseDaLeggere() const override;
     // "Avanti", the frame's.
@@ -37,6 +40,7 @@ class Form8 : public SchermoEsercizio
     void aggiorna() override;
 
   private:
+    void mostraGruppo();
     void avvisaParoleMancanti();
 
     TurnoOrdine *m_turno;
@@ -46,4 +50,5 @@ class Form8 : public SchermoEsercizio
     std::array<PulsanteParola *, kMassimoParole> m_pulsantiParola{};
     QPushButton *m_pulsanteRicomincia = nullptr;
     QPushButton *m_pulsanteConferma = nullptr;
+    Evidenziatore *m_evidenziatoreGruppo = nullptr;
 };

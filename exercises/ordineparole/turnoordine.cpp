@@ -60,6 +60,21 @@ void TurnoOrdine::iniziaTentativo()
     m_usate.fill(false);
     m_indiceScansione = 0;
     evidenzia(Scelta::Parola);
+    // The words in groups of three, "Ricomincia" a group of its own after them.
+    const int n = NumeroParole();
+    m_gruppi = ScansioneGruppi();
+    if (m_conGruppi && n >= kMinimoGruppi) {
+        QList<QList<int>> gruppi = ScansioneGruppi::aBlocchi(n, kParolePerGruppo);
+        gruppi.append(QList<int>{n});
+        m_gruppi = ScansioneGruppi(gruppi);
+        m_gruppi.ricomincia([this](int i) { return inGioco(i); });
+        evidenzia(Scelta::Gruppo);
+    }
+}
+
+int TurnoOrdine::gruppoEvidenziato() const
+{
+    return m_evidenziato == Scelta::Gruppo ? m_gruppi.gruppo() : -1;
 }
 
 void TurnoOrdine::DistribuisciParole()
@@ -100,6 +115,11 @@ bool TurnoOrdine::UsaBottone(int i)
         ++m_paroleFuoriPosto;
     m_didascalie[size_t(i)].clear();
     m_usate[size_t(i)] = true;
+    // Group scanning goes back to the groups, past a group this word has emptied.
+    if (m_gruppi.attiva() && m_gruppi.suiGruppi() && m_tastiera) {
+        m_gruppi.assesta([this](int k) { return inGioco(k); });
+        evidenzia(Scelta::Gruppo);
+    }
     // The last word, by the select key or by a click: "Conferma" comes forward with the
     // highlight, otherwise the sentence could not be checked without starting again.
     if (m_tastiera && m_paroleUsate == NumeroParole() && !m_confermaVisibile) {
@@ -149,6 +169,26 @@ void TurnoOrdine::Confermato()
 {
     if (nessunaFrase() || !m_tastiera)
         return;
+    if (m_gruppi.attiva() && !m_confermaVisibile &&
+        (m_evidenziato == Scelta::Gruppo || m_evidenziato == Scelta::Parola ||
+         m_evidenziato == Scelta::Ricomincia)) {
+        switch (m_gruppi.seleziona([this](int i) { return inGioco(i); })) {
+        case ScansioneGruppi::Esito::Entrato:
+            m_indiceScansione = qint16(m_gruppi.voce());
+            evidenzia(m_indiceScansione == NumeroParole() ? Scelta::Ricomincia : Scelta::Parola);
+            Q_EMIT cambiato();
+            break;
+        case ScansioneGruppi::Esito::Scelta:
+            if (m_gruppi.scelta() == NumeroParole())
+                Ricomincia();
+            else
+                UsaBottone(m_gruppi.scelta());
+            break;
+        default:
+            break;
+        }
+        return;
+    }
     switch (m_evidenziato) {
     case Scelta::Avanti:
         NuovoTurno();
@@ -163,6 +203,7 @@ void TurnoOrdine::Confermato()
         // A placed (empty) word button does nothing.
         UsaBottone(m_indiceScansione);
         break;
+    case Scelta::Gruppo:
     case Scelta::Nessuno:
         break;
     }
@@ -178,6 +219,20 @@ void TurnoOrdine::colora(int verso)
         return;
     if (m_confermaVisibile) {
         evidenzia(m_evidenziato == Scelta::Conferma ? Scelta::Ricomincia : Scelta::Conferma);
+        Q_EMIT cambiato();
+        return;
+    }
+    if (m_gruppi.attiva()) {
+        // Only Next moves in group scanning: its two modes have no other move.
+        if (m_gruppi.successivo([this](int k) { return inGioco(k); }) ==
+            ScansioneGruppi::Esito::Nessuno)
+            return;
+        if (m_gruppi.suiGruppi()) {
+            evidenzia(Scelta::Gruppo);
+        } else {
+            m_indiceScansione = qint16(m_gruppi.voce());
+            evidenzia(m_indiceScansione == NumeroParole() ? Scelta::Ricomincia : Scelta::Parola);
+        }
         Q_EMIT cambiato();
         return;
     }

@@ -6,6 +6,7 @@
 // highlight: a word button, "Ricomincia", "Conferma" or "Avanti". Qt Core only: the screen
 // renders this state.
 
+#include "core/scansionegruppi.h"
 #include "exercises/comune/turnobase.h"
 #include "lists/tipilista.h"
 
@@ -17,8 +18,12 @@ class TurnoOrdine : public TurnoBase
 {
     Q_OBJECT
   public:
-    // The choice that has the highlight in the keyboard modes; Nessuno in mouse mode.
-    enum class Scelta { Nessuno, Parola, Ricomincia, Conferma, Avanti };
+    // The choice that has the highlight in the keyboard modes; Nessuno in mouse mode. Gruppo: a
+    // group of word buttons, or "Ricomincia" as a group of its own, in group scanning.
+    enum class Scelta { Nessuno, Parola, Ricomincia, Conferma, Avanti, Gruppo };
+    // Group scanning takes sentences of at least so many words, in groups of so many words.
+    static constexpr int kMinimoGruppi = 6;
+    static constexpr int kParolePerGruppo = 3;
 
     // `frasi`: the word-order list's records, each sentence in `frase`. `tastiera`: the keyboard
     // modes (scanning and arrows), where "Conferma" waits until every word is placed.
@@ -31,6 +36,12 @@ class TurnoOrdine : public TurnoBase
     static QString rigaSbagliata(const QString &costruita);
 
     void NuovoTurno() override;
+    // Group scanning over the word buttons (manual and automatic scanning), from the next turn
+    // on; off, single scanning.
+    void impostaGruppi(bool gruppi) { m_conGruppi = gruppi && m_tastiera; }
+    const ScansioneGruppi &gruppi() const { return m_gruppi; }
+    // Group scanning: the group highlighted whole (-1: none).
+    int gruppoEvidenziato() const;
     // Places the word of button `i`; false when nothing happened (no such word, already placed).
     bool UsaBottone(int i);
     // Checks the built sentence.
@@ -74,6 +85,12 @@ class TurnoOrdine : public TurnoBase
     // Moves the highlight one choice on (+1) or back (-1).
     void colora(int verso);
     void evidenzia(Scelta s);
+    // A word button in play, or "Ricomincia" (NumeroParole), for group scanning; by the words
+    // alone, since a new turn deals them before it starts.
+    bool inGioco(int i) const
+    {
+        return i == NumeroParole() || (visibile(i) && !m_usate[size_t(i)]);
+    }
 
     bool m_tastiera;
     QStringList m_parole;
@@ -86,4 +103,6 @@ class TurnoOrdine : public TurnoBase
     bool m_confermaVisibile = true;
     bool m_confermaAbilitata = true;
     Scelta m_evidenziato = Scelta::Nessuno;
+    bool m_conGruppi = false;
+    ScansioneGruppi m_gruppi;
 };

@@ -5,6 +5,7 @@
 #include "app/pulsantesensore.h"
 #include "app/sceltasensori.h"
 #include "app/sceltasosta.h"
+#include "app/sceltagruppi.h"
 #include "app/sceltatocco.h"
 #include "core/statoapplicazione.h"
 #include "helpers/colorievidenziazione.h"
@@ -62,6 +63,7 @@ class tst_FormConfigura : public QObject
     void sostaVisibile();
     void sostaCambiataESalvata();
     void toccoCambiatoESalvato();
+    void gruppiCambiatiESalvati();
 
   private:
     FormConfigura *apri();
@@ -635,6 +637,30 @@ void tst_FormConfigura::toccoCambiatoESalvato()
     QFile f(m_stato->percorsoAccesso());
     QVERIFY(f.open(QIODevice::ReadOnly));
     QVERIFY(f.readAll().endsWith("AttesaPrimaScelta=1\r\nSchermoTattile=True\r\n"));
+}
+
+void tst_FormConfigura::gruppiCambiatiESalvati()
+{
+    // Offered in the two scanning modes only, off as a new user has it; ticked, it reaches the
+    // file.
+    m_stato->impostazioni.ModalitaInput = ModoMouse;
+    FormConfigura *c = apri();
+    QCheckBox *casella = c->gruppi()->casellaGruppi();
+    QVERIFY(!casella->isVisible());
+    c->opzioneModalita(ModoFrecce)->click();
+    QVERIFY(!casella->isVisible());
+    c->opzioneModalita(ModoScansioneAutomatica)->click();
+    QVERIFY(casella->isVisible());
+    c->opzioneModalita(ModoScansioneManuale)->click();
+    QVERIFY(casella->isVisible());
+    QVERIFY(!casella->isChecked());
+    QCOMPARE(nomeLetto(casella), QStringLiteral("Scansione a gruppi"));
+    casella->click();
+    QVERIFY(m_stato->accesso.ScansioneAGruppi);
+    c->salvaETornaAlMenu();
+    QFile f(m_stato->percorsoAccesso());
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QVERIFY(f.readAll().endsWith("AttesaPrimaScelta=1\r\nScansioneAGruppi=True\r\n"));
 }
 
 QTEST_MAIN(tst_FormConfigura)

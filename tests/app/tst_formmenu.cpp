@@ -11,6 +11,7 @@
 #include "helpers/richiestefinte.h"
 #include "helpers/schermi.h"
 #include "helpers/tasti.h"
+#include "input/evidenziatore.h"
 #include "input/keysink.h"
 #include "input/scansione.h"
 #include "input/sostapuntatore.h"
@@ -41,6 +42,8 @@ class tst_FormMenu : public QObject
     void frecceGiro();
     void manualeSpazio();
     void automaticaPasso();
+    void gruppiColonne_data();
+    void gruppiColonne();
     void automaticaTastoTenuto();
     void automaticaFiltro();
     void hoverSoloInModoMouse();
@@ -186,6 +189,68 @@ void tst_FormMenu::automaticaPasso()
     QCOMPARE(m->IndiceScansione(), 0);
     m->scansione()->tick();
     QCOMPARE(m->IndiceScansione(), 1);
+}
+
+void tst_FormMenu::gruppiColonne_data()
+{
+    QTest::addColumn<int>("modo");
+    QTest::addRow("manuale") << int(ModoScansioneManuale);
+    QTest::addRow("automatica") << int(ModoScansioneAutomatica);
+}
+
+void tst_FormMenu::gruppiColonne()
+{
+    // The two columns are the groups: every entry is reached by its column and its place in it,
+    // two passes over a column go back to the columns, and "Esci" ends the program.
+    QFETCH(int, modo);
+    LettoreFinto lettore;
+    m_nav = std::make_unique<Navigatore>(*m_stato, nullptr, &lettore);
+    m_stato->accesso.LetturaAdAltaVoce = true;
+    m_stato->accesso.ScansioneAGruppi = true;
+    FormMenu *m = apriMenu(qint16(modo));
+    Pupillo p{m->scansione(), qint16(modo)};
+    Evidenziatore *cornice = m->evidenziatoreColonna();
+    QVERIFY(cornice);
+    QCOMPARE(m->colonnaEvidenziata(), 0);
+    QVERIFY(cornice->isVisible());
+    QVERIFY(lettore.letti.last().startsWith(
+        QStringLiteral("prima colonna: L'ordine delle parole, ")));
+    const QColor luce = Colori::daPacked(m_stato->impostazioni.ColoreScansione);
+    const QList<QList<int>> colonne{{0, 1, 2, 3, 4}, {5, 6, 7, 8}};
+    for (int c = 0; c < 2; ++c)
+        for (int posto = 0; posto < colonne.at(c).size(); ++posto) {
+            if (c == 1)
+                p.successivo();
+            QCOMPARE(m->colonnaEvidenziata(), c);
+            for (int i : colonne.at(c)) {
+                QVERIFY(cornice->geometry().contains(m->voce(i)->geometry()));
+                QVERIFY(Colori::sfondoDi(m->voce(i)) != luce);
+            }
+            p.seleziona();
+            QVERIFY(!cornice->isVisible());
+            for (int k = 0; k < posto; ++k)
+                p.successivo();
+            const int voce = colonne.at(c).at(posto);
+            QCOMPARE(m->IndiceScansione(), voce);
+            QCOMPARE(Colori::sfondoDi(m->voce(voce)), luce);
+            QCOMPARE(lettore.letti.last(), m->voce(voce)->text());
+            for (int k = posto; k < 2 * int(colonne.at(c).size()); ++k)
+                p.successivo();
+            QCOMPARE(m->colonnaEvidenziata(), c);
+            if (c == 1)
+                p.successivo();
+        }
+    QCOMPARE(m->colonnaEvidenziata(), 0);
+    QSignalSpy fine(m_nav.get(), &Navigatore::programmaFinito);
+    p.successivo();
+    p.seleziona();
+    for (int k = 0; k < 3; ++k)
+        p.successivo();
+    QCOMPARE(m->IndiceScansione(), FormMenu::kVoceEsci);
+    p.seleziona();
+    QCOMPARE(fine.count(), 1);
+    chiudiSchermi();
+    m_nav.reset();
 }
 
 void tst_FormMenu::automaticaFiltro()

@@ -53,6 +53,8 @@ class tst_ImpostazioniAccesso : public QObject
     void sostaScrittaELetta_data();
     void sostaScrittaELetta();
     void schermoTattile();
+    void scansioneAGruppi_data();
+    void scansioneAGruppi();
 };
 
 void tst_ImpostazioniAccesso::predefinitiSpenti()
@@ -317,6 +319,29 @@ void tst_ImpostazioniAccesso::schermoTattile()
                                                            "SelezioneConSosta=True\r\n"
                                                            "TempoSosta=10\r\n"
                                                            "SchermoTattile=True\r\n");
+}
+
+void tst_ImpostazioniAccesso::scansioneAGruppi_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("gruppi");
+    QTest::addRow("assente") << kPredefiniti << false;
+    QTest::addRow("accesa") << QByteArray("ScansioneAGruppi=True\r\n") << true;
+    QTest::addRow("minuscole-e-spazi") << QByteArray(" scansioneagruppi = 1 \n") << true;
+    QTest::addRow("spenta") << QByteArray("ScansioneAGruppi=False\r\n") << false;
+    QTest::addRow("illeggibile") << QByteArray("ScansioneAGruppi=forse\n") << false;
+}
+
+void tst_ImpostazioniAccesso::scansioneAGruppi()
+{
+    QFETCH(QByteArray, file);
+    const ImpostazioniAccesso acc = leggiImpostazioniAccesso(file);
+    QTEST(acc.ScansioneAGruppi, "gruppi");
+    // Off, the file is written as before the setting existed; on, it comes last.
+    const QByteArray scritto = testoImpostazioniAccesso(acc);
+    QCOMPARE(scritto,
+             acc.ScansioneAGruppi ? kPredefiniti + "ScansioneAGruppi=True\r\n" : kPredefiniti);
+    QVERIFY(leggiImpostazioniAccesso(scritto) == acc);
 }
 
 QTEST_GUILESS_MAIN(tst_ImpostazioniAccesso)

@@ -12,6 +12,7 @@
 #include "helpers/punteggio.h"
 #include "helpers/schermi.h"
 #include "helpers/tasti.h"
+#include "input/evidenziatore.h"
 #include "input/keysink.h"
 #include "input/scansione.h"
 #include "platform/colori.h"
@@ -43,6 +44,8 @@ class tst_Form8 : public QObject
     void dodiciParoleConLaTastiera();
     void avantiColMouseInOgniModo_data();
     void avantiColMouseInOgniModo();
+    void gruppiDiParole_data();
+    void gruppiDiParole();
     void automaticaFermaSuAvanti();
     void automaticaOgniTastoFerma();
     void confermaConUnaParolaMancante();
@@ -230,6 +233,69 @@ void tst_Form8::turnoConLaTastiera()
     QCOMPARE(c->report().testo(), QStringLiteral("      RIORDINA LA FRASE  \r\n\r\n"
                                                  "     *  cane Il abbaia\r\n"
                                                  " Il cane abbaia"));
+}
+
+void tst_Form8::gruppiDiParole_data()
+{
+    QTest::addColumn<int>("modo");
+    QTest::addRow("manuale") << int(ModoScansioneManuale);
+    QTest::addRow("automatica") << int(ModoScansioneAutomatica);
+}
+
+void tst_Form8::gruppiDiParole()
+{
+    // Seven words in groups of three, "Ricomincia" a group of its own; a short sentence keeps
+    // single scanning.
+    QFETCH(int, modo);
+    m_stato->accesso.ScansioneAGruppi = true;
+    auto *s = apri(qint16(modo), "a b c d e f g\r\nIl cane abbaia\r\n", {0.0, 0.6});
+    TurnoOrdine *t = s->turno();
+    const Pupillo p{s->scansione(), qint16(modo)};
+    Evidenziatore *cornice = s->evidenziatoreGruppo();
+    QVERIFY(cornice);
+    QCOMPARE(t->gruppi().numeroGruppi(), 4);
+    QCOMPARE(t->gruppoEvidenziato(), 0);
+    QVERIFY(cornice->isVisible());
+    QCOMPARE(nomeLetto(s->sceltaEvidenziata()), QStringLiteral("primo gruppo: a, b, c"));
+    // "Ricomincia", the fourth group, deals the words again.
+    for (int k = 0; k < 3; ++k)
+        p.successivo();
+    QCOMPARE(nomeLetto(s->sceltaEvidenziata()), QStringLiteral("quarto gruppo: Ricomincia"));
+    p.seleziona();
+    QCOMPARE(t->evidenziato(), TurnoOrdine::Scelta::Ricomincia);
+    p.seleziona();
+    QCOMPARE(t->gruppoEvidenziato(), 0);
+    for (int j = 0; j < 7; ++j) {
+        for (int passi = 0; t->gruppoEvidenziato() != j / 3; ++passi) {
+            QVERIFY(passi < 4);
+            p.successivo();
+        }
+        QVERIFY(cornice->geometry().contains(s->pulsanteParola(j)->geometry()));
+        p.seleziona();
+        QVERIFY(!cornice->isVisible());
+        for (int passi = 0; t->parolaEvidenziata() != j; ++passi) {
+            QVERIFY(passi < 3);
+            p.successivo();
+        }
+        QCOMPARE(s->sceltaEvidenziata(), s->pulsanteParola(j));
+        p.seleziona();
+        QVERIFY(!t->abilitato(j));
+        // A group emptied gives the highlight to the next one.
+        if (j == 2)
+            QCOMPARE(t->gruppoEvidenziato(), 1);
+    }
+    // The last word brings "Conferma" forward, as in single scanning.
+    QCOMPARE(t->evidenziato(), TurnoOrdine::Scelta::Conferma);
+    QVERIFY(!cornice->isVisible());
+    p.seleziona();
+    QVERIFY(s->cornice()->avantiAcceso());
+    QCOMPARE(s->cornice()->report().testo().split(QStringLiteral("\r\n")).last(),
+             QStringLiteral(" a b c d e f g"));
+    p.seleziona(); // "Avanti"
+    QCOMPARE(t->Parole().size(), 3);
+    QVERIFY(!t->gruppi().attiva());
+    QCOMPARE(t->evidenziato(), TurnoOrdine::Scelta::Parola);
+    QVERIFY(!cornice->isVisible());
 }
 
 void tst_Form8::dodiciParoleConLaTastiera_data() { turnoConLaTastiera_data(); }

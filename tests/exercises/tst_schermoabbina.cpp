@@ -66,6 +66,11 @@ class tst_SchermoAbbina : public QObject
     void form3sTastiTabelloneCompleto();
     void righeAbbinateBianche_data();
     void righeAbbinateBianche();
+    void gruppiTabelloneIntero_data();
+    void gruppiTabelloneIntero();
+    void gruppiDuePassaggi_data();
+    void gruppiDuePassaggi();
+    void gruppiSoloSuTabelloniGrandi();
     void automaticaInvioNonFaNulla();
     void menuConOpzioni();
     void opzioniCambianoLeRighe_data();
@@ -343,6 +348,105 @@ void tst_SchermoAbbina::righeAbbinateBianche()
             return;
     }
     QCOMPARE(s->bersaglio(0)->text(), modo == ModoMouse ? QStringLiteral("S1 p1") : QString());
+}
+
+void tst_SchermoAbbina::gruppiTabelloneIntero_data()
+{
+    QTest::addColumn<int>("modo");
+    QTest::addRow("manuale") << int(ModoScansioneManuale);
+    QTest::addRow("automatica") << int(ModoScansioneAutomatica);
+}
+
+void tst_SchermoAbbina::gruppiTabelloneIntero()
+{
+    // The shuffle draw 0 leaves card i on row i, and the subjects come in order: each subject is
+    // matched by its group of three rows, then its row within the group.
+    QFETCH(int, modo);
+    m_stato->accesso.ScansioneAGruppi = true;
+    auto *s = apri<Form3s>(qint16(modo), listaDistinta(12), {0.0});
+    CorniceEsercizio *c = s->cornice();
+    Pupillo p{s->scansione(), qint16(modo)};
+    TurnoAbbina *t = s->turno();
+    Evidenziatore *gruppo = s->evidenziatoreGruppo();
+    QVERIFY(gruppo);
+    QVERIFY(t->gruppi().attiva());
+    QCOMPARE(t->gruppoEvidenziato(), 0);
+    QCOMPARE(nomeLetto(s->sceltaEvidenziata()), QStringLiteral("primo gruppo: p1, p2, p3"));
+    // A wrong row: counted, and back to the groups on the same group.
+    p.seleziona();
+    p.successivo();
+    QCOMPARE(t->IndiceScansione(), 1);
+    p.seleziona();
+    QCOMPARE(c->pannelloPunteggio(1)->text(), QStringLiteral("Errati 1"));
+    QCOMPARE(t->gruppoEvidenziato(), 0);
+    for (int riga = 0; riga < 9; ++riga) {
+        const int g = riga / 3;
+        for (int passi = 0; t->gruppoEvidenziato() != g; ++passi) {
+            QVERIFY(passi < 3);
+            p.successivo();
+        }
+        QVERIFY(gruppo->isVisible());
+        QVERIFY(!s->evidenziatoreBersaglio()->isVisible());
+        for (int i = 3 * g; i < 3 * g + 3; ++i)
+            if (!t->abbinata(i))
+                QVERIFY(gruppo->geometry().contains(s->bersaglio(i)->geometry()));
+        p.seleziona();
+        QVERIFY(!gruppo->isVisible());
+        for (int passi = 0; t->IndiceScansione() != riga; ++passi) {
+            QVERIFY(passi < 2);
+            p.successivo();
+        }
+        QVERIFY(s->evidenziatoreBersaglio()->isVisible());
+        QCOMPARE(s->sceltaEvidenziata(), s->bersaglio(riga));
+        p.seleziona();
+        QVERIFY(t->abbinata(riga));
+    }
+    QVERIFY(c->avantiAcceso());
+    QCOMPARE(c->pannelloPunteggio(0)->text(), QStringLiteral("Esatti 9"));
+    QCOMPARE(c->pannelloPunteggio(1)->text(), QStringLiteral("Errati 1"));
+    QVERIFY(!gruppo->isVisible());
+}
+
+void tst_SchermoAbbina::gruppiDuePassaggi_data() { gruppiTabelloneIntero_data(); }
+
+void tst_SchermoAbbina::gruppiDuePassaggi()
+{
+    QFETCH(int, modo);
+    m_stato->accesso.ScansioneAGruppi = true;
+    auto *s = apri<Form3s>(qint16(modo), listaDistinta(12), {0.0});
+    Pupillo p{s->scansione(), qint16(modo)};
+    TurnoAbbina *t = s->turno();
+    p.successivo();
+    QCOMPARE(t->gruppoEvidenziato(), 1);
+    QCOMPARE(nomeLetto(s->sceltaEvidenziata()), QStringLiteral("secondo gruppo: p4, p5, p6"));
+    p.seleziona();
+    // Two passes over the three rows: the sixth step goes back to the groups.
+    for (int k = 1; k < 6; ++k) {
+        p.successivo();
+        QCOMPARE(t->IndiceScansione(), 3 + k % 3);
+        QCOMPARE(t->gruppoEvidenziato(), -1);
+    }
+    p.successivo();
+    QCOMPARE(t->gruppoEvidenziato(), 1);
+    QVERIFY(s->evidenziatoreGruppo()->isVisible());
+    p.successivo();
+    QCOMPARE(t->gruppoEvidenziato(), 2);
+    p.successivo();
+    QCOMPARE(t->gruppoEvidenziato(), 0);
+    QCOMPARE(s->cornice()->pannelloPunteggio(1)->text(), QStringLiteral("Errati 0"));
+}
+
+void tst_SchermoAbbina::gruppiSoloSuTabelloniGrandi()
+{
+    // A board of four rows keeps single scanning.
+    m_stato->accesso.ScansioneAGruppi = true;
+    auto *s = apri<Form3s>(ModoScansioneManuale, listaDistinta(12), {0.0}, 4);
+    Pupillo p{s->scansione(), ModoScansioneManuale};
+    QVERIFY(!s->turno()->gruppi().attiva());
+    QCOMPARE(s->turno()->gruppoEvidenziato(), -1);
+    QVERIFY(!s->evidenziatoreGruppo()->isVisible());
+    p.successivo();
+    QCOMPARE(s->turno()->IndiceScansione(), 1);
 }
 
 void tst_SchermoAbbina::automaticaInvioNonFaNulla()

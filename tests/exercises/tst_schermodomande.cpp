@@ -11,6 +11,7 @@
 #include "helpers/punteggio.h"
 #include "helpers/schermi.h"
 #include "helpers/tasti.h"
+#include "input/evidenziatore.h"
 #include "input/keysink.h"
 #include "input/scansione.h"
 #include "platform/colori.h"
@@ -52,6 +53,14 @@ class tst_SchermoDomande : public QObject
     void form7AvantiRimetteIPulsanti();
     void form7sTurno_data();
     void form7sTurno();
+    void gruppiOgniPulsante_data();
+    void gruppiOgniPulsante();
+    void gruppiDuePassaggi_data();
+    void gruppiDuePassaggi();
+    void gruppiTurnoIntero_data();
+    void gruppiTurnoIntero();
+    void gruppiSoloNelleScansioni();
+    void gruppiAttesaSulPrimoGruppo();
     void form7sFrecce_data();
     void form7sFrecce();
     void form7sSpazioInFrecce();
@@ -254,6 +263,158 @@ void tst_SchermoDomande::form7sTurno()
     QCOMPARE(c->report().testo(),
              kTitolo +
                  QStringLiteral("\r\n\r\n    **** come?\r\nIl gatto dorme sul divano - dove?"));
+}
+
+void tst_SchermoDomande::gruppiOgniPulsante_data()
+{
+    QTest::addColumn<int>("modo");
+    QTest::addRow("manuale") << int(ModoScansioneManuale);
+    QTest::addRow("automatica") << int(ModoScansioneAutomatica);
+}
+
+void tst_SchermoDomande::gruppiOgniPulsante()
+{
+    // Every button is reached by its row and then its place in the row, and the row stands in
+    // the frame while the rows are scanned.
+    QFETCH(int, modo);
+    m_stato->accesso.ScansioneAGruppi = true;
+    auto *s = apri<Form7s>(qint16(modo), {0.0}, kLista);
+    Pupillo p{s->scansione(), qint16(modo)};
+    Evidenziatore *cornice = s->evidenziatoreGruppo();
+    QVERIFY(cornice);
+    const QList<QList<int>> righe = TurnoDomande::righe();
+    for (int riga = 0; riga < righe.size(); ++riga)
+        for (int posto = 0; posto < righe.at(riga).size(); ++posto) {
+            QCOMPARE(s->turno()->gruppoEvidenziato(), 0);
+            for (int k = 0; k < riga; ++k)
+                p.successivo();
+            QCOMPARE(s->turno()->gruppoEvidenziato(), riga);
+            QVERIFY(cornice->isVisible());
+            QCOMPARE(s->sceltaEvidenziata(), cornice);
+            // The frame holds every button of the row.
+            for (int i : righe.at(riga))
+                QVERIFY(cornice->geometry().contains(s->pulsanteDomanda(i)->geometry()));
+            p.seleziona();
+            QVERIFY(!cornice->isVisible());
+            for (int k = 0; k < posto; ++k)
+                p.successivo();
+            const int i = righe.at(riga).at(posto);
+            QCOMPARE(s->turno()->evidenziato(), i);
+            QCOMPARE(s->sceltaEvidenziata(), s->pulsanteDomanda(i));
+            // Back to the rows without a choice: two passes over the row, the rest of the
+            // rows round to the first.
+            for (int k = posto; k < 2 * int(righe.at(riga).size()); ++k)
+                p.successivo();
+            QCOMPARE(s->turno()->gruppoEvidenziato(), riga);
+            for (int k = riga; k < int(righe.size()); ++k)
+                p.successivo();
+        }
+    QCOMPARE(s->cornice()->pannelloPunteggio(1)->text(), QStringLiteral("Errati 0"));
+}
+
+void tst_SchermoDomande::gruppiDuePassaggi_data() { gruppiOgniPulsante_data(); }
+
+void tst_SchermoDomande::gruppiDuePassaggi()
+{
+    QFETCH(int, modo);
+    m_stato->accesso.ScansioneAGruppi = true;
+    m_stato->accesso.LetturaAdAltaVoce = true;
+    auto *s = apri<Form7s>(qint16(modo), {0.0}, kLista);
+    Pupillo p{s->scansione(), qint16(modo)};
+    QCOMPARE(nomeLetto(s->sceltaEvidenziata()),
+             QStringLiteral("prima riga: come, dove, quando, chi"));
+    p.seleziona();
+    // Two passes over the four buttons of the row: the eighth step goes back to the rows.
+    for (int k = 1; k < 8; ++k) {
+        p.successivo();
+        QCOMPARE(s->turno()->evidenziato(), k % 4);
+    }
+    p.successivo();
+    QCOMPARE(s->turno()->gruppoEvidenziato(), 0);
+    QCOMPARE(s->turno()->evidenziato(), -1);
+    p.successivo();
+    QCOMPARE(s->turno()->gruppoEvidenziato(), 1);
+    QVERIFY(s->evidenziatoreGruppo()->isVisible());
+}
+
+void tst_SchermoDomande::gruppiTurnoIntero_data() { gruppiOgniPulsante_data(); }
+
+void tst_SchermoDomande::gruppiTurnoIntero()
+{
+    QFETCH(int, modo);
+    m_stato->accesso.ScansioneAGruppi = true;
+    auto *s = apri<Form7s>(qint16(modo), {0.0, 0.6}, kLista);
+    CorniceEsercizio *c = s->cornice();
+    Pupillo p{s->scansione(), qint16(modo)};
+    p.seleziona(); // the first row
+    p.seleziona(); // "come?": wrong, and back to the rows
+    QCOMPARE(c->pannelloPunteggio(1)->text(), QStringLiteral("Errati 1"));
+    QVERIFY(!s->pulsanteDomanda(0)->isEnabled());
+    QCOMPARE(s->turno()->gruppoEvidenziato(), 0);
+    QCOMPARE(nomeLetto(s->evidenziatoreGruppo()), QStringLiteral("prima riga: dove, quando, chi"));
+    for (int k = 0; k < 3; ++k)
+        p.successivo();
+    p.seleziona(); // the fourth row
+    p.seleziona(); // its only button: wrong, and the emptied row gives way to the first
+    QCOMPARE(c->pannelloPunteggio(1)->text(), QStringLiteral("Errati 2"));
+    QCOMPARE(s->turno()->gruppoEvidenziato(), 0);
+    QVERIFY(s->evidenziatoreGruppo()->geometry().contains(s->pulsanteDomanda(0)->geometry()));
+    p.seleziona(); // the first row again: "come?" is out of play, "dove?" comes first
+    QCOMPARE(s->turno()->evidenziato(), 1);
+    p.seleziona();
+    QVERIFY(c->avantiAcceso());
+    QVERIFY(!s->evidenziatoreGruppo()->isVisible());
+    QCOMPARE(c->pannelloPunteggio(0)->text(), QStringLiteral("Esatti 1"));
+    if (modo == ModoScansioneAutomatica)
+        p.seleziona();
+    else
+        p.successivo();
+    // The next turn starts on the rows again.
+    QVERIFY(!c->avantiAcceso());
+    QCOMPARE(s->turno()->gruppoEvidenziato(), 0);
+    QVERIFY(s->evidenziatoreGruppo()->isVisible());
+}
+
+void tst_SchermoDomande::gruppiSoloNelleScansioni()
+{
+    // The arrow keys keep their grid, and a screen without the setting single scanning.
+    m_stato->accesso.ScansioneAGruppi = true;
+    auto *frecce = apri<Form7s>(ModoFrecce, {0.0}, kLista);
+    QVERIFY(!frecce->evidenziatoreGruppo());
+    QVERIFY(!frecce->turno()->gruppi().attiva());
+    QCOMPARE(frecce->turno()->evidenziato(), 0);
+    frecce->close();
+    m_stato->accesso.ScansioneAGruppi = false;
+    auto *singola = apri<Form7s>(ModoScansioneManuale, {0.0}, kLista);
+    QVERIFY(!singola->evidenziatoreGruppo());
+    QCOMPARE(singola->turno()->evidenziato(), 0);
+}
+
+void tst_SchermoDomande::gruppiAttesaSulPrimoGruppo()
+{
+    // The first-step wait holds the highlight on the first row of each turn; the rows after it
+    // and the buttons within a row go at the pace.
+    m_stato->accesso.ScansioneAGruppi = true;
+    m_stato->accesso.AttesaPrimaScelta = 3;
+    auto *s = apri<Form7s>(ModoScansioneAutomatica, {0.0, 0.6}, kLista);
+    Scansione *sc = s->scansione();
+    Pupillo p{sc, ModoScansioneAutomatica};
+    const int passo = sc->intervallo();
+    QCOMPARE(s->turno()->gruppoEvidenziato(), 0);
+    QCOMPARE(sc->timerPasso()->interval(), 3 * passo);
+    p.successivo();
+    QCOMPARE(s->turno()->gruppoEvidenziato(), 1);
+    QCOMPARE(sc->timerPasso()->interval(), passo);
+    for (int k = 0; k < 3; ++k)
+        p.successivo();
+    p.seleziona(); // the first row
+    QCOMPARE(sc->timerPasso()->interval(), passo);
+    p.successivo();
+    p.seleziona(); // "dove?": right
+    QVERIFY(s->cornice()->avantiAcceso());
+    p.seleziona(); // "avanti": the next turn waits again on its first row
+    QCOMPARE(s->turno()->gruppoEvidenziato(), 0);
+    QVERIFY(sc->timerPasso()->remainingTime() > 2 * passo);
 }
 
 void tst_SchermoDomande::form7sFrecce_data()

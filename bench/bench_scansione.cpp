@@ -1,0 +1,303 @@
+// How many steps a pupil with one switch needs on the boards of many choices, in single and in
+// group scanning: for each choice, from the start of a turn, the steps of the highlight until it
+// stands on the choice (a press of "avanza" in manual scanning, a step of the pace in automatic
+// scanning: the two move alike) and the switch actions in all (those steps and the selections,
+// the one that enters a group and the one that chooses); then the same for a whole turn played
+// by a pupil who never errs. Group scanning's worst case in steps should be at most 60 % of
+// single scanning's on the 13-question board and on the 9-row matching board; the 12-word
+// word-order screen and the main menu are measured beside them.
+//
+//   bench_scansione
+
+#include "core/casuale.h"
+#include "exercises/abbina/turnoabbina.h"
+#include "exercises/domande/turnodomande.h"
+#include "exercises/ordineparole/turnoordine.h"
+#include "lists/domande.h"
+
+#include <QCoreApplication>
+#include <QList>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+constexpr int kTavole = 200; // matching boards played whole, on as many shuffles
+
+struct Conto {
+    int passi = 0;  // the highlight's steps
+    int azioni = 0; // steps and selections
+};
+
+struct Misura {
+    double mediaPassi = 0;
+    int peggiorePassi = 0;
+    double mediaAzioni = 0;
+    int peggioreAzioni = 0;
+};
+
+Misura misura(const QList<Conto> &conti)
+{
+    Misura m;
+    for (const Conto &c : conti) {
+        m.mediaPassi += c.passi;
+        m.mediaAzioni += c.azioni;
+        m.peggiorePassi = std::max(m.peggiorePassi, c.passi);
+        m.peggioreAzioni = std::max(m.peggioreAzioni, c.azioni);
+    }
+    m.mediaPassi /= double(conti.size());
+    m.mediaAzioni /= double(conti.size());
+    return m;
+}
+
+// The group that holds choice `voce`.
+int gruppoDi(const ScansioneGruppi &g, int voce)
+{
+    for (int k = 0; k < g.numeroGruppi(); ++k)
+        if (g.vociDelGruppo(k).contains(voce))
+            return k;
+    return -1;
+}
+
+// Brings the highlight onto `voce` as a pupil who never errs does, counting what it takes;
+// the choice itself is not selected.
+template <class Turno>
+void raggiungi(Turno &t, int voce, const std::function<int()> &evidenziata, Conto &c)
+{
+    const ScansioneGruppi &g = t.gruppi();
+    if (g.attiva()) {
+        const int gruppo = gruppoDi(g, voce);
+        if (t.gruppoEvidenziato() < 0) {
+            // Within another group: its passes run out and the highlight goes back to the groups.
+            while (t.gruppoEvidenziato() < 0) {
+                t.successivo();
+                ++c.passi;
+            }
+        }
+        while (t.gruppoEvidenziato() != gruppo) {
+            t.successivo();
+            ++c.passi;
+        }
+        t.Confermato();
+        ++c.azioni;
+    }
+    while (evidenziata() != voce) {
+        t.successivo();
+        ++c.passi;
+    }
+}
+
+QList<Frase> frasiDomande()
+{
+    QList<Frase> f;
+    for (const QString &d : CaricaDomande())
+        f.append({{}, {}, QStringLiteral("nel giardino"), QStringLiteral("Il gatto dorme"), d});
+    return f;
+}
+
+QList<Frase> frasiAbbina()
+{
+    QList<Frase> f;
+    for (int i = 1; i <= 12; ++i)
+        f.append({QStringLiteral("S%1").arg(i), QStringLiteral("p%1").arg(i), {}, {}, {}});
+    return f;
+}
+
+// Each of the 13 buttons from the start of a turn; a whole turn is the same walk to the right
+// answer and its selection.
+Misura domande(bool gruppi)
+{
+    const QList<Frase> frasi = frasiDomande();
+    Casuale casuale;
+    TurnoDomande t(frasi, casuale, true);
+    t.impostaGruppi(gruppi);
+    QList<Conto> conti;
+    for (int i = 0; i < TurnoDomande::kPulsanti; ++i) {
+        t.NuovoTurno();
+        Conto c;
+        raggiungi(
+            t, i, [&t] { return t.evidenziato(); }, c);
+        c.azioni += c.passi + 1;
+        conti.append(c);
+    }
+    return misura(conti);
+}
+
+// Each of the 9 rows from the start of a board.
+Misura abbinaScelte(bool gruppi)
+{
+    const QList<Frase> frasi = frasiAbbina();
+    Casuale casuale;
+    TurnoAbbina t(frasi, casuale, true);
+    t.impostaGruppi(gruppi);
+    QList<Conto> conti;
+    for (int riga = 0; riga < TurnoAbbina::kRighe; ++riga) {
+        t.NuovoTurno();
+        Conto c;
+        raggiungi(
+            t, riga, [&t] { return t.gruppoEvidenziato() >= 0 ? -1 : t.IndiceScansione(); }, c);
+        c.azioni += c.passi + 1;
+        conti.append(c);
+    }
+    return misura(conti);
+}
+
+// Whole boards, every subject matched at the first try.
+Misura abbinaTavole(bool gruppi)
+{
+    const QList<Frase> frasi = frasiAbbina();
+    Casuale casuale;
+    TurnoAbbina t(frasi, casuale, true);
+    t.impostaGruppi(gruppi);
+    QList<Conto> conti;
+    for (int n = 0; n < kTavole; ++n) {
+        t.NuovoTurno();
+        Conto c;
+        while (!t.completo()) {
+            raggiungi(
+                t, t.soggettoCorrente(),
+                [&t] { return t.gruppoEvidenziato() >= 0 ? -1 : t.IndiceScansione(); }, c);
+            t.Confermato();
+            ++c.azioni;
+        }
+        c.azioni += c.passi;
+        conti.append(c);
+    }
+    return misura(conti);
+}
+
+// The twelve word buttons and "Ricomincia" of a twelve-word sentence, from the start of a turn
+// (the words dealt at random, so the button of each word is measured, not the word).
+Misura ordineScelte(bool gruppi)
+{
+    const QList<Frase> frasi{{{}, {}, {}, QStringLiteral("a b c d e f g h i j k l"), {}}};
+    Casuale casuale;
+    TurnoOrdine t(frasi, casuale, true);
+    t.impostaGruppi(gruppi);
+    QList<Conto> conti;
+    for (int i = 0; i <= kMassimoParole; ++i) {
+        t.NuovoTurno();
+        Conto c;
+        raggiungi(t, i, [&t] { return t.gruppoEvidenziato() >= 0 ? -1 : t.IndiceScansione(); },
+                  c);
+        c.azioni += c.passi + 1;
+        conti.append(c);
+    }
+    return misura(conti);
+}
+
+// Whole turns of a twelve-word sentence, each word placed right at the first try, then
+// "Conferma".
+Misura ordineTurni(bool gruppi)
+{
+    const QList<Frase> frasi{{{}, {}, {}, QStringLiteral("a b c d e f g h i j k l"), {}}};
+    Casuale casuale;
+    TurnoOrdine t(frasi, casuale, true);
+    t.impostaGruppi(gruppi);
+    QList<Conto> conti;
+    for (int n = 0; n < kTavole; ++n) {
+        t.NuovoTurno();
+        Conto c;
+        for (int j = 0; j < t.NumeroParole(); ++j) {
+            int bottone = 0;
+            while (t.didascalia(bottone) != t.Parole().at(j))
+                ++bottone;
+            raggiungi(t, bottone,
+                      [&t] { return t.gruppoEvidenziato() >= 0 ? -1 : t.IndiceScansione(); }, c);
+            t.Confermato();
+            ++c.azioni;
+        }
+        t.Confermato(); // "Conferma", which the last word highlights
+        ++c.azioni;
+        if (!t.completo())
+            std::fprintf(stderr, "a word-order turn was not completed\n");
+        c.azioni += c.passi;
+        conti.append(c);
+    }
+    return misura(conti);
+}
+
+// The main menu's nine entries, its two columns the groups: the menu keeps no rules of its own
+// beyond the group logic, so the walk runs on that alone (single scanning: entry i is i steps on).
+Misura menu(bool gruppi)
+{
+    const QList<QList<int>> colonne{{0, 1, 2, 3, 4}, {5, 6, 7, 8}};
+    const auto tutte = [](int) { return true; };
+    QList<Conto> conti;
+    for (int i = 0; i < 9; ++i) {
+        Conto c;
+        if (!gruppi) {
+            c.passi = i;
+        } else {
+            ScansioneGruppi g(colonne);
+            g.ricomincia(tutte);
+            while (g.gruppo() != gruppoDi(g, i)) {
+                g.successivo(tutte);
+                ++c.passi;
+            }
+            g.seleziona(tutte);
+            ++c.azioni;
+            while (g.voce() != i) {
+                g.successivo(tutte);
+                ++c.passi;
+            }
+        }
+        c.azioni += c.passi + 1;
+        conti.append(c);
+    }
+    return misura(conti);
+}
+
+void stampa(const char *tavola, const char *forma, const Misura &m)
+{
+    std::printf("%-34s %-8s steps mean %5.2f worst %3d | actions mean %5.2f worst %3d\n", tavola,
+                forma, m.mediaPassi, m.peggiorePassi, m.mediaAzioni, m.peggioreAzioni);
+}
+
+bool confronta(const char *tavola, const Misura &singola, const Misura &gruppi)
+{
+    const double quota = 100.0 * gruppi.peggiorePassi / singola.peggiorePassi;
+    const double quotaAzioni = 100.0 * gruppi.peggioreAzioni / singola.peggioreAzioni;
+    const bool ok = quota <= 60.0;
+    std::printf("%-34s group worst / single worst: steps %.0f %% (%s 60 %%), actions %.0f %%\n",
+                tavola, quota, ok ? "within" : "OVER", quotaAzioni);
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const Misura d1 = domande(false);
+    const Misura d2 = domande(true);
+    const Misura a1 = abbinaScelte(false);
+    const Misura a2 = abbinaScelte(true);
+    const Misura t1 = abbinaTavole(false);
+    const Misura t2 = abbinaTavole(true);
+    stampa("13 questions, each choice", "single", d1);
+    stampa("13 questions, each choice", "groups", d2);
+    std::printf("  (a whole question turn is the walk to its right answer: as each choice)\n");
+    stampa("9-row matching, each row", "single", a1);
+    stampa("9-row matching, each row", "groups", a2);
+    stampa("9-row matching, whole board", "single", t1);
+    stampa("9-row matching, whole board", "groups", t2);
+    const Misura o1 = ordineScelte(false);
+    const Misura o2 = ordineScelte(true);
+    const Misura w1 = ordineTurni(false);
+    const Misura w2 = ordineTurni(true);
+    stampa("12-word order, each button", "single", o1);
+    stampa("12-word order, each button", "groups", o2);
+    stampa("12-word order, whole turn", "single", w1);
+    stampa("12-word order, whole turn", "groups", w2);
+    confronta("12-word order", o1, o2);
+    const Misura m1 = menu(false);
+    const Misura m2 = menu(true);
+    stampa("main menu, each entry", "single", m1);
+    stampa("main menu, each entry", "groups", m2);
+    confronta("main menu", m1, m2);
+    bool ok = confronta("13 questions", d1, d2);
+    ok = confronta("9-row matching", a1, a2) && ok;
+    return ok ? 0 : 1;
+}
