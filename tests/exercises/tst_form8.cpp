@@ -530,12 +530,7 @@ void tst_Form8::cambiaListaDopoUnTurnoGiusto()
     QVERIFY(s->cornice()->avantiAcceso());
     const QString nuova = m_prova->dir.filePath(QStringLiteral("nuova.txt"));
     scriviFixture(nuova, "La mamma cucina\r\n");
-    quandoAppareDialogo([nuova](QWidget *w) {
-        if (auto *d = qobject_cast<QFileDialog *>(w))
-            scegliNelDialogo(d, nuova);
-        else
-            w->close();
-    });
+    scegliNelProssimoDialogo(nuova);
     s->cornice()->voce(CorniceEsercizio::Voce::CambiaLista)->trigger();
     QCOMPARE(m_stato->impostazioni.PercorsoFrasiDaOrdinare, nuova);
     QCOMPARE(s->frasi().size(), 1);

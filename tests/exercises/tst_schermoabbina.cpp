@@ -596,12 +596,7 @@ void tst_SchermoAbbina::cambiaListaConAvantiAcceso()
     const QString nuova = m_prova->dir.filePath(QStringLiteral("nuova.txt"));
     scriviFixture(nuova,
                   "Il gatto,dorme\r\nIl cane,abbaia\r\nLa mamma,cucina\r\nIl sole,splende\r\n");
-    quandoAppareDialogo([nuova](QWidget *w) {
-        if (auto *d = qobject_cast<QFileDialog *>(w))
-            scegliNelDialogo(d, nuova);
-        else
-            w->close();
-    });
+    scegliNelProssimoDialogo(nuova);
     s->cornice()->voce(CorniceEsercizio::Voce::CambiaLista)->trigger();
     QCOMPARE(m_stato->impostazioni.PercorsoSoggettoPredicato, nuova);
     QVERIFY(!s->cornice()->avantiAcceso());

@@ -395,12 +395,7 @@ void tst_SchermoComponiEspansione::listaSenzaFrasi()
                                 : apri<Form6s>(qint16(modo), {0.0}, {0.0}, vecchia);
     QCOMPARE(s->carta(0)->text(), QStringLiteral("Vecchio"));
     const QString nuova = scriviFixture(m_prova->dir.filePath(QStringLiteral("nuova.txt")), lista);
-    quandoAppareDialogo([nuova](QWidget *w) {
-        if (auto *d = qobject_cast<QFileDialog *>(w))
-            scegliNelDialogo(d, nuova);
-        else
-            w->close();
-    });
+    scegliNelProssimoDialogo(nuova);
     s->cornice()->voce(CorniceEsercizio::Voce::CambiaLista)->trigger();
     QCOMPARE(m_stato->impostazioni.PercorsoComponi, nuova);
     if (modo != ModoMouse)
@@ -458,12 +453,7 @@ void tst_SchermoComponiEspansione::cambiaListaSpegneAvanti()
 
     const QString nuova = m_prova->dir.filePath(QStringLiteral("nuova.txt"));
     scriviFixture(nuova, "Il sole,splende,nel cielo\r\n");
-    quandoAppareDialogo([nuova](QWidget *w) {
-        if (auto *d = qobject_cast<QFileDialog *>(w))
-            scegliNelDialogo(d, nuova);
-        else
-            w->close();
-    });
+    scegliNelProssimoDialogo(nuova);
     c->voce(CorniceEsercizio::Voce::CambiaLista)->trigger();
     QCOMPARE(m_stato->impostazioni.PercorsoComponi, nuova);
     QCOMPARE(s->carta(0)->text(), QStringLiteral("Il sole"));

@@ -612,12 +612,7 @@ void tst_SchermoDomande::cambiaListaNuovoTurnoIntero()
     const QString report = c->report().testo();
     const QString nuova = scriviFixture(m_prova->dir.filePath(QStringLiteral("nuova.txt")),
                                         "Il sole splende,d'estate,quando\r\n");
-    quandoAppareDialogo([nuova](QWidget *w) {
-        if (auto *d = qobject_cast<QFileDialog *>(w))
-            scegliNelDialogo(d, nuova);
-        else
-            w->close();
-    });
+    scegliNelProssimoDialogo(nuova);
     c->voce(CorniceEsercizio::Voce::CambiaLista)->trigger();
     QCOMPARE(m_stato->impostazioni.PercorsoEspansioni, nuova);
     QCOMPARE(s->riquadroFrase()->text(), QStringLiteral("Il sole splende"));

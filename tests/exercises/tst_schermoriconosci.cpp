@@ -486,12 +486,7 @@ void tst_SchermoRiconosci::cambiaListaSpegneAvanti()
     QVERIFY(s->turno()->avantiAcceso());
     const QString nuova = m_prova->dir.filePath(QStringLiteral("nuova.txt"));
     scriviFixture(nuova, ",Il gatto,dorme\r\n");
-    quandoAppareDialogo([nuova](QWidget *w) {
-        if (auto *d = qobject_cast<QFileDialog *>(w))
-            scegliNelDialogo(d, nuova);
-        else
-            w->close();
-    });
+    scegliNelProssimoDialogo(nuova);
     c->voce(CorniceEsercizio::Voce::CambiaLista)->trigger();
     QCOMPARE(m_stato->impostazioni.PercorsoSoggetto, nuova);
     QCOMPARE(s->parte(1)->text(), QStringLiteral("Il gatto "));

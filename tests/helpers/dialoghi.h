@@ -119,3 +119,15 @@ inline void scegliNelDialogo(QFileDialog *d, const QString &percorso)
         d->selectFile(percorso);
     QMetaObject::invokeMethod(d, "accept");
 }
+
+// Chooses `percorso` in the next file dialog the code under test opens; any other window that
+// comes first is closed.
+inline void scegliNelProssimoDialogo(const QString &percorso)
+{
+    quandoAppareDialogo([percorso](QWidget *w) {
+        if (auto *d = qobject_cast<QFileDialog *>(w))
+            scegliNelDialogo(d, percorso);
+        else
+            w->close();
+    });
+}
