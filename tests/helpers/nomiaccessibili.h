@@ -3,6 +3,8 @@
 // control with the name and the description that its accessibility interface reports, which is
 // what AT-SPI passes on (not the widget's properties, which Qt fills in from the visible text).
 
+#include "helpers/nomeletto.h"
+
 #include <QAccessible>
 #include <QString>
 #include <QTest>
@@ -35,7 +37,7 @@ template <typename Schermo> struct NomiAccessibili {
         QVERIFY(w);
         QAccessibleInterface *a = QAccessible::queryAccessibleInterface(w);
         QVERIFY(a);
-        QCOMPARE(a->text(QAccessible::Name), nome);
+        QCOMPARE(nomeLetto(w), nome);
         QCOMPARE(a->text(QAccessible::Description), descrizione);
     }
 };
