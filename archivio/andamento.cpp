@@ -67,12 +67,12 @@ std::optional<Andamento> leggiAndamento(Archivio &archivio, qint64 alunno, const
     QSqlQuery q(db);
     q.setForwardOnly(true);
     // The day of the PC's calendar on which the turn ended, as the period counts days.
-    q.prepare(QStringLiteral(
-        "SELECT v.esercizio, date(t.quando / 1000, 'unixepoch', 'localtime') AS giorno,"
-        " count(*), sum(t.giusto), avg(t.tempo)"
-        " FROM turni t JOIN visite v ON v.id = t.visita"
-        " WHERE v.alunno = ? AND t.quando >= ? AND t.quando < ?"
-        " GROUP BY v.esercizio, giorno ORDER BY v.esercizio, giorno"));
+    q.prepare(QStringLiteral("SELECT v.esercizio, %1 AS giorno, count(*), sum(t.giusto),"
+                             " avg(t.tempo)"
+                             " FROM turni t JOIN visite v ON v.id = t.visita"
+                             " WHERE v.alunno = ? AND t.quando >= ? AND t.quando < ?"
+                             " GROUP BY v.esercizio, giorno ORDER BY v.esercizio, giorno")
+                  .arg(archivio.dialetto().giorno(QStringLiteral("t.quando"))));
     if (!esegui(archivio, q, alunno, periodo))
         return std::nullopt;
     while (q.next())
@@ -92,11 +92,13 @@ std::optional<Andamento> leggiAndamento(Archivio &archivio, qint64 alunno, const
         a.visite << RigaVisita{visitaDa(q, 0), q.value(7).toInt(), q.value(8).toInt(),
                                q.value(9).toLongLong()};
 
-    q.prepare(QStringLiteral("SELECT v.esercizio, t.frase, sum(t.giusto = 0) AS sbagliate,"
+    q.prepare(QStringLiteral("SELECT v.esercizio, t.frase,"
+                             " sum(CASE WHEN t.giusto = 0 THEN 1 ELSE 0 END) AS sbagliate,"
                              " sum(t.errati) AS errati, count(*)"
                              " FROM turni t JOIN visite v ON v.id = t.visita"
                              " WHERE v.alunno = ? AND t.quando >= ? AND t.quando < ?"
-                             " GROUP BY v.esercizio, t.frase HAVING sbagliate > 0"
+                             " GROUP BY v.esercizio, t.frase"
+                             " HAVING sum(CASE WHEN t.giusto = 0 THEN 1 ELSE 0 END) > 0"
                              " ORDER BY sbagliate DESC, errati DESC, v.esercizio, t.frase LIMIT %1")
                   .arg(quanteFrasi));
     if (!esegui(archivio, q, alunno, periodo))

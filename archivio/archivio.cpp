@@ -1,10 +1,14 @@
 #include "archivio.h"
 
 #include "archivio/schema.h"
+#include "archivio/scuola.h"
 #include "lists/scritturafile.h"
 
+#include <QDataStream>
 #include <QDateTime>
 #include <QDir>
+#include <QSysInfo>
+#include <QTimeZone>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlQuery>
@@ -33,10 +37,30 @@ Impostazioni impostazioniDai(const QByteArray &byte)
 } // namespace
 
 Archivio::Archivio(const QString &cartellaImpostazioni, QObject *parent)
-    : QObject(parent), m_cartella(cartellaImpostazioni),
-      m_percorso(percorsoIn(cartellaImpostazioni)), m_connessione(nuovoNomeConnessione())
+    : Archivio(cartellaImpostazioni, ImpostazioniScuola::leggi(cartellaImpostazioni).servizio,
+               parent)
 {
-    QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connessione);
+}
+
+Archivio::Archivio(const QString &cartellaImpostazioni, const QString &servizio, QObject *parent)
+    : QObject(parent), m_cartella(cartellaImpostazioni), m_servizio(servizio),
+      m_dialetto(servizio.isEmpty() ? Dialetto::sqlite() : Dialetto::postgres()),
+      m_percorso(servizio.isEmpty() ? percorsoIn(cartellaImpostazioni)
+                                    : QStringLiteral("servizio «%1»").arg(servizio)),
+      m_connessione(nuovoNomeConnessione())
+{
+    QSqlDatabase::addDatabase(m_dialetto.driver(), m_connessione);
+    if (!m_dialetto.server())
+        return;
+    m_locale = new Archivio(cartellaImpostazioni, QString(), this);
+    // What the PC's file cannot take is the teacher's to know, as without a server.
+    connect(m_locale, &Archivio::guasto, this, &Archivio::guasto);
+    m_postazione = ImpostazioniScuola::leggi(cartellaImpostazioni).postazione;
+    m_timerServer.setSingleShot(true);
+    connect(&m_timerServer, &QTimer::timeout, this, [this] {
+        m_dalFallimento.invalidate();
+        riprova();
+    });
 }
 
 Archivio::~Archivio()
@@ -55,10 +79,16 @@ QString Archivio::percorsoIn(const QString &cartellaImpostazioni)
 
 bool Archivio::esiste(const QString &cartellaImpostazioni)
 {
-    return QFileInfo(percorsoIn(cartellaImpostazioni)).isFile();
+    return ImpostazioniScuola::leggi(cartellaImpostazioni).attiva() ||
+           QFileInfo(percorsoIn(cartellaImpostazioni)).isFile();
 }
 
 QSqlDatabase Archivio::db() const { return QSqlDatabase::database(m_connessione, false); }
+
+Guasti::Tipo Archivio::tipoDi(const QSqlError &errore) const
+{
+    return m_dialetto.server() ? Guasti::tipoServer(errore) : Guasti::tipo(errore);
+}
 
 bool Archivio::esegui(const QString &sql, QSqlError *errore)
 {
@@ -71,6 +101,34 @@ bool Archivio::esegui(const QString &sql, QSqlError *errore)
 
 bool Archivio::apriConnessione(Guasti::Tipo *tipo, QSqlError *errore)
 {
+    if (m_dialetto.server()) {
+        QSqlDatabase d = db();
+        if (!QSqlDatabase::isDriverAvailable(m_dialetto.driver())) {
+            *tipo = Guasti::Tipo::SenzaDriverServer;
+            return false;
+        }
+        if (!ImpostazioniScuola::nomeValido(m_servizio)) {
+            *tipo = Guasti::Tipo::ServizioSconosciuto;
+            return false;
+        }
+        // The name is checked above: it cannot add options of its own to libpq's.
+        d.setConnectOptions(QStringLiteral("service=%1;connect_timeout=%2")
+                                .arg(m_servizio)
+                                .arg(kAttesaServerS));
+        if (!d.open()) {
+            *errore = d.lastError();
+            *tipo = tipoDi(*errore);
+            if (*tipo == Guasti::Tipo::Nessuno || *tipo == Guasti::Tipo::Altro)
+                *tipo = Guasti::Tipo::Irraggiungibile;
+            d.close();
+            return false;
+        }
+        m_aperto = true;
+        if (prepara(tipo, errore))
+            return true;
+        chiudi();
+        return false;
+    }
     // Made empty (an empty file is an empty store) and open to every user before SQLite sees
     // it: SQLite gives its WAL files the mode of the store, so the other users of the shared
     // folder can write them too.
@@ -87,7 +145,7 @@ bool Archivio::apriConnessione(Guasti::Tipo *tipo, QSqlError *errore)
     d.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(attesa));
     if (!d.open()) {
         *errore = d.lastError();
-        *tipo = Guasti::tipo(*errore);
+        *tipo = tipoDi(*errore);
         if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE")))
             *tipo = Guasti::Tipo::SenzaDriver;
         else if (*tipo == Guasti::Tipo::Nessuno || *tipo == Guasti::Tipo::Altro)
@@ -108,15 +166,30 @@ bool Archivio::prepara(Guasti::Tipo *tipo, QSqlError *errore)
         *tipo = t;
         return false;
     };
+    if (m_dialetto.server()) {
+        // The days of the progress view are the PC's, whatever the server's own zone.
+        QSqlQuery q(db());
+        q.prepare(QStringLiteral("SELECT set_config('TimeZone', ?, false)"));
+        q.addBindValue(QString::fromLatin1(QTimeZone::systemTimeZoneId()));
+        if (!q.exec())
+            q.exec(QStringLiteral("SET TIME ZONE LOCAL"));
+        QSqlDatabase d = db();
+        const Schema::Esito schema = Schema::aggiorna(d, m_dialetto);
+        if (!schema.ok) {
+            *errore = schema.errore;
+            return fallita(schema.piuRecente() ? Guasti::Tipo::PiuRecente : tipoDi(*errore));
+        }
+        return true;
+    }
     // secure_delete: a pupil removed leaves no readable bytes behind in the file.
     if (!esegui(QStringLiteral("PRAGMA foreign_keys = ON"), errore) ||
         !esegui(QStringLiteral("PRAGMA secure_delete = ON"), errore))
-        return fallita(Guasti::tipo(*errore));
+        return fallita(tipoDi(*errore));
     {
         QSqlQuery q(db());
         if (!q.exec(QStringLiteral("PRAGMA journal_mode = WAL"))) {
             *errore = q.lastError();
-            return fallita(Guasti::tipo(*errore));
+            return fallita(tipoDi(*errore));
         }
         // A file that cannot take the WAL files beside it keeps its old mode.
         if (!q.next() || q.value(0).toString() != QLatin1String("wal"))
@@ -124,12 +197,12 @@ bool Archivio::prepara(Guasti::Tipo *tipo, QSqlError *errore)
     }
     // FULL: a turn committed is on the disk, also through a power cut.
     if (!esegui(QStringLiteral("PRAGMA synchronous = FULL"), errore))
-        return fallita(Guasti::tipo(*errore));
+        return fallita(tipoDi(*errore));
     {
         QSqlQuery q(db());
         if (!q.exec(QStringLiteral("PRAGMA quick_check"))) {
             *errore = q.lastError();
-            return fallita(Guasti::tipo(*errore));
+            return fallita(tipoDi(*errore));
         }
         if (!q.next() || q.value(0).toString() != QLatin1String("ok")) {
             *errore = QSqlError(QString(), q.value(0).toString());
@@ -137,10 +210,10 @@ bool Archivio::prepara(Guasti::Tipo *tipo, QSqlError *errore)
         }
     }
     QSqlDatabase d = db();
-    const Schema::Esito schema = Schema::aggiorna(d);
+    const Schema::Esito schema = Schema::aggiorna(d, m_dialetto);
     if (!schema.ok) {
         *errore = schema.errore;
-        return fallita(schema.piuRecente() ? Guasti::Tipo::PiuRecente : Guasti::tipo(*errore));
+        return fallita(schema.piuRecente() ? Guasti::Tipo::PiuRecente : tipoDi(*errore));
     }
     return true;
 }
@@ -225,7 +298,9 @@ bool Archivio::apri()
     if (apriOMettiDaParte(&tipo, &errore))
         return true;
     m_ultimoMotivo = fallimento(tipo, errore);
-    segnalaRisultati(m_ultimoMotivo);
+    // A server not reached keeps the results on the PC: nothing to tell while they work.
+    if (!m_dialetto.server())
+        segnalaRisultati(m_ultimoMotivo);
     return false;
 }
 
@@ -240,10 +315,29 @@ QSqlDatabase Archivio::connessione()
 
 void Archivio::letturaFallita(const QSqlError &errore)
 {
-    m_ultimoMotivo = fallimento(Guasti::tipo(errore), errore);
+    m_ultimoMotivo = fallimento(tipoDi(errore), errore);
 }
 
 std::optional<QList<Alunno>> Archivio::alunni()
+{
+    if (!m_dialetto.server())
+        return leggiAlunni();
+    m_dallaCopia = false;
+    if (std::optional<QList<Alunno>> elenco = leggiAlunni()) {
+        m_locale->copiaAlunniDelServer(m_servizio, *elenco);
+        return elenco;
+    }
+    // Without the server, the pupils as it last gave them, so that they can work.
+    const QString motivo = m_ultimoMotivo;
+    std::optional<QList<Alunno>> copia = m_locale->alunniDelServer(m_servizio);
+    m_ultimoMotivo = motivo;
+    if (!copia || copia->isEmpty())
+        return std::nullopt;
+    m_dallaCopia = true;
+    return copia;
+}
+
+std::optional<QList<Alunno>> Archivio::leggiAlunni()
 {
     const QSqlDatabase d = connessione();
     if (!d.isValid())
@@ -251,7 +345,7 @@ std::optional<QList<Alunno>> Archivio::alunni()
     QSqlQuery q(d);
     if (!q.exec(QStringLiteral(
             "SELECT id, nome, classe, impostazioni, accesso FROM alunni ORDER BY id"))) {
-        m_ultimoMotivo = fallimento(Guasti::tipo(q.lastError()), q.lastError());
+        m_ultimoMotivo = fallimento(tipoDi(q.lastError()), q.lastError());
         return std::nullopt;
     }
     QList<Alunno> elenco;
@@ -274,17 +368,17 @@ std::optional<qint64> Archivio::aggiungiAlunno(const Alunno &alunno)
         return std::nullopt;
     QSqlQuery q(d);
     q.prepare(QStringLiteral("INSERT INTO alunni(nome, classe, impostazioni, accesso, creato)"
-                             " VALUES(?, ?, ?, ?, ?)"));
+                             " VALUES(?, ?, ?, ?, ?) RETURNING id"));
     q.addBindValue(testo(alunno.nome));
     q.addBindValue(testo(alunno.classe));
     q.addBindValue(testoImpostazioni(alunno.impostazioni));
     q.addBindValue(testoImpostazioniAccesso(alunno.accesso));
     q.addBindValue(QDateTime::currentMSecsSinceEpoch());
-    if (!q.exec()) {
-        m_ultimoMotivo = fallimento(Guasti::tipo(q.lastError()), q.lastError());
+    if (!q.exec() || !q.next()) {
+        m_ultimoMotivo = fallimento(tipoDi(q.lastError()), q.lastError());
         return std::nullopt;
     }
-    return q.lastInsertId().toLongLong();
+    return q.value(0).toLongLong();
 }
 
 bool Archivio::modificaAlunno(const Alunno &alunno)
@@ -301,7 +395,7 @@ bool Archivio::modificaAlunno(const Alunno &alunno)
     q.addBindValue(testoImpostazioniAccesso(alunno.accesso));
     q.addBindValue(alunno.id);
     if (!q.exec()) {
-        m_ultimoMotivo = fallimento(Guasti::tipo(q.lastError()), q.lastError());
+        m_ultimoMotivo = fallimento(tipoDi(q.lastError()), q.lastError());
         return false;
     }
     if (q.numRowsAffected() == 0) { // removed meanwhile, by another copy
@@ -314,6 +408,25 @@ bool Archivio::modificaAlunno(const Alunno &alunno)
 bool Archivio::salvaImpostazioniAlunno(qint64 id, const Impostazioni &impostazioni,
                                        const ImpostazioniAccesso &accesso)
 {
+    if (m_dialetto.server()) {
+        // A pupil's own changes made while they work go as their results do: through the
+        // queue, also while the server cannot be reached. The copy on the PC follows at once.
+        Operazione o;
+        o.tipo = Operazione::Tipo::Impostazioni;
+        o.visita.alunno = id;
+        o.impostazioni = testoImpostazioni(impostazioni);
+        o.accesso = testoImpostazioniAccesso(accesso);
+        if (std::optional<QList<Alunno>> copia = m_locale->alunniDelServer(m_servizio)) {
+            for (Alunno &a : *copia)
+                if (a.id == id) {
+                    a.impostazioni = impostazioni;
+                    a.accesso = accesso;
+                }
+            m_locale->copiaAlunniDelServer(m_servizio, *copia);
+        }
+        accoda(o);
+        return true;
+    }
     const QSqlDatabase d = connessione();
     if (!d.isValid())
         return false;
@@ -323,7 +436,7 @@ bool Archivio::salvaImpostazioniAlunno(qint64 id, const Impostazioni &impostazio
     q.addBindValue(testoImpostazioniAccesso(accesso));
     q.addBindValue(id);
     if (!q.exec()) {
-        m_ultimoMotivo = fallimento(Guasti::tipo(q.lastError()), q.lastError());
+        m_ultimoMotivo = fallimento(tipoDi(q.lastError()), q.lastError());
         return false;
     }
     if (q.numRowsAffected() == 0) {
@@ -343,7 +456,7 @@ bool Archivio::rimuoviAlunno(qint64 id)
         q.prepare(QStringLiteral("DELETE FROM alunni WHERE id = ?"));
         q.addBindValue(id);
         if (!q.exec()) {
-            m_ultimoMotivo = fallimento(Guasti::tipo(q.lastError()), q.lastError());
+            m_ultimoMotivo = fallimento(tipoDi(q.lastError()), q.lastError());
             return false;
         }
     }
@@ -353,6 +466,8 @@ bool Archivio::rimuoviAlunno(qint64 id)
                      m_inAttesa.end());
     for (auto i = m_visite.begin(); i != m_visite.end();)
         i = i->alunno == id ? m_visite.erase(i) : std::next(i);
+    if (m_dialetto.server())
+        return true;
     // The deleted pages reach the file, and the WAL that still held them is emptied. Another
     // copy reading at this moment keeps it for now; its next checkpoint does the same.
     QSqlQuery q(d);
@@ -365,7 +480,7 @@ QUuid Archivio::iniziaVisita(VisitaEsercizio visita)
     if (visita.chiave.isNull())
         visita.chiave = QUuid::createUuid();
     m_visite.insert(visita.chiave, visita);
-    accoda({Operazione::Tipo::Visita, visita, {}});
+    accoda({Operazione::Tipo::Visita, visita, {}, {}, {}});
     return visita.chiave;
 }
 
@@ -375,7 +490,7 @@ QUuid Archivio::registraTurno(const QUuid &visita, TurnoSvolto turno)
         turno.chiave = QUuid::createUuid();
     VisitaEsercizio v = m_visite.value(visita);
     v.chiave = visita;
-    accoda({Operazione::Tipo::Turno, v, turno});
+    accoda({Operazione::Tipo::Turno, v, turno, {}, {}});
     return turno.chiave;
 }
 
@@ -384,17 +499,31 @@ void Archivio::chiudiVisita(const QUuid &visita, qint64 fine)
     VisitaEsercizio v = m_visite.take(visita);
     v.chiave = visita;
     v.fine = fine;
-    accoda({Operazione::Tipo::Chiusura, v, {}});
+    accoda({Operazione::Tipo::Chiusura, v, {}, {}, {}});
 }
 
 void Archivio::accoda(Operazione operazione)
 {
-    m_inAttesa.append(std::move(operazione));
+    // With a server, the PC's file keeps the write until the server has it; memory only when
+    // the file too cannot take it.
+    if (!m_dialetto.server() || !m_inAttesa.isEmpty() ||
+        !m_locale->accodaPerServer(m_servizio, operazione.codifica()))
+        m_inAttesa.append(std::move(operazione));
     riprova();
+}
+
+int Archivio::inAttesa()
+{
+    int n = int(m_inAttesa.size());
+    if (m_dialetto.server())
+        n += m_locale->contaCoda(m_servizio);
+    return n;
 }
 
 bool Archivio::riprova()
 {
+    if (m_dialetto.server())
+        return riprovaSulServer();
     bool messoDaParte = false;
     while (!m_inAttesa.isEmpty()) {
         Guasti::Tipo tipo = Guasti::Tipo::Nessuno;
@@ -402,7 +531,7 @@ bool Archivio::riprova()
         Esito esito = Esito::Fallita;
         if (apriOMettiDaParte(&tipo, &errore)) {
             esito = scrivi(m_inAttesa.first(), &errore);
-            tipo = Guasti::tipo(errore);
+            tipo = tipoDi(errore);
         }
         if (esito == Esito::Fallita) {
             const QString motivo = fallimento(tipo, errore);
@@ -424,15 +553,20 @@ bool Archivio::riprova()
 
 Archivio::Esito Archivio::scrivi(const Operazione &o, QSqlError *errore)
 {
-    if (!esegui(QStringLiteral("BEGIN IMMEDIATE"), errore))
-        return Esito::Fallita;
+    for (const QString &sql : m_dialetto.inizioEsclusivo()) {
+        if (!esegui(sql, errore)) {
+            QSqlError ignorato;
+            esegui(QStringLiteral("ROLLBACK"), &ignorato);
+            return Esito::Fallita;
+        }
+    }
     QSqlQuery q(db());
     bool scritta = true;
     switch (o.tipo) {
     case Operazione::Tipo::Visita:
-        q.prepare(QStringLiteral("INSERT OR IGNORE INTO visite"
+        q.prepare(QStringLiteral("INSERT INTO visite"
                                  "(chiave, alunno, esercizio, lista, modo, inizio)"
-                                 " VALUES(?, ?, ?, ?, ?, ?)"));
+                                 " VALUES(?, ?, ?, ?, ?, ?) ON CONFLICT(chiave) DO NOTHING"));
         q.addBindValue(chiave(o.visita.chiave));
         q.addBindValue(o.visita.alunno);
         q.addBindValue(testo(o.visita.esercizio));
@@ -443,9 +577,10 @@ Archivio::Esito Archivio::scrivi(const Operazione &o, QSqlError *errore)
         break;
     case Operazione::Tipo::Turno:
         // Written again after a failure that did reach the file, the key keeps it single.
-        q.prepare(QStringLiteral("INSERT OR IGNORE INTO turni"
+        q.prepare(QStringLiteral("INSERT INTO turni"
                                  "(chiave, visita, frase, giusto, errati, tempo, quando)"
-                                 " SELECT ?, id, ?, ?, ?, ?, ? FROM visite WHERE chiave = ?"));
+                                 " SELECT ?, id, ?, ?, ?, ?, ? FROM visite WHERE chiave = ?"
+                                 " ON CONFLICT(chiave) DO NOTHING"));
         q.addBindValue(chiave(o.turno.chiave));
         q.addBindValue(testo(o.turno.frase));
         q.addBindValue(o.turno.giusto ? 1 : 0);
@@ -455,18 +590,28 @@ Archivio::Esito Archivio::scrivi(const Operazione &o, QSqlError *errore)
         q.addBindValue(chiave(o.visita.chiave));
         scritta = q.exec();
         if (scritta) {
-            q.prepare(QStringLiteral("UPDATE visite SET fine = max(coalesce(fine, 0), ?)"
-                                     " WHERE chiave = ?"));
+            q.prepare(QStringLiteral("UPDATE visite SET fine = %1 WHERE chiave = ?")
+                          .arg(m_dialetto.maggiore(QStringLiteral("coalesce(fine, 0)"),
+                                                   QStringLiteral("?"))));
             q.addBindValue(o.turno.quando);
             q.addBindValue(chiave(o.visita.chiave));
             scritta = q.exec();
         }
         break;
     case Operazione::Tipo::Chiusura:
-        q.prepare(QStringLiteral("UPDATE visite SET fine = max(coalesce(fine, 0), ?)"
-                                 " WHERE chiave = ?"));
+        q.prepare(QStringLiteral("UPDATE visite SET fine = %1 WHERE chiave = ?")
+                      .arg(m_dialetto.maggiore(QStringLiteral("coalesce(fine, 0)"),
+                                               QStringLiteral("?"))));
         q.addBindValue(o.visita.fine);
         q.addBindValue(chiave(o.visita.chiave));
+        scritta = q.exec();
+        break;
+    case Operazione::Tipo::Impostazioni:
+        // A pupil removed meanwhile changes nothing.
+        q.prepare(QStringLiteral("UPDATE alunni SET impostazioni = ?, accesso = ? WHERE id = ?"));
+        q.addBindValue(o.impostazioni);
+        q.addBindValue(o.accesso);
+        q.addBindValue(o.visita.alunno);
         scritta = q.exec();
         break;
     }
@@ -475,7 +620,7 @@ Archivio::Esito Archivio::scrivi(const Operazione &o, QSqlError *errore)
         QSqlError ignorato;
         esegui(QStringLiteral("ROLLBACK"), &ignorato);
         // A visit of a pupil removed meanwhile (by another copy) has nowhere to go.
-        return Guasti::tipo(*errore) == Guasti::Tipo::Vincolo ? Esito::Scartata : Esito::Fallita;
+        return tipoDi(*errore) == Guasti::Tipo::Vincolo ? Esito::Scartata : Esito::Fallita;
     }
     q.finish();
     if (!esegui(QStringLiteral("COMMIT"), errore)) {
@@ -484,4 +629,289 @@ Archivio::Esito Archivio::scrivi(const Operazione &o, QSqlError *errore)
         return Esito::Fallita;
     }
     return Esito::Scritta;
+}
+
+// ---- A school's server ----------------------------------------------------------------------
+
+QByteArray Archivio::Operazione::codifica() const
+{
+    QByteArray byte;
+    QDataStream out(&byte, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_6_4);
+    out << quint8(1) << quint8(tipo) << visita.chiave << visita.alunno << visita.esercizio
+        << visita.lista << qint32(visita.modo) << visita.inizio << visita.fine << turno.chiave
+        << turno.frase << turno.giusto << turno.errati << turno.tempo << turno.quando
+        << impostazioni << accesso;
+    return byte;
+}
+
+std::optional<Archivio::Operazione> Archivio::Operazione::decodifica(const QByteArray &byte)
+{
+    QDataStream in(byte);
+    in.setVersion(QDataStream::Qt_6_4);
+    quint8 versione = 0, tipo = 0;
+    qint32 modo = 0;
+    Operazione o;
+    in >> versione >> tipo;
+    if (versione != 1 || tipo > quint8(Tipo::Impostazioni))
+        return std::nullopt;
+    in >> o.visita.chiave >> o.visita.alunno >> o.visita.esercizio >> o.visita.lista >> modo >>
+        o.visita.inizio >> o.visita.fine >> o.turno.chiave >> o.turno.frase >> o.turno.giusto >>
+        o.turno.errati >> o.turno.tempo >> o.turno.quando >> o.impostazioni >> o.accesso;
+    if (in.status() != QDataStream::Ok)
+        return std::nullopt;
+    o.tipo = Tipo(tipo);
+    o.visita.modo = ModoInput(modo);
+    return o;
+}
+
+bool Archivio::inPausa() const
+{
+    return m_dalFallimento.isValid() && m_dalFallimento.elapsed() < m_pausaServer;
+}
+
+bool Archivio::riprovaSulServer()
+{
+    // What the file could not take before goes there first, in order.
+    while (!m_inAttesa.isEmpty() &&
+           m_locale->accodaPerServer(m_servizio, m_inAttesa.first().codifica()))
+        m_inAttesa.removeFirst();
+    if (inPausa())
+        return false;
+    const auto nonRaggiunto = [this](Guasti::Tipo tipo, const QSqlError &errore) {
+        m_ultimoMotivo = fallimento(tipo, errore);
+        // The pupil hears nothing of it; the results wait and the next try comes by itself.
+        m_dalFallimento.start();
+        m_timerServer.start(m_pausaServer);
+        return false;
+    };
+    bool riferito = false;
+    for (;;) {
+        const std::optional<QList<QPair<qint64, QByteArray>>> coda =
+            m_locale->codaPerServer(m_servizio, 100);
+        // Writes the file could not take are sent straight from memory.
+        const bool daMemoria = !coda || coda->isEmpty();
+        if (daMemoria && m_inAttesa.isEmpty())
+            break;
+        Guasti::Tipo tipo = Guasti::Tipo::Nessuno;
+        QSqlError errore;
+        if (!apriOMettiDaParte(&tipo, &errore))
+            return nonRaggiunto(tipo, errore);
+        if (!riferito) {
+            riferisciPostazione(inAttesa());
+            riferito = true;
+        }
+        if (daMemoria) {
+            if (scrivi(m_inAttesa.first(), &errore) == Esito::Fallita)
+                return nonRaggiunto(tipoDi(errore), errore);
+            m_inAttesa.removeFirst();
+            continue;
+        }
+        for (const auto &[numero, dati] : *coda) {
+            const std::optional<Operazione> o = Operazione::decodifica(dati);
+            // A write the program cannot read back (bytes damaged in the file) is dropped.
+            if (o && scrivi(*o, &errore) == Esito::Fallita)
+                return nonRaggiunto(tipoDi(errore), errore);
+            // Sent and not taken off the queue (the file failing now): sent again later, and
+            // kept single by its key.
+            if (!m_locale->togliDallaCoda(numero))
+                return false;
+        }
+    }
+    m_dalFallimento.invalidate();
+    if (m_riferiti != 0 && m_aperto)
+        riferisciPostazione(0);
+    return true;
+}
+
+void Archivio::riferisciPostazione(int inAttesa)
+{
+    if (inAttesa == m_riferiti || m_postazione.isNull())
+        return;
+    QSqlQuery q(db());
+    q.prepare(QStringLiteral("INSERT INTO postazioni(chiave, nome, in_attesa, aggiornato)"
+                             " VALUES(?, ?, ?, ?) ON CONFLICT(chiave) DO UPDATE SET"
+                             " nome = excluded.nome, in_attesa = excluded.in_attesa,"
+                             " aggiornato = excluded.aggiornato"));
+    q.addBindValue(chiave(m_postazione));
+    q.addBindValue(testo(QSysInfo::machineHostName()));
+    q.addBindValue(inAttesa);
+    q.addBindValue(QDateTime::currentMSecsSinceEpoch());
+    if (q.exec())
+        m_riferiti = inAttesa;
+}
+
+QString Archivio::provaServer()
+{
+    if (!m_dialetto.server())
+        return QString();
+    chiudi();
+    Guasti::Tipo tipo = Guasti::Tipo::Nessuno;
+    QSqlError errore;
+    if (!apriConnessione(&tipo, &errore))
+        return Guasti::messaggioServer(m_servizio, tipo, errore);
+    // Reached: what waits goes now.
+    m_dalFallimento.invalidate();
+    riprova();
+    return Guasti::messaggioServer(m_servizio, Guasti::Tipo::Nessuno, QSqlError());
+}
+
+std::optional<QList<PostazioneInAttesa>> Archivio::postazioniInAttesa()
+{
+    const QSqlDatabase d = connessione();
+    if (!d.isValid())
+        return std::nullopt;
+    QSqlQuery q(d);
+    q.prepare(QStringLiteral("SELECT nome, in_attesa, aggiornato FROM postazioni"
+                             " WHERE in_attesa > 0 AND chiave <> ? ORDER BY nome"));
+    q.addBindValue(chiave(m_postazione));
+    if (!q.exec()) {
+        letturaFallita(q.lastError());
+        return std::nullopt;
+    }
+    QList<PostazioneInAttesa> elenco;
+    while (q.next())
+        elenco << PostazioneInAttesa{q.value(0).toString(), q.value(1).toInt(),
+                                     q.value(2).toLongLong()};
+    return elenco;
+}
+
+bool Archivio::accodaPerServer(const QString &servizio, const QByteArray &dati)
+{
+    const QSqlDatabase d = connessione();
+    if (!d.isValid())
+        return false;
+    QSqlQuery q(d);
+    q.prepare(QStringLiteral("INSERT INTO coda_scuola(servizio, dati) VALUES(?, ?)"));
+    q.addBindValue(servizio);
+    q.addBindValue(dati);
+    if (q.exec()) {
+        m_segnalato = false;
+        return true;
+    }
+    m_ultimoMotivo = fallimento(tipoDi(q.lastError()), q.lastError());
+    segnalaRisultati(m_ultimoMotivo);
+    return false;
+}
+
+std::optional<QList<QPair<qint64, QByteArray>>> Archivio::codaPerServer(const QString &servizio,
+                                                                        int quante)
+{
+    if (!QFileInfo::exists(m_percorso))
+        return QList<QPair<qint64, QByteArray>>{};
+    const QSqlDatabase d = connessione();
+    if (!d.isValid())
+        return std::nullopt;
+    QSqlQuery q(d);
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT n, dati FROM coda_scuola WHERE servizio = ? ORDER BY n"
+                             " LIMIT %1")
+                  .arg(quante));
+    q.addBindValue(servizio);
+    if (!q.exec()) {
+        letturaFallita(q.lastError());
+        return std::nullopt;
+    }
+    QList<QPair<qint64, QByteArray>> righe;
+    while (q.next())
+        righe.append({q.value(0).toLongLong(), q.value(1).toByteArray()});
+    return righe;
+}
+
+bool Archivio::togliDallaCoda(qint64 numero)
+{
+    const QSqlDatabase d = connessione();
+    if (!d.isValid())
+        return false;
+    QSqlQuery q(d);
+    q.prepare(QStringLiteral("DELETE FROM coda_scuola WHERE n = ?"));
+    q.addBindValue(numero);
+    if (q.exec())
+        return true;
+    letturaFallita(q.lastError());
+    return false;
+}
+
+int Archivio::contaCoda(const QString &servizio)
+{
+    if (!QFileInfo::exists(m_percorso))
+        return 0;
+    const QSqlDatabase d = connessione();
+    if (!d.isValid())
+        return 0;
+    QSqlQuery q(d);
+    q.prepare(QStringLiteral("SELECT count(*) FROM coda_scuola WHERE servizio = ?"));
+    q.addBindValue(servizio);
+    return q.exec() && q.next() ? q.value(0).toInt() : 0;
+}
+
+bool Archivio::copiaAlunniDelServer(const QString &servizio, const QList<Alunno> &alunni)
+{
+    const QSqlDatabase d = connessione();
+    if (!d.isValid())
+        return false;
+    QSqlError errore;
+    bool ok = esegui(QStringLiteral("BEGIN IMMEDIATE"), &errore);
+    QSqlQuery q(d);
+    if (ok) {
+        q.prepare(QStringLiteral("DELETE FROM alunni_scuola WHERE servizio = ?"));
+        q.addBindValue(servizio);
+        ok = q.exec();
+    }
+    for (const Alunno &a : alunni) {
+        if (!ok)
+            break;
+        q.prepare(QStringLiteral("INSERT INTO alunni_scuola"
+                                 "(servizio, id, nome, classe, impostazioni, accesso)"
+                                 " VALUES(?, ?, ?, ?, ?, ?)"));
+        q.addBindValue(servizio);
+        q.addBindValue(a.id);
+        q.addBindValue(testo(a.nome));
+        q.addBindValue(testo(a.classe));
+        q.addBindValue(testoImpostazioni(a.impostazioni));
+        q.addBindValue(testoImpostazioniAccesso(a.accesso));
+        ok = q.exec();
+    }
+    if (!ok) {
+        errore = q.lastError().isValid() ? q.lastError() : errore;
+        QSqlError ignorato;
+        esegui(QStringLiteral("ROLLBACK"), &ignorato);
+        m_ultimoMotivo = fallimento(tipoDi(errore), errore);
+        return false;
+    }
+    q.finish();
+    if (esegui(QStringLiteral("COMMIT"), &errore))
+        return true;
+    QSqlError ignorato;
+    esegui(QStringLiteral("ROLLBACK"), &ignorato);
+    m_ultimoMotivo = fallimento(tipoDi(errore), errore);
+    return false;
+}
+
+std::optional<QList<Alunno>> Archivio::alunniDelServer(const QString &servizio)
+{
+    if (!QFileInfo::exists(m_percorso))
+        return QList<Alunno>{};
+    const QSqlDatabase d = connessione();
+    if (!d.isValid())
+        return std::nullopt;
+    QSqlQuery q(d);
+    q.prepare(QStringLiteral("SELECT id, nome, classe, impostazioni, accesso FROM alunni_scuola"
+                             " WHERE servizio = ? ORDER BY id"));
+    q.addBindValue(servizio);
+    if (!q.exec()) {
+        letturaFallita(q.lastError());
+        return std::nullopt;
+    }
+    QList<Alunno> elenco;
+    while (q.next()) {
+        Alunno a;
+        a.id = q.value(0).toLongLong();
+        a.nome = q.value(1).toString();
+        a.classe = q.value(2).toString();
+        a.impostazioni = impostazioniDai(q.value(3).toByteArray());
+        a.accesso = leggiImpostazioniAccesso(q.value(4).toByteArray());
+        elenco << a;
+    }
+    return elenco;
 }

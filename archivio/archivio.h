@@ -8,18 +8,35 @@
 // written, a full disk, another copy holding it, a damaged file) stays in memory, in order, and
 // is written at the next write or retry; the teacher is told once. A damaged file is renamed
 // aside, never written over, and a new store is started.
+//
+// With a school's server named in the settings folder (ImpostazioniScuola) the same store is a
+// PostgreSQL database reached through a libpq service, with the same tables and statements.
+// The results then go first into the PC's own file, as a queue, and from there to the server,
+// each write once (its key is made on the PC); a server that cannot be reached keeps them
+// waiting in the file, without a word to the pupil, and they go when it is back. The pupils and
+// their settings read from the server are kept in the PC's file too, for the days without it.
 
 #include "archivio/alunno.h"
+#include "archivio/dialetto.h"
 #include "archivio/guasti.h"
 #include "archivio/risultati.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QList>
 #include <QObject>
 #include <QSqlDatabase>
 #include <QString>
+#include <QTimer>
 #include <QUuid>
 #include <optional>
+
+// A PC that had results waiting for the server when it last reached it.
+struct PostazioneInAttesa {
+    QString nome;
+    int inAttesa = 0;
+    qint64 aggiornato = 0; // ms since the epoch
+};
 
 class Archivio : public QObject
 {
@@ -32,16 +49,35 @@ class Archivio : public QObject
     // good must not hold every turn of the exercise for the whole wait.
     static constexpr int kAttesaRiprovaMs = 200;
 
+    // How long the server is left alone after it could not be reached, before the next try
+    // of the results waiting: a server that does not answer must not hold every turn.
+    static constexpr int kPausaServerMs = 30000;
+    // How long a connection to the server may take before it counts as not reached (libpq's
+    // shortest is 2 s).
+    static constexpr int kAttesaServerS = 3;
+
+    // The store the settings folder names: the school's server, or else the PC's file.
     explicit Archivio(const QString &cartellaImpostazioni, QObject *parent = nullptr);
+    // The server of a libpq service (empty: the PC's file), whatever the folder names.
+    Archivio(const QString &cartellaImpostazioni, const QString &servizio,
+             QObject *parent = nullptr);
     ~Archivio() override;
 
     static QString percorsoIn(const QString &cartellaImpostazioni);
-    // The store is made with the first pupil; until then the program works without one.
+    // The store is made with the first pupil; until then the program works without one. With
+    // a school's server, there is one.
     static bool esiste(const QString &cartellaImpostazioni);
+    // The file, or the server's service, as the teacher's messages name it.
     QString percorso() const { return m_percorso; }
+    bool suServer() const { return m_dialetto.server(); }
+    const Dialetto &dialetto() const { return m_dialetto; }
+    QString servizio() const { return m_servizio; }
 
     // Before the store is opened.
     void impostaAttesa(int ms) { m_attesa = ms; }
+    void impostaPausaServer(int ms) { m_pausaServer = ms; }
+    // Tries the server now; the message for the teacher, "Collegamento riuscito…" included.
+    QString provaServer();
 
     // Opens the file, making it and its tables when missing; false, after `guasto`, when it
     // cannot be used now.
@@ -65,8 +101,12 @@ class Archivio : public QObject
     QUuid iniziaVisita(VisitaEsercizio visita);
     QUuid registraTurno(const QUuid &visita, TurnoSvolto turno);
     void chiudiVisita(const QUuid &visita, qint64 fine);
-    // How many writes wait in memory for the store.
-    int inAttesa() const { return int(m_inAttesa.size()); }
+    // How many writes wait for the store: in memory, and with a server also in the PC's file.
+    int inAttesa();
+    // Read from the PC's file, not the server, the last time the pupils were asked for.
+    bool dallaCopia() const { return m_dallaCopia; }
+    // With a server: the other PCs that had results waiting when they last reached it.
+    std::optional<QList<PostazioneInAttesa>> postazioniInAttesa();
     // Writes what waits; true when nothing is left.
     bool riprova();
 
@@ -77,6 +117,15 @@ class Archivio : public QObject
     // aside); `ultimoMotivo` then says why.
     void letturaFallita(const QSqlError &errore);
 
+    // The PC's own file as the school's queue and copy of its pupils (used on the file store).
+    bool accodaPerServer(const QString &servizio, const QByteArray &dati);
+    std::optional<QList<QPair<qint64, QByteArray>>> codaPerServer(const QString &servizio,
+                                                                  int quante);
+    bool togliDallaCoda(qint64 numero);
+    int contaCoda(const QString &servizio);
+    bool copiaAlunniDelServer(const QString &servizio, const QList<Alunno> &alunni);
+    std::optional<QList<Alunno>> alunniDelServer(const QString &servizio);
+
   Q_SIGNALS:
     // A sentence in Italian for the teacher: once when the results stop reaching the file
     // (again only after they have reached it since), and once for each damaged file set aside.
@@ -84,14 +133,18 @@ class Archivio : public QObject
 
   private:
     struct Operazione {
-        enum class Tipo { Visita, Turno, Chiusura };
+        enum class Tipo { Visita, Turno, Chiusura, Impostazioni };
         Tipo tipo = Tipo::Visita;
         VisitaEsercizio visita; // whole for Visita; its key, pupil and end for the others
         TurnoSvolto turno;
+        QByteArray impostazioni, accesso; // for Impostazioni, of the pupil `visita.alunno`
+        QByteArray codifica() const;
+        static std::optional<Operazione> decodifica(const QByteArray &byte);
     };
     enum class Esito { Scritta, Scartata, Fallita };
 
     QSqlDatabase db() const;
+    Guasti::Tipo tipoDi(const QSqlError &errore) const;
     bool apriConnessione(Guasti::Tipo *tipo, QSqlError *errore);
     bool prepara(Guasti::Tipo *tipo, QSqlError *errore);
     void chiudi();
@@ -102,11 +155,24 @@ class Archivio : public QObject
     QString fallimento(Guasti::Tipo tipo, const QSqlError &errore);
 
     void accoda(Operazione operazione);
+    bool riprovaSulServer();
+    bool inPausa() const;
+    void riferisciPostazione(int inAttesa);
+    std::optional<QList<Alunno>> leggiAlunni();
     Esito scrivi(const Operazione &operazione, QSqlError *errore);
     bool esegui(const QString &sql, QSqlError *errore);
     void segnalaRisultati(const QString &motivo);
 
     QString m_cartella;
+    QString m_servizio; // empty: the PC's file
+    Dialetto m_dialetto;
+    Archivio *m_locale = nullptr; // with a server: the PC's file, its queue and copy
+    QUuid m_postazione;
+    QTimer m_timerServer;
+    int m_pausaServer = kPausaServerMs;
+    QElapsedTimer m_dalFallimento; // valid since the server was last not reached
+    int m_riferiti = -1;           // the waiting writes the server last heard of
+    bool m_dallaCopia = false;
     QString m_percorso;
     QString m_connessione;
     int m_attesa = kAttesaMs;

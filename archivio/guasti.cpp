@@ -53,6 +53,39 @@ Tipo tipo(const QSqlError &errore)
     }
 }
 
+Tipo tipoServer(const QSqlError &errore)
+{
+    if (!errore.isValid())
+        return Tipo::Nessuno;
+    const QString codice = errore.nativeErrorCode();
+    const QString testo = errore.text();
+    const auto dice = [&](const char *inglese, const char *italiano) {
+        return testo.contains(QLatin1String(inglese), Qt::CaseInsensitive) ||
+               testo.contains(QString::fromUtf8(italiano), Qt::CaseInsensitive);
+    };
+    // Class 28: invalid authorization; 23503: a row that refers to what is gone; 40001/40P01
+    // the server undid the transaction, to be tried again; 23: other integrity rules.
+    if (codice.startsWith(QLatin1String("28")) || dice("authentication failed", "autenticazione") ||
+        dice("no password supplied", "password non fornita") ||
+        dice("no pg_hba.conf entry", "pg_hba.conf"))
+        return Tipo::Rifiutato;
+    if (codice == QLatin1String("23503"))
+        return Tipo::Vincolo;
+    if (codice.startsWith(QLatin1String("23")))
+        return Tipo::Vincolo;
+    if (dice("definition of service", "definizione del servizio") ||
+        dice("service file", "file di servizio"))
+        return Tipo::ServizioSconosciuto;
+    // Class 08: connection exceptions; 57P0x: the server is shutting down or restarting;
+    // 53: out of resources. Everything the connection itself reports without a code is the
+    // server not reached: refused, timed out, closed unexpectedly.
+    if (codice.startsWith(QLatin1String("08")) || codice.startsWith(QLatin1String("57P")) ||
+        codice.startsWith(QLatin1String("53")) || codice.isEmpty() ||
+        errore.type() == QSqlError::ConnectionError)
+        return Tipo::Irraggiungibile;
+    return Tipo::Altro;
+}
+
 QString motivo(Tipo tipo, const QSqlError &errore)
 {
     switch (tipo) {
@@ -72,6 +105,18 @@ QString motivo(Tipo tipo, const QSqlError &errore)
     case Tipo::SenzaDriver:
         return QStringLiteral("Su questo computer manca il driver SQLite di Qt (il pacchetto "
                               "libqt6sql6-sqlite).");
+    case Tipo::Irraggiungibile:
+        return QStringLiteral("Il server della scuola non risponde: la rete o il server "
+                              "potrebbero essere spenti.");
+    case Tipo::Rifiutato:
+        return QStringLiteral("Il server della scuola ha rifiutato l'accesso: l'utente o la "
+                              "password indicati per questo servizio non sono giusti.");
+    case Tipo::ServizioSconosciuto:
+        return QStringLiteral("Questo nome di servizio non è descritto nel file dei servizi di "
+                              "PostgreSQL (pg_service.conf) di questo computer.");
+    case Tipo::SenzaDriverServer:
+        return QStringLiteral("Su questo computer manca il driver PostgreSQL di Qt (il pacchetto "
+                              "libqt6sql6-psql).");
     case Tipo::Nessuno:
     case Tipo::Vincolo:
     case Tipo::Altro:
@@ -87,6 +132,23 @@ QString messaggioRisultati(const QString &percorso, const QString &motivo)
                           "%1.%2\r\nGli esercizi continuano: i risultati restano in memoria e "
                           "saranno salvati appena possibile, finché il programma resta aperto.")
         .arg(QDir::toNativeSeparators(percorso), motivo.isEmpty() ? QString() : u' ' + motivo);
+}
+
+QString messaggioServer(const QString &servizio, Tipo tipo, const QSqlError &errore)
+{
+    if (tipo == Tipo::Nessuno)
+        return QStringLiteral("Collegamento riuscito: il server della scuola del servizio «%1» "
+                              "risponde e accetta i risultati.")
+            .arg(servizio);
+    QString dettaglio = errore.databaseText().trimmed();
+    if (dettaglio.isEmpty())
+        dettaglio = errore.driverText().trimmed();
+    QString m = QStringLiteral("Non è stato possibile collegarsi al server della scuola del "
+                               "servizio «%1». %2")
+                    .arg(servizio, motivo(tipo, errore));
+    if (tipo != Tipo::Altro && !dettaglio.isEmpty())
+        m += QStringLiteral("\r\n(%1)").arg(dettaglio);
+    return m;
 }
 
 QString messaggioMessoDaParte(const QString &percorso, const QString &nuovoNome)

@@ -15,17 +15,26 @@ enum class Tipo {
     PiuRecente,    // written by a later version of the program
     Vincolo,       // the row refers to what is no longer there (a pupil removed meanwhile)
     SenzaDriver,   // Qt's SQLite driver is not installed
+    // A school's server:
+    Irraggiungibile,     // not reached: the network, the server stopped, a connection lost
+    Rifiutato,           // the server refused the user or the password
+    ServizioSconosciuto, // the service name is not in libpq's service file
+    SenzaDriverServer,   // Qt's PostgreSQL driver is not installed
     Altro,
 };
 
 // SQLite's primary result code carried by a Qt SQL error; 0 when there is none.
 int codiceSqlite(const QSqlError &errore);
 Tipo tipo(const QSqlError &errore);
+// The same for an error of the school's server, from its SQLSTATE and libpq's message.
+Tipo tipoServer(const QSqlError &errore);
 
 // The reason, in a sentence the teacher can act on; SQLite's own text for an unknown cause.
 QString motivo(Tipo tipo, const QSqlError &errore);
 // The one message of a store that takes no results: where, why, and that the exercises go on.
 QString messaggioRisultati(const QString &percorso, const QString &motivo);
+// What the teacher reads of a test of the school's server.
+QString messaggioServer(const QString &servizio, Tipo tipo, const QSqlError &errore);
 // The message of a damaged store set aside and started anew.
 QString messaggioMessoDaParte(const QString &percorso, const QString &nuovoNome);
 

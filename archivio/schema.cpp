@@ -17,38 +17,62 @@ const QStringList &passo(int i)
             QStringLiteral("INSERT INTO versione_schema(versione) VALUES(0)"),
             // The settings are the bytes of "vorbel.ini" and "vorbelaccesso.ini".
             QStringLiteral("CREATE TABLE alunni("
-                           " id INTEGER PRIMARY KEY,"
+                           " id {ID},"
                            " nome TEXT NOT NULL,"
                            " classe TEXT NOT NULL DEFAULT '',"
-                           " impostazioni BLOB NOT NULL,"
-                           " accesso BLOB NOT NULL,"
-                           " creato INTEGER NOT NULL)"),
+                           " impostazioni {BLOB} NOT NULL,"
+                           " accesso {BLOB} NOT NULL,"
+                           " creato {INTERO} NOT NULL)"),
             // A visit is one session on an exercise; fine is its end, or the end of its last turn
             // while it is open (a program killed never closes it). Times in ms since the epoch.
             QStringLiteral("CREATE TABLE visite("
-                           " id INTEGER PRIMARY KEY,"
-                           " chiave BLOB NOT NULL UNIQUE,"
-                           " alunno INTEGER NOT NULL REFERENCES alunni(id) ON DELETE CASCADE,"
+                           " id {ID},"
+                           " chiave {BLOB} NOT NULL UNIQUE,"
+                           " alunno {INTERO} NOT NULL REFERENCES alunni(id) ON DELETE CASCADE,"
                            " esercizio TEXT NOT NULL,"
                            " lista TEXT NOT NULL,"
                            " modo INTEGER NOT NULL,"
-                           " inizio INTEGER NOT NULL,"
-                           " fine INTEGER)"),
+                           " inizio {INTERO} NOT NULL,"
+                           " fine {INTERO})"),
             QStringLiteral("CREATE INDEX visite_alunno ON visite(alunno, inizio)"),
             // tempo: milliseconds to answer; quando: when the turn ended (ms since the epoch).
             QStringLiteral("CREATE TABLE turni("
-                           " id INTEGER PRIMARY KEY,"
-                           " chiave BLOB NOT NULL UNIQUE,"
-                           " visita INTEGER NOT NULL REFERENCES visite(id) ON DELETE CASCADE,"
+                           " id {ID},"
+                           " chiave {BLOB} NOT NULL UNIQUE,"
+                           " visita {INTERO} NOT NULL REFERENCES visite(id) ON DELETE CASCADE,"
                            " frase TEXT NOT NULL,"
                            " giusto INTEGER NOT NULL,"
                            " errati INTEGER NOT NULL,"
-                           " tempo INTEGER NOT NULL,"
-                           " quando INTEGER NOT NULL)"),
+                           " tempo {INTERO} NOT NULL,"
+                           " quando {INTERO} NOT NULL)"),
             QStringLiteral("CREATE INDEX turni_visita ON turni(visita, quando)"),
         },
+        {
+            // On a PC that sends its results to a school's server: what waits to be sent, in
+            // order (the bytes of one write each), and the server's pupils as last read, for
+            // the days the server cannot be reached.
+            QStringLiteral("CREATE TABLE coda_scuola("
+                           " n {ID},"
+                           " servizio TEXT NOT NULL,"
+                           " dati {BLOB} NOT NULL)"),
+            QStringLiteral("CREATE TABLE alunni_scuola("
+                           " servizio TEXT NOT NULL,"
+                           " id {INTERO} NOT NULL,"
+                           " nome TEXT NOT NULL,"
+                           " classe TEXT NOT NULL,"
+                           " impostazioni {BLOB} NOT NULL,"
+                           " accesso {BLOB} NOT NULL,"
+                           " PRIMARY KEY(servizio, id))"),
+            // On a school's server: how many writes each PC still had waiting when it last
+            // reached the server, for the teacher's view.
+            QStringLiteral("CREATE TABLE postazioni("
+                           " chiave {BLOB} PRIMARY KEY,"
+                           " nome TEXT NOT NULL,"
+                           " in_attesa INTEGER NOT NULL,"
+                           " aggiornato {INTERO} NOT NULL)"),
+        },
     };
-    static_assert(kVersione == 1, "one step per version");
+    static_assert(kVersione == 2, "one step per version");
     return passi.at(i);
 }
 
@@ -69,7 +93,7 @@ void annulla(QSqlDatabase &db)
 
 } // namespace
 
-int versione(QSqlDatabase &db, QSqlError *errore)
+int versione(QSqlDatabase &db, const Dialetto &dialetto, QSqlError *errore)
 {
     QSqlQuery q(db);
     const auto fallita = [&] {
@@ -77,9 +101,9 @@ int versione(QSqlDatabase &db, QSqlError *errore)
             *errore = q.lastError();
         return -1;
     };
-    if (!q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"
-                               " WHERE type = 'table' AND name = 'versione_schema'")) ||
-        !q.next())
+    q.prepare(dialetto.contaTabella());
+    q.addBindValue(QStringLiteral("versione_schema"));
+    if (!q.exec() || !q.next())
         return fallita();
     if (q.value(0).toInt() == 0)
         return 0;
@@ -88,11 +112,11 @@ int versione(QSqlDatabase &db, QSqlError *errore)
     return q.value(0).toInt();
 }
 
-Esito aggiorna(QSqlDatabase &db)
+Esito aggiorna(QSqlDatabase &db, const Dialetto &dialetto)
 {
     Esito esito;
     // The usual case, a file of this version, needs no write.
-    esito.trovata = versione(db, &esito.errore);
+    esito.trovata = versione(db, dialetto, &esito.errore);
     if (esito.trovata < 0)
         return esito;
     if (esito.trovata >= kVersione) {
@@ -101,9 +125,14 @@ Esito aggiorna(QSqlDatabase &db)
     }
     for (;;) {
         // Taken first: the version read inside cannot change before the step is written.
-        if (!esegui(db, QStringLiteral("BEGIN IMMEDIATE"), &esito.errore))
+        bool iniziata = true;
+        for (const QString &sql : dialetto.inizioEsclusivo())
+            iniziata = iniziata && esegui(db, sql, &esito.errore);
+        if (!iniziata) {
+            annulla(db);
             return esito;
-        const int v = versione(db, &esito.errore);
+        }
+        const int v = versione(db, dialetto, &esito.errore);
         if (v < 0) {
             annulla(db);
             return esito;
@@ -114,7 +143,7 @@ Esito aggiorna(QSqlDatabase &db)
             return esito;
         }
         for (const QString &sql : passo(v)) {
-            if (!esegui(db, sql, &esito.errore)) {
+            if (!esegui(db, dialetto.tabella(sql), &esito.errore)) {
                 annulla(db);
                 return esito;
             }

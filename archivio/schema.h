@@ -2,13 +2,15 @@
 // The tables of the store and the steps that bring a file of any earlier version, down to an
 // empty one, to the version this program writes.
 
+#include "archivio/dialetto.h"
+
 #include <QSqlDatabase>
 #include <QSqlError>
 
 namespace Schema {
 
 // The version this program writes and reads.
-constexpr int kVersione = 1;
+constexpr int kVersione = 2;
 
 struct Esito {
     bool ok = false;
@@ -19,8 +21,9 @@ struct Esito {
 
 // Each step in a transaction of its own, taken before the version is read, so that two copies
 // opening one new file make the tables once. A file of a later version is left as it is.
-Esito aggiorna(QSqlDatabase &db);
+Esito aggiorna(QSqlDatabase &db, const Dialetto &dialetto = Dialetto::sqlite());
 // The version of the file; 0 for an empty one; -1 when it cannot be read.
-int versione(QSqlDatabase &db, QSqlError *errore = nullptr);
+int versione(QSqlDatabase &db, const Dialetto &dialetto = Dialetto::sqlite(),
+             QSqlError *errore = nullptr);
 
 } // namespace Schema

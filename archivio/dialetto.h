@@ -1,0 +1,31 @@
+#pragma once
+// The few places where the PC's SQLite file and a school's PostgreSQL server speak SQL
+// differently. Everything else, tables and statements, is written once for both.
+
+#include <QString>
+#include <QStringList>
+
+struct Dialetto {
+    enum class Motore { Sqlite, Postgres };
+    Motore motore = Motore::Sqlite;
+
+    static Dialetto sqlite() { return {Motore::Sqlite}; }
+    static Dialetto postgres() { return {Motore::Postgres}; }
+    bool server() const { return motore == Motore::Postgres; }
+
+    // Qt SQL's driver name.
+    QString driver() const;
+    // A table's statement with the types of this engine: {ID} a row number given by the store,
+    // {BLOB} bytes, {INTERO} a 64-bit integer (times in milliseconds since the epoch).
+    QString tabella(const QString &sql) const;
+    // The statements that open a write transaction which no other writer can enter before its
+    // end: SQLite takes the file's write lock, the server a lock of the store's own.
+    QStringList inizioEsclusivo() const;
+    // Counts the tables of that name (0 or 1).
+    QString contaTabella() const;
+    // The greater of two values.
+    QString maggiore(const QString &a, const QString &b) const;
+    // The day of the PC's calendar (yyyy-MM-dd) of a time in milliseconds since the epoch. On
+    // the server the session's time zone is the PC's (set when the connection opens).
+    QString giorno(const QString &millisecondi) const;
+};

@@ -1,0 +1,51 @@
+#include "scuola.h"
+
+#include "lists/scritturafile.h"
+#include "lists/testo.h"
+
+#include <QDir>
+#include <QRegularExpression>
+
+QString ImpostazioniScuola::percorsoIn(const QString &cartellaImpostazioni)
+{
+    return QDir(cartellaImpostazioni).filePath(QLatin1String(kFile));
+}
+
+bool ImpostazioniScuola::nomeValido(const QString &servizio)
+{
+    static const QRegularExpression nome(QStringLiteral("^[A-Za-z0-9_][A-Za-z0-9_.-]{0,62}$"));
+    return nome.match(servizio).hasMatch();
+}
+
+ImpostazioniScuola ImpostazioniScuola::leggi(const QString &cartellaImpostazioni)
+{
+    ImpostazioniScuola s;
+    const std::optional<QByteArray> byte = Testo::leggiFile(percorsoIn(cartellaImpostazioni));
+    if (!byte)
+        return s;
+    for (const QString &riga : Testo::righe(Testo::decodifica(*byte))) {
+        const int uguale = riga.indexOf(u'=');
+        if (uguale < 0)
+            continue;
+        const QString chiave = riga.left(uguale).trimmed();
+        const QString valore = riga.mid(uguale + 1).trimmed();
+        if (chiave.compare(QLatin1String("Servizio"), Qt::CaseInsensitive) == 0)
+            s.servizio = nomeValido(valore) ? valore : QString();
+        else if (chiave.compare(QLatin1String("Postazione"), Qt::CaseInsensitive) == 0)
+            s.postazione = QUuid::fromString(valore);
+    }
+    return s;
+}
+
+bool ImpostazioniScuola::salva(const QString &cartellaImpostazioni, QString *motivo) const
+{
+    const QUuid chiave = postazione.isNull() ? QUuid::createUuid() : postazione;
+    QByteArray byte = "Servizio=" + servizio.toLatin1() + Testo::fineRiga();
+    byte += "Postazione=" + chiave.toString(QUuid::WithBraces).toLatin1() + Testo::fineRiga();
+    int errore = 0;
+    if (Testo::scriviFileCondiviso(percorsoIn(cartellaImpostazioni), byte, &errore))
+        return true;
+    if (motivo)
+        *motivo = Testo::motivoErrore(errore);
+    return false;
+}
