@@ -18,12 +18,16 @@ PACCHETTI_PROGRAMMA=(
     libxcb-xkb-dev
     # The pupils' results: Qt SQL with its SQLite driver, and the progress chart.
     libqt6sql6-sqlite qt6-charts-dev
+    # The pupils' results on a school's PostgreSQL server: Qt SQL's PostgreSQL driver.
+    libqt6sql6-psql
 )
 # The package check also needs dpkg-shlibdeps, lintian and the desktop and AppStream validators.
 PACCHETTI_VERIFICA=(clang libclang-rt-14-dev dpkg-dev file lintian desktop-file-utils appstream
     # The highlight followed through the accessibility tree: an X server, real keys, a D-Bus
     # session with the accessibility bus, and Python's AT-SPI binding to read it back.
-    xvfb xdotool dbus-daemon dbus-bin at-spi2-core python3-pyatspi)
+    xvfb xdotool dbus-daemon dbus-bin at-spi2-core python3-pyatspi
+    # The PostgreSQL store's tests run against a throw-away server (scripts/postgres-prova.sh).
+    postgresql)
 
 come_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; elif command -v sudo >/dev/null; then sudo "$@"; else

@@ -6,6 +6,19 @@ installa "${PACCHETTI_PROGRAMMA[@]}" "${PACCHETTI_VERIFICA[@]}"
 export QT_QPA_PLATFORM=offscreen
 SECONDI_FUZZ="${SECONDI_FUZZ:-30}"
 
+# One throw-away PostgreSQL server for both test runs, removed on exit, failed or not. Run as
+# root, the postgres user owns the cluster and must be able to enter the folder. A server that
+# does not start stops the check here: its tests would otherwise only be skipped.
+SERVER_PROVA="$(mktemp -d)"
+chmod 0755 "$SERVER_PROVA"
+trap '"$RADICE/scripts/postgres-prova.sh" togli "$SERVER_PROVA"' EXIT
+if ! ESPORTA_SERVER="$("$RADICE/scripts/postgres-prova.sh" avvia "$SERVER_PROVA")" ||
+    ! eval "$ESPORTA_SERVER" ||
+    ! psql -X -q -Atc 'SELECT 1' service=lessivo-prova-amm >/dev/null; then
+    echo "Il server PostgreSQL di prova non parte: le prove su PostgreSQL non girerebbero." >&2
+    exit 1
+fi
+
 compila "$RADICE/build" -DCMAKE_BUILD_TYPE=Release -DLESSIVO_WERROR=ON
 ctest --test-dir "$RADICE/build" --output-on-failure
 
