@@ -409,13 +409,9 @@ bool Archivio::salvaImpostazioniAlunno(qint64 id, const Impostazioni &impostazio
                                        const ImpostazioniAccesso &accesso)
 {
     if (m_dialetto.server()) {
-        // A pupil's own changes made while they work go as their results do: through the
-        // queue, also while the server cannot be reached. The copy on the PC follows at once.
-        Operazione o;
-        o.tipo = Operazione::Tipo::Impostazioni;
-        o.visita.alunno = id;
-        o.impostazioni = testoImpostazioni(impostazioni);
-        o.accesso = testoImpostazioniAccesso(accesso);
+        // A pupil's own changes made while they work: to the server when it answers and nothing
+        // older waits for it; else through the queue, as their results go, so that a server
+        // not reached loses nothing. The copy on the PC follows at once.
         if (std::optional<QList<Alunno>> copia = m_locale->alunniDelServer(m_servizio)) {
             for (Alunno &a : *copia)
                 if (a.id == id) {
@@ -424,8 +420,22 @@ bool Archivio::salvaImpostazioniAlunno(qint64 id, const Impostazioni &impostazio
                 }
             m_locale->copiaAlunniDelServer(m_servizio, *copia);
         }
-        accoda(o);
-        return true;
+        Guasti::Tipo tipo = Guasti::Tipo::Nessuno;
+        QSqlError errore;
+        if (inPausa() || inAttesa() > 0 || !apriOMettiDaParte(&tipo, &errore)) {
+            if (tipo != Guasti::Tipo::Nessuno) {
+                m_ultimoMotivo = fallimento(tipo, errore);
+                m_dalFallimento.start();
+                m_timerServer.start(m_pausaServer);
+            }
+            Operazione o;
+            o.tipo = Operazione::Tipo::Impostazioni;
+            o.visita.alunno = id;
+            o.impostazioni = testoImpostazioni(impostazioni);
+            o.accesso = testoImpostazioniAccesso(accesso);
+            accoda(o);
+            return true;
+        }
     }
     const QSqlDatabase d = connessione();
     if (!d.isValid())

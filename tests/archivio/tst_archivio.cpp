@@ -1,13 +1,16 @@
 // The pupils' store on real SQLite files in a temporary folder: what is written is read back,
 // the tables are made from nothing, a turn is stored once, a pupil removed leaves nothing behind,
 // and a store that cannot take a write (held by another copy, damaged, of a later version) says
-// so once and loses nothing.
+// so once and loses nothing. Run again with LESSIVO_PROVA_MOTORE=server, the same cases run on
+// a school's PostgreSQL server named in the settings folder, but for those about the file.
 
 #include "archivio/andamento.h"
 #include "archivio/archivio.h"
 #include "archivio/schema.h"
 #include "helpers/archivioprova.h"
+#include "archivio/scuola.h"
 #include "helpers/fixture.h"
+#include "helpers/serverprova.h"
 #include "lists/testo.h"
 
 #include <QDir>
@@ -77,11 +80,39 @@ class tst_Archivio : public QObject
 
   private:
     QString cartella() const { return m_dir->path() + u'/'; }
+    static bool suServer() { return qEnvironmentVariable("LESSIVO_PROVA_MOTORE") == u"server"; }
     std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<QTemporaryDir> m_servizi;
 };
 
-void tst_Archivio::init() { m_dir = std::make_unique<QTemporaryDir>(); }
-void tst_Archivio::cleanup() { m_dir.reset(); }
+// The cases about the store file itself.
+#define SOLO_FILE()                                                                           \
+    if (suServer())                                                                           \
+    QSKIP("about the PC's store file")
+
+void tst_Archivio::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    if (!suServer())
+        return;
+    if (!ServerProva::disponibile())
+        QSKIP("no PostgreSQL server for the tests");
+    m_servizi = std::make_unique<QTemporaryDir>();
+    ImpostazioniScuola scuola;
+    scuola.servizio = ServerProva::nuovoServizio(m_servizi->path());
+    QVERIFY(!scuola.servizio.isEmpty());
+    QString motivo;
+    QVERIFY2(scuola.salva(cartella(), &motivo), qPrintable(motivo));
+}
+
+void tst_Archivio::cleanup()
+{
+    m_dir.reset();
+    if (m_servizi) {
+        ServerProva::ripristinaServizi();
+        m_servizi.reset();
+    }
+}
 
 void tst_Archivio::turnoScrittoERiletto()
 {
@@ -122,6 +153,9 @@ void tst_Archivio::turnoScrittoERiletto()
     QCOMPARE(r.visita.inizio, qint64(1'700'000'000'000));
     QCOMPARE(r.visita.fine, qint64(1'700'000'010'000));
 
+    QCOMPARE(archivio.suServer(), suServer());
+    if (suServer())
+        return;
     SguardoArchivio sguardo(Archivio::percorsoIn(cartella()));
     QCOMPARE(sguardo.valore(QStringLiteral("PRAGMA journal_mode")).toString(),
              QStringLiteral("wal"));
@@ -141,7 +175,7 @@ void tst_Archivio::impostazioniDellAlunno()
     Archivio archivio(cartella());
     const std::optional<qint64> id = archivio.aggiungiAlunno(a);
     QVERIFY(id);
-    SguardoArchivio sguardo(archivio.percorso());
+    SguardoArchivio sguardo(archivio);
     QCOMPARE(sguardo.valore(QStringLiteral("SELECT impostazioni FROM alunni")).toByteArray(),
              testoImpostazioni(a.impostazioni));
     QCOMPARE(sguardo.valore(QStringLiteral("SELECT accesso FROM alunni")).toByteArray(),
@@ -208,6 +242,7 @@ void tst_Archivio::migrazione_data()
 
 void tst_Archivio::migrazione()
 {
+    SOLO_FILE();
     QFETCH(bool, vuoto);
     const QString percorso = Archivio::percorsoIn(cartella());
     if (vuoto)
@@ -241,6 +276,7 @@ void tst_Archivio::migrazione()
 void tst_Archivio::versionePiuRecente()
 {
     // A later program's store is neither changed nor written into; the results wait.
+    SOLO_FILE();
     qint64 id = 0;
     {
         Archivio archivio(cartella());
@@ -277,7 +313,7 @@ void tst_Archivio::turnoRipetutoUnaVolta()
     VisitaEsercizio stessa = visitaDi(id);
     stessa.chiave = visita;
     archivio.iniziaVisita(stessa);
-    SguardoArchivio sguardo(archivio.percorso());
+    SguardoArchivio sguardo(archivio);
     QCOMPARE(sguardo.conta(QStringLiteral("SELECT count(*) FROM turni")), qint64(1));
     QCOMPARE(sguardo.conta(QStringLiteral("SELECT count(*) FROM visite")), qint64(1));
 }
@@ -297,7 +333,7 @@ void tst_Archivio::rimozioneAlunno()
         archivio.chiudiVisita(visita, 1'700'000'100'000);
     }
     QVERIFY(archivio.rimuoviAlunno(va));
-    SguardoArchivio sguardo(archivio.percorso());
+    SguardoArchivio sguardo(archivio);
     QCOMPARE(sguardo.conta(QStringLiteral("SELECT count(*) FROM alunni")), qint64(1));
     QCOMPARE(sguardo.conta(QStringLiteral("SELECT count(*) FROM visite WHERE alunno = %1").arg(va)),
              qint64(0));
@@ -306,6 +342,8 @@ void tst_Archivio::rimozioneAlunno()
                                           " '%Zebedeo%'")),
              qint64(0));
     QCOMPARE(leggiTurni(archivio, resta)->size(), 50);
+    if (suServer())
+        return;
     // Nor are the removed pupil's name and sentences left readable in the file or its WAL.
     const QByteArray byte =
         contenuto(archivio.percorso()) + contenuto(archivio.percorso() + QStringLiteral("-wal"));
@@ -322,6 +360,7 @@ void tst_Archivio::danneggiato_data()
 
 void tst_Archivio::danneggiato()
 {
+    SOLO_FILE();
     QFETCH(bool, pagineRovinate);
     const QString percorso = Archivio::percorsoIn(cartella());
     if (pagineRovinate) {
@@ -366,6 +405,7 @@ void tst_Archivio::danneggiato()
 
 void tst_Archivio::occupatoDaUnAltraCopia()
 {
+    SOLO_FILE();
     Archivio archivio(cartella());
     archivio.impostaAttesa(3000);
     const qint64 id = *archivio.aggiungiAlunno(alunnoDiProva(QStringLiteral("Ada")));
@@ -417,7 +457,7 @@ void tst_Archivio::alunnoRimossoDaUnAltraCopia()
     archivio.registraTurno(altraVisita, turno(QStringLiteral("Due"), 1'700'000'004'000));
     QCOMPARE(archivio.inAttesa(), 0);
     QCOMPARE(guasti.count(), 0);
-    SguardoArchivio sguardo(archivio.percorso());
+    SguardoArchivio sguardo(archivio);
     QCOMPARE(sguardo.conta(QStringLiteral("SELECT count(*) FROM turni")), qint64(1));
     QCOMPARE(sguardo.conta(QStringLiteral("SELECT count(*) FROM visite")), qint64(1));
 }

@@ -1,7 +1,11 @@
 #pragma once
-// Looks into a store file as an outsider would: its own SQLite connection, plain SQL.
+// Looks into a store as an outsider would: its own connection, plain SQL; on a store file, or
+// on the school's server of a store that has one.
+
+#include "archivio/archivio.h"
 
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
 #include <QUuid>
@@ -18,6 +22,23 @@ class SguardoArchivio
         db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
         if (!db.open())
             qFatal("cannot open %s", qPrintable(percorso));
+    }
+    explicit SguardoArchivio(const Archivio &archivio)
+        : m_nome(QStringLiteral("sguardo-") + QUuid::createUuid().toString())
+    {
+        if (!archivio.suServer()) {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_nome);
+            db.setDatabaseName(archivio.percorso());
+            db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
+            if (!db.open())
+                qFatal("cannot open %s", qPrintable(archivio.percorso()));
+            return;
+        }
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_nome);
+        db.setConnectOptions(QStringLiteral("service=") + archivio.servizio());
+        if (!db.open())
+            qFatal("cannot reach %s: %s", qPrintable(archivio.servizio()),
+                   qPrintable(db.lastError().text()));
     }
     ~SguardoArchivio()
     {
