@@ -1,12 +1,16 @@
 # The pupils' store on real SQLite files: writes and reads, failures, child processes.
-lessivo_test_server(archivio archivio lessivo_archivio)
-# The same cases on a school's PostgreSQL server (the throw-away one of the test command).
-add_test(NAME archivio_server COMMAND tst_archivio)
-set_tests_properties(archivio_server PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LESSIVO_PROVA_MOTORE=server"
-    RESOURCE_LOCK server_prova TIMEOUT 300)
+# The same cases run again on a school's PostgreSQL server (the throw-away one of the test
+# command).
+function(lessivo_test_due_motori nome)
+    lessivo_test_server(archivio ${nome} ${ARGN})
+    add_test(NAME ${nome}_server COMMAND tst_${nome})
+    set_tests_properties(${nome}_server PROPERTIES
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LESSIVO_PROVA_MOTORE=server"
+        RESOURCE_LOCK server_prova TIMEOUT 300)
+endfunction()
+lessivo_test_due_motori(archivio lessivo_archivio)
 lessivo_test(archivio archiviofigli lessivo_archivio)
-lessivo_test(archivio andamento lessivo_archivio)
+lessivo_test_due_motori(andamento lessivo_archivio)
 # The throw-away PostgreSQL server the store's PostgreSQL tests run against, and what the
 # driver reports when it is refused or goes down.
 lessivo_test_server(archivio serverprova)

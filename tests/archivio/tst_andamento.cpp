@@ -1,11 +1,13 @@
 // A pupil's progress read back from a real store: the share of right answers and the time per
 // sentence by exercise and day of the PC's calendar, the visits, the sentences most often wrong,
 // each within a period; and the CSV of one pupil, byte for byte. The clock is Rome's, daylight
-// saving included, whatever the machine's.
+// saving included, whatever the machine's. Run again with LESSIVO_PROVA_MOTORE=server, on a
+// school's PostgreSQL server.
 
 #include "archivio/andamento.h"
 #include "archivio/archivio.h"
 #include "archivio/esportazionecsv.h"
+#include "helpers/cartellasuserver.h"
 #include "lists/testo.h"
 
 #include <QTemporaryDir>
@@ -57,6 +59,7 @@ class tst_Andamento : public QObject
 
   private:
     std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<ServerProva::CartellaSuServer> m_server;
     std::unique_ptr<Archivio> m_archivio;
     qint64 m_alunno = 0;
     qint64 m_altro = 0;
@@ -65,7 +68,11 @@ class tst_Andamento : public QObject
 void tst_Andamento::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
+    m_server = std::make_unique<ServerProva::CartellaSuServer>();
+    if (!m_server->prepara(m_dir->path()))
+        QSKIP("no PostgreSQL server for the tests");
     m_archivio = std::make_unique<Archivio>(m_dir->path());
+    QCOMPARE(m_archivio->suServer(), ServerProva::motoreServer());
     Alunno a;
     a.nome = QStringLiteral("Giò");
     a.classe = QStringLiteral("3ª B");
@@ -122,6 +129,7 @@ void tst_Andamento::init()
 void tst_Andamento::cleanup()
 {
     m_archivio.reset();
+    m_server.reset();
     m_dir.reset();
 }
 

@@ -8,9 +8,8 @@
 #include "archivio/archivio.h"
 #include "archivio/schema.h"
 #include "helpers/archivioprova.h"
-#include "archivio/scuola.h"
 #include "helpers/fixture.h"
-#include "helpers/serverprova.h"
+#include "helpers/cartellasuserver.h"
 #include "lists/testo.h"
 
 #include <QDir>
@@ -80,9 +79,9 @@ class tst_Archivio : public QObject
 
   private:
     QString cartella() const { return m_dir->path() + u'/'; }
-    static bool suServer() { return qEnvironmentVariable("LESSIVO_PROVA_MOTORE") == u"server"; }
+    static bool suServer() { return ServerProva::motoreServer(); }
     std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<QTemporaryDir> m_servizi;
+    std::unique_ptr<ServerProva::CartellaSuServer> m_server;
 };
 
 // The cases about the store file itself.
@@ -93,25 +92,15 @@ class tst_Archivio : public QObject
 void tst_Archivio::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
-    if (!suServer())
-        return;
-    if (!ServerProva::disponibile())
+    m_server = std::make_unique<ServerProva::CartellaSuServer>();
+    if (!m_server->prepara(cartella()))
         QSKIP("no PostgreSQL server for the tests");
-    m_servizi = std::make_unique<QTemporaryDir>();
-    ImpostazioniScuola scuola;
-    scuola.servizio = ServerProva::nuovoServizio(m_servizi->path());
-    QVERIFY(!scuola.servizio.isEmpty());
-    QString motivo;
-    QVERIFY2(scuola.salva(cartella(), &motivo), qPrintable(motivo));
 }
 
 void tst_Archivio::cleanup()
 {
+    m_server.reset();
     m_dir.reset();
-    if (m_servizi) {
-        ServerProva::ripristinaServizi();
-        m_servizi.reset();
-    }
 }
 
 void tst_Archivio::turnoScrittoERiletto()
