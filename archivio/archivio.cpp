@@ -420,22 +420,34 @@ bool Archivio::salvaImpostazioniAlunno(qint64 id, const Impostazioni &impostazio
                 }
             m_locale->copiaAlunniDelServer(m_servizio, *copia);
         }
-        Guasti::Tipo tipo = Guasti::Tipo::Nessuno;
-        QSqlError errore;
-        if (inPausa() || inAttesa() > 0 || !apriOMettiDaParte(&tipo, &errore)) {
-            if (tipo != Guasti::Tipo::Nessuno) {
-                m_ultimoMotivo = fallimento(tipo, errore);
-                m_dalFallimento.start();
-                m_timerServer.start(m_pausaServer);
+        Operazione o;
+        o.tipo = Operazione::Tipo::Impostazioni;
+        o.visita.alunno = id;
+        o.impostazioni = testoImpostazioni(impostazioni);
+        o.accesso = testoImpostazioniAccesso(accesso);
+        if (!inPausa() && inAttesa() == 0) {
+            QSqlError errore;
+            Esito esito = Esito::Fallita;
+            for (int prova = 0; prova < 2 && esito == Esito::Fallita; ++prova) {
+                // The second over a new connection: the first may have outlived the server.
+                Guasti::Tipo tipo = Guasti::Tipo::Nessuno;
+                esito = apriOMettiDaParte(&tipo, &errore) ? scrivi(o, &errore) : Esito::Fallita;
+                if (esito == Esito::Fallita)
+                    m_ultimoMotivo = fallimento(tipo != Guasti::Tipo::Nessuno ? tipo
+                                                                            : tipoDi(errore),
+                                                errore);
             }
-            Operazione o;
-            o.tipo = Operazione::Tipo::Impostazioni;
-            o.visita.alunno = id;
-            o.impostazioni = testoImpostazioni(impostazioni);
-            o.accesso = testoImpostazioniAccesso(accesso);
-            accoda(o);
-            return true;
+            if (esito == Esito::Scritta)
+                return true;
+            if (esito == Esito::Scartata) {
+                m_ultimoMotivo = QStringLiteral("L'alunno non è più nell'archivio.");
+                return false;
+            }
+            m_dalFallimento.start();
+            m_timerServer.start(m_pausaServer);
         }
+        accoda(o);
+        return true;
     }
     const QSqlDatabase d = connessione();
     if (!d.isValid())
@@ -623,6 +635,11 @@ Archivio::Esito Archivio::scrivi(const Operazione &o, QSqlError *errore)
         q.addBindValue(o.accesso);
         q.addBindValue(o.visita.alunno);
         scritta = q.exec();
+        if (scritta && q.numRowsAffected() == 0) {
+            QSqlError ignorato;
+            esegui(QStringLiteral("ROLLBACK"), &ignorato);
+            return Esito::Scartata;
+        }
         break;
     }
     if (!scritta) {
@@ -688,8 +705,16 @@ bool Archivio::riprovaSulServer()
         m_inAttesa.removeFirst();
     if (inPausa())
         return false;
-    const auto nonRaggiunto = [this](Guasti::Tipo tipo, const QSqlError &errore) {
+    // A connection left open across a restart of the server fails at its first use: a new one
+    // is tried at once before the server counts as not reached.
+    bool nuovaConnessione = !m_aperto;
+    const auto nonRaggiunto = [this, &nuovaConnessione](Guasti::Tipo tipo,
+                                                        const QSqlError &errore) {
         m_ultimoMotivo = fallimento(tipo, errore);
+        if (!nuovaConnessione) {
+            nuovaConnessione = true;
+            return true;
+        }
         // The pupil hears nothing of it; the results wait and the next try comes by itself.
         m_dalFallimento.start();
         m_timerServer.start(m_pausaServer);
@@ -705,28 +730,43 @@ bool Archivio::riprovaSulServer()
             break;
         Guasti::Tipo tipo = Guasti::Tipo::Nessuno;
         QSqlError errore;
-        if (!apriOMettiDaParte(&tipo, &errore))
-            return nonRaggiunto(tipo, errore);
+        if (!apriOMettiDaParte(&tipo, &errore)) {
+            if (nonRaggiunto(tipo, errore))
+                continue;
+            return false;
+        }
         if (!riferito) {
             riferisciPostazione(inAttesa());
             riferito = true;
         }
         if (daMemoria) {
-            if (scrivi(m_inAttesa.first(), &errore) == Esito::Fallita)
-                return nonRaggiunto(tipoDi(errore), errore);
+            if (scrivi(m_inAttesa.first(), &errore) == Esito::Fallita) {
+                if (nonRaggiunto(tipoDi(errore), errore))
+                    continue;
+                return false;
+            }
             m_inAttesa.removeFirst();
             continue;
         }
+        bool ripresa = false;
         for (const auto &[numero, dati] : *coda) {
             const std::optional<Operazione> o = Operazione::decodifica(dati);
             // A write the program cannot read back (bytes damaged in the file) is dropped.
-            if (o && scrivi(*o, &errore) == Esito::Fallita)
-                return nonRaggiunto(tipoDi(errore), errore);
+            if (o && scrivi(*o, &errore) == Esito::Fallita) {
+                if (nonRaggiunto(tipoDi(errore), errore)) {
+                    ripresa = true;
+                    break;
+                }
+                return false;
+            }
             // Sent and not taken off the queue (the file failing now): sent again later, and
             // kept single by its key.
             if (!m_locale->togliDallaCoda(numero))
                 return false;
+            nuovaConnessione = true; // this connection works
         }
+        if (ripresa)
+            continue;
     }
     m_dalFallimento.invalidate();
     if (m_riferiti != 0 && m_aperto)

@@ -14,3 +14,7 @@ lessivo_test_due_motori(andamento lessivo_archivio)
 # The throw-away PostgreSQL server the store's PostgreSQL tests run against, and what the
 # driver reports when it is refused or goes down.
 lessivo_test_server(archivio serverprova)
+# The store on a school's server as the PCs of a lab meet it: stopped and started again, not
+# reached, thirty PCs at once.
+lessivo_test_server(archivio archivioscuola lessivo_archivio)
+set_tests_properties(archivioscuola PROPERTIES TIMEOUT 600)

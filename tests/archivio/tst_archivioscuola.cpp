@@ -1,0 +1,304 @@
+// The store on a school's PostgreSQL server (the throw-away one of the test command), as the PCs
+// of a lab meet it: the server stopped while a pupil plays and started again, every turn
+// arriving once; a wrong service name or a refused password said in Italian while the results
+// wait on the PC; the pupils read from the PC's copy without the server; thirty PCs writing at
+// once. Each PC is a settings folder of its own; the writers are child processes of this test.
+
+#include "archivio/andamento.h"
+#include "archivio/archivio.h"
+#include "archivio/scuola.h"
+#include "helpers/archivioprova.h"
+#include "helpers/serverprova.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+const char *const kScrittore = "LESSIVO_PROVA_SCRITTORE";
+
+VisitaEsercizio visitaDi(qint64 alunno)
+{
+    VisitaEsercizio v;
+    v.alunno = alunno;
+    v.esercizio = QStringLiteral("Riconosci il soggetto");
+    v.lista = QStringLiteral("/var/lib/lessivo/testivorbel/soggetto/lista.txt");
+    v.modo = ModoScansioneAutomatica;
+    v.inizio = QDateTime::currentMSecsSinceEpoch();
+    return v;
+}
+
+TurnoSvolto turno(const QString &frase)
+{
+    TurnoSvolto t;
+    t.frase = frase;
+    t.giusto = true;
+    t.tempo = 2100;
+    t.quando = QDateTime::currentMSecsSinceEpoch();
+    return t;
+}
+
+bool puntaAlServer(const QString &cartella, const QString &servizio)
+{
+    ImpostazioniScuola s;
+    s.servizio = servizio;
+    QString motivo;
+    return s.salva(cartella, &motivo);
+}
+
+// A PC of the lab writing `quanti` turns of one visit of the pupil, as fast as it can.
+int scrittore(const QStringList &argomenti)
+{
+    if (argomenti.size() != 3)
+        return 2;
+    Archivio archivio(argomenti.at(0));
+    if (!archivio.suServer())
+        return 3;
+    const qint64 alunno = argomenti.at(1).toLongLong();
+    const int quanti = argomenti.at(2).toInt();
+    const QUuid visita = archivio.iniziaVisita(visitaDi(alunno));
+    for (int i = 0; i < quanti; ++i)
+        archivio.registraTurno(visita, turno(QStringLiteral("Frase %1").arg(i)));
+    archivio.chiudiVisita(visita, QDateTime::currentMSecsSinceEpoch());
+    return archivio.riprova() && archivio.inAttesa() == 0 ? 0 : 4;
+}
+
+} // namespace
+
+class tst_ArchivioScuola : public QObject
+{
+    Q_OBJECT
+  private Q_SLOTS:
+    void init();
+    void cleanup();
+    void serverFermatoEDiNuovoAcceso();
+    void serverNonRaggiunto_data();
+    void serverNonRaggiunto();
+    void impostazioniSenzaServer();
+    void trentaPostazioniInsieme();
+
+  private:
+    QString nuovaPostazione();
+    std::unique_ptr<QTemporaryDir> m_servizi;
+    QList<std::shared_ptr<QTemporaryDir>> m_postazioni;
+    QString m_servizio;
+};
+
+void tst_ArchivioScuola::init()
+{
+    if (!ServerProva::disponibile())
+        QSKIP("no PostgreSQL server for the tests");
+    m_servizi = std::make_unique<QTemporaryDir>();
+    m_servizio = ServerProva::nuovoServizio(m_servizi->path());
+    QVERIFY(!m_servizio.isEmpty());
+}
+
+void tst_ArchivioScuola::cleanup()
+{
+    // Up again also after a case that failed with the server stopped.
+    if (m_servizi)
+        ServerProva::riavvia();
+    m_postazioni.clear();
+    if (m_servizi) {
+        ServerProva::ripristinaServizi();
+        m_servizi.reset();
+    }
+}
+
+QString tst_ArchivioScuola::nuovaPostazione()
+{
+    auto cartella = std::make_shared<QTemporaryDir>();
+    m_postazioni << cartella;
+    if (!puntaAlServer(cartella->path(), m_servizio))
+        qFatal("cannot write the school's settings");
+    return cartella->path();
+}
+
+void tst_ArchivioScuola::serverFermatoEDiNuovoAcceso()
+{
+    const QString pc = nuovaPostazione();
+    Archivio archivio(pc);
+    archivio.impostaPausaServer(200);
+    QSignalSpy guasti(&archivio, &Archivio::guasto);
+    Alunno a;
+    a.nome = QStringLiteral("Giò");
+    const qint64 id = archivio.aggiungiAlunno(a).value_or(0);
+    QVERIFY2(id > 0, qPrintable(archivio.ultimoMotivo()));
+    QCOMPARE(archivio.alunni()->size(), 1);
+    const QUuid visita = archivio.iniziaVisita(visitaDi(id));
+    for (int i = 0; i < 5; ++i)
+        archivio.registraTurno(visita, turno(QStringLiteral("Prima %1").arg(i)));
+    QCOMPARE(archivio.inAttesa(), 0);
+
+    QVERIFY(ServerProva::ferma());
+    for (int i = 0; i < 5; ++i)
+        archivio.registraTurno(visita, turno(QStringLiteral("Durante %1").arg(i)));
+    archivio.chiudiVisita(visita, QDateTime::currentMSecsSinceEpoch());
+    // Kept in the PC's file, not in memory: a program closed now loses nothing.
+    QCOMPARE(archivio.inAttesa(), 6);
+    {
+        Archivio stessoPc(pc, QString());
+        QCOMPARE(stessoPc.contaCoda(m_servizio), 6);
+    }
+    // The pupil is told nothing; the pupils come from the PC's copy.
+    QCOMPARE(guasti.count(), 0);
+    const std::optional<QList<Alunno>> copia = archivio.alunni();
+    QVERIFY(copia);
+    QCOMPARE(copia->size(), 1);
+    QCOMPARE(copia->first().nome, QStringLiteral("Giò"));
+    QVERIFY(archivio.dallaCopia());
+
+    QVERIFY(ServerProva::riavvia());
+    // Sent by itself once the pause is over, over a new connection.
+    QTRY_COMPARE_WITH_TIMEOUT(archivio.inAttesa(), 0, 10000);
+    QCOMPARE(guasti.count(), 0);
+    QVERIFY(!archivio.alunni().value().isEmpty());
+    QVERIFY(!archivio.dallaCopia());
+    SguardoArchivio server(archivio);
+    QCOMPARE(server.conta(QStringLiteral("SELECT count(*) FROM turni")), qint64(10));
+    QCOMPARE(server.conta(QStringLiteral("SELECT count(DISTINCT chiave) FROM turni")),
+             qint64(10));
+    QCOMPARE(server.conta(QStringLiteral("SELECT count(*) FROM turni WHERE frase LIKE"
+                                         " 'Durante%'")),
+             qint64(5));
+    QVERIFY(server.conta(QStringLiteral("SELECT count(*) FROM visite WHERE fine IS NOT NULL")) ==
+            1);
+    // The server heard of this PC, and that nothing waits on it now.
+    QCOMPARE(server.conta(QStringLiteral("SELECT count(*) FROM postazioni WHERE in_attesa = 0")),
+             qint64(1));
+    QCOMPARE(archivio.postazioniInAttesa().value().size(), 0);
+}
+
+void tst_ArchivioScuola::serverNonRaggiunto_data()
+{
+    QTest::addColumn<QString>("servizio");
+    QTest::addColumn<bool>("fermo");
+    QTest::addColumn<QString>("motivo");
+    QTest::addRow("servizio sconosciuto")
+        << QStringLiteral("lessivo-inesistente") << false << QStringLiteral("non è descritto");
+    QTest::addRow("password rifiutata")
+        << QStringLiteral("lessivo-rifiutato") << false << QStringLiteral("rifiutato l'accesso");
+    QTest::addRow("server spento") << QString() << true << QStringLiteral("non risponde");
+    QTest::addRow("nome con altre opzioni")
+        << QStringLiteral("lessivo-prova host=10.0.0.1") << false
+        << QStringLiteral("non è descritto");
+}
+
+void tst_ArchivioScuola::serverNonRaggiunto()
+{
+    QFETCH(QString, servizio);
+    QFETCH(bool, fermo);
+    QFETCH(QString, motivo);
+    if (servizio.isEmpty())
+        servizio = m_servizio;
+    const QString pc = nuovaPostazione();
+    if (fermo)
+        QVERIFY(ServerProva::ferma());
+    Archivio archivio(pc, servizio);
+    QSignalSpy guasti(&archivio, &Archivio::guasto);
+    const QString messaggio = archivio.provaServer();
+    QVERIFY2(messaggio.startsWith(QStringLiteral("Non è stato possibile collegarsi al server della"
+                                                 " scuola del servizio «%1».")
+                                      .arg(servizio)),
+             qPrintable(messaggio));
+    QVERIFY2(messaggio.contains(motivo), qPrintable(messaggio));
+    // The exercises go on: the turns wait on the PC, and nobody is interrupted.
+    const QUuid visita = archivio.iniziaVisita(visitaDi(1));
+    archivio.registraTurno(visita, turno(QStringLiteral("Il gatto dorme")));
+    QCOMPARE(archivio.inAttesa(), 2);
+    QCOMPARE(guasti.count(), 0);
+    if (fermo)
+        QVERIFY(ServerProva::riavvia());
+    else
+        QVERIFY(!archivio.alunni());
+}
+
+void tst_ArchivioScuola::impostazioniSenzaServer()
+{
+    // A pupil's own settings changed while the server is down reach it when it is back, and
+    // another PC then finds them.
+    const QString pc = nuovaPostazione();
+    Alunno a;
+    a.nome = QStringLiteral("Marta");
+    a.impostazioni.VelocitaScansione = 5;
+    qint64 id = 0;
+    {
+        Archivio archivio(pc);
+        id = archivio.aggiungiAlunno(a).value_or(0);
+        QVERIFY(id > 0);
+        QCOMPARE(archivio.alunni()->size(), 1);
+        archivio.impostaPausaServer(200);
+        QVERIFY(ServerProva::ferma());
+        a.impostazioni.VelocitaScansione = 12;
+        a.accesso.LetturaAdAltaVoce = true;
+        QVERIFY(archivio.salvaImpostazioniAlunno(id, a.impostazioni, a.accesso));
+        QCOMPARE(archivio.alunni()->first().impostazioni.VelocitaScansione, 12);
+        QVERIFY(archivio.dallaCopia());
+        QVERIFY(ServerProva::riavvia());
+        QTRY_COMPARE_WITH_TIMEOUT(archivio.inAttesa(), 0, 10000);
+    }
+    Archivio altroPc(nuovaPostazione());
+    const Alunno letto = altroPc.alunni().value().first();
+    QCOMPARE(letto.impostazioni.VelocitaScansione, 12);
+    QVERIFY(letto.accesso.LetturaAdAltaVoce);
+}
+
+void tst_ArchivioScuola::trentaPostazioniInsieme()
+{
+    constexpr int kPostazioni = 30;
+    constexpr int kTurni = 1000;
+    qint64 id = 0;
+    {
+        Archivio archivio(nuovaPostazione());
+        Alunno a;
+        a.nome = QStringLiteral("Tutti");
+        id = archivio.aggiungiAlunno(a).value_or(0);
+        QVERIFY(id > 0);
+    }
+    QList<std::shared_ptr<QProcess>> scrittori;
+    for (int i = 0; i < kPostazioni; ++i) {
+        auto p = std::make_shared<QProcess>();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QString::fromLatin1(kScrittore), QStringLiteral("1"));
+        p->setProcessEnvironment(env);
+        p->setProcessChannelMode(QProcess::ForwardedChannels);
+        p->start(QCoreApplication::applicationFilePath(),
+                 {nuovaPostazione(), QString::number(id), QString::number(kTurni)});
+        scrittori << p;
+    }
+    for (const auto &p : scrittori) {
+        QVERIFY(p->waitForFinished(240000));
+        QCOMPARE(p->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p->exitCode(), 0);
+    }
+    Archivio archivio(nuovaPostazione());
+    SguardoArchivio server(archivio);
+    QCOMPARE(server.conta(QStringLiteral("SELECT count(*) FROM turni")),
+             qint64(kPostazioni * kTurni));
+    QCOMPARE(server.conta(QStringLiteral("SELECT count(DISTINCT chiave) FROM turni")),
+             qint64(kPostazioni * kTurni));
+    // Each PC's thousand sentences, each once, in its own visit.
+    QCOMPARE(server.conta(QStringLiteral("SELECT count(*) FROM (SELECT visita, count(DISTINCT"
+                                         " frase) AS n, count(*) AS t FROM turni GROUP BY"
+                                         " visita) AS c WHERE n = %1 AND t = %1")
+                              .arg(kTurni)),
+             qint64(kPostazioni));
+}
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsSet(kScrittore))
+        return scrittore(app.arguments().mid(1));
+    tst_ArchivioScuola prova;
+    return QTest::qExec(&prova, argc, argv);
+}
+
+#include "tst_archivioscuola.moc"
