@@ -1,5 +1,6 @@
 #include "formalunni.h"
 
+#include "app/dialogoscuola.h"
 #include "app/formandamento.h"
 #include "archivio/archivio.h"
 #include "core/statoapplicazione.h"
@@ -73,6 +74,7 @@ FormAlunni::FormAlunni(StatoApplicazione &stato)
     m_rimuovi = pulsante("Rimuovi", "rimuovi", 420, 220, &FormAlunni::rimuovi);
     m_modalita = pulsante("Modalità di input", "modalita", 600, 220, &FormAlunni::modalita);
     m_andamento = pulsante("Andamento", "andamento", 420, 270, &FormAlunni::andamento);
+    m_scuola = pulsante("Server della scuola…", "scuola", 600, 270, &FormAlunni::scuola);
 
     m_nota = new QLabel(cornice);
     m_nota->setObjectName(QStringLiteral("nota"));
@@ -84,8 +86,7 @@ FormAlunni::FormAlunni(StatoApplicazione &stato)
     QAction *esci = menuBar()->addAction(QStringLiteral("&Esci"));
     connect(esci, &QAction::triggered, this, &FormAlunni::richiestoMenu);
     connect(m_elenco, &QListWidget::currentRowChanged, this, &FormAlunni::sceltaCambiata);
-    connect(m_archivio, &Archivio::guasto, this,
-            [this](const QString &messaggio) { Messaggi::errore(this, messaggio); });
+    collegaArchivio();
 
     auto *resizer = new EssResizer(cornice, kProgetto);
     resizer->registraProgetto();
@@ -108,12 +109,25 @@ void FormAlunni::carica(qint64 daScegliere)
                 m_elenco->setCurrentItem(riga);
         }
     }
-    m_nota->setText(
+    QString nota =
         m_elenco->count() == 0
             ? QStringLiteral("Nessun alunno: il programma funziona per tutti con le impostazioni "
                              "di \"Modalità di input\".")
-            : QStringLiteral("I risultati degli alunni sono nel file %1.")
-                  .arg(QDir::toNativeSeparators(m_archivio->percorso())));
+            : QStringLiteral("I risultati degli alunni sono nel %1.").arg(m_archivio->luogo());
+    if (m_archivio->suServer()) {
+        if (m_elenco->count() == 0)
+            nota = QStringLiteral("Nessun alunno sul %1.").arg(m_archivio->luogo());
+        if (m_archivio->dallaCopia())
+            nota += QStringLiteral(" Il server non risponde: l'elenco è quello dell'ultimo "
+                                   "collegamento, e si potrà cambiare quando il server tornerà.");
+        if (const int n = m_archivio->inAttesa())
+            nota += n == 1 ? QStringLiteral(" Su questo computer un risultato attende di essere "
+                                            "inviato al server.")
+                           : QStringLiteral(" Su questo computer %1 risultati attendono di "
+                                            "essere inviati al server.")
+                                 .arg(n);
+    }
+    m_nota->setText(nota);
     sceltaCambiata();
 }
 
@@ -142,8 +156,8 @@ void FormAlunni::sceltaCambiata()
 void FormAlunni::fallito(const QString &cosa)
 {
     const QString motivo = m_archivio->ultimoMotivo();
-    Messaggi::errore(this, QStringLiteral("Non è stato possibile %1 file %2.%3")
-                               .arg(cosa, QDir::toNativeSeparators(m_archivio->percorso()),
+    Messaggi::errore(this, QStringLiteral("Non è stato possibile %1 %2.%3")
+                               .arg(cosa, m_archivio->luogo(),
                                     motivo.isEmpty() ? QString() : u' ' + motivo));
 }
 
@@ -221,6 +235,26 @@ void FormAlunni::rimuovi()
         m_stato.usaOspite(QStringLiteral("Ospite"));
     m_nome->clear();
     m_classe->clear();
+    carica();
+}
+
+void FormAlunni::collegaArchivio()
+{
+    connect(m_archivio, &Archivio::guasto, this,
+            [this](const QString &messaggio) { Messaggi::errore(this, messaggio); });
+}
+
+void FormAlunni::scuola()
+{
+    DialogoScuola dialogo(m_stato.cartellaImpostazioni, this);
+    if (dialogo.exec() != QDialog::Accepted)
+        return;
+    // The results waiting for the old store go on waiting in this PC's file; the new store is
+    // read at once.
+    m_archivio->deleteLater();
+    m_archivio = new Archivio(m_stato.cartellaImpostazioni, this);
+    collegaArchivio();
+    Q_EMIT archivioCambiato();
     carica();
 }
 

@@ -3,7 +3,8 @@
 // use as their own to start from), renamed or removed with all their results after a question,
 // and their own input settings changed on "Modalità di input"; "Andamento" shows their progress.
 // A teacher's screen like the editors: mouse and keyboard. Until the first pupil is added no
-// store is made, and the program works for everyone as it always has.
+// store is made, and the program works for everyone as it always has. "Server della scuola…"
+// keeps the pupils and their results on the school's server instead.
 
 #include <QMainWindow>
 
@@ -26,6 +27,8 @@ class FormAlunni : public QMainWindow
     void modalita();
     // The progress of the pupil chosen, in a dialog over this screen.
     void andamento();
+    // "Server della scuola…": where the results are kept; the list read again from there.
+    void scuola();
 
     QListWidget *elenco() const { return m_elenco; }
     QLineEdit *campoNome() const { return m_nome; }
@@ -35,6 +38,8 @@ class FormAlunni : public QMainWindow
     QPushButton *pulsanteRimuovi() const { return m_rimuovi; }
     QPushButton *pulsanteModalita() const { return m_modalita; }
     QPushButton *pulsanteAndamento() const { return m_andamento; }
+    QPushButton *pulsanteScuola() const { return m_scuola; }
+    QLabel *nota() const { return m_nota; }
     Archivio &archivio() const { return *m_archivio; }
 
   Q_SIGNALS:
@@ -42,6 +47,8 @@ class FormAlunni : public QMainWindow
     void richiestoMenu();
     // "Modalità di input" for the pupil chosen.
     void richiestaModalita(qint64 alunno);
+    // The results now go to another store (the school's server, or this PC's file).
+    void archivioCambiato();
 
   private:
     // Says so and is true when another pupil than `escluso` has this name in this class.
@@ -50,6 +57,7 @@ class FormAlunni : public QMainWindow
     void sceltaCambiata();
     qint64 scelto() const;
     void fallito(const QString &cosa);
+    void collegaArchivio();
 
     StatoApplicazione &m_stato;
     Archivio *m_archivio = nullptr;
@@ -61,5 +69,6 @@ class FormAlunni : public QMainWindow
     QPushButton *m_rimuovi = nullptr;
     QPushButton *m_modalita = nullptr;
     QPushButton *m_andamento = nullptr;
+    QPushButton *m_scuola = nullptr;
     QLabel *m_nota = nullptr;
 };

@@ -283,9 +283,8 @@ void FormAndamento::aggiorna()
     }
     m_riepilogo->setText(
         letto ? testoRiepilogo(m_andamento)
-              : QStringLiteral("Non è stato possibile leggere l'andamento dal "
-                               "file %1. %2")
-                    .arg(QDir::toNativeSeparators(m_archivio.percorso()), m_archivio.ultimoMotivo())
+              : QStringLiteral("Non è stato possibile leggere l'andamento dal %1. %2")
+                    .arg(m_archivio.luogo(), m_archivio.ultimoMotivo())
                     .trimmed());
 }
 

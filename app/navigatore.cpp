@@ -85,8 +85,8 @@ QList<Alunno> Navigatore::alunniDellArchivio()
         return *alunni;
     const QString motivo = archivio().ultimoMotivo();
     Messaggi::errore(m_corrente,
-                     QStringLiteral("Non è stato possibile leggere gli alunni dal file %1.%2")
-                         .arg(QDir::toNativeSeparators(archivio().percorso()),
+                     QStringLiteral("Non è stato possibile leggere gli alunni dal %1.%2")
+                         .arg(archivio().luogo(),
                               motivo.isEmpty() ? QString() : u' ' + motivo));
     return {};
 }
@@ -183,6 +183,12 @@ QWidget *Navigatore::mostraAlunni(QWidget *da)
     });
     connect(f, &FormAlunni::richiestaModalita, this,
             [this, f](qint64 alunno) { mostraConfiguraAlunno(f, alunno); });
+    // The results of the next visits go to the store chosen.
+    connect(f, &FormAlunni::archivioCambiato, this, [this] {
+        if (m_archivio)
+            m_archivio->deleteLater();
+        m_archivio = nullptr;
+    });
     return mostra(f, da);
 }
 

@@ -47,8 +47,8 @@ bool salvaImpostazioniAlunnoConAvviso(QWidget *parent, const QString &cartellaIm
         return true;
     const QString motivo = archivio.ultimoMotivo();
     Messaggi::errore(parent, QStringLiteral("Non è stato possibile salvare le impostazioni di "
-                                            "%1 nel file %2.%3")
-                                 .arg(nome, QDir::toNativeSeparators(archivio.percorso()),
+                                            "%1 nel %2.%3")
+                                 .arg(nome, archivio.luogo(),
                                       motivo.isEmpty() ? QString() : u' ' + motivo));
     return false;
 }

@@ -45,8 +45,7 @@ Archivio::Archivio(const QString &cartellaImpostazioni, QObject *parent)
 Archivio::Archivio(const QString &cartellaImpostazioni, const QString &servizio, QObject *parent)
     : QObject(parent), m_cartella(cartellaImpostazioni), m_servizio(servizio),
       m_dialetto(servizio.isEmpty() ? Dialetto::sqlite() : Dialetto::postgres()),
-      m_percorso(servizio.isEmpty() ? percorsoIn(cartellaImpostazioni)
-                                    : QStringLiteral("servizio «%1»").arg(servizio)),
+      m_percorso(percorsoIn(cartellaImpostazioni)),
       m_connessione(nuovoNomeConnessione())
 {
     QSqlDatabase::addDatabase(m_dialetto.driver(), m_connessione);
@@ -81,6 +80,13 @@ bool Archivio::esiste(const QString &cartellaImpostazioni)
 {
     return ImpostazioniScuola::leggi(cartellaImpostazioni).attiva() ||
            QFileInfo(percorsoIn(cartellaImpostazioni)).isFile();
+}
+
+QString Archivio::luogo() const
+{
+    if (m_dialetto.server())
+        return QStringLiteral("server della scuola (servizio «%1»)").arg(m_servizio);
+    return QStringLiteral("file ") + QDir::toNativeSeparators(m_percorso);
 }
 
 QSqlDatabase Archivio::db() const { return QSqlDatabase::database(m_connessione, false); }

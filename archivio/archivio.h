@@ -67,8 +67,10 @@ class Archivio : public QObject
     // The store is made with the first pupil; until then the program works without one. With
     // a school's server, there is one.
     static bool esiste(const QString &cartellaImpostazioni);
-    // The file, or the server's service, as the teacher's messages name it.
     QString percorso() const { return m_percorso; }
+    // Where the store is, as the teacher's messages name it after "nel", "dal":
+    // "file /percorso" or "server della scuola (servizio «nome»)".
+    QString luogo() const;
     bool suServer() const { return m_dialetto.server(); }
     const Dialetto &dialetto() const { return m_dialetto; }
     QString servizio() const { return m_servizio; }

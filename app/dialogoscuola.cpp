@@ -1,0 +1,107 @@
+#include "dialogoscuola.h"
+
+#include "archivio/archivio.h"
+#include "archivio/scuola.h"
+#include "platform/messaggi.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+const QString kNomeNonValido = QStringLiteral(
+    "Il nome del servizio può contenere solo lettere senza accenti, cifre, \"_\", \".\" e \"-\", "
+    "come lo scrive il file pg_service.conf tra parentesi quadre.");
+}
+
+DialogoScuola::DialogoScuola(const QString &cartellaImpostazioni, QWidget *parent)
+    : QDialog(parent), m_cartella(cartellaImpostazioni)
+{
+    setObjectName(QStringLiteral("DialogoScuola"));
+    setWindowTitle(QStringLiteral("Server della scuola"));
+    auto *layout = new QVBoxLayout(this);
+    auto *spiegazione = new QLabel(
+        QStringLiteral("I risultati degli alunni possono stare su questo computer o sul server "
+                       "PostgreSQL della scuola, dove li trovano tutti i computer del "
+                       "laboratorio. Scrivi il nome del servizio: l'indirizzo del server, "
+                       "l'utente e la password restano nei file pg_service.conf e delle "
+                       "password di PostgreSQL, preparati dall'amministratore."),
+        this);
+    spiegazione->setWordWrap(true);
+    layout->addWidget(spiegazione);
+    auto *etichetta = new QLabel(QStringLiteral("&Nome del servizio"), this);
+    m_servizio = new QLineEdit(ImpostazioniScuola::leggi(m_cartella).servizio, this);
+    m_servizio->setObjectName(QStringLiteral("servizio"));
+    m_servizio->setMaxLength(63);
+    etichetta->setBuddy(m_servizio);
+    layout->addWidget(etichetta);
+    layout->addWidget(m_servizio);
+    m_esito = new QLabel(this);
+    m_esito->setObjectName(QStringLiteral("esito"));
+    m_esito->setWordWrap(true);
+    m_esito->setMinimumHeight(60);
+    m_esito->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(m_esito);
+
+    auto *pulsanti = new QDialogButtonBox(this);
+    m_prova = pulsanti->addButton(QStringLiteral("&Prova collegamento"),
+                                  QDialogButtonBox::ActionRole);
+    m_usa = pulsanti->addButton(QStringLiteral("&Usa questo server"),
+                                QDialogButtonBox::AcceptRole);
+    m_nessuno = pulsanti->addButton(QStringLiteral("&Solo questo computer"),
+                                    QDialogButtonBox::DestructiveRole);
+    pulsanti->addButton(QDialogButtonBox::Cancel)->setText(QStringLiteral("Annulla"));
+    layout->addWidget(pulsanti);
+    connect(m_prova, &QPushButton::clicked, this, &DialogoScuola::prova);
+    connect(m_usa, &QPushButton::clicked, this, &DialogoScuola::usa);
+    connect(m_nessuno, &QPushButton::clicked, this, &DialogoScuola::nessuno);
+    connect(pulsanti, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    m_nessuno->setEnabled(ImpostazioniScuola::leggi(m_cartella).attiva());
+    resize(560, sizeHint().height());
+}
+
+QString DialogoScuola::nomeScritto() const { return m_servizio->text().trimmed(); }
+
+void DialogoScuola::prova()
+{
+    const QString servizio = nomeScritto();
+    if (!ImpostazioniScuola::nomeValido(servizio)) {
+        m_esito->setText(kNomeNonValido);
+        return;
+    }
+    Archivio archivio(m_cartella, servizio);
+    m_esito->setText(archivio.provaServer());
+}
+
+void DialogoScuola::usa()
+{
+    const QString servizio = nomeScritto();
+    if (!ImpostazioniScuola::nomeValido(servizio)) {
+        m_esito->setText(kNomeNonValido);
+        return;
+    }
+    // A server that does not answer now may still be chosen: the results wait on this PC.
+    if (salva(servizio))
+        accept();
+}
+
+void DialogoScuola::nessuno()
+{
+    if (salva(QString()))
+        accept();
+}
+
+bool DialogoScuola::salva(const QString &servizio)
+{
+    ImpostazioniScuola scuola = ImpostazioniScuola::leggi(m_cartella);
+    scuola.servizio = servizio;
+    QString motivo;
+    if (scuola.salva(m_cartella, &motivo))
+        return true;
+    Messaggi::errore(this, QStringLiteral("Non è stato possibile salvare la scelta nel file %1.%2")
+                               .arg(ImpostazioniScuola::percorsoIn(m_cartella),
+                                    motivo.isEmpty() ? QString() : u' ' + motivo));
+    return false;
+}
