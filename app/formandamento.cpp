@@ -282,10 +282,33 @@ void FormAndamento::aggiorna()
         m_frasi->setItem(i, 4, cella(f.errati));
     }
     m_riepilogo->setText(
-        letto ? testoRiepilogo(m_andamento)
-              : QStringLiteral("Non è stato possibile leggere l'andamento dal %1. %2")
-                    .arg(m_archivio.luogo(), m_archivio.ultimoMotivo())
-                    .trimmed());
+        (letto ? testoRiepilogo(m_andamento)
+               : QStringLiteral("Non è stato possibile leggere l'andamento dal %1. %2")
+                     .arg(m_archivio.luogo(), m_archivio.ultimoMotivo())
+                     .trimmed()) +
+        notaInAttesa());
+}
+
+QString FormAndamento::notaInAttesa()
+{
+    if (!m_archivio.suServer())
+        return QString();
+    // What the server does not have yet is missing from the view: the teacher is told where.
+    QStringList dove;
+    if (const int n = m_archivio.inAttesa())
+        dove << QStringLiteral("questo computer (%1)").arg(n);
+    for (const PostazioneInAttesa &p : m_archivio.postazioniInAttesa().value_or(
+             QList<PostazioneInAttesa>{}))
+        dove << QStringLiteral("%1 (%2, il %3)")
+                    .arg(p.nome)
+                    .arg(p.inAttesa)
+                    .arg(QDateTime::fromMSecsSinceEpoch(p.aggiornato)
+                             .toString(QStringLiteral("dd/MM/yyyy HH:mm")));
+    if (dove.isEmpty())
+        return QString();
+    return QStringLiteral("\nAlcuni risultati non sono ancora arrivati al server della scuola "
+                          "e mancano qui: attendono su %1.")
+        .arg(dove.join(QStringLiteral(", ")));
 }
 
 bool FormAndamento::stampa()

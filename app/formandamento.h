@@ -66,6 +66,8 @@ class FormAndamento : public QDialog
     static QString nomeCsv(const Alunno &alunno, QDate oggi);
 
   private:
+    // With a school's server: the PCs whose results have not reached it yet.
+    QString notaInAttesa();
     void sceltaCambiata();
     void dateCambiate();
     void aggiorna();

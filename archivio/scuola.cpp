@@ -39,6 +39,11 @@ ImpostazioniScuola ImpostazioniScuola::leggi(const QString &cartellaImpostazioni
 
 bool ImpostazioniScuola::salva(const QString &cartellaImpostazioni, QString *motivo) const
 {
+    if (!servizio.isEmpty() && !nomeValido(servizio)) {
+        if (motivo)
+            *motivo = QStringLiteral("Il nome del servizio non è valido.");
+        return false;
+    }
     const QUuid chiave = postazione.isNull() ? QUuid::createUuid() : postazione;
     QByteArray byte = "Servizio=" + servizio.toLatin1() + Testo::fineRiga();
     byte += "Postazione=" + chiave.toString(QUuid::WithBraces).toLatin1() + Testo::fineRiga();

@@ -1,0 +1,170 @@
+// A PC pointed at a school's server on the pupils' screen, against the throw-away PostgreSQL
+// server of the test command: a name that could carry other connection options is refused, the
+// connection test says in Italian what it found, the choice is saved byte for byte in
+// "lessivo-scuola.ini", and the screen then lists the server's pupils; a damaged file reads as
+// no server.
+
+#include "app/dialogoscuola.h"
+#include "app/formalunni.h"
+#include "archivio/archivio.h"
+#include "archivio/scuola.h"
+#include "core/statoapplicazione.h"
+#include "helpers/fixture.h"
+#include "helpers/schermi.h"
+#include "helpers/serverprova.h"
+#include "lists/testo.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+class tst_Scuola : public QObject
+{
+    Q_OBJECT
+  private Q_SLOTS:
+    void init();
+    void cleanup();
+    void fileLettoConIndulgenza_data();
+    void fileLettoConIndulgenza();
+    void provaCollegamento_data();
+    void provaCollegamento();
+    void sceltoEUsato();
+
+  private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<QTemporaryDir> m_servizi;
+    QString m_servizio;
+};
+
+void tst_Scuola::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    if (QByteArray(QTest::currentTestFunction()) == "fileLettoConIndulgenza")
+        return;
+    if (!ServerProva::disponibile())
+        QSKIP("no PostgreSQL server for the tests");
+    m_servizi = std::make_unique<QTemporaryDir>();
+    m_servizio = ServerProva::nuovoServizio(m_servizi->path());
+    QVERIFY(!m_servizio.isEmpty());
+}
+
+void tst_Scuola::cleanup()
+{
+    chiudiSchermi();
+    if (m_servizi) {
+        ServerProva::ripristinaServizi();
+        m_servizi.reset();
+    }
+    m_dir.reset();
+}
+
+void tst_Scuola::fileLettoConIndulgenza_data()
+{
+    QTest::addColumn<QByteArray>("byte");
+    QTest::addColumn<QString>("servizio");
+    QTest::addRow("scritto dal programma")
+        << QByteArray("Servizio=lab-2.scuola\r\nPostazione={6f1c0d1e-9a4b-4c55-8f00-1234567890ab}"
+                      "\r\n")
+        << QStringLiteral("lab-2.scuola");
+    QTest::addRow("righe LF e spazi") << QByteArray("servizio = lab\n") << QStringLiteral("lab");
+    QTest::addRow("altre opzioni nel nome")
+        << QByteArray("Servizio=lab host=10.0.0.9\r\n") << QString();
+    QTest::addRow("virgolette") << QByteArray("Servizio='lab'\r\n") << QString();
+    QTest::addRow("vuoto") << QByteArray() << QString();
+    QTest::addRow("byte a caso") << QByteArray("\xff\xfe\x00\x01=\r\n", 6) << QString();
+}
+
+void tst_Scuola::fileLettoConIndulgenza()
+{
+    QFETCH(QByteArray, byte);
+    QFETCH(QString, servizio);
+    scriviFixture(ImpostazioniScuola::percorsoIn(m_dir->path()), byte);
+    const ImpostazioniScuola s = ImpostazioniScuola::leggi(m_dir->path());
+    QCOMPARE(s.servizio, servizio);
+    QCOMPARE(s.attiva(), !servizio.isEmpty());
+    Archivio archivio(m_dir->path());
+    QCOMPARE(archivio.suServer(), !servizio.isEmpty());
+}
+
+void tst_Scuola::provaCollegamento_data()
+{
+    QTest::addColumn<QString>("servizio");
+    QTest::addColumn<QString>("atteso");
+    QTest::addRow("giusto") << QString() << QStringLiteral("Collegamento riuscito");
+    QTest::addRow("sconosciuto") << QStringLiteral("lessivo-nessuno")
+                                 << QStringLiteral("non è descritto nel file dei servizi");
+    QTest::addRow("password rifiutata")
+        << QStringLiteral("lessivo-rifiutato") << QStringLiteral("ha rifiutato l'accesso");
+    QTest::addRow("altre opzioni")
+        << QStringLiteral("lab host=10.0.0.9")
+        << QStringLiteral("Il nome del servizio può contenere solo");
+}
+
+void tst_Scuola::provaCollegamento()
+{
+    QFETCH(QString, servizio);
+    QFETCH(QString, atteso);
+    if (servizio.isEmpty())
+        servizio = m_servizio;
+    DialogoScuola dialogo(m_dir->path(), nullptr);
+    dialogo.campoServizio()->setText(servizio);
+    dialogo.pulsanteProva()->click();
+    QVERIFY2(dialogo.esito()->text().contains(atteso), qPrintable(dialogo.esito()->text()));
+    // A test saves nothing.
+    QVERIFY(!QFileInfo::exists(ImpostazioniScuola::percorsoIn(m_dir->path())));
+}
+
+void tst_Scuola::sceltoEUsato()
+{
+    // A pupil made on the server by another PC.
+    {
+        QTemporaryDir altroPc;
+        Archivio server(altroPc.path(), m_servizio);
+        Alunno a;
+        a.nome = QStringLiteral("Nicolò");
+        a.classe = QStringLiteral("2ª A");
+        QVERIFY(server.aggiungiAlunno(a));
+    }
+    StatoApplicazione stato(m_dir->filePath(QStringLiteral("prog")), m_dir->path() + u'/');
+    auto *f = new FormAlunni(stato);
+    f->show();
+    QCOMPARE(f->elenco()->count(), 0);
+    bool fatto = false;
+    QTimer::singleShot(0, f, [&] {
+        auto *d = f->findChild<DialogoScuola *>();
+        QVERIFY(d);
+        d->campoServizio()->setText(QStringLiteral("  ") + m_servizio);
+        d->pulsanteUsa()->click();
+        fatto = true;
+    });
+    QSignalSpy cambiato(f, &FormAlunni::archivioCambiato);
+    f->pulsanteScuola()->click();
+    QVERIFY(fatto);
+    QCOMPARE(cambiato.count(), 1);
+    const QByteArray byte =
+        Testo::leggiFile(ImpostazioniScuola::percorsoIn(m_dir->path())).value_or(QByteArray());
+    QVERIFY2(QRegularExpression(QStringLiteral("^Servizio=lessivo-prova\\r\\nPostazione=\\{[0-9a-f-]{36}"
+                                               "\\}\\r\\n$"))
+                 .match(QString::fromLatin1(byte))
+                 .hasMatch(),
+             byte.constData());
+    QCOMPARE(f->elenco()->count(), 1);
+    QCOMPARE(f->elenco()->item(0)->text(), QStringLiteral("Nicolò (2ª A)"));
+    QVERIFY2(f->nota()->text().contains(QStringLiteral("server della scuola (servizio «%1»)")
+                                            .arg(m_servizio)),
+             qPrintable(f->nota()->text()));
+    // Saved again, the PC keeps its key.
+    const ImpostazioniScuola prima = ImpostazioniScuola::leggi(m_dir->path());
+    QString motivo;
+    QVERIFY(prima.salva(m_dir->path(), &motivo));
+    QCOMPARE(ImpostazioniScuola::leggi(m_dir->path()).postazione, prima.postazione);
+}
+
+QTEST_MAIN(tst_Scuola)
+#include "tst_scuola.moc"
