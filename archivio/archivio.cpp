@@ -581,13 +581,64 @@ bool Archivio::riprova()
 
 Archivio::Esito Archivio::scrivi(const Operazione &o, QSqlError *errore)
 {
+    return scriviInsieme({o}, errore);
+}
+
+Archivio::Esito Archivio::scriviInsieme(const QList<Operazione> &operazioni, QSqlError *errore)
+{
+    const auto annulla = [this] {
+        QSqlError ignorato;
+        esegui(QStringLiteral("ROLLBACK"), &ignorato);
+    };
     for (const QString &sql : m_dialetto.inizioEsclusivo()) {
         if (!esegui(sql, errore)) {
-            QSqlError ignorato;
-            esegui(QStringLiteral("ROLLBACK"), &ignorato);
+            annulla();
             return Esito::Fallita;
         }
     }
+    const bool daSole = operazioni.size() == 1;
+    bool scartate = false;
+    for (const Operazione &o : operazioni) {
+        // Each under a savepoint of its own when they go together: one that has nowhere to go
+        // is undone alone, and the others are kept.
+        if (!daSole && !esegui(QStringLiteral("SAVEPOINT operazione"), errore)) {
+            annulla();
+            return Esito::Fallita;
+        }
+        QSqlError sbagliata;
+        const Esito esito = istruzioni(o, &sbagliata);
+        if (esito == Esito::Fallita) {
+            *errore = sbagliata;
+            annulla();
+            return Esito::Fallita;
+        }
+        scartate = scartate || esito == Esito::Scartata;
+        if (daSole) {
+            if (esito == Esito::Scartata) {
+                annulla();
+                return Esito::Scartata;
+            }
+            continue;
+        }
+        if (esito == Esito::Scartata &&
+            !esegui(QStringLiteral("ROLLBACK TO SAVEPOINT operazione"), errore)) {
+            annulla();
+            return Esito::Fallita;
+        }
+        if (!esegui(QStringLiteral("RELEASE SAVEPOINT operazione"), errore)) {
+            annulla();
+            return Esito::Fallita;
+        }
+    }
+    if (!esegui(QStringLiteral("COMMIT"), errore)) {
+        annulla();
+        return Esito::Fallita;
+    }
+    return daSole && scartate ? Esito::Scartata : Esito::Scritta;
+}
+
+Archivio::Esito Archivio::istruzioni(const Operazione &o, QSqlError *errore)
+{
     QSqlQuery q(db());
     bool scritta = true;
     switch (o.tipo) {
@@ -604,7 +655,7 @@ Archivio::Esito Archivio::scrivi(const Operazione &o, QSqlError *errore)
         scritta = q.exec();
         break;
     case Operazione::Tipo::Turno:
-        // Written again after a failure that did reach the file, the key keeps it single.
+        // Written again after a failure that did reach the store, the key keeps it single.
         q.prepare(QStringLiteral("INSERT INTO turni"
                                  "(chiave, visita, frase, giusto, errati, tempo, quando)"
                                  " SELECT ?, id, ?, ?, ?, ?, ? FROM visite WHERE chiave = ?"
@@ -641,25 +692,14 @@ Archivio::Esito Archivio::scrivi(const Operazione &o, QSqlError *errore)
         q.addBindValue(o.accesso);
         q.addBindValue(o.visita.alunno);
         scritta = q.exec();
-        if (scritta && q.numRowsAffected() == 0) {
-            QSqlError ignorato;
-            esegui(QStringLiteral("ROLLBACK"), &ignorato);
+        if (scritta && q.numRowsAffected() == 0)
             return Esito::Scartata;
-        }
         break;
     }
     if (!scritta) {
         *errore = q.lastError();
-        QSqlError ignorato;
-        esegui(QStringLiteral("ROLLBACK"), &ignorato);
         // A visit of a pupil removed meanwhile (by another copy) has nowhere to go.
         return tipoDi(*errore) == Guasti::Tipo::Vincolo ? Esito::Scartata : Esito::Fallita;
-    }
-    q.finish();
-    if (!esegui(QStringLiteral("COMMIT"), errore)) {
-        QSqlError ignorato;
-        esegui(QStringLiteral("ROLLBACK"), &ignorato);
-        return Esito::Fallita;
     }
     return Esito::Scritta;
 }
@@ -754,25 +794,23 @@ bool Archivio::riprovaSulServer()
             m_inAttesa.removeFirst();
             continue;
         }
-        bool ripresa = false;
-        for (const auto &[numero, dati] : *coda) {
-            const std::optional<Operazione> o = Operazione::decodifica(dati);
+        // The batch goes in one transaction of the server, and leaves the queue together.
+        QList<Operazione> gruppo;
+        for (const auto &riga : *coda) {
             // A write the program cannot read back (bytes damaged in the file) is dropped.
-            if (o && scrivi(*o, &errore) == Esito::Fallita) {
-                if (nonRaggiunto(tipoDi(errore), errore)) {
-                    ripresa = true;
-                    break;
-                }
-                return false;
-            }
-            // Sent and not taken off the queue (the file failing now): sent again later, and
-            // kept single by its key.
-            if (!m_locale->togliDallaCoda(numero))
-                return false;
-            nuovaConnessione = true; // this connection works
+            if (const std::optional<Operazione> o = Operazione::decodifica(riga.second))
+                gruppo << *o;
         }
-        if (ripresa)
-            continue;
+        if (!gruppo.isEmpty() && scriviInsieme(gruppo, &errore) == Esito::Fallita) {
+            if (nonRaggiunto(tipoDi(errore), errore))
+                continue;
+            return false;
+        }
+        nuovaConnessione = true; // this connection works
+        // Sent and not taken off the queue (the file failing now): sent again later, and kept
+        // single by its keys.
+        if (!m_locale->togliDallaCoda(m_servizio, coda->last().first))
+            return false;
     }
     m_dalFallimento.invalidate();
     if (m_riferiti != 0 && m_aperto)
@@ -874,14 +912,15 @@ std::optional<QList<QPair<qint64, QByteArray>>> Archivio::codaPerServer(const QS
     return righe;
 }
 
-bool Archivio::togliDallaCoda(qint64 numero)
+bool Archivio::togliDallaCoda(const QString &servizio, qint64 finoA)
 {
     const QSqlDatabase d = connessione();
     if (!d.isValid())
         return false;
     QSqlQuery q(d);
-    q.prepare(QStringLiteral("DELETE FROM coda_scuola WHERE n = ?"));
-    q.addBindValue(numero);
+    q.prepare(QStringLiteral("DELETE FROM coda_scuola WHERE servizio = ? AND n <= ?"));
+    q.addBindValue(servizio);
+    q.addBindValue(finoA);
     if (q.exec())
         return true;
     letturaFallita(q.lastError());

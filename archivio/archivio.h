@@ -123,7 +123,8 @@ class Archivio : public QObject
     bool accodaPerServer(const QString &servizio, const QByteArray &dati);
     std::optional<QList<QPair<qint64, QByteArray>>> codaPerServer(const QString &servizio,
                                                                   int quante);
-    bool togliDallaCoda(qint64 numero);
+    // Takes off the service's queue every write up to that number.
+    bool togliDallaCoda(const QString &servizio, qint64 finoA);
     int contaCoda(const QString &servizio);
     bool copiaAlunniDelServer(const QString &servizio, const QList<Alunno> &alunni);
     std::optional<QList<Alunno>> alunniDelServer(const QString &servizio);
@@ -162,6 +163,9 @@ class Archivio : public QObject
     void riferisciPostazione(int inAttesa);
     std::optional<QList<Alunno>> leggiAlunni();
     Esito scrivi(const Operazione &operazione, QSqlError *errore);
+    // In one transaction; a write with nowhere to go is left out (Scartata when alone).
+    Esito scriviInsieme(const QList<Operazione> &operazioni, QSqlError *errore);
+    Esito istruzioni(const Operazione &operazione, QSqlError *errore);
     bool esegui(const QString &sql, QSqlError *errore);
     void segnalaRisultati(const QString &motivo);
 
