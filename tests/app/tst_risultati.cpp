@@ -1,6 +1,8 @@
 // A pupil's results on a real store: each visit to an exercise is a session and each finished
 // turn is stored as it ends, in every input mode, played as the pupil plays it; the guest's
-// are not kept; a store that cannot be written is told once and the exercise goes on.
+// are not kept; a store that cannot be written is told once and the exercise goes on. Run again
+// with LESSIVO_PROVA_MOTORE=server, on a school's PostgreSQL server, where the server stopped
+// while the pupil plays is not even noticed and every turn arrives once it is back.
 
 #include "app/formmenu.h"
 #include "app/navigatore.h"
@@ -10,6 +12,7 @@
 #include "exercises/comune/turnobase.h"
 #include "frame/corniceesercizio.h"
 #include "helpers/archivioprova.h"
+#include "helpers/cartellasuserver.h"
 #include "helpers/dialoghi.h"
 #include "helpers/esercizi.h"
 #include "helpers/fixture.h"
@@ -19,6 +22,8 @@
 #include "helpers/tasti.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
+#include <QSignalSpy>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -49,14 +54,22 @@ class tst_Risultati : public QObject
     void cambioDiListaNuovaVisita();
     void ospiteNonRegistra();
     void archivioNonScrivibile();
+    void serverFermatoMentreGioca();
 
   private:
+    // The store as an outsider sees it, on the file or the server.
+    SguardoArchivio guarda() const
+    {
+        const Archivio archivio(m_stato->cartellaImpostazioni);
+        return SguardoArchivio(archivio);
+    }
     SchermoComponi *apriComeAlunno(qint16 modo);
     // One whole turn as the pupil plays it, with `errati` wrong tries first; then "avanti".
     void gioca(SchermoComponi *s, qint16 modo, int errati);
     QList<TurnoLetto> turni() const;
 
     std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<ServerProva::CartellaSuServer> m_server;
     std::unique_ptr<StatoApplicazione> m_stato;
     RiproduttoreFinto m_muto;
     LettoreFinto m_lettore;
@@ -68,6 +81,9 @@ class tst_Risultati : public QObject
 void tst_Risultati::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
+    m_server = std::make_unique<ServerProva::CartellaSuServer>();
+    if (!m_server->prepara(m_dir->path()))
+        QSKIP("no PostgreSQL server for the tests");
     m_stato = std::make_unique<StatoApplicazione>(m_dir->filePath(QStringLiteral("prog")),
                                                   m_dir->path() + u'/');
     m_stato->impostazioni.SuoniAttivi = false;
@@ -86,6 +102,9 @@ void tst_Risultati::cleanup()
 {
     chiudiSchermi();
     m_nav.reset();
+    if (ServerProva::motoreServer() && m_server)
+        ServerProva::riavvia(); // up again also after a case that failed with it stopped
+    m_server.reset();
 }
 
 SchermoComponi *tst_Risultati::apriComeAlunno(qint16 modo)
@@ -131,7 +150,7 @@ void tst_Risultati::gioca(SchermoComponi *s, qint16 modo, int errati)
 
 QList<TurnoLetto> tst_Risultati::turni() const
 {
-    SguardoArchivio sguardo(Archivio::percorsoIn(m_stato->cartellaImpostazioni));
+    const SguardoArchivio sguardo = guarda();
     QSqlQuery q(sguardo.db());
     q.exec(QStringLiteral("SELECT frase, giusto, errati, tempo, quando FROM turni ORDER BY id"));
     QList<TurnoLetto> letti;
@@ -182,7 +201,7 @@ void tst_Risultati::turniDellAlunno()
     QCOMPARE(letti.at(1).tempo, qint64(5000));
     QCOMPARE(letti.at(2).tempo, qint64(6000));
 
-    SguardoArchivio sguardo(Archivio::percorsoIn(m_stato->cartellaImpostazioni));
+    const SguardoArchivio sguardo = guarda();
     QCOMPARE(sguardo.conta(QStringLiteral("SELECT count(*) FROM visite")), qint64(1));
     QCOMPARE(sguardo.valore(QStringLiteral("SELECT esercizio FROM visite")).toString(),
              QString::fromUtf8(kTitolo));
@@ -213,7 +232,7 @@ void tst_Risultati::cambioDiListaNuovaVisita()
     s->CaricaLista();
     s->turno()->NuovoTurno();
     gioca(s, ModoMouse, 0);
-    SguardoArchivio sguardo(Archivio::percorsoIn(m_stato->cartellaImpostazioni));
+    const SguardoArchivio sguardo = guarda();
     QSqlQuery q(sguardo.db());
     QVERIFY(q.exec(QStringLiteral("SELECT v.lista, count(t.id), v.fine FROM visite v"
                                   " JOIN turni t ON t.visita = v.id GROUP BY v.id ORDER BY v.id")));
@@ -230,6 +249,8 @@ void tst_Risultati::cambioDiListaNuovaVisita()
 void tst_Risultati::ospiteNonRegistra()
 {
     // "Ospite": nothing of the turns reaches the store; and without any pupil no store is made.
+    if (ServerProva::motoreServer())
+        QSKIP("about the PC's store file");
     m_stato->usaOspite(QStringLiteral("Ospite"));
     auto *menu = qobject_cast<FormMenu *>(m_nav->mostraMenu(nullptr));
     QVERIFY(menu);
@@ -262,6 +283,8 @@ void tst_Risultati::archivioNonScrivibile()
 {
     // The store cannot be made (its folder is a file, also for root): the teacher is told once,
     // over the exercise, and the pupil goes on; the results wait in memory.
+    if (ServerProva::motoreServer())
+        QSKIP("about the PC's store file");
     m_stato->cartellaImpostazioni =
         scriviFixture(m_dir->filePath(QStringLiteral("file")), "x") + u'/';
     const auto visto = rispondiAlMessaggio(QMessageBox::Ok);
@@ -285,6 +308,41 @@ void tst_Risultati::archivioNonScrivibile()
     QCOMPARE(m_nav->schermoCorrente(), s);
     // The visit and its two turns.
     QCOMPARE(m_nav->archivio().inAttesa(), 3);
+}
+
+void tst_Risultati::serverFermatoMentreGioca()
+{
+    // The school's server goes down after the first turn and comes back after the third: the
+    // pupil is told nothing and never waits, and the server then has each turn once.
+    if (!ServerProva::motoreServer())
+        QSKIP("on a school's server");
+    SchermoComponi *s = apriComeAlunno(ModoScansioneAutomatica);
+    QVERIFY(s);
+    m_nav->archivio().impostaPausaServer(300);
+    QSignalSpy guasti(&m_nav->archivio(), &Archivio::guasto);
+    const auto messaggio = rispondiAlMessaggio(QMessageBox::Ok);
+    gioca(s, ModoScansioneAutomatica, 0);
+    QCOMPARE(m_nav->archivio().inAttesa(), 0);
+    QVERIFY(ServerProva::ferma());
+    for (int turno = 0; turno < 2; ++turno) {
+        QElapsedTimer attesa;
+        attesa.start();
+        gioca(s, ModoScansioneAutomatica, turno);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(attesa.elapsed() < 1000, qPrintable(QString::number(attesa.elapsed())));
+    }
+    QVERIFY(m_nav->archivio().inAttesa() >= 2);
+    QVERIFY(ServerProva::riavvia());
+    QTRY_COMPARE_WITH_TIMEOUT(m_nav->archivio().inAttesa(), 0, 10000);
+    QCOMPARE(guasti.count(), 0);
+    QVERIFY(!messaggio->visto);
+    annullaRisposte();
+    const QList<TurnoLetto> letti = turni();
+    QCOMPARE(letti.size(), 3);
+    QCOMPARE(letti.at(2).errati, 1);
+    QCOMPARE(guarda().conta(QStringLiteral("SELECT count(DISTINCT chiave) FROM turni")),
+             qint64(3));
 }
 
 QTEST_MAIN(tst_Risultati)
