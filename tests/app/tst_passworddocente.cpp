@@ -21,6 +21,7 @@
 #include "helpers/nomiaccessibili.h"
 #include "helpers/schermi.h"
 #include "helpers/suonifinti.h"
+#include "input/scansione.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -77,6 +78,8 @@ class tst_PasswordDocente : public QObject
     void conPasswordChiede_data();
     void conPasswordChiede();
     void annullataNonApre();
+    void sopraIlMenuDaTastiera_data();
+    void sopraIlMenuDaTastiera();
     void restaDataSulLatoDellInsegnante();
     void attesaContataSullaFinestra();
     void impostataCambiataRimossa();
@@ -238,6 +241,35 @@ void tst_PasswordDocente::annullataNonApre()
     QVERIFY(m->isVisible());
     QVERIFY(!chiedi(m, QStringLiteral("Alunni")));
     QVERIFY(finestraAperta());
+}
+
+void tst_PasswordDocente::sopraIlMenuDaTastiera_data()
+{
+    QTest::addColumn<qint16>("modo");
+    QTest::addRow("frecce") << qint16(ModoFrecce);
+    QTest::addRow("scansione manuale") << qint16(ModoScansioneManuale);
+    QTest::addRow("scansione automatica") << qint16(ModoScansioneAutomatica);
+}
+
+void tst_PasswordDocente::sopraIlMenuDaTastiera()
+{
+    // Over a menu whose timer keeps giving the keys to its receiver, the keys the teacher types
+    // reach the password, not the menu's entries.
+    QFETCH(qint16, modo);
+    m_stato->impostazioni.ModalitaInput = modo;
+    imposta(kGiusta);
+    FormMenu *m = menu();
+    QVERIFY(m->scansione()->timerPasso()->isActive());
+    QVERIFY(!chiedi(m, QStringLiteral("Alunni")));
+    FinestraPassword *f = finestraAperta();
+    QVERIFY(f);
+    QTRY_COMPARE(QApplication::focusWidget(), f->campoPassword());
+    QTest::qWait(3 * m->scansione()->timerPasso()->interval() / 2 + 250);
+    QCOMPARE(QApplication::focusWidget(), f->campoPassword());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("maestra1 "));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(qobject_cast<FormAlunni *>(m_nav->schermoCorrente()));
 }
 
 void tst_PasswordDocente::restaDataSulLatoDellInsegnante()
