@@ -124,6 +124,11 @@ void FormConfigura::costruisci(const QString &alunno, void (FormConfigura::*usci
 
     QAction *esci = menuBar()->addAction(QStringLiteral("&Esci"));
     connect(esci, &QAction::triggered, this, uscita);
+    // The password is the program's, not a pupil's: on the screen the menu opens.
+    if (!m_alunno) {
+        QAction *password = menuBar()->addAction(QStringLiteral("Password dell'insegnante…"));
+        connect(password, &QAction::triggered, this, &FormConfigura::richiestaPassword);
+    }
 
     auto *resizer = new EssResizer(superficie, kProgetto);
     resizer->registraProgetto();

@@ -5,7 +5,8 @@
 // selection and touch in mouse mode. Every change goes into the records at once; "Esci" writes
 // the files. While a pupil works the settings in use are theirs, and "Esci" writes them into the
 // store. Opened from the pupils' screen for one pupil, it changes that pupil's own settings,
-// which "Esci" writes into the store, and leads back to the pupils.
+// which "Esci" writes into the store, and leads back to the pupils. Opened from the menu, its bar
+// also sets, changes or removes the teacher's password.
 
 #include "archivio/alunno.h"
 
@@ -75,6 +76,8 @@ class FormConfigura : public QMainWindow
   Q_SIGNALS:
     void richiestoMenu();
     void richiestiAlunni();
+    // "Password dell'insegnante…": set, change or remove it.
+    void richiestaPassword();
 
   protected:
     void showEvent(QShowEvent *e) override;

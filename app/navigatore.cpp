@@ -7,6 +7,7 @@
 #include "editors/form9.h"
 #include "exercises/comune/schermoesercizio.h"
 #include "exercises/registro.h"
+#include "finestrapassword.h"
 #include "formalunni.h"
 #include "formavvio.h"
 #include "formchilavora.h"
@@ -26,7 +27,7 @@
 #include <QTimer>
 
 Navigatore::Navigatore(StatoApplicazione &stato, RiproduttoreSuoni *riproduttore, Lettore *lettore)
-    : m_stato(stato)
+    : m_stato(stato), m_chiave(stato.cartellaImpostazioni)
 {
     if (!riproduttore) {
         m_riproduttorePredefinito = std::make_unique<RiproduttoreQt>();
@@ -44,11 +45,35 @@ Navigatore::Navigatore(StatoApplicazione &stato, RiproduttoreSuoni *riproduttore
 
 Navigatore::~Navigatore() = default;
 
-QWidget *Navigatore::mostra(QWidget *nuovo, QWidget *da)
+QWidget *Navigatore::mostra(QWidget *nuovo, QWidget *da, bool docente)
 {
+    // Back on the pupils' side, a pupil must not find the teacher's screens open.
+    if (!docente)
+        m_chiave.chiudi();
     Schermo::sostituisci(nuovo, da);
     m_corrente = nuovo;
     return nuovo;
+}
+
+bool Navigatore::permessoDocente(QWidget *da, QWidget *(Navigatore::*apri)(QWidget *))
+{
+    if (m_chiave.aperta())
+        return true;
+    // Window-modal and not waited for: the screen behind goes on as it was, and the teacher's
+    // screen opens from the dialog's acceptance.
+    auto *f = new FinestraPassword(m_chiave, FinestraPassword::Accesso, da);
+    f->setAttribute(Qt::WA_DeleteOnClose);
+    const QPointer<QWidget> chi = da;
+    connect(f, &QDialog::accepted, this, [this, chi, apri] { (this->*apri)(chi); });
+    f->open();
+    return false;
+}
+
+void Navigatore::mostraPassword(QWidget *da)
+{
+    auto *f = new FinestraPassword(m_chiave, FinestraPassword::Modifica, da);
+    f->setAttribute(Qt::WA_DeleteOnClose);
+    f->open();
 }
 
 QWidget *Navigatore::mostraAvvio()
@@ -143,13 +168,16 @@ QWidget *Navigatore::mostraMenu(QWidget *da)
 
 QWidget *Navigatore::mostraConfigura(QWidget *da)
 {
-    return mostra(collegaConfigura(new FormConfigura(m_stato)), da);
+    if (!permessoDocente(da, &Navigatore::mostraConfigura))
+        return nullptr;
+    return mostra(collegaConfigura(new FormConfigura(m_stato)), da, true);
 }
 
 FormConfigura *Navigatore::collegaConfigura(FormConfigura *c)
 {
     connect(c, &FormConfigura::richiestoMenu, this, [this, c] { mostraMenu(c); });
     connect(c, &FormConfigura::richiestiAlunni, this, [this, c] { mostraAlunni(c); });
+    connect(c, &FormConfigura::richiestaPassword, this, [this, c] { mostraPassword(c); });
     return c;
 }
 
@@ -162,15 +190,19 @@ QWidget *Navigatore::mostraInfo(QWidget *da)
 
 QWidget *Navigatore::mostraEditor(QWidget *da)
 {
+    if (!permessoDocente(da, &Navigatore::mostraEditor))
+        return nullptr;
     auto *f = new Form9(m_stato);
     connect(f, &Form9::richiestoEditorEspansioni, this, [this, f] { mostraEditorEspansioni(f); });
     connect(f, &Form9::richiestoAbout, this, [f] { mostraAbout(f); });
     connect(f, &Form9::richiestoMenu, this, [this, f] { mostraMenu(f); });
-    return mostra(f, da);
+    return mostra(f, da, true);
 }
 
 QWidget *Navigatore::mostraAlunni(QWidget *da)
 {
+    if (!permessoDocente(da, &Navigatore::mostraAlunni))
+        return nullptr;
     auto *f = new FormAlunni(m_stato);
     connect(f, &FormAlunni::richiestoMenu, this, [this, f] {
         // With the first pupils the guest is at work and the menu offers "Chi lavora oggi?" at
@@ -189,7 +221,7 @@ QWidget *Navigatore::mostraAlunni(QWidget *da)
             m_archivio->deleteLater();
         m_archivio = nullptr;
     });
-    return mostra(f, da);
+    return mostra(f, da, true);
 }
 
 QWidget *Navigatore::mostraConfiguraAlunno(QWidget *da, qint64 alunno)
@@ -197,15 +229,17 @@ QWidget *Navigatore::mostraConfiguraAlunno(QWidget *da, qint64 alunno)
     Archivio archivio(m_stato.cartellaImpostazioni);
     for (const Alunno &a : archivio.alunni().value_or(QList<Alunno>{}))
         if (a.id == alunno)
-            return mostra(collegaConfigura(new FormConfigura(m_stato, a)), da);
+            return mostra(collegaConfigura(new FormConfigura(m_stato, a)), da, true);
     return nullptr;
 }
 
 QWidget *Navigatore::mostraEditorEspansioni(QWidget *da)
 {
+    if (!permessoDocente(da, &Navigatore::mostraEditorEspansioni))
+        return nullptr;
     auto *f = new Form10(m_stato);
     connect(f, &Form10::richiestoEditor, this, [this, f] { mostraEditor(f); });
-    return mostra(f, da);
+    return mostra(f, da, true);
 }
 
 void Navigatore::apriDocumentazione(QWidget *menu)

@@ -3,6 +3,14 @@
 // creates the screen; the navigator shows the new screen and closes the one that asked, and every
 // way back leads to a main menu built afresh. The navigator is the one place that knows the
 // screens; they do not know it.
+//
+// It is also the one gate of the teacher's screens ("Modalità di input", the list editors,
+// "Alunni" with the pupils' progress): once the teacher has set a password, the first of them
+// asks it over the screen that asked for it, and none opens without it. Given, it holds while
+// the teacher goes from one of their screens to another, and goes as soon as any screen of the
+// pupils' side (the menu, an exercise, "Chi lavora oggi?") is shown again.
+
+#include "core/chiavedocente.h"
 
 #include <QList>
 #include <QObject>
@@ -35,8 +43,10 @@ class Navigatore : public QObject
     // guest.
     QWidget *mostraChiLavora(QWidget *da);
     QWidget *mostraMenu(QWidget *da);
-    QWidget *mostraConfigura(QWidget *da);
     QWidget *mostraInfo(QWidget *da);
+    // The teacher's screens: each is null, and `da` stays under the question, while the
+    // password is asked; the screen opens once it is given.
+    QWidget *mostraConfigura(QWidget *da);
     QWidget *mostraEditor(QWidget *da);
     // The expansion-list editor, reached from the list editor.
     QWidget *mostraEditorEspansioni(QWidget *da);
@@ -54,6 +64,8 @@ class Navigatore : public QObject
     // The screen shown last (tests follow the program through it).
     QWidget *schermoCorrente() const { return m_corrente; }
     Lettore &lettore() const { return *m_lettore; }
+    // The teacher's password (tests set its clock through it).
+    ChiaveDocente &chiave() { return m_chiave; }
     // The store of the pupils' results, made on first use (the file only with the first
     // write); what it cannot take is told once over the screen in view.
     Archivio &archivio();
@@ -62,7 +74,13 @@ class Navigatore : public QObject
     void programmaFinito();
 
   private:
-    QWidget *mostra(QWidget *nuovo, QWidget *da);
+    // `docente`: a teacher's screen, which keeps the password given; any other closes the lock.
+    QWidget *mostra(QWidget *nuovo, QWidget *da, bool docente = false);
+    // True when a teacher's screen may open now; otherwise the password is asked over `da`,
+    // and `apri` opens the screen once it is given.
+    bool permessoDocente(QWidget *da, QWidget *(Navigatore::*apri)(QWidget *));
+    // "Password dell'insegnante…" over `da`.
+    void mostraPassword(QWidget *da);
     FormConfigura *collegaConfigura(FormConfigura *c);
     // The pupils of the store; none without a store, and none, after a message, when it cannot
     // be read.
@@ -81,5 +99,6 @@ class Navigatore : public QObject
     Lettore *m_lettore = nullptr;
     std::unique_ptr<ContestoEsercizio> m_contesto;
     Archivio *m_archivio = nullptr;
+    ChiaveDocente m_chiave;
     QPointer<QWidget> m_corrente;
 };

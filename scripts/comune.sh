@@ -16,6 +16,8 @@ PACCHETTI_PROGRAMMA=(
     qt6-base-private-dev
     # A held key repeats as presses only (XKB's detectable auto-repeat on the X11 connection).
     libxcb-xkb-dev
+    # The teacher's password is kept as an Argon2id hash, made and checked by libsodium.
+    libsodium-dev
     # The pupils' results: Qt SQL with its SQLite driver, and the progress chart.
     libqt6sql6-sqlite qt6-charts-dev
     # The pupils' results on a school's PostgreSQL server: Qt SQL's PostgreSQL driver.

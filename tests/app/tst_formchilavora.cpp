@@ -13,6 +13,7 @@
 #include "helpers/dialoghi.h"
 #include "helpers/fixture.h"
 #include "helpers/lettorefinto.h"
+#include "helpers/nomeletto.h"
 #include "helpers/schermi.h"
 #include "helpers/suonifinti.h"
 #include "helpers/tasti.h"
@@ -71,6 +72,7 @@ class tst_FormChiLavora : public QObject
     void moltiAlunni();
     void stessoNomeConLaClasse();
     void alunnoInUsoRimosso();
+    void soloINomi();
     // Last: it ends the program, and no modal box of this process waits after that.
     void impostazioniDellAlunnoInUso();
 
@@ -376,6 +378,50 @@ void tst_FormChiLavora::unAltroAlunno()
     const Alunno ada = Archivio(m_stato->cartellaImpostazioni).alunni()->first();
     QVERIFY(!ada.impostazioni.SuoniAttivi);
     QCOMPARE(contenuto(m_stato->percorsoImpostazioni()), m_ini);
+}
+
+void tst_FormChiLavora::soloINomi()
+{
+    // The pupils choose here themselves: each is shown by name only, and nothing of anyone's
+    // results (no score, share, time or sentence) stands on the screen or reaches a screen
+    // reader.
+    const qint64 ada = aggiungi(QStringLiteral("Ada"), ModoMouse);
+    aggiungi(QStringLiteral("Bea"), ModoMouse);
+    {
+        Archivio archivio(m_stato->cartellaImpostazioni);
+        VisitaEsercizio v;
+        v.alunno = ada;
+        v.esercizio = QStringLiteral("Abbina soggetto/predicato");
+        v.lista = QStringLiteral("/tmp/lista.txt");
+        v.inizio = 1700000000000;
+        const QUuid visita = archivio.iniziaVisita(v);
+        for (int i = 0; i < 5; ++i) {
+            TurnoSvolto t;
+            t.frase = QStringLiteral("Il gatto dorme %1").arg(i);
+            t.giusto = i % 2 == 0;
+            t.errati = qint16(i);
+            t.tempo = 4000 + i;
+            t.quando = v.inizio + 10000 * (i + 1);
+            archivio.registraTurno(visita, t);
+        }
+        archivio.chiudiVisita(visita, v.inizio + 100000);
+        QCOMPARE(archivio.inAttesa(), 0);
+    }
+    FormChiLavora *c = dopoAvvio();
+    QVERIFY(c);
+    QSet<QString> testi;
+    QList<QWidget *> controlli = c->findChildren<QWidget *>();
+    controlli.prepend(c);
+    for (QWidget *w : controlli) {
+        if (auto *l = qobject_cast<QLabel *>(w))
+            testi << l->text();
+        testi << w->windowTitle() << w->toolTip() << w->statusTip() << w->whatsThis()
+              << w->accessibleDescription() << nomeLetto(w);
+    }
+    testi.remove(QString());
+    QCOMPARE(testi, (QSet<QString>{QStringLiteral("Lessivo"), QStringLiteral("Chi lavora oggi?"),
+                                   QStringLiteral("Ada"), QStringLiteral("Bea"),
+                                   QStringLiteral("Ospite")}));
 }
 
 void tst_FormChiLavora::moltiAlunni()

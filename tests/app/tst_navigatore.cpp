@@ -1,5 +1,6 @@
 // The navigator follows every request of every screen: each shows the screen it asks for.
 
+#include "app/finestrapassword.h"
 #include "app/formalunni.h"
 #include "app/formavvio.h"
 #include "app/formchilavora.h"
@@ -42,7 +43,8 @@ class DocumentiAperti : public QObject
 
 // What the navigator does for each request of each screen: shows the screen of that objectName
 // and closes the one that asked, or "about" (the about box over the screen that asked, which
-// stays), "documentazione" (the manual opened by the desktop; the menu stays) or "fine" (the
+// stays), "documentazione" (the manual opened by the desktop; the menu stays), "password" (the
+// dialog of the teacher's password over the screen that asked, which stays) or "fine" (the
 // settings written and the program ended). An exercise's entry opens the exercise's screen.
 struct Esito {
     const char *schermo;
@@ -54,6 +56,7 @@ const Esito kEsiti[] = {
     {"FormInfo", "richiestoMenu", "FormMenu"},
     {"FormConfigura", "richiestoMenu", "FormMenu"},
     {"FormConfigura", "richiestiAlunni", "FormAlunni"},
+    {"FormConfigura", "richiestaPassword", "password"},
     {"FormMenu", "richiestaUscita", "fine"},
     {"FormMenu", "richiestaConfigurazione", "FormConfigura"},
     {"FormMenu", "richiestoEditor", "Form9"},
@@ -261,6 +264,16 @@ void tst_Navigatore::ogniRichiestaMostraIlSuoSchermo()
     if (esito == u"fine") {
         QVERIFY(QFile::exists(m_stato->percorsoImpostazioni()));
         QVERIFY(!chiede || !chiede->isVisible());
+        return;
+    }
+    if (esito == u"password") {
+        auto *finestra = chiede->findChild<FinestraPassword *>();
+        QVERIFY(finestra);
+        QVERIFY(finestra->isVisible());
+        QVERIFY(finestra->campoNuova());
+        QCOMPARE(m_nav->schermoCorrente(), chiede.data());
+        QVERIFY(chiede->isVisible());
+        finestra->reject();
         return;
     }
     if (esito == u"about" || esito == u"documentazione") {
