@@ -277,7 +277,7 @@ void tst_PasswordDocente::restaDataSulLatoDellInsegnante()
     // Given once, the password holds from one teacher's screen to another; any screen of the
     // pupils' side closes the lock again.
     imposta(kGiusta);
-    const auto dai = [this] {
+    const auto dai = [] {
         FinestraPassword *f = finestraAperta();
         QVERIFY(f);
         scrivi(f->campoPassword(), kGiusta);
