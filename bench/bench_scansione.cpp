@@ -23,7 +23,8 @@
 
 namespace {
 
-constexpr int kTavole = 200; // matching boards played whole, on as many shuffles
+constexpr int kTavole = 200;      // matching boards played whole, on as many shuffles
+constexpr int kParolePerRiga = 4; // the word-order screen's rows of word buttons
 
 struct Conto {
     int passi = 0;  // the highlight's steps
@@ -174,7 +175,7 @@ Misura ordineScelte(bool gruppi)
     const QList<Frase> frasi{{{}, {}, {}, QStringLiteral("a b c d e f g h i j k l"), {}}};
     Casuale casuale;
     TurnoOrdine t(frasi, casuale, true);
-    t.impostaGruppi(gruppi);
+    t.impostaGruppi(gruppi, kParolePerRiga);
     QList<Conto> conti;
     for (int i = 0; i <= kMassimoParole; ++i) {
         t.NuovoTurno();
@@ -194,7 +195,7 @@ Misura ordineTurni(bool gruppi)
     const QList<Frase> frasi{{{}, {}, {}, QStringLiteral("a b c d e f g h i j k l"), {}}};
     Casuale casuale;
     TurnoOrdine t(frasi, casuale, true);
-    t.impostaGruppi(gruppi);
+    t.impostaGruppi(gruppi, kParolePerRiga);
     QList<Conto> conti;
     for (int n = 0; n < kTavole; ++n) {
         t.NuovoTurno();
