@@ -5,8 +5,8 @@
 // the one that enters a group and the one that chooses); then the same for a whole turn played
 // by a pupil who never errs. Group scanning's worst case in steps should be at most 60 % of
 // single scanning's on the 13-question board, on the 9-row matching board and on the word-order
-// screen's twelve buttons (its groups its rows of four and "Ricomincia"); an eight-word sentence,
-// as most of the shipped list's, and the main menu are measured beside them.
+// screen's twelve buttons (grouped by their rows of four, "Ricomincia" a group of its own); an
+// eight-word sentence, as most of the shipped list's, and the main menu are measured beside them.
 //
 //   bench_scansione
 
