@@ -4,8 +4,9 @@
 // scanning: the two move alike) and the switch actions in all (those steps and the selections,
 // the one that enters a group and the one that chooses); then the same for a whole turn played
 // by a pupil who never errs. Group scanning's worst case in steps should be at most 60 % of
-// single scanning's on the 13-question board and on the 9-row matching board; the 12-word
-// word-order screen and the main menu are measured beside them.
+// single scanning's on the 13-question board, on the 9-row matching board and on the word-order
+// screen's twelve buttons (grouped by their rows of four, "Ricomincia" a group of its own); an
+// eight-word sentence, as most of the shipped list's, and the main menu are measured beside them.
 //
 //   bench_scansione
 
@@ -23,7 +24,8 @@
 
 namespace {
 
-constexpr int kTavole = 200; // matching boards played whole, on as many shuffles
+constexpr int kTavole = 200;      // matching boards played whole, on as many shuffles
+constexpr int kParolePerRiga = 4; // the word-order screen's rows of word buttons
 
 struct Conto {
     int passi = 0;  // the highlight's steps
@@ -167,34 +169,37 @@ Misura abbinaTavole(bool gruppi)
     return misura(conti);
 }
 
-// The twelve word buttons and "Ricomincia" of a twelve-word sentence, from the start of a turn
-// (the words dealt at random, so the button of each word is measured, not the word).
-Misura ordineScelte(bool gruppi)
+constexpr const char *kDodiciParole = "a b c d e f g h i j k l";
+constexpr const char *kOttoParole = "a b c d e f g h";
+
+// The word buttons and "Ricomincia" of `frase`, from the start of a turn (the words dealt at
+// random, so the button of each word is measured, not the word).
+Misura ordineScelte(bool gruppi, const char *frase)
 {
-    const QList<Frase> frasi{{{}, {}, {}, QStringLiteral("a b c d e f g h i j k l"), {}}};
+    const QList<Frase> frasi{{{}, {}, {}, QString::fromLatin1(frase), {}}};
     Casuale casuale;
     TurnoOrdine t(frasi, casuale, true);
-    t.impostaGruppi(gruppi);
+    t.impostaGruppi(gruppi, kParolePerRiga);
     QList<Conto> conti;
-    for (int i = 0; i <= kMassimoParole; ++i) {
+    const int parole = int(TurnoOrdine::DividiParole(frasi.at(0).frase).size());
+    for (int i = 0; i <= parole; ++i) {
         t.NuovoTurno();
         Conto c;
-        raggiungi(t, i, [&t] { return t.gruppoEvidenziato() >= 0 ? -1 : t.IndiceScansione(); },
-                  c);
+        raggiungi(
+            t, i, [&t] { return t.gruppoEvidenziato() >= 0 ? -1 : t.IndiceScansione(); }, c);
         c.azioni += c.passi + 1;
         conti.append(c);
     }
     return misura(conti);
 }
 
-// Whole turns of a twelve-word sentence, each word placed right at the first try, then
-// "Conferma".
-Misura ordineTurni(bool gruppi)
+// Whole turns of `frase`, each word placed right at the first try, then "Conferma".
+Misura ordineTurni(bool gruppi, const char *frase)
 {
-    const QList<Frase> frasi{{{}, {}, {}, QStringLiteral("a b c d e f g h i j k l"), {}}};
+    const QList<Frase> frasi{{{}, {}, {}, QString::fromLatin1(frase), {}}};
     Casuale casuale;
     TurnoOrdine t(frasi, casuale, true);
-    t.impostaGruppi(gruppi);
+    t.impostaGruppi(gruppi, kParolePerRiga);
     QList<Conto> conti;
     for (int n = 0; n < kTavole; ++n) {
         t.NuovoTurno();
@@ -203,8 +208,9 @@ Misura ordineTurni(bool gruppi)
             int bottone = 0;
             while (t.didascalia(bottone) != t.Parole().at(j))
                 ++bottone;
-            raggiungi(t, bottone,
-                      [&t] { return t.gruppoEvidenziato() >= 0 ? -1 : t.IndiceScansione(); }, c);
+            raggiungi(
+                t, bottone, [&t] { return t.gruppoEvidenziato() >= 0 ? -1 : t.IndiceScansione(); },
+                c);
             t.Confermato();
             ++c.azioni;
         }
@@ -283,15 +289,23 @@ int main(int argc, char **argv)
     stampa("9-row matching, each row", "groups", a2);
     stampa("9-row matching, whole board", "single", t1);
     stampa("9-row matching, whole board", "groups", t2);
-    const Misura o1 = ordineScelte(false);
-    const Misura o2 = ordineScelte(true);
-    const Misura w1 = ordineTurni(false);
-    const Misura w2 = ordineTurni(true);
+    const Misura o1 = ordineScelte(false, kDodiciParole);
+    const Misura o2 = ordineScelte(true, kDodiciParole);
+    const Misura w1 = ordineTurni(false, kDodiciParole);
+    const Misura w2 = ordineTurni(true, kDodiciParole);
     stampa("12-word order, each button", "single", o1);
     stampa("12-word order, each button", "groups", o2);
     stampa("12-word order, whole turn", "single", w1);
     stampa("12-word order, whole turn", "groups", w2);
-    confronta("12-word order", o1, o2);
+    const Misura p1 = ordineScelte(false, kOttoParole);
+    const Misura p2 = ordineScelte(true, kOttoParole);
+    const Misura q1 = ordineTurni(false, kOttoParole);
+    const Misura q2 = ordineTurni(true, kOttoParole);
+    stampa("8-word order, each button", "single", p1);
+    stampa("8-word order, each button", "groups", p2);
+    stampa("8-word order, whole turn", "single", q1);
+    stampa("8-word order, whole turn", "groups", q2);
+    confronta("8-word order", p1, p2);
     const Misura m1 = menu(false);
     const Misura m2 = menu(true);
     stampa("main menu, each entry", "single", m1);
@@ -299,5 +313,6 @@ int main(int argc, char **argv)
     confronta("main menu", m1, m2);
     bool ok = confronta("13 questions", d1, d2);
     ok = confronta("9-row matching", a1, a2) && ok;
+    ok = confronta("12-word order", o1, o2) && ok;
     return ok ? 0 : 1;
 }

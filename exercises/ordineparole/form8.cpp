@@ -116,7 +116,7 @@ Form8::Form8(ContestoEsercizio &contesto)
     const ModoInput modo = imp.modalita();
     if (contesto.stato.accesso.ScansioneAGruppi &&
         (modo == ModoScansioneManuale || modo == ModoScansioneAutomatica)) {
-        m_turno->impostaGruppi(true);
+        m_turno->impostaGruppi(true, kColonne);
         m_evidenziatoreGruppo = creaEvidenziatore(QStringLiteral("ShapeGruppo"), 5);
     }
 

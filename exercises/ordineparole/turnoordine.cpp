@@ -60,11 +60,11 @@ void TurnoOrdine::iniziaTentativo()
     m_usate.fill(false);
     m_indiceScansione = 0;
     evidenzia(Scelta::Parola);
-    // The words in groups of three, "Ricomincia" a group of its own after them.
+    // Each row of word buttons a group, "Ricomincia" a group of its own after them.
     const int n = NumeroParole();
     m_gruppi = ScansioneGruppi();
     if (m_conGruppi && n >= kMinimoGruppi) {
-        QList<QList<int>> gruppi = ScansioneGruppi::aBlocchi(n, kParolePerGruppo);
+        QList<QList<int>> gruppi = ScansioneGruppi::aBlocchi(n, m_parolePerRiga);
         gruppi.append(QList<int>{n});
         m_gruppi = ScansioneGruppi(gruppi);
         m_gruppi.ricomincia([this](int i) { return inGioco(i); });

@@ -21,9 +21,8 @@ class TurnoOrdine : public TurnoBase
     // The choice that has the highlight in the keyboard modes; Nessuno in mouse mode. Gruppo: a
     // group of word buttons, or "Ricomincia" as a group of its own, in group scanning.
     enum class Scelta { Nessuno, Parola, Ricomincia, Conferma, Avanti, Gruppo };
-    // Group scanning takes sentences of at least so many words, in groups of so many words.
+    // Group scanning takes sentences of at least so many words.
     static constexpr int kMinimoGruppi = 6;
-    static constexpr int kParolePerGruppo = 3;
 
     // `frasi`: the word-order list's records, each sentence in `frase`. `tastiera`: the keyboard
     // modes (scanning and arrows), where "Conferma" waits until every word is placed.
@@ -37,10 +36,16 @@ class TurnoOrdine : public TurnoBase
 
     void NuovoTurno() override;
     // Group scanning over the word buttons (manual and automatic scanning), from the next turn
-    // on; off, single scanning.
-    void impostaGruppi(bool gruppi) { m_conGruppi = gruppi && m_tastiera; }
+    // on; off, single scanning. `parolePerRiga`: how many word buttons the screen sets in a row;
+    // each row is a group, so that no group's frame stands round words of two rows.
+    void impostaGruppi(bool gruppi, int parolePerRiga)
+    {
+        m_conGruppi = gruppi && m_tastiera && parolePerRiga > 0;
+        m_parolePerRiga = parolePerRiga;
+    }
     const ScansioneGruppi &gruppi() const { return m_gruppi; }
-    // Group scanning: the group highlighted whole (-1: none).
+    // Group scanning: the group highlighted whole (-1: none): a row of word buttons, or
+    // "Ricomincia" after them.
     int gruppoEvidenziato() const;
     // Places the word of button `i`; false when nothing happened (no such word, already placed).
     bool UsaBottone(int i);
@@ -104,5 +109,6 @@ class TurnoOrdine : public TurnoBase
     bool m_confermaAbilitata = true;
     Scelta m_evidenziato = Scelta::Nessuno;
     bool m_conGruppi = false;
+    int m_parolePerRiga = kMassimoParole;
     ScansioneGruppi m_gruppi;
 };

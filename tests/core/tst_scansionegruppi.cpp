@@ -47,6 +47,20 @@ void tst_ScansioneGruppi::mosse_data()
     QTest::addRow("inizio-su-gruppo-in-gioco")
         << "" << QList<int>{0, 1, 2, 3} << true << 1 << -1 << -1;
     QTest::addRow("passaggi-fuori-gioco") << "snnnn" << QList<int>{1, 2} << true << 0 << -1 << -1;
+    // A switch held down moves nothing and selects once at its release: held on the last choice
+    // of the second pass it chooses that choice; held just after the highlight went back to the
+    // groups it enters the group again, with two whole passes again before the highlight goes
+    // back and goes on to the next group.
+    QTest::addRow("sceglie-alla-fine-del-secondo-passaggio")
+        << "snnnnnnns" << QList<int>{} << true << 0 << -1 << 3;
+    QTest::addRow("rientra-dopo-il-ritorno")
+        << "snnnnnnnns" << QList<int>{} << false << 0 << 0 << -1;
+    QTest::addRow("rientrato-due-passaggi-interi")
+        << "snnnnnnnnsnnnnnnn" << QList<int>{} << false << 0 << 3 << -1;
+    QTest::addRow("rientrato-torna-ai-gruppi")
+        << "snnnnnnnnsnnnnnnnn" << QList<int>{} << true << 0 << -1 << -1;
+    QTest::addRow("rientrato-poi-il-gruppo-dopo")
+        << "snnnnnnnnsnnnnnnnnn" << QList<int>{} << true << 1 << -1 << -1;
 }
 
 void tst_ScansioneGruppi::mosse()

@@ -46,6 +46,8 @@ class tst_Form8 : public QObject
     void avantiColMouseInOgniModo();
     void gruppiDiParole_data();
     void gruppiDiParole();
+    void cornicePerRiga_data();
+    void cornicePerRiga();
     void automaticaFermaSuAvanti();
     void automaticaOgniTastoFerma();
     void confermaConUnaParolaMancante();
@@ -244,8 +246,8 @@ void tst_Form8::gruppiDiParole_data()
 
 void tst_Form8::gruppiDiParole()
 {
-    // Seven words in groups of three, "Ricomincia" a group of its own; a short sentence keeps
-    // single scanning.
+    // Seven words: the four of the first row, the three of the second, "Ricomincia" a group of
+    // its own; a short sentence keeps single scanning.
     QFETCH(int, modo);
     m_stato->accesso.ScansioneAGruppi = true;
     auto *s = apri(qint16(modo), "a b c d e f g\r\nIl cane abbaia\r\n", {0.0, 0.6});
@@ -253,35 +255,35 @@ void tst_Form8::gruppiDiParole()
     const Pupillo p{s->scansione(), qint16(modo)};
     Evidenziatore *cornice = s->evidenziatoreGruppo();
     QVERIFY(cornice);
-    QCOMPARE(t->gruppi().numeroGruppi(), 4);
+    QCOMPARE(t->gruppi().numeroGruppi(), 3);
     QCOMPARE(t->gruppoEvidenziato(), 0);
     QVERIFY(cornice->isVisible());
-    QCOMPARE(nomeLetto(s->sceltaEvidenziata()), QStringLiteral("primo gruppo: a, b, c"));
-    // "Ricomincia", the fourth group, deals the words again.
-    for (int k = 0; k < 3; ++k)
+    QCOMPARE(nomeLetto(s->sceltaEvidenziata()), QStringLiteral("primo gruppo: a, b, c, d"));
+    // "Ricomincia", the third group, deals the words again.
+    for (int k = 0; k < 2; ++k)
         p.successivo();
-    QCOMPARE(nomeLetto(s->sceltaEvidenziata()), QStringLiteral("quarto gruppo: Ricomincia"));
+    QCOMPARE(nomeLetto(s->sceltaEvidenziata()), QStringLiteral("terzo gruppo: Ricomincia"));
     p.seleziona();
     QCOMPARE(t->evidenziato(), TurnoOrdine::Scelta::Ricomincia);
     p.seleziona();
     QCOMPARE(t->gruppoEvidenziato(), 0);
     for (int j = 0; j < 7; ++j) {
-        for (int passi = 0; t->gruppoEvidenziato() != j / 3; ++passi) {
-            QVERIFY(passi < 4);
+        for (int passi = 0; t->gruppoEvidenziato() != j / 4; ++passi) {
+            QVERIFY(passi < 3);
             p.successivo();
         }
         QVERIFY(cornice->geometry().contains(s->pulsanteParola(j)->geometry()));
         p.seleziona();
         QVERIFY(!cornice->isVisible());
         for (int passi = 0; t->parolaEvidenziata() != j; ++passi) {
-            QVERIFY(passi < 3);
+            QVERIFY(passi < 4);
             p.successivo();
         }
         QCOMPARE(s->sceltaEvidenziata(), s->pulsanteParola(j));
         p.seleziona();
         QVERIFY(!t->abilitato(j));
         // A group emptied gives the highlight to the next one.
-        if (j == 2)
+        if (j == 3)
             QCOMPARE(t->gruppoEvidenziato(), 1);
     }
     // The last word brings "Conferma" forward, as in single scanning.
@@ -389,6 +391,58 @@ void tst_Form8::avantiColMouseInOgniModo()
     p.seleziona();
     QCOMPARE(s->punteggio()->NumeroEsatti(), 2);
     QVERIFY(s->pulsanteAvanti()->isEnabled());
+}
+
+void tst_Form8::cornicePerRiga_data()
+{
+    // `righe`: the words of each group, a row of buttons each.
+    QTest::addColumn<QByteArray>("frase");
+    QTest::addColumn<QList<QStringList>>("righe");
+    QTest::addRow("sei") << QByteArray("a b c d e f")
+                         << QList<QStringList>{{"a", "b", "c", "d"}, {"e", "f"}};
+    QTest::addRow("otto") << QByteArray("a b c d e f g h")
+                          << QList<QStringList>{{"a", "b", "c", "d"}, {"e", "f", "g", "h"}};
+    QTest::addRow("nove") << QByteArray("a b c d e f g h i")
+                          << QList<QStringList>{{"a", "b", "c", "d"}, {"e", "f", "g", "h"}, {"i"}};
+    QTest::addRow("dodici") << QByteArray("a b c d e f g h i j k l")
+                            << QList<QStringList>{{"a", "b", "c", "d"},
+                                                  {"e", "f", "g", "h"},
+                                                  {"i", "j", "k", "l"}};
+}
+
+void tst_Form8::cornicePerRiga()
+{
+    // Each group's frame stands round its own row of words and touches no word of another row,
+    // and it is read with the words it frames; "Ricomincia" comes after the rows.
+    QFETCH(QByteArray, frase);
+    QFETCH(QList<QStringList>, righe);
+    m_stato->accesso.ScansioneAGruppi = true;
+    auto *s = apri(ModoScansioneManuale, frase + "\r\n");
+    TurnoOrdine *t = s->turno();
+    const Pupillo p{s->scansione(), ModoScansioneManuale};
+    Evidenziatore *cornice = s->evidenziatoreGruppo();
+    QCOMPARE(t->gruppi().numeroGruppi(), int(righe.size()) + 1);
+    int primo = 0;
+    for (int g = 0; g < righe.size(); ++g) {
+        QCOMPARE(t->gruppoEvidenziato(), g);
+        QVERIFY(cornice->isVisible());
+        const QStringList &parole = righe.at(g);
+        for (int i = 0; i < t->NumeroParole(); ++i) {
+            const QRect b = s->pulsanteParola(i)->geometry();
+            const bool suo = i >= primo && i < primo + parole.size();
+            QVERIFY2(suo ? cornice->geometry().contains(b) : !cornice->geometry().intersects(b),
+                     qPrintable(QStringLiteral("group %1, button %2").arg(g).arg(i)));
+            if (suo)
+                QCOMPARE(t->didascalia(i), parole.at(i - primo));
+        }
+        QVERIFY(!cornice->geometry().intersects(s->pulsanteRicomincia()->geometry()));
+        QCOMPARE(nomeLetto(cornice).section(QStringLiteral(": "), 1),
+                 parole.join(QStringLiteral(", ")));
+        primo += int(parole.size());
+        p.successivo();
+    }
+    QCOMPARE(t->gruppoEvidenziato(), int(righe.size()));
+    QCOMPARE(cornice->geometry(), s->pulsanteRicomincia()->geometry().adjusted(-5, -5, 5, 5));
 }
 
 void tst_Form8::automaticaFermaSuAvanti()
