@@ -34,6 +34,22 @@ Impostazioni impostazioniDai(const QByteArray &byte)
     return leggiImpostazioni(byte).value_or(Impostazioni{});
 }
 
+// The rows of "SELECT id, nome, classe, impostazioni, accesso".
+QList<Alunno> alunniDa(QSqlQuery &q)
+{
+    QList<Alunno> elenco;
+    while (q.next()) {
+        Alunno a;
+        a.id = q.value(0).toLongLong();
+        a.nome = q.value(1).toString();
+        a.classe = q.value(2).toString();
+        a.impostazioni = impostazioniDai(q.value(3).toByteArray());
+        a.accesso = leggiImpostazioniAccesso(q.value(4).toByteArray());
+        elenco << a;
+    }
+    return elenco;
+}
+
 } // namespace
 
 Archivio::Archivio(const QString &cartellaImpostazioni, QObject *parent)
@@ -354,17 +370,7 @@ std::optional<QList<Alunno>> Archivio::leggiAlunni()
         m_ultimoMotivo = fallimento(tipoDi(q.lastError()), q.lastError());
         return std::nullopt;
     }
-    QList<Alunno> elenco;
-    while (q.next()) {
-        Alunno a;
-        a.id = q.value(0).toLongLong();
-        a.nome = q.value(1).toString();
-        a.classe = q.value(2).toString();
-        a.impostazioni = impostazioniDai(q.value(3).toByteArray());
-        a.accesso = leggiImpostazioniAccesso(q.value(4).toByteArray());
-        elenco << a;
-    }
-    return elenco;
+    return alunniDa(q);
 }
 
 std::optional<qint64> Archivio::aggiungiAlunno(const Alunno &alunno)
@@ -998,15 +1004,5 @@ std::optional<QList<Alunno>> Archivio::alunniDelServer(const QString &servizio)
         letturaFallita(q.lastError());
         return std::nullopt;
     }
-    QList<Alunno> elenco;
-    while (q.next()) {
-        Alunno a;
-        a.id = q.value(0).toLongLong();
-        a.nome = q.value(1).toString();
-        a.classe = q.value(2).toString();
-        a.impostazioni = impostazioniDai(q.value(3).toByteArray());
-        a.accesso = leggiImpostazioniAccesso(q.value(4).toByteArray());
-        elenco << a;
-    }
-    return elenco;
+    return alunniDa(q);
 }
