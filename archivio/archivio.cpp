@@ -1,5 +1,6 @@
 #include "archivio.h"
 
+#include "archivio/invioscuola.h"
 #include "archivio/schema.h"
 #include "archivio/scuola.h"
 #include "lists/scritturafile.h"
@@ -59,7 +60,13 @@ Archivio::Archivio(const QString &cartellaImpostazioni, QObject *parent)
 }
 
 Archivio::Archivio(const QString &cartellaImpostazioni, const QString &servizio, QObject *parent)
-    : QObject(parent), m_cartella(cartellaImpostazioni), m_servizio(servizio),
+    : Archivio(cartellaImpostazioni, servizio, Ruolo::Schermi, parent)
+{
+}
+
+Archivio::Archivio(const QString &cartellaImpostazioni, const QString &servizio, Ruolo ruolo,
+                   QObject *parent)
+    : QObject(parent), m_cartella(cartellaImpostazioni), m_servizio(servizio), m_ruolo(ruolo),
       m_dialetto(servizio.isEmpty() ? Dialetto::sqlite() : Dialetto::postgres()),
       m_percorso(percorsoIn(cartellaImpostazioni)),
       m_connessione(nuovoNomeConnessione())
@@ -71,6 +78,8 @@ Archivio::Archivio(const QString &cartellaImpostazioni, const QString &servizio,
     // What the PC's file cannot take is the teacher's to know, as without a server.
     connect(m_locale, &Archivio::guasto, this, &Archivio::guasto);
     m_postazione = ImpostazioniScuola::leggi(cartellaImpostazioni).postazione;
+    if (m_ruolo != Ruolo::Invio)
+        return;
     m_timerServer.setSingleShot(true);
     connect(&m_timerServer, &QTimer::timeout, this, [this] {
         m_dalFallimento.invalidate();
@@ -114,6 +123,12 @@ Guasti::Tipo Archivio::tipoDi(const QSqlError &errore) const
 
 bool Archivio::esegui(const QString &sql, QSqlError *errore)
 {
+    // A connection the server cut is closed by the driver: nothing more to send on it.
+    if (!db().isOpen()) {
+        *errore = QSqlError(QString(), QStringLiteral("connessione chiusa"),
+                            QSqlError::ConnectionError);
+        return false;
+    }
     QSqlQuery q(db());
     if (q.exec(sql))
         return true;
@@ -134,9 +149,12 @@ bool Archivio::apriConnessione(Guasti::Tipo *tipo, QSqlError *errore)
             return false;
         }
         // The name is checked above: it cannot add options of its own to libpq's.
-        d.setConnectOptions(QStringLiteral("service=%1;connect_timeout=%2")
+        // tcp_user_timeout: a connection whose packets the network drops fails in seconds,
+        // not at TCP's own limit of many minutes.
+        d.setConnectOptions(QStringLiteral("service=%1;connect_timeout=%2;tcp_user_timeout=%3")
                                 .arg(m_servizio)
-                                .arg(kAttesaServerS));
+                                .arg(kAttesaServerS)
+                                .arg(kAttesaServerS * 1000));
         if (!d.open()) {
             *errore = d.lastError();
             *tipo = tipoDi(*errore);
@@ -278,6 +296,9 @@ bool Archivio::mettiDaParte(QString *nuovoNome)
 
 bool Archivio::apriOMettiDaParte(Guasti::Tipo *tipo, QSqlError *errore)
 {
+    // The driver closes a connection the server cut (a restart): a new one is opened.
+    if (m_aperto && m_dialetto.server() && !db().isOpen())
+        chiudi();
     if (m_aperto)
         return true;
     if (apriConnessione(tipo, errore))
@@ -421,15 +442,20 @@ bool Archivio::salvaImpostazioniAlunno(qint64 id, const Impostazioni &impostazio
                                        const ImpostazioniAccesso &accesso)
 {
     if (m_dialetto.server()) {
-        // A pupil's own changes made while they work: to the server when it answers and nothing
-        // older waits for it; else through the queue, as their results go, so that a server
-        // not reached loses nothing. The copy on the PC follows at once.
+        // A pupil's own changes made while they work go as their results do, through the queue,
+        // also while the server cannot be reached. The copy on the PC follows at once.
         if (std::optional<QList<Alunno>> copia = m_locale->alunniDelServer(m_servizio)) {
+            bool trovato = false;
             for (Alunno &a : *copia)
                 if (a.id == id) {
                     a.impostazioni = impostazioni;
                     a.accesso = accesso;
+                    trovato = true;
                 }
+            if (!trovato) {
+                m_ultimoMotivo = QStringLiteral("L'alunno non è più nell'archivio.");
+                return false;
+            }
             m_locale->copiaAlunniDelServer(m_servizio, *copia);
         }
         Operazione o;
@@ -437,27 +463,6 @@ bool Archivio::salvaImpostazioniAlunno(qint64 id, const Impostazioni &impostazio
         o.visita.alunno = id;
         o.impostazioni = testoImpostazioni(impostazioni);
         o.accesso = testoImpostazioniAccesso(accesso);
-        if (!inPausa() && inAttesa() == 0) {
-            QSqlError errore;
-            Esito esito = Esito::Fallita;
-            for (int prova = 0; prova < 2 && esito == Esito::Fallita; ++prova) {
-                // The second over a new connection: the first may have outlived the server.
-                Guasti::Tipo tipo = Guasti::Tipo::Nessuno;
-                esito = apriOMettiDaParte(&tipo, &errore) ? scrivi(o, &errore) : Esito::Fallita;
-                if (esito == Esito::Fallita)
-                    m_ultimoMotivo = fallimento(tipo != Guasti::Tipo::Nessuno ? tipo
-                                                                            : tipoDi(errore),
-                                                errore);
-            }
-            if (esito == Esito::Scritta)
-                return true;
-            if (esito == Esito::Scartata) {
-                m_ultimoMotivo = QStringLiteral("L'alunno non è più nell'archivio.");
-                return false;
-            }
-            m_dalFallimento.start();
-            m_timerServer.start(m_pausaServer);
-        }
         accoda(o);
         return true;
     }
@@ -554,10 +559,37 @@ int Archivio::inAttesa()
     return n;
 }
 
+void Archivio::impostaPausaServer(int ms)
+{
+    m_pausaServer = ms;
+    if (m_invio)
+        m_invio->impostaPausa(ms);
+}
+
+bool Archivio::inviaOra()
+{
+    m_dalFallimento.invalidate();
+    return riprovaSulServer();
+}
+
+bool Archivio::chiediInvio()
+{
+    // What the file could not take before goes there first, in order.
+    while (!m_inAttesa.isEmpty() &&
+           m_locale->accodaPerServer(m_servizio, m_inAttesa.first().codifica()))
+        m_inAttesa.removeFirst();
+    if (m_locale->contaCoda(m_servizio) == 0)
+        return m_inAttesa.isEmpty();
+    if (!m_invio)
+        m_invio = std::make_unique<InvioScuola>(m_cartella, m_servizio, m_pausaServer);
+    m_invio->richiedi();
+    return inAttesa() == 0;
+}
+
 bool Archivio::riprova()
 {
     if (m_dialetto.server())
-        return riprovaSulServer();
+        return m_ruolo == Ruolo::Invio ? riprovaSulServer() : chiediInvio();
     bool messoDaParte = false;
     while (!m_inAttesa.isEmpty()) {
         Guasti::Tipo tipo = Guasti::Tipo::Nessuno;

@@ -29,6 +29,7 @@
 #include <QString>
 #include <QTimer>
 #include <QUuid>
+#include <memory>
 #include <optional>
 
 // A PC that had results waiting for the server when it last reached it.
@@ -37,6 +38,8 @@ struct PostazioneInAttesa {
     int inAttesa = 0;
     qint64 aggiornato = 0; // ms since the epoch
 };
+
+class InvioScuola;
 
 class Archivio : public QObject
 {
@@ -56,10 +59,15 @@ class Archivio : public QObject
     // shortest is 2 s).
     static constexpr int kAttesaServerS = 3;
 
+    // The store of the screens, or the one the sending thread uses on the server.
+    enum class Ruolo { Schermi, Invio };
+
     // The store the settings folder names: the school's server, or else the PC's file.
     explicit Archivio(const QString &cartellaImpostazioni, QObject *parent = nullptr);
     // The server of a libpq service (empty: the PC's file), whatever the folder names.
     Archivio(const QString &cartellaImpostazioni, const QString &servizio,
+             QObject *parent = nullptr);
+    Archivio(const QString &cartellaImpostazioni, const QString &servizio, Ruolo ruolo,
              QObject *parent = nullptr);
     ~Archivio() override;
 
@@ -77,7 +85,7 @@ class Archivio : public QObject
 
     // Before the store is opened.
     void impostaAttesa(int ms) { m_attesa = ms; }
-    void impostaPausaServer(int ms) { m_pausaServer = ms; }
+    void impostaPausaServer(int ms);
     // Tries the server now; the message for the teacher, "Collegamento riuscito…" included.
     QString provaServer();
 
@@ -109,8 +117,11 @@ class Archivio : public QObject
     bool dallaCopia() const { return m_dallaCopia; }
     // With a server: the other PCs that had results waiting when they last reached it.
     std::optional<QList<PostazioneInAttesa>> postazioniInAttesa();
-    // Writes what waits; true when nothing is left.
+    // Writes what waits; true when nothing is left. With a server, on the screens' side, asks
+    // the sending thread for a round and waits for it only briefly.
     bool riprova();
+    // The sending thread's store: a round now, also within the pause after a failure.
+    bool inviaOra();
 
     // The open connection for the reading of progress; not valid when the store cannot be
     // opened.
@@ -158,6 +169,9 @@ class Archivio : public QObject
     QString fallimento(Guasti::Tipo tipo, const QSqlError &errore);
 
     void accoda(Operazione operazione);
+    // With a server, on the screens' side: the writes into the PC's queue, and a round of the
+    // sending thread asked for.
+    bool chiediInvio();
     bool riprovaSulServer();
     bool inPausa() const;
     void riferisciPostazione(int inAttesa);
@@ -171,8 +185,10 @@ class Archivio : public QObject
 
     QString m_cartella;
     QString m_servizio; // empty: the PC's file
+    Ruolo m_ruolo = Ruolo::Schermi;
     Dialetto m_dialetto;
     Archivio *m_locale = nullptr; // with a server: the PC's file, its queue and copy
+    std::unique_ptr<InvioScuola> m_invio; // with a server, on the screens' side: made at need
     QUuid m_postazione;
     QTimer m_timerServer;
     int m_pausaServer = kPausaServerMs;

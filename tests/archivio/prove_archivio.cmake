@@ -16,5 +16,5 @@ lessivo_test_due_motori(andamento lessivo_archivio)
 lessivo_test_server(archivio serverprova)
 # The store on a school's server as the PCs of a lab meet it: stopped and started again, not
 # reached, thirty PCs at once.
-lessivo_test_server(archivio archivioscuola lessivo_archivio)
+lessivo_test_server(archivio archivioscuola lessivo_archivio Qt6::Network)
 set_tests_properties(archivioscuola PROPERTIES TIMEOUT 600)

@@ -6,12 +6,16 @@
 
 #include "archivio/andamento.h"
 #include "archivio/archivio.h"
+#include "archivio/invioscuola.h"
 #include "archivio/scuola.h"
 #include "helpers/archivioprova.h"
 #include "helpers/serverprova.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTcpServer>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -19,6 +23,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -82,6 +87,7 @@ class tst_ArchivioScuola : public QObject
     void serverNonRaggiunto_data();
     void serverNonRaggiunto();
     void impostazioniSenzaServer();
+    void serverCheNonRisponde();
     void trentaPostazioniInsieme();
 
   private:
@@ -248,6 +254,48 @@ void tst_ArchivioScuola::impostazioniSenzaServer()
     const Alunno letto = altroPc.alunni().value().first();
     QCOMPARE(letto.impostazioni.VelocitaScansione, 12);
     QVERIFY(letto.accesso.LetturaAdAltaVoce);
+}
+
+void tst_ArchivioScuola::serverCheNonRisponde()
+{
+    // A server that takes the connection and never answers (hung, or a network that swallows
+    // what it is sent): the pupil waits at most a moment at the first turn, not at all at the
+    // next ones, and every turn waits in the PC's file.
+    QTcpServer muto;
+    QVERIFY(muto.listen(QHostAddress::LocalHost));
+    {
+        QFile servizi(qEnvironmentVariable("PGSERVICEFILE"));
+        QVERIFY(servizi.open(QIODevice::Append));
+        servizi.write(QStringLiteral("\n[lessivo-muto]\nhost=127.0.0.1\nport=%1\ndbname=lessivo\n"
+                                     "user=lessivo\n")
+                          .arg(muto.serverPort())
+                          .toLatin1());
+    }
+    const QString pc = nuovaPostazione();
+    QVERIFY(puntaAlServer(pc, QStringLiteral("lessivo-muto")));
+    QElapsedTimer tempo;
+    std::vector<qint64> attese;
+    {
+        Archivio archivio(pc);
+        QSignalSpy guasti(&archivio, &Archivio::guasto);
+        for (int i = 0; i < 4; ++i) {
+            tempo.start();
+            const QUuid visita = archivio.iniziaVisita(visitaDi(7));
+            archivio.registraTurno(visita, turno(QStringLiteral("Frase %1").arg(i)));
+            attese.push_back(tempo.elapsed());
+        }
+        QCOMPARE(archivio.inAttesa(), 8);
+        QCOMPARE(guasti.count(), 0);
+        tempo.start();
+    }
+    // Closing waits for the round held by the server only a bounded time.
+    const qint64 chiusura = tempo.elapsed();
+    QVERIFY2(attese.at(0) < InvioScuola::kAttesaMs + 500, qPrintable(QString::number(attese.at(0))));
+    for (size_t i = 1; i < attese.size(); ++i)
+        QVERIFY2(attese.at(i) < 300, qPrintable(QString::number(attese.at(i))));
+    QVERIFY2(chiusura < InvioScuola::kAttesaChiusuraMs + 1000, qPrintable(QString::number(chiusura)));
+    Archivio stessoPc(pc, QString());
+    QCOMPARE(stessoPc.contaCoda(QStringLiteral("lessivo-muto")), 8);
 }
 
 void tst_ArchivioScuola::trentaPostazioniInsieme()
