@@ -31,6 +31,15 @@ DialogoScuola::DialogoScuola(const QString &cartellaImpostazioni, QWidget *paren
         this);
     spiegazione->setWordWrap(true);
     layout->addWidget(spiegazione);
+    const ImpostazioniScuola scelta = ImpostazioniScuola::leggi(m_cartella);
+    m_inUso = new QLabel(scelta.attiva()
+                             ? QStringLiteral("In uso ora: il server della scuola del servizio "
+                                              "«%1».")
+                                   .arg(scelta.servizio)
+                             : QStringLiteral("In uso ora: solo questo computer."),
+                         this);
+    m_inUso->setObjectName(QStringLiteral("inUso"));
+    layout->addWidget(m_inUso);
     auto *etichetta = new QLabel(QStringLiteral("&Nome del servizio"), this);
     m_servizio = new QLineEdit(ImpostazioniScuola::leggi(m_cartella).servizio, this);
     m_servizio->setObjectName(QStringLiteral("servizio"));
@@ -54,6 +63,8 @@ DialogoScuola::DialogoScuola(const QString &cartellaImpostazioni, QWidget *paren
                                     QDialogButtonBox::DestructiveRole);
     pulsanti->addButton(QDialogButtonBox::Cancel)->setText(QStringLiteral("Annulla"));
     layout->addWidget(pulsanti);
+    // Grows with a long answer of the server, never hiding it behind the buttons.
+    layout->setSizeConstraint(QLayout::SetMinimumSize);
     connect(m_prova, &QPushButton::clicked, this, &DialogoScuola::prova);
     connect(m_usa, &QPushButton::clicked, this, &DialogoScuola::usa);
     connect(m_nessuno, &QPushButton::clicked, this, &DialogoScuola::nessuno);

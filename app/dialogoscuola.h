@@ -21,6 +21,7 @@ class DialogoScuola : public QDialog
     QPushButton *pulsanteUsa() const { return m_usa; }
     QPushButton *pulsanteNessuno() const { return m_nessuno; }
     QLabel *esito() const { return m_esito; }
+    QLabel *inUso() const { return m_inUso; }
 
     // What "Prova collegamento" found, as the teacher read it.
     void prova();
@@ -39,4 +40,5 @@ class DialogoScuola : public QDialog
     QPushButton *m_usa = nullptr;
     QPushButton *m_nessuno = nullptr;
     QLabel *m_esito = nullptr;
+    QLabel *m_inUso = nullptr;
 };

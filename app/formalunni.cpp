@@ -115,16 +115,18 @@ void FormAlunni::carica(qint64 daScegliere)
                              "di \"Modalità di input\".")
             : QStringLiteral("I risultati degli alunni sono nel %1.").arg(m_archivio->luogo());
     if (m_archivio->suServer()) {
-        if (m_elenco->count() == 0)
-            nota = QStringLiteral("Nessun alunno sul %1.").arg(m_archivio->luogo());
+        nota = m_elenco->count() == 0
+                   ? QStringLiteral("Nessun alunno sul %1.").arg(m_archivio->luogo())
+                   : QStringLiteral("Gli alunni e i loro risultati sono sul %1.")
+                         .arg(m_archivio->luogo());
         if (m_archivio->dallaCopia())
             nota += QStringLiteral(" Il server non risponde: l'elenco è quello dell'ultimo "
                                    "collegamento, e si potrà cambiare quando il server tornerà.");
-        if (const int n = m_archivio->inAttesa())
-            nota += n == 1 ? QStringLiteral(" Su questo computer un risultato attende di essere "
-                                            "inviato al server.")
-                           : QStringLiteral(" Su questo computer %1 risultati attendono di "
-                                            "essere inviati al server.")
+        if (const int n = m_archivio->frasiInAttesa())
+            nota += n == 1 ? QStringLiteral(" Su questo computer una frase svolta attende di "
+                                            "essere inviata al server.")
+                           : QStringLiteral(" Su questo computer %1 frasi svolte attendono di "
+                                            "essere inviate al server.")
                                  .arg(n);
     }
     m_nota->setText(nota);

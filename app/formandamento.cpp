@@ -295,7 +295,7 @@ QString FormAndamento::notaInAttesa()
         return QString();
     // What the server does not have yet is missing from the view: the teacher is told where.
     QStringList dove;
-    if (const int n = m_archivio.inAttesa())
+    if (const int n = m_archivio.frasiInAttesa())
         dove << QStringLiteral("questo computer (%1)").arg(n);
     for (const PostazioneInAttesa &p : m_archivio.postazioniInAttesa().value_or(
              QList<PostazioneInAttesa>{}))
@@ -306,7 +306,7 @@ QString FormAndamento::notaInAttesa()
                              .toString(QStringLiteral("dd/MM/yyyy HH:mm")));
     if (dove.isEmpty())
         return QString();
-    return QStringLiteral("\nAlcuni risultati non sono ancora arrivati al server della scuola "
+    return QStringLiteral("\nAlcune frasi svolte non sono ancora arrivate al server della scuola "
                           "e mancano qui: attendono su %1.")
         .arg(dove.join(QStringLiteral(", ")));
 }

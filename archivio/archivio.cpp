@@ -546,9 +546,18 @@ void Archivio::accoda(Operazione operazione)
     // With a server, the PC's file keeps the write until the server has it; memory only when
     // the file too cannot take it.
     if (!m_dialetto.server() || !m_inAttesa.isEmpty() ||
-        !m_locale->accodaPerServer(m_servizio, operazione.codifica()))
+        !m_locale->accodaPerServer(m_servizio, operazione.codifica(), operazione.frase()))
         m_inAttesa.append(std::move(operazione));
     riprova();
+}
+
+int Archivio::frasiInAttesa()
+{
+    int n = int(std::count_if(m_inAttesa.begin(), m_inAttesa.end(),
+                              [](const Operazione &o) { return o.frase(); }));
+    if (m_dialetto.server())
+        n += m_locale->contaCoda(m_servizio, true);
+    return n;
 }
 
 int Archivio::inAttesa()
@@ -576,7 +585,8 @@ bool Archivio::chiediInvio()
 {
     // What the file could not take before goes there first, in order.
     while (!m_inAttesa.isEmpty() &&
-           m_locale->accodaPerServer(m_servizio, m_inAttesa.first().codifica()))
+           m_locale->accodaPerServer(m_servizio, m_inAttesa.first().codifica(),
+                                     m_inAttesa.first().frase()))
         m_inAttesa.removeFirst();
     if (m_locale->contaCoda(m_servizio) == 0)
         return m_inAttesa.isEmpty();
@@ -785,7 +795,8 @@ bool Archivio::riprovaSulServer()
 {
     // What the file could not take before goes there first, in order.
     while (!m_inAttesa.isEmpty() &&
-           m_locale->accodaPerServer(m_servizio, m_inAttesa.first().codifica()))
+           m_locale->accodaPerServer(m_servizio, m_inAttesa.first().codifica(),
+                                     m_inAttesa.first().frase()))
         m_inAttesa.removeFirst();
     if (inPausa())
         return false;
@@ -820,7 +831,7 @@ bool Archivio::riprovaSulServer()
             return false;
         }
         if (!riferito) {
-            riferisciPostazione(inAttesa());
+            riferisciPostazione(frasiInAttesa());
             riferito = true;
         }
         if (daMemoria) {
@@ -908,14 +919,15 @@ std::optional<QList<PostazioneInAttesa>> Archivio::postazioniInAttesa()
     return elenco;
 }
 
-bool Archivio::accodaPerServer(const QString &servizio, const QByteArray &dati)
+bool Archivio::accodaPerServer(const QString &servizio, const QByteArray &dati, bool turno)
 {
     const QSqlDatabase d = connessione();
     if (!d.isValid())
         return false;
     QSqlQuery q(d);
-    q.prepare(QStringLiteral("INSERT INTO coda_scuola(servizio, dati) VALUES(?, ?)"));
+    q.prepare(QStringLiteral("INSERT INTO coda_scuola(servizio, turno, dati) VALUES(?, ?, ?)"));
     q.addBindValue(servizio);
+    q.addBindValue(turno ? 1 : 0);
     q.addBindValue(dati);
     if (q.exec()) {
         m_segnalato = false;
@@ -965,7 +977,7 @@ bool Archivio::togliDallaCoda(const QString &servizio, qint64 finoA)
     return false;
 }
 
-int Archivio::contaCoda(const QString &servizio)
+int Archivio::contaCoda(const QString &servizio, bool soloTurni)
 {
     if (!QFileInfo::exists(m_percorso))
         return 0;
@@ -973,7 +985,8 @@ int Archivio::contaCoda(const QString &servizio)
     if (!d.isValid())
         return 0;
     QSqlQuery q(d);
-    q.prepare(QStringLiteral("SELECT count(*) FROM coda_scuola WHERE servizio = ?"));
+    q.prepare(QStringLiteral("SELECT count(*) FROM coda_scuola WHERE servizio = ?%1")
+                  .arg(soloTurni ? QLatin1String(" AND turno = 1") : QLatin1String("")));
     q.addBindValue(servizio);
     return q.exec() && q.next() ? q.value(0).toInt() : 0;
 }

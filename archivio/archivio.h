@@ -113,6 +113,8 @@ class Archivio : public QObject
     void chiudiVisita(const QUuid &visita, qint64 fine);
     // How many writes wait for the store: in memory, and with a server also in the PC's file.
     int inAttesa();
+    // The finished sentences among them, as the teacher is told.
+    int frasiInAttesa();
     // Read from the PC's file, not the server, the last time the pupils were asked for.
     bool dallaCopia() const { return m_dallaCopia; }
     // With a server: the other PCs that had results waiting when they last reached it.
@@ -131,12 +133,13 @@ class Archivio : public QObject
     void letturaFallita(const QSqlError &errore);
 
     // The PC's own file as the school's queue and copy of its pupils (used on the file store).
-    bool accodaPerServer(const QString &servizio, const QByteArray &dati);
+    bool accodaPerServer(const QString &servizio, const QByteArray &dati, bool turno);
     std::optional<QList<QPair<qint64, QByteArray>>> codaPerServer(const QString &servizio,
                                                                   int quante);
     // Takes off the service's queue every write up to that number.
     bool togliDallaCoda(const QString &servizio, qint64 finoA);
-    int contaCoda(const QString &servizio);
+    // The writes in the queue; or only the finished sentences among them.
+    int contaCoda(const QString &servizio, bool soloTurni = false);
     bool copiaAlunniDelServer(const QString &servizio, const QList<Alunno> &alunni);
     std::optional<QList<Alunno>> alunniDelServer(const QString &servizio);
 
@@ -153,6 +156,7 @@ class Archivio : public QObject
         TurnoSvolto turno;
         QByteArray impostazioni, accesso; // for Impostazioni, of the pupil `visita.alunno`
         QByteArray codifica() const;
+        bool frase() const { return tipo == Tipo::Turno; } // a finished sentence
         static std::optional<Operazione> decodifica(const QByteArray &byte);
     };
     enum class Esito { Scritta, Scartata, Fallita };

@@ -147,7 +147,7 @@ QString messaggioServer(const QString &servizio, Tipo tipo, const QSqlError &err
                                "servizio «%1». %2")
                     .arg(servizio, motivo(tipo, errore));
     if (tipo != Tipo::Altro && !dettaglio.isEmpty())
-        m += QStringLiteral("\r\n(%1)").arg(dettaglio);
+        m += QStringLiteral("\r\nMessaggio di PostgreSQL: %1").arg(dettaglio.simplified());
     return m;
 }
 

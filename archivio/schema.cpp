@@ -51,9 +51,11 @@ const QStringList &passo(int i)
             // On a PC that sends its results to a school's server: what waits to be sent, in
             // order (the bytes of one write each), and the server's pupils as last read, for
             // the days the server cannot be reached.
+            // turno: 1 for a finished sentence, which the teacher is told about.
             QStringLiteral("CREATE TABLE coda_scuola("
                            " n {ID},"
                            " servizio TEXT NOT NULL,"
+                           " turno INTEGER NOT NULL,"
                            " dati {BLOB} NOT NULL)"),
             QStringLiteral("CREATE TABLE alunni_scuola("
                            " servizio TEXT NOT NULL,"

@@ -4,6 +4,7 @@
 #include "lists/testo.h"
 
 #include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 
 QString ImpostazioniScuola::percorsoIn(const QString &cartellaImpostazioni)
@@ -47,9 +48,16 @@ bool ImpostazioniScuola::salva(const QString &cartellaImpostazioni, QString *mot
     const QUuid chiave = postazione.isNull() ? QUuid::createUuid() : postazione;
     QByteArray byte = "Servizio=" + servizio.toLatin1() + Testo::fineRiga();
     byte += "Postazione=" + chiave.toString(QUuid::WithBraces).toLatin1() + Testo::fineRiga();
+    // Readable by every account of the PC, which all send their pupils' results there, and
+    // changed only by the account that chose it: in the shared folder (sticky, as /tmp) no other
+    // account may then point the PC at another server.
     int errore = 0;
-    if (Testo::scriviFileCondiviso(percorsoIn(cartellaImpostazioni), byte, &errore))
+    const QString percorso = percorsoIn(cartellaImpostazioni);
+    if (Testo::scriviFileAtomico(percorso, byte, &errore)) {
+        QFile::setPermissions(percorso, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                            QFileDevice::ReadGroup | QFileDevice::ReadOther);
         return true;
+    }
     if (motivo)
         *motivo = Testo::motivoErrore(errore);
     return false;

@@ -17,8 +17,9 @@ struct ImpostazioniScuola {
     static QString percorsoIn(const QString &cartellaImpostazioni);
     // Lenient: a missing, damaged or unsafe entry reads as no server.
     static ImpostazioniScuola leggi(const QString &cartellaImpostazioni);
-    // Windows-1252 with CR LF; false with the reason when the file cannot be written, the old
-    // bytes kept. An empty service removes the server and keeps the PC's key.
+    // Windows-1252 with CR LF, mode 0644; false with the reason when the file cannot be written
+    // (another account's file among them), the old bytes kept. An empty service removes the
+    // server and keeps the PC's key.
     bool salva(const QString &cartellaImpostazioni, QString *motivo) const;
 
     // A service name as libpq's service file names its sections. Anything else (blanks,

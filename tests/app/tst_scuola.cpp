@@ -154,9 +154,13 @@ void tst_Scuola::sceltoEUsato()
                  .match(QString::fromLatin1(byte))
                  .hasMatch(),
              byte.constData());
+    // Only the account that chose the server may change it.
+    QCOMPARE(QFileInfo(ImpostazioniScuola::percorsoIn(m_dir->path())).permissions() &
+                 (QFile::WriteGroup | QFile::WriteOther | QFile::ReadOther),
+             QFile::ReadOther);
     QCOMPARE(f->elenco()->count(), 1);
     QCOMPARE(f->elenco()->item(0)->text(), QStringLiteral("Nicolò (2ª A)"));
-    QVERIFY2(f->nota()->text().contains(QStringLiteral("server della scuola (servizio «%1»)")
+    QVERIFY2(f->nota()->text().contains(QStringLiteral("sul server della scuola (servizio «%1»)")
                                             .arg(m_servizio)),
              qPrintable(f->nota()->text()));
     // Saved again, the PC keeps its key.

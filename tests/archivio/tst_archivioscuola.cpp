@@ -149,6 +149,7 @@ void tst_ArchivioScuola::serverFermatoEDiNuovoAcceso()
     archivio.chiudiVisita(visita, QDateTime::currentMSecsSinceEpoch());
     // Kept in the PC's file, not in memory: a program closed now loses nothing.
     QCOMPARE(archivio.inAttesa(), 6);
+    QCOMPARE(archivio.frasiInAttesa(), 5); // the teacher is told of the sentences
     {
         Archivio stessoPc(pc, QString());
         QCOMPARE(stessoPc.contaCoda(m_servizio), 6);
