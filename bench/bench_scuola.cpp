@@ -23,7 +23,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QDeadlineTimer>
 #include <QProcess>
+#include <QThread>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -97,7 +99,11 @@ int scrittore(const QStringList &a)
     for (int i = 0; i < kTurniPerPostazione; ++i)
         archivio.registraTurno(visita, turno(i, QDateTime::currentMSecsSinceEpoch()));
     archivio.chiudiVisita(visita, QDateTime::currentMSecsSinceEpoch());
-    return archivio.riprova() && archivio.inAttesa() == 0 ? 0 : 1;
+    // The sending thread may still be at it when the last turn returns.
+    QDeadlineTimer scadenza(120000);
+    while (!archivio.riprova() && !scadenza.hasExpired())
+        QThread::msleep(20);
+    return archivio.inAttesa() == 0 ? 0 : 1;
 }
 
 } // namespace
@@ -228,6 +234,8 @@ int main(int argc, char *argv[])
         QElapsedTimer t;
         t.start();
         const QString esito = archivio.provaServer(); // reached: the queue goes at once
+        while (archivio.inAttesa() > 0 && t.elapsed() < 600000)
+            QThread::msleep(10);
         const double s = t.elapsed() / 1000.0;
         std::printf("coda di %d turni inviata al server di nuovo acceso: %.1f s (%.0f turni al "
                     "secondo); restano %d\n",

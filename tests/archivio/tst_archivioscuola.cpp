@@ -16,7 +16,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTcpServer>
+#include <QDeadlineTimer>
 #include <QProcess>
+#include <QThread>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -72,7 +74,11 @@ int scrittore(const QStringList &argomenti)
     for (int i = 0; i < quanti; ++i)
         archivio.registraTurno(visita, turno(QStringLiteral("Frase %1").arg(i)));
     archivio.chiudiVisita(visita, QDateTime::currentMSecsSinceEpoch());
-    return archivio.riprova() && archivio.inAttesa() == 0 ? 0 : 4;
+    // The sending thread may still be at it when the last turn returns.
+    QDeadlineTimer scadenza(120000);
+    while (!archivio.riprova() && !scadenza.hasExpired())
+        QThread::msleep(20);
+    return archivio.inAttesa() == 0 ? 0 : 4;
 }
 
 } // namespace
