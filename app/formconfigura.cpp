@@ -117,10 +117,11 @@ void FormConfigura::costruisci(const QString &alunno, void (FormConfigura::*usci
     m_ricevente->hide();
 
     creaAccesso(superficie);
-    m_sensori = new SceltaSensori(m_stato, superficie);
-    m_sosta = new SceltaSosta(m_stato, superficie);
-    m_tocco = new SceltaTocco(m_stato, superficie);
-    m_gruppi = new SceltaGruppi(m_stato, superficie);
+    // Each choice edits this screen's record, a pupil's own when opened for one.
+    m_sensori = new SceltaSensori(m_acc, superficie);
+    m_sosta = new SceltaSosta(m_acc, superficie);
+    m_tocco = new SceltaTocco(m_acc, superficie);
+    m_gruppi = new SceltaGruppi(m_acc, superficie);
 
     QAction *esci = menuBar()->addAction(QStringLiteral("&Esci"));
     connect(esci, &QAction::triggered, this, uscita);
@@ -249,10 +250,10 @@ void FormConfigura::mostraAccesso()
         r.testo->setText(r.testoDi(qint16(r.barra->value())));
     }
     m_lettura->setChecked(acc.LetturaAdAltaVoce);
-    m_sensori->mostra();
-    m_sosta->mostra();
-    m_tocco->mostra();
-    m_gruppi->mostra();
+    m_sensori->mostra(modo);
+    m_sosta->mostra(modo);
+    m_tocco->mostra(modo);
+    m_gruppi->mostra(modo);
 }
 
 void FormConfigura::showEvent(QShowEvent *e)
