@@ -31,13 +31,13 @@ PulsanteSensore *pulsante(QLabel *didascalia, const QString &nome, QWidget *supe
 SceltaSensori::SceltaSensori(ImpostazioniAccesso &accesso, QWidget *superficie)
     : QObject(superficie), m_acc(accesso),
       m_didascaliaAutomatico(didascalia(QStringLiteral("Tasto del sensore"),
-                                        QStringLiteral("TastoSensoreTesto"), 65, superficie)),
+                                        QStringLiteral("TastoSensoreTesto"), 90, superficie)),
       m_automatico(pulsante(m_didascaliaAutomatico, QStringLiteral("TastoSensore"), superficie)),
       m_didascaliaAvanza(
-          didascalia(QStringLiteral("avanza"), QStringLiteral("TastoAvanzaTesto"), 65, superficie)),
+          didascalia(QStringLiteral("avanza"), QStringLiteral("TastoAvanzaTesto"), 90, superficie)),
       m_avanza(pulsante(m_didascaliaAvanza, QStringLiteral("TastoAvanza"), superficie)),
       m_didascaliaScegli(didascalia(QStringLiteral("scegli"), QStringLiteral("TastoScegliTesto"),
-                                    128, superficie)),
+                                    153, superficie)),
       m_scegli(pulsante(m_didascaliaScegli, QStringLiteral("TastoScegli"), superficie))
 {
     SensoriScansione &sensori = m_acc.Sensori;

@@ -17,7 +17,7 @@ class SceltaSensori : public QObject
     Q_OBJECT
   public:
     // The controls stand on `superficie` at their design places, in the column to the right of
-    // the input modes; `accesso` is the record the screen edits.
+    // the input modes, below the pupil's name; `accesso` is the record the screen edits.
     SceltaSensori(ImpostazioniAccesso &accesso, QWidget *superficie);
 
     // Shows the switches of the screen's mode `modo`, as the record holds them.

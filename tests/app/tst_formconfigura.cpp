@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLocale>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -34,6 +35,35 @@ QByteArray contenuto(const QString &percorso)
 {
     QFile f(percorso);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The visible controls of the screen that cover part of one another, by their objectNames; a
+// control inside another (a caption on its frame) is not one. A control whose text does not fit
+// it or that stands off the screen is named alone.
+QStringList sovrapposti(const QMainWindow *schermo)
+{
+    const QWidget *superficie = schermo->centralWidget();
+    QList<QWidget *> visibili;
+    for (QWidget *w : superficie->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (w->isVisibleTo(schermo))
+            visibili.append(w);
+    QStringList coppie;
+    for (int i = 0; i < visibili.size(); ++i) {
+        QWidget *w = visibili.at(i);
+        const auto *etichetta = qobject_cast<QLabel *>(w);
+        const bool entra = etichetta && etichetta->wordWrap()
+                               ? w->heightForWidth(w->width()) <= w->height()
+                               : w->sizeHint().width() <= w->width();
+        if (!entra || !superficie->rect().contains(w->geometry()))
+            coppie.append(w->objectName());
+        for (int j = i + 1; j < visibili.size(); ++j) {
+            const QRect a = w->geometry();
+            const QRect b = visibili.at(j)->geometry();
+            if (a.intersects(b) && !a.contains(b) && !b.contains(a))
+                coppie.append(w->objectName() + u'/' + visibili.at(j)->objectName());
+        }
+    }
+    return coppie;
 }
 
 // Records `tasto` as the switch of `p`, as the teacher does.
@@ -82,6 +112,8 @@ class tst_FormConfigura : public QObject
     void gruppiCambiatiESalvati();
     void alunnoConLeSue_data();
     void alunnoConLeSue();
+    void nessunaSovrapposizione_data();
+    void nessunaSovrapposizione();
 
   private:
     FormConfigura *apri();
@@ -746,6 +778,8 @@ void tst_FormConfigura::alunnoConLeSue()
     QCOMPARE(sensori->pulsanteSensore()->text(), QStringLiteral("F3"));
     QCOMPARE(sensori->pulsanteAvanza()->text(), QStringLiteral("F4"));
     QCOMPARE(sensori->pulsanteScegli()->text(), QStringLiteral("clic destro del mouse"));
+    const QStringList coperti = sovrapposti(c);
+    QVERIFY2(coperti.isEmpty(), qPrintable(coperti.join(u' ')));
 
     // The teacher changes every choice the pupil's mode offers.
     Alunno atteso = ada;
@@ -783,6 +817,46 @@ void tst_FormConfigura::alunnoConLeSue()
     QVERIFY(m_stato->accesso == accessoOspite);
     QCOMPARE(contenuto(m_stato->percorsoImpostazioni()), fileOspite);
     QCOMPARE(contenuto(m_stato->percorsoAccesso()), fileAccessoOspite);
+}
+
+void tst_FormConfigura::nessunaSovrapposizione_data()
+{
+    QTest::addColumn<int>("modo");
+    QTest::addColumn<int>("chi"); // 0: the guest; 1: the pupil at work; 2: another pupil
+    const char *modi[] = {"mouse", "manuale", "automatica", "frecce"};
+    const char *chi[] = {"ospite", "alunno-al-lavoro", "alunno"};
+    for (int m : {ModoMouse, ModoScansioneManuale, ModoScansioneAutomatica, ModoFrecce})
+        for (int k = 0; k < 3; ++k)
+            QTest::addRow("%s-%s", modi[m], chi[k]) << m << k;
+}
+
+void tst_FormConfigura::nessunaSovrapposizione()
+{
+    // In every mode, for the guest and for a pupil, no control covers another and each text is
+    // read whole, whose settings these are with the longest name included; at the design's
+    // proportions, where the text is largest beside the controls.
+    QFETCH(int, modo);
+    QFETCH(int, chi);
+    Alunno alunno;
+    alunno.id = 7;
+    alunno.nome = QStringLiteral("Maria Vittoria Benedetta Annunziata Lucrezia Costanza Serena");
+    if (chi == 1)
+        m_stato->usaAlunno(alunno.id, alunno.nome, alunno.impostazioni, alunno.accesso);
+    std::unique_ptr<FormConfigura> c = chi == 2 ? std::make_unique<FormConfigura>(*m_stato, alunno)
+                                                : std::make_unique<FormConfigura>(*m_stato);
+    c->resize(800, 560 + c->menuBar()->sizeHint().height());
+    c->show();
+    QVERIFY(QTest::qWaitForWindowExposed(c.get()));
+    QCOMPARE(c->centralWidget()->size(), QSize(800, 560));
+    c->opzioneModalita(modo)->click();
+    const QStringList coperti = sovrapposti(c.get());
+    QVERIFY2(coperti.isEmpty(), qPrintable(coperti.join(u' ')));
+    QLabel *titolo = c->didascaliaAlunno();
+    QCOMPARE(bool(titolo), chi > 0);
+    if (titolo) {
+        QVERIFY(titolo->isVisible());
+        QCOMPARE(titolo->text(), QStringLiteral("Impostazioni di ") + alunno.nome);
+    }
 }
 
 QTEST_MAIN(tst_FormConfigura)
