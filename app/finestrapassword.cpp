@@ -184,6 +184,9 @@ void FinestraPassword::conferma()
 {
     if (!m_conferma->isEnabled())
         return;
+    // A new try: what the dialog said of the one before no longer holds, and one message is
+    // shown at a time.
+    m_avviso->clear();
     if (m_password && m_password->text().isEmpty()) {
         m_avviso->setText(m_uso == Accesso ? QStringLiteral("Scrivi la password.")
                                            : QStringLiteral("Scrivi la password attuale."));
@@ -230,6 +233,7 @@ void FinestraPassword::rimuovi()
 {
     if (!m_rimuovi || !m_rimuovi->isEnabled())
         return;
+    m_avviso->clear();
     if (m_password->text().isEmpty()) {
         m_avviso->setText(QStringLiteral("Scrivi la password attuale."));
         return;

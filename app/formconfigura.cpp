@@ -76,17 +76,21 @@ void FormConfigura::costruisci(const QString &alunno, void (FormConfigura::*usci
         ImpostaConfigurazioni();
     });
 
+    // The column right of the modes holds what the mode chosen offers there (this check box,
+    // the switches), each mode's below the same top; for a pupil whose settings these are stands
+    // above them, as full screen the title is not seen.
     m_cursore = new QCheckBox(QStringLiteral("Usa cursore di sistema"), superficie);
     m_cursore->setObjectName(QStringLiteral("CheckDisabilitaMousePersonalizzato"));
     m_cursore->setFont(arial(14.25));
-    m_cursore->setGeometry(420, 15, 340, 45);
-    // Full screen the title is not seen: whose settings these are stands on the screen.
+    m_cursore->setGeometry(480, alunno.isEmpty() ? 15 : 90, 300, 45);
     if (!alunno.isEmpty()) {
+        // Three lines: the longest name the pupils' screen takes is read whole.
         m_perAlunno = new QLabel(QStringLiteral("Impostazioni di ") + alunno, superficie);
         m_perAlunno->setObjectName(QStringLiteral("perAlunno"));
         m_perAlunno->setFont(Schermo::carattere("Arial", 14.25, true));
         m_perAlunno->setWordWrap(true);
-        m_perAlunno->setGeometry(420, 75, 340, 60);
+        m_perAlunno->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        m_perAlunno->setGeometry(480, 15, 300, 70);
     }
     connect(m_cursore, &QCheckBox::clicked, this,
             [this](bool ticked) { m_imp.CursoreDiSistema = ticked; });
@@ -117,10 +121,11 @@ void FormConfigura::costruisci(const QString &alunno, void (FormConfigura::*usci
     m_ricevente->hide();
 
     creaAccesso(superficie);
-    m_sensori = new SceltaSensori(m_stato, superficie);
-    m_sosta = new SceltaSosta(m_stato, superficie);
-    m_tocco = new SceltaTocco(m_stato, superficie);
-    m_gruppi = new SceltaGruppi(m_stato, superficie);
+    // Each choice edits this screen's record, a pupil's own when opened for one.
+    m_sensori = new SceltaSensori(m_acc, superficie);
+    m_sosta = new SceltaSosta(m_acc, superficie);
+    m_tocco = new SceltaTocco(m_acc, superficie);
+    m_gruppi = new SceltaGruppi(m_acc, superficie);
 
     QAction *esci = menuBar()->addAction(QStringLiteral("&Esci"));
     connect(esci, &QAction::triggered, this, uscita);
@@ -249,10 +254,10 @@ void FormConfigura::mostraAccesso()
         r.testo->setText(r.testoDi(qint16(r.barra->value())));
     }
     m_lettura->setChecked(acc.LetturaAdAltaVoce);
-    m_sensori->mostra();
-    m_sosta->mostra();
-    m_tocco->mostra();
-    m_gruppi->mostra();
+    m_sensori->mostra(modo);
+    m_sosta->mostra(modo);
+    m_tocco->mostra(modo);
+    m_gruppi->mostra(modo);
 }
 
 void FormConfigura::showEvent(QShowEvent *e)

@@ -1,24 +1,23 @@
 #include "sceltagruppi.h"
 
-#include "core/statoapplicazione.h"
+#include "core/impostazioniaccesso.h"
 #include "platform/schermo.h"
 
 #include <QCheckBox>
 
-SceltaGruppi::SceltaGruppi(StatoApplicazione &stato, QWidget *superficie)
-    : QObject(superficie), m_stato(stato),
+SceltaGruppi::SceltaGruppi(ImpostazioniAccesso &accesso, QWidget *superficie)
+    : QObject(superficie), m_acc(accesso),
       m_casella(new QCheckBox(QStringLiteral("Scansione a gruppi"), superficie))
 {
     m_casella->setObjectName(QStringLiteral("ScansioneAGruppi"));
     m_casella->setFont(Schermo::carattere("Arial", 14.25));
     m_casella->setGeometry(400, 295, 360, 35);
     connect(m_casella, &QCheckBox::clicked, this,
-            [this](bool ticked) { m_stato.accesso.ScansioneAGruppi = ticked; });
+            [this](bool ticked) { m_acc.ScansioneAGruppi = ticked; });
 }
 
-void SceltaGruppi::mostra()
+void SceltaGruppi::mostra(ModoInput modo)
 {
-    const ModoInput modo = m_stato.impostazioni.modalita();
     m_casella->setVisible(modo == ModoScansioneManuale || modo == ModoScansioneAutomatica);
-    m_casella->setChecked(m_stato.accesso.ScansioneAGruppi);
+    m_casella->setChecked(m_acc.ScansioneAGruppi);
 }

@@ -1,6 +1,6 @@
 #include "sceltasensori.h"
 
-#include "core/statoapplicazione.h"
+#include "core/impostazioniaccesso.h"
 #include "platform/schermo.h"
 #include "pulsantesensore.h"
 
@@ -28,19 +28,19 @@ PulsanteSensore *pulsante(QLabel *didascalia, const QString &nome, QWidget *supe
 
 } // namespace
 
-SceltaSensori::SceltaSensori(StatoApplicazione &stato, QWidget *superficie)
-    : QObject(superficie), m_stato(stato),
+SceltaSensori::SceltaSensori(ImpostazioniAccesso &accesso, QWidget *superficie)
+    : QObject(superficie), m_acc(accesso),
       m_didascaliaAutomatico(didascalia(QStringLiteral("Tasto del sensore"),
-                                        QStringLiteral("TastoSensoreTesto"), 65, superficie)),
+                                        QStringLiteral("TastoSensoreTesto"), 90, superficie)),
       m_automatico(pulsante(m_didascaliaAutomatico, QStringLiteral("TastoSensore"), superficie)),
       m_didascaliaAvanza(
-          didascalia(QStringLiteral("avanza"), QStringLiteral("TastoAvanzaTesto"), 65, superficie)),
+          didascalia(QStringLiteral("avanza"), QStringLiteral("TastoAvanzaTesto"), 90, superficie)),
       m_avanza(pulsante(m_didascaliaAvanza, QStringLiteral("TastoAvanza"), superficie)),
       m_didascaliaScegli(didascalia(QStringLiteral("scegli"), QStringLiteral("TastoScegliTesto"),
-                                    128, superficie)),
+                                    153, superficie)),
       m_scegli(pulsante(m_didascaliaScegli, QStringLiteral("TastoScegli"), superficie))
 {
-    SensoriScansione &sensori = m_stato.accesso.Sensori;
+    SensoriScansione &sensori = m_acc.Sensori;
     connect(m_automatico, &PulsanteSensore::registrato, this,
             [&sensori](const Sensore &s) { sensori.automatico = s; });
     // One switch cannot both move and select: each of the two refuses the other's.
@@ -54,10 +54,9 @@ SceltaSensori::SceltaSensori(StatoApplicazione &stato, QWidget *superficie)
     });
 }
 
-void SceltaSensori::mostra()
+void SceltaSensori::mostra(ModoInput modo)
 {
-    const ModoInput modo = m_stato.impostazioni.modalita();
-    const SensoriScansione &sensori = m_stato.accesso.Sensori;
+    const SensoriScansione &sensori = m_acc.Sensori;
     m_automatico->mostra(sensori.automatico);
     m_avanza->mostra(sensori.avanza);
     m_scegli->mostra(sensori.scegli);

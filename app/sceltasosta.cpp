@@ -1,6 +1,6 @@
 #include "sceltasosta.h"
 
-#include "core/statoapplicazione.h"
+#include "core/impostazioniaccesso.h"
 #include "platform/schermo.h"
 
 #include <QCheckBox>
@@ -8,8 +8,8 @@
 #include <QLocale>
 #include <QScrollBar>
 
-SceltaSosta::SceltaSosta(StatoApplicazione &stato, QWidget *superficie)
-    : QObject(superficie), m_stato(stato),
+SceltaSosta::SceltaSosta(ImpostazioniAccesso &accesso, QWidget *superficie)
+    : QObject(superficie), m_acc(accesso),
       m_casella(new QCheckBox(QStringLiteral("Selezione con sosta del puntatore"), superficie)),
       m_testo(new QLabel(superficie)), m_barra(new QScrollBar(Qt::Horizontal, superficie))
 {
@@ -27,11 +27,11 @@ SceltaSosta::SceltaSosta(StatoApplicazione &stato, QWidget *superficie)
     m_barra->setGeometry(60, 425, 480, 21);
 
     connect(m_casella, &QCheckBox::clicked, this, [this](bool ticked) {
-        m_stato.accesso.SelezioneConSosta = ticked;
+        m_acc.SelezioneConSosta = ticked;
         m_barra->setEnabled(ticked);
     });
     connect(m_barra, &QScrollBar::valueChanged, this, [this](int v) {
-        m_stato.accesso.TempoSosta = qint16(v);
+        m_acc.TempoSosta = qint16(v);
         m_testo->setText(testoTempo(qint16(v)));
     });
 }
@@ -42,10 +42,10 @@ QString SceltaSosta::testoTempo(qint16 decimi)
            QStringLiteral(" secondi");
 }
 
-void SceltaSosta::mostra()
+void SceltaSosta::mostra(ModoInput modo)
 {
-    const ImpostazioniAccesso &acc = m_stato.accesso;
-    const bool mouse = m_stato.impostazioni.modalita() == ModoMouse;
+    const ImpostazioniAccesso &acc = m_acc;
+    const bool mouse = modo == ModoMouse;
     for (QWidget *w : {static_cast<QWidget *>(m_casella), static_cast<QWidget *>(m_testo),
                        static_cast<QWidget *>(m_barra)})
         w->setVisible(mouse);

@@ -3,24 +3,26 @@
 // and the dwell time, 0.5 to 5 seconds, in words over a scroll bar like the other times. A
 // change goes into the record at once.
 
+#include "core/modoinput.h"
+
 #include <QObject>
 
 class QCheckBox;
 class QLabel;
 class QScrollBar;
 class QWidget;
-struct StatoApplicazione;
+struct ImpostazioniAccesso;
 
 class SceltaSosta : public QObject
 {
     Q_OBJECT
   public:
     // The controls stand on `superficie` at their design places, below the colour, where the
-    // mouse mode shows nothing else.
-    SceltaSosta(StatoApplicazione &stato, QWidget *superficie);
+    // mouse mode shows nothing else; `accesso` is the record the screen edits.
+    SceltaSosta(ImpostazioniAccesso &accesso, QWidget *superficie);
 
-    // Shows the choice in mouse mode, as the record holds it.
-    void mostra();
+    // Shows the choice when the screen's mode `modo` is the mouse, as the record holds it.
+    void mostra(ModoInput modo);
     static QString testoTempo(qint16 decimi);
 
     QCheckBox *casellaSosta() const { return m_casella; }
@@ -28,7 +30,7 @@ class SceltaSosta : public QObject
     QScrollBar *barraTempo() const { return m_barra; }
 
   private:
-    StatoApplicazione &m_stato;
+    ImpostazioniAccesso &m_acc;
     QCheckBox *m_casella;
     QLabel *m_testo;
     QScrollBar *m_barra;

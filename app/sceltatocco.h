@@ -2,23 +2,27 @@
 // "Schermo tattile o lavagna interattiva" on the input-mode screen, in mouse mode: the cards then
 // take the fingers' touches of their own. A change goes into the record at once.
 
+#include "core/modoinput.h"
+
 #include <QObject>
 
 class QCheckBox;
 class QWidget;
-struct StatoApplicazione;
+struct ImpostazioniAccesso;
 
 class SceltaTocco : public QObject
 {
     Q_OBJECT
   public:
-    // The check box stands on `superficie` at its design place, below dwell selection.
-    SceltaTocco(StatoApplicazione &stato, QWidget *superficie);
+    // The check box stands on `superficie` at its design place, below dwell selection;
+    // `accesso` is the record the screen edits.
+    SceltaTocco(ImpostazioniAccesso &accesso, QWidget *superficie);
 
-    void mostra();
+    // Shows the choice when the screen's mode `modo` is the mouse, as the record holds it.
+    void mostra(ModoInput modo);
     QCheckBox *casellaTocco() const { return m_casella; }
 
   private:
-    StatoApplicazione &m_stato;
+    ImpostazioniAccesso &m_acc;
     QCheckBox *m_casella;
 };

@@ -3,10 +3,11 @@
 #include "app/formmenu.h"
 #include "app/navigatore.h"
 #include "app/pulsantesensore.h"
+#include "app/sceltagruppi.h"
 #include "app/sceltasensori.h"
 #include "app/sceltasosta.h"
-#include "app/sceltagruppi.h"
 #include "app/sceltatocco.h"
+#include "archivio/archivio.h"
 #include "core/statoapplicazione.h"
 #include "helpers/colorievidenziazione.h"
 #include "helpers/dialoghi.h"
@@ -20,6 +21,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLocale>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -27,6 +29,50 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
+
+namespace {
+QByteArray contenuto(const QString &percorso)
+{
+    QFile f(percorso);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The visible controls of the screen that cover part of one another, by their objectNames; a
+// control inside another (a caption on its frame) is not one. A control whose text does not fit
+// it or that stands off the screen is named alone.
+QStringList sovrapposti(const QMainWindow *schermo)
+{
+    const QWidget *superficie = schermo->centralWidget();
+    QList<QWidget *> visibili;
+    for (QWidget *w : superficie->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (w->isVisibleTo(schermo))
+            visibili.append(w);
+    QStringList coppie;
+    for (int i = 0; i < visibili.size(); ++i) {
+        QWidget *w = visibili.at(i);
+        const auto *etichetta = qobject_cast<QLabel *>(w);
+        const bool entra = etichetta && etichetta->wordWrap()
+                               ? w->heightForWidth(w->width()) <= w->height()
+                               : w->sizeHint().width() <= w->width();
+        if (!entra || !superficie->rect().contains(w->geometry()))
+            coppie.append(w->objectName());
+        for (int j = i + 1; j < visibili.size(); ++j) {
+            const QRect a = w->geometry();
+            const QRect b = visibili.at(j)->geometry();
+            if (a.intersects(b) && !a.contains(b) && !b.contains(a))
+                coppie.append(w->objectName() + u'/' + visibili.at(j)->objectName());
+        }
+    }
+    return coppie;
+}
+
+// Records `tasto` as the switch of `p`, as the teacher does.
+void registra(FormConfigura *c, PulsanteSensore *p, Qt::Key tasto)
+{
+    QTest::mouseClick(p, Qt::LeftButton);
+    QTest::keyClick(c->windowHandle(), tasto);
+}
+} // namespace
 
 class tst_FormConfigura : public QObject
 {
@@ -64,6 +110,10 @@ class tst_FormConfigura : public QObject
     void sostaCambiataESalvata();
     void toccoCambiatoESalvato();
     void gruppiCambiatiESalvati();
+    void alunnoConLeSue_data();
+    void alunnoConLeSue();
+    void nessunaSovrapposizione_data();
+    void nessunaSovrapposizione();
 
   private:
     FormConfigura *apri();
@@ -661,6 +711,152 @@ void tst_FormConfigura::gruppiCambiatiESalvati()
     QFile f(m_stato->percorsoAccesso());
     QVERIFY(f.open(QIODevice::ReadOnly));
     QVERIFY(f.readAll().endsWith("AttesaPrimaScelta=1\r\nScansioneAGruppi=True\r\n"));
+}
+
+void tst_FormConfigura::alunnoConLeSue_data()
+{
+    QTest::addColumn<int>("modo");   // the pupil's
+    QTest::addColumn<int>("ospite"); // the guest's
+    QTest::addRow("mouse-ospite-manuale") << int(ModoMouse) << int(ModoScansioneManuale);
+    QTest::addRow("manuale-ospite-mouse") << int(ModoScansioneManuale) << int(ModoMouse);
+    QTest::addRow("automatica-ospite-mouse") << int(ModoScansioneAutomatica) << int(ModoMouse);
+    QTest::addRow("frecce-ospite-automatica") << int(ModoFrecce) << int(ModoScansioneAutomatica);
+}
+
+void tst_FormConfigura::alunnoConLeSue()
+{
+    // Opened from the pupils' screen for a pupil who is not at work: every choice shows the
+    // pupil's own settings, stands as the pupil's mode has it, and changes the pupil's record;
+    // the guest's stay as they were, in use and in their files.
+    QFETCH(int, modo);
+    QFETCH(int, ospite);
+    m_stato->impostazioni.ModalitaInput = qint16(ospite);
+    QVERIFY(SalvaImpostazioni(m_stato->impostazioni, m_stato->cartellaImpostazioni));
+    QVERIFY(SalvaImpostazioniAccesso(m_stato->accesso, m_stato->cartellaImpostazioni));
+    const Impostazioni impostazioniOspite = m_stato->impostazioni;
+    const ImpostazioniAccesso accessoOspite = m_stato->accesso;
+    const QByteArray fileOspite = contenuto(m_stato->percorsoImpostazioni());
+    const QByteArray fileAccessoOspite = contenuto(m_stato->percorsoAccesso());
+
+    Alunno ada;
+    ada.nome = QStringLiteral("Ada");
+    ada.impostazioni.ModalitaInput = qint16(modo);
+    ada.accesso.SelezioneConSosta = true;
+    ada.accesso.TempoSosta = 30;
+    ada.accesso.SchermoTattile = true;
+    ada.accesso.ScansioneAGruppi = true;
+    ada.accesso.Sensori.automatico = *Sensore::diTasto(Qt::Key_F3);
+    ada.accesso.Sensori.avanza = *Sensore::diTasto(Qt::Key_F4);
+    ada.accesso.Sensori.scegli = *Sensore::diPulsante(Qt::RightButton);
+    QVERIFY(ada.accesso != accessoOspite);
+    ada.id = *Archivio(m_stato->cartellaImpostazioni).aggiungiAlunno(ada);
+    auto *c = qobject_cast<FormConfigura *>(m_nav->mostraConfiguraAlunno(nullptr, ada.id));
+    QVERIFY(c);
+    QVERIFY(QTest::qWaitForWindowActive(c));
+
+    const bool mouse = modo == ModoMouse;
+    const bool manuale = modo == ModoScansioneManuale;
+    const bool automatica = modo == ModoScansioneAutomatica;
+    SceltaSosta *sosta = c->sosta();
+    QCheckBox *tocco = c->tocco()->casellaTocco();
+    QCheckBox *gruppi = c->gruppi()->casellaGruppi();
+    SceltaSensori *sensori = c->sensori();
+    QVERIFY(c->opzioneModalita(modo)->isChecked());
+    QCOMPARE(c->casellaCursore()->isVisible(), mouse);
+    QCOMPARE(sosta->casellaSosta()->isVisible(), mouse);
+    QCOMPARE(sosta->barraTempo()->isVisible(), mouse);
+    QCOMPARE(tocco->isVisible(), mouse);
+    QCOMPARE(gruppi->isVisible(), manuale || automatica);
+    QCOMPARE(sensori->pulsanteSensore()->isVisible(), automatica);
+    QCOMPARE(sensori->pulsanteAvanza()->isVisible(), manuale);
+    QCOMPARE(sensori->pulsanteScegli()->isVisible(), manuale);
+    QVERIFY(sosta->casellaSosta()->isChecked());
+    QVERIFY(sosta->barraTempo()->isEnabled());
+    QCOMPARE(sosta->barraTempo()->value(), 30);
+    QVERIFY(tocco->isChecked());
+    QVERIFY(gruppi->isChecked());
+    QCOMPARE(sensori->pulsanteSensore()->text(), QStringLiteral("F3"));
+    QCOMPARE(sensori->pulsanteAvanza()->text(), QStringLiteral("F4"));
+    QCOMPARE(sensori->pulsanteScegli()->text(), QStringLiteral("clic destro del mouse"));
+    const QStringList coperti = sovrapposti(c);
+    QVERIFY2(coperti.isEmpty(), qPrintable(coperti.join(u' ')));
+
+    // The teacher changes every choice the pupil's mode offers.
+    Alunno atteso = ada;
+    if (mouse) {
+        sosta->barraTempo()->setValue(40);
+        sosta->casellaSosta()->click();
+        tocco->click();
+        atteso.accesso.TempoSosta = 40;
+        atteso.accesso.SelezioneConSosta = false;
+        atteso.accesso.SchermoTattile = false;
+    }
+    if (manuale || automatica) {
+        gruppi->click();
+        atteso.accesso.ScansioneAGruppi = false;
+    }
+    if (automatica) {
+        registra(c, sensori->pulsanteSensore(), Qt::Key_F7);
+        atteso.accesso.Sensori.automatico = *Sensore::diTasto(Qt::Key_F7);
+    }
+    if (manuale) {
+        registra(c, sensori->pulsanteAvanza(), Qt::Key_F7);
+        // "scegli" refuses the switch "avanza" now has, in the pupil's record.
+        registra(c, sensori->pulsanteScegli(), Qt::Key_F7);
+        QVERIFY(sensori->pulsanteScegli()->inAscolto());
+        QTest::keyClick(c->windowHandle(), Qt::Key_F8);
+        atteso.accesso.Sensori.avanza = *Sensore::diTasto(Qt::Key_F7);
+        atteso.accesso.Sensori.scegli = *Sensore::diTasto(Qt::Key_F8);
+    }
+    c->salvaETornaAgliAlunni();
+
+    const Alunno letto = Archivio(m_stato->cartellaImpostazioni).alunni()->first();
+    QVERIFY(letto.impostazioni == atteso.impostazioni);
+    QVERIFY(letto.accesso == atteso.accesso);
+    QVERIFY(m_stato->impostazioni == impostazioniOspite);
+    QVERIFY(m_stato->accesso == accessoOspite);
+    QCOMPARE(contenuto(m_stato->percorsoImpostazioni()), fileOspite);
+    QCOMPARE(contenuto(m_stato->percorsoAccesso()), fileAccessoOspite);
+}
+
+void tst_FormConfigura::nessunaSovrapposizione_data()
+{
+    QTest::addColumn<int>("modo");
+    QTest::addColumn<int>("chi"); // 0: the guest; 1: the pupil at work; 2: another pupil
+    const char *modi[] = {"mouse", "manuale", "automatica", "frecce"};
+    const char *chi[] = {"ospite", "alunno-al-lavoro", "alunno"};
+    for (int m : {ModoMouse, ModoScansioneManuale, ModoScansioneAutomatica, ModoFrecce})
+        for (int k = 0; k < 3; ++k)
+            QTest::addRow("%s-%s", modi[m], chi[k]) << m << k;
+}
+
+void tst_FormConfigura::nessunaSovrapposizione()
+{
+    // In every mode, for the guest and for a pupil, no control covers another and each text is
+    // read whole, whose settings these are with the longest name included; at the design's
+    // proportions, where the text is largest beside the controls.
+    QFETCH(int, modo);
+    QFETCH(int, chi);
+    Alunno alunno;
+    alunno.id = 7;
+    alunno.nome = QStringLiteral("Maria Vittoria Benedetta Annunziata Lucrezia Costanza Serena");
+    if (chi == 1)
+        m_stato->usaAlunno(alunno.id, alunno.nome, alunno.impostazioni, alunno.accesso);
+    std::unique_ptr<FormConfigura> c = chi == 2 ? std::make_unique<FormConfigura>(*m_stato, alunno)
+                                                : std::make_unique<FormConfigura>(*m_stato);
+    c->resize(800, 560 + c->menuBar()->sizeHint().height());
+    c->show();
+    QVERIFY(QTest::qWaitForWindowExposed(c.get()));
+    QCOMPARE(c->centralWidget()->size(), QSize(800, 560));
+    c->opzioneModalita(modo)->click();
+    const QStringList coperti = sovrapposti(c.get());
+    QVERIFY2(coperti.isEmpty(), qPrintable(coperti.join(u' ')));
+    QLabel *titolo = c->didascaliaAlunno();
+    QCOMPARE(bool(titolo), chi > 0);
+    if (titolo) {
+        QVERIFY(titolo->isVisible());
+        QCOMPARE(titolo->text(), QStringLiteral("Impostazioni di ") + alunno.nome);
+    }
 }
 
 QTEST_MAIN(tst_FormConfigura)

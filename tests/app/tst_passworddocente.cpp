@@ -84,6 +84,8 @@ class tst_PasswordDocente : public QObject
     void attesaContataSullaFinestra();
     void impostataCambiataRimossa();
     void fileDanneggiato();
+    void unAvvisoAllaVolta_data();
+    void unAvvisoAllaVolta();
     void nomiLetti_data();
     void nomiLetti();
 
@@ -499,6 +501,88 @@ void tst_PasswordDocente::fileDanneggiato()
     QVERIFY(!f->pulsanteConferma()->isEnabled());
     QVERIFY(!f->campoNuova()->isEnabled());
     QCOMPARE(contenuto(file()), QByteArray());
+}
+
+void tst_PasswordDocente::unAvvisoAllaVolta_data()
+{
+    QTest::addColumn<bool>("conPassword");
+    QTest::addColumn<QString>("prima");  // what the first try gets wrong
+    QTest::addColumn<QString>("avviso"); // and what the dialog says of it
+    QTest::addColumn<bool>("rimuovi");   // the good try removes the password
+    const QString diverse = QStringLiteral("Le due nuove password non sono uguali: scrivile di "
+                                           "nuovo.");
+    const QString sbagliata = QStringLiteral("Password sbagliata: riprova.");
+    QTest::addRow("diverse-poi-salvata") << false << "diverse" << diverse << false;
+    QTest::addRow("corta-poi-salvata")
+        << false << "corta"
+        << "La nuova password deve avere almeno 4 caratteri." << false;
+    QTest::addRow("diverse-poi-cambiata") << true << "diverse" << diverse << false;
+    QTest::addRow("sbagliata-poi-cambiata") << true << "sbagliata" << sbagliata << false;
+    QTest::addRow("senza-attuale-poi-cambiata") << true << "vuota"
+                                                << "Scrivi la password attuale." << false;
+    QTest::addRow("diverse-poi-rimossa") << true << "diverse" << diverse << true;
+    QTest::addRow("sbagliata-poi-rimossa") << true << "sbagliata" << sbagliata << true;
+}
+
+void tst_PasswordDocente::unAvvisoAllaVolta()
+{
+    // After a try the dialog refused, the good one's message comes alone: what the dialog said
+    // of the try before is gone.
+    QFETCH(bool, conPassword);
+    QFETCH(QString, prima);
+    QFETCH(bool, rimuovi);
+    if (conPassword)
+        imposta(kGiusta);
+    FinestraPassword f(m_nav->chiave(), FinestraPassword::Modifica, nullptr);
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    const auto prova = [&f](const QString &attuale, const QString &nuova, const QString &ripeti) {
+        for (QLineEdit *e : {f.campoPassword(), f.campoNuova(), f.campoRipeti()})
+            if (e)
+                e->clear();
+        if (f.campoPassword())
+            scrivi(f.campoPassword(), attuale);
+        scrivi(f.campoNuova(), nuova);
+        scrivi(f.campoRipeti(), ripeti);
+    };
+    const QString nuova = QStringLiteral("seconda1");
+    if (prima == u"diverse")
+        prova(kGiusta, nuova, QStringLiteral("seconda2"));
+    else if (prima == u"corta")
+        prova(kGiusta, QStringLiteral("abc"), QStringLiteral("abc"));
+    else if (prima == u"sbagliata")
+        prova(QStringLiteral("sbagliata"), nuova, nuova);
+    else
+        prova(QString(), nuova, nuova);
+    if (rimuovi && prima != u"diverse")
+        f.pulsanteRimuovi()->click();
+    else
+        f.pulsanteConferma()->click();
+    if (prima == u"sbagliata") {
+        m_adesso += 1000;
+        QTRY_VERIFY(f.pulsanteConferma()->isEnabled());
+    }
+    QTEST(f.avviso()->text(), "avviso");
+
+    QString messaggio;
+    QString avvisoAllora = QStringLiteral("(nessun messaggio)");
+    quandoAppareDialogo([&f, &messaggio, &avvisoAllora](QWidget *w) {
+        if (auto *box = qobject_cast<QMessageBox *>(w)) {
+            messaggio = box->text();
+            avvisoAllora = f.avviso()->isVisible() ? f.avviso()->text() : QString();
+        }
+        w->close();
+    });
+    prova(kGiusta, nuova, nuova);
+    if (rimuovi)
+        f.pulsanteRimuovi()->click();
+    else
+        f.pulsanteConferma()->click();
+    QVERIFY2(messaggio.startsWith(rimuovi ? QStringLiteral("La password è tolta")
+                                          : QStringLiteral("La password è salvata")),
+             qPrintable(messaggio));
+    QCOMPARE(avvisoAllora, QString());
+    QCOMPARE(f.result(), int(QDialog::Accepted));
 }
 
 void tst_PasswordDocente::nomiLetti_data()
