@@ -63,8 +63,6 @@ DialogoScuola::DialogoScuola(const QString &cartellaImpostazioni, QWidget *paren
                                     QDialogButtonBox::DestructiveRole);
     pulsanti->addButton(QDialogButtonBox::Cancel)->setText(QStringLiteral("Annulla"));
     layout->addWidget(pulsanti);
-    // Grows with a long answer of the server, never hiding it behind the buttons.
-    layout->setSizeConstraint(QLayout::SetMinimumSize);
     connect(m_prova, &QPushButton::clicked, this, &DialogoScuola::prova);
     connect(m_usa, &QPushButton::clicked, this, &DialogoScuola::usa);
     connect(m_nessuno, &QPushButton::clicked, this, &DialogoScuola::nessuno);
@@ -73,24 +71,33 @@ DialogoScuola::DialogoScuola(const QString &cartellaImpostazioni, QWidget *paren
     resize(560, sizeHint().height());
 }
 
+void DialogoScuola::mostraEsito(const QString &testo)
+{
+    m_esito->setText(testo);
+    // Taller with a long answer of the server, never hiding it behind the buttons.
+    const int altezza = layout()->totalHeightForWidth(width());
+    if (altezza > height())
+        resize(width(), altezza);
+}
+
 QString DialogoScuola::nomeScritto() const { return m_servizio->text().trimmed(); }
 
 void DialogoScuola::prova()
 {
     const QString servizio = nomeScritto();
     if (!ImpostazioniScuola::nomeValido(servizio)) {
-        m_esito->setText(kNomeNonValido);
+        mostraEsito(kNomeNonValido);
         return;
     }
     Archivio archivio(m_cartella, servizio);
-    m_esito->setText(archivio.provaServer());
+    mostraEsito(archivio.provaServer());
 }
 
 void DialogoScuola::usa()
 {
     const QString servizio = nomeScritto();
     if (!ImpostazioniScuola::nomeValido(servizio)) {
-        m_esito->setText(kNomeNonValido);
+        mostraEsito(kNomeNonValido);
         return;
     }
     // A server that does not answer now may still be chosen: the results wait on this PC.

@@ -32,6 +32,7 @@ class DialogoScuola : public QDialog
 
   private:
     bool salva(const QString &servizio);
+    void mostraEsito(const QString &testo);
     QString nomeScritto() const;
 
     QString m_cartella;
