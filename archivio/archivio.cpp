@@ -89,9 +89,11 @@ Archivio::Archivio(const QString &cartellaImpostazioni, const QString &servizio,
 
 Archivio::~Archivio()
 {
-    // A last try, told to nobody: the program is closing.
+    // A last try, told to nobody: the program is closing. (The sending thread's own store has
+    // just made its round.)
     m_segnalato = true;
-    riprova();
+    if (m_ruolo != Ruolo::Invio)
+        riprova();
     chiudi();
     QSqlDatabase::removeDatabase(m_connessione);
 }
@@ -138,8 +140,10 @@ bool Archivio::esegui(const QString &sql, QSqlError *errore)
 
 bool Archivio::apriConnessione(Guasti::Tipo *tipo, QSqlError *errore)
 {
+    QSqlDatabase d = db();
+    // What a failure without a cause of its own means here.
+    Guasti::Tipo senzaCausa = Guasti::Tipo::NonScrivibile;
     if (m_dialetto.server()) {
-        QSqlDatabase d = db();
         if (!QSqlDatabase::isDriverAvailable(m_dialetto.driver())) {
             *tipo = Guasti::Tipo::SenzaDriverServer;
             return false;
@@ -155,41 +159,29 @@ bool Archivio::apriConnessione(Guasti::Tipo *tipo, QSqlError *errore)
                                 .arg(m_servizio)
                                 .arg(kAttesaServerS)
                                 .arg(kAttesaServerS * 1000));
-        if (!d.open()) {
-            *errore = d.lastError();
-            *tipo = tipoDi(*errore);
-            if (*tipo == Guasti::Tipo::Nessuno || *tipo == Guasti::Tipo::Altro)
-                *tipo = Guasti::Tipo::Irraggiungibile;
-            d.close();
-            return false;
+        senzaCausa = Guasti::Tipo::Irraggiungibile;
+    } else {
+        // Made empty (an empty file is an empty store) and open to every user before SQLite
+        // sees it: SQLite gives its WAL files the mode of the store, so the other users of the
+        // shared folder can write them too.
+        if (!QFileInfo::exists(m_percorso)) {
+            QFile nuovo(m_percorso);
+            if (nuovo.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+                nuovo.close();
+                Testo::apriATutti(m_percorso);
+            }
         }
-        m_aperto = true;
-        if (prepara(tipo, errore))
-            return true;
-        chiudi();
-        return false;
+        d.setDatabaseName(m_percorso);
+        const int attesa = m_segnalato ? std::min(m_attesa, kAttesaRiprovaMs) : m_attesa;
+        d.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(attesa));
     }
-    // Made empty (an empty file is an empty store) and open to every user before SQLite sees
-    // it: SQLite gives its WAL files the mode of the store, so the other users of the shared
-    // folder can write them too.
-    if (!QFileInfo::exists(m_percorso)) {
-        QFile nuovo(m_percorso);
-        if (nuovo.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-            nuovo.close();
-            Testo::apriATutti(m_percorso);
-        }
-    }
-    QSqlDatabase d = db();
-    d.setDatabaseName(m_percorso);
-    const int attesa = m_segnalato ? std::min(m_attesa, kAttesaRiprovaMs) : m_attesa;
-    d.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(attesa));
     if (!d.open()) {
         *errore = d.lastError();
         *tipo = tipoDi(*errore);
-        if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE")))
+        if (!m_dialetto.server() && !QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE")))
             *tipo = Guasti::Tipo::SenzaDriver;
         else if (*tipo == Guasti::Tipo::Nessuno || *tipo == Guasti::Tipo::Altro)
-            *tipo = Guasti::Tipo::NonScrivibile;
+            *tipo = senzaCausa;
         d.close();
         return false;
     }

@@ -10,6 +10,9 @@
 #include <QThread>
 #include <QWaitCondition>
 
+static_assert(InvioScuola::kAttesaChiusuraMs > Archivio::kAttesaServerS * 1000 + 1000,
+              "closing outwaits a connection that does not answer");
+
 struct InvioScuola::Stato {
     QMutex mutex;
     QWaitCondition finito;
@@ -50,8 +53,12 @@ class InvioScuola::Mittente : public QObject
                 m_stato->dalGiro.start();
             }
             // Asked for by a write: tried now, also within the pause after a failure.
-            m_server->inviaOra();
+            const bool inviato = m_server->inviaOra();
             QMutexLocker blocco(&m_stato->mutex);
+            // Not reached: what was asked meanwhile waits for the next write or the store's
+            // own retry, rather than another wait on the same server at once.
+            if (!inviato)
+                coperti = m_stato->chiesti;
             m_stato->fatti = coperti;
             m_stato->finito.wakeAll();
             // Asked again while it went: once more, for what came meanwhile.

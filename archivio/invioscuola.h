@@ -16,8 +16,10 @@ class InvioScuola
     // How long the screen's thread waits for a round it asked for, at most; not at all while a
     // round has already gone on longer than that (a server that hangs holds the pupil once).
     static constexpr int kAttesaMs = 1000;
-    // How long the program, when it closes, waits for a round still going.
-    static constexpr int kAttesaChiusuraMs = 3000;
+    // How long the program, when it closes, waits for a round still going: longer than a
+    // connection may take (Archivio::kAttesaServerS), so that only a server that hangs on an
+    // open connection is left behind.
+    static constexpr int kAttesaChiusuraMs = 5000;
 
     InvioScuola(const QString &cartellaImpostazioni, const QString &servizio, int pausaServerMs);
     ~InvioScuola();
