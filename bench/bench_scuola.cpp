@@ -234,8 +234,9 @@ int main(int argc, char *argv[])
         QElapsedTimer t;
         t.start();
         const QString esito = archivio.provaServer(); // reached: the queue goes at once
+        // Looked at rarely: the count reads the same file the sending thread empties.
         while (archivio.inAttesa() > 0 && t.elapsed() < 600000)
-            QThread::msleep(10);
+            QThread::msleep(100);
         const double s = t.elapsed() / 1000.0;
         std::printf("coda di %d turni inviata al server di nuovo acceso: %.1f s (%.0f turni al "
                     "secondo); restano %d\n",
