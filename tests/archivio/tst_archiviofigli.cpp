@@ -27,27 +27,6 @@ namespace {
 const char *const kCaso = "LESSIVO_PROVA_ARCHIVIO";
 const uid_t kNessuno = 65534;
 
-VisitaEsercizio visitaDi(qint64 alunno)
-{
-    VisitaEsercizio v;
-    v.alunno = alunno;
-    v.esercizio = QStringLiteral("L'ordine delle parole");
-    v.lista = QStringLiteral("/var/lib/lessivo/testivorbel/frasi da ordinare/lista.txt");
-    v.modo = ModoScansioneManuale;
-    v.inizio = QDateTime::currentMSecsSinceEpoch();
-    return v;
-}
-
-TurnoSvolto turno(const QString &frase)
-{
-    TurnoSvolto t;
-    t.frase = frase;
-    t.giusto = true;
-    t.tempo = 2500;
-    t.quando = QDateTime::currentMSecsSinceEpoch();
-    return t;
-}
-
 void stampa(const QString &riga)
 {
     std::fputs(riga.toUtf8().constData(), stdout);
@@ -64,15 +43,15 @@ int dueTurniRifiutati(Archivio &archivio, qint64 alunno, bool primo,
     QSignalSpy guasti(&archivio, &Archivio::guasto);
     QUuid visita;
     if (primo) {
-        visita = archivio.iniziaVisita(visitaDi(alunno));
-        archivio.registraTurno(visita, turno(QStringLiteral("Primo")));
+        visita = archivio.iniziaVisita(visitaDiOra(alunno));
+        archivio.registraTurno(visita, turnoDiOra(QStringLiteral("Primo")));
     }
     if (!blocca())
         return 3;
     if (!primo)
-        visita = archivio.iniziaVisita(visitaDi(alunno));
-    archivio.registraTurno(visita, turno(QStringLiteral("Secondo")));
-    archivio.registraTurno(visita, turno(QStringLiteral("Terzo")));
+        visita = archivio.iniziaVisita(visitaDiOra(alunno));
+    archivio.registraTurno(visita, turnoDiOra(QStringLiteral("Secondo")));
+    archivio.registraTurno(visita, turnoDiOra(QStringLiteral("Terzo")));
     const int attesa = archivio.inAttesa();
     if (!sblocca())
         return 4;
@@ -129,9 +108,9 @@ int figlio(const QString &caso, const QStringList &argomenti)
     if (caso == QLatin1String("finoAlKill")) {
         // Prints the number of each turn once the store has it.
         Archivio archivio(cartella);
-        const QUuid visita = archivio.iniziaVisita(visitaDi(alunno));
+        const QUuid visita = archivio.iniziaVisita(visitaDiOra(alunno));
         for (int i = 0;; ++i) {
-            archivio.registraTurno(visita, turno(QStringLiteral("Turno %1").arg(i)));
+            archivio.registraTurno(visita, turnoDiOra(QStringLiteral("Turno %1").arg(i)));
             if (archivio.inAttesa() != 0)
                 return 1;
             stampa(QString::number(i));
@@ -140,9 +119,9 @@ int figlio(const QString &caso, const QStringList &argomenti)
     if (caso == QLatin1String("scrittore")) {
         Archivio archivio(cartella);
         QSignalSpy guasti(&archivio, &Archivio::guasto);
-        const QUuid visita = archivio.iniziaVisita(visitaDi(alunno));
+        const QUuid visita = archivio.iniziaVisita(visitaDiOra(alunno));
         for (int i = 0; i < 1000; ++i)
-            archivio.registraTurno(visita, turno(QStringLiteral("Turno %1").arg(i)));
+            archivio.registraTurno(visita, turnoDiOra(QStringLiteral("Turno %1").arg(i)));
         archivio.chiudiVisita(visita, QDateTime::currentMSecsSinceEpoch());
         stampa(
             QStringLiteral("in attesa %1, guasti %2").arg(archivio.inAttesa()).arg(guasti.count()));

@@ -18,10 +18,10 @@
 #include <QTcpServer>
 #include <QDeadlineTimer>
 #include <QProcess>
-#include <QThread>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include <cstdio>
 #include <memory>
@@ -30,27 +30,6 @@
 namespace {
 
 const char *const kScrittore = "LESSIVO_PROVA_SCRITTORE";
-
-VisitaEsercizio visitaDi(qint64 alunno)
-{
-    VisitaEsercizio v;
-    v.alunno = alunno;
-    v.esercizio = QStringLiteral("Riconosci il soggetto");
-    v.lista = QStringLiteral("/var/lib/lessivo/testivorbel/soggetto/lista.txt");
-    v.modo = ModoScansioneAutomatica;
-    v.inizio = QDateTime::currentMSecsSinceEpoch();
-    return v;
-}
-
-TurnoSvolto turno(const QString &frase)
-{
-    TurnoSvolto t;
-    t.frase = frase;
-    t.giusto = true;
-    t.tempo = 2100;
-    t.quando = QDateTime::currentMSecsSinceEpoch();
-    return t;
-}
 
 bool puntaAlServer(const QString &cartella, const QString &servizio)
 {
@@ -70,9 +49,9 @@ int scrittore(const QStringList &argomenti)
         return 3;
     const qint64 alunno = argomenti.at(1).toLongLong();
     const int quanti = argomenti.at(2).toInt();
-    const QUuid visita = archivio.iniziaVisita(visitaDi(alunno));
+    const QUuid visita = archivio.iniziaVisita(visitaDiOra(alunno));
     for (int i = 0; i < quanti; ++i)
-        archivio.registraTurno(visita, turno(QStringLiteral("Frase %1").arg(i)));
+        archivio.registraTurno(visita, turnoDiOra(QStringLiteral("Frase %1").arg(i)));
     archivio.chiudiVisita(visita, QDateTime::currentMSecsSinceEpoch());
     // The sending thread may still be at it when the last turn returns.
     QDeadlineTimer scadenza(120000);
@@ -144,14 +123,14 @@ void tst_ArchivioScuola::serverFermatoEDiNuovoAcceso()
     const qint64 id = archivio.aggiungiAlunno(a).value_or(0);
     QVERIFY2(id > 0, qPrintable(archivio.ultimoMotivo()));
     QCOMPARE(archivio.alunni()->size(), 1);
-    const QUuid visita = archivio.iniziaVisita(visitaDi(id));
+    const QUuid visita = archivio.iniziaVisita(visitaDiOra(id));
     for (int i = 0; i < 5; ++i)
-        archivio.registraTurno(visita, turno(QStringLiteral("Prima %1").arg(i)));
+        archivio.registraTurno(visita, turnoDiOra(QStringLiteral("Prima %1").arg(i)));
     QCOMPARE(archivio.inAttesa(), 0);
 
     QVERIFY(ServerProva::ferma());
     for (int i = 0; i < 5; ++i)
-        archivio.registraTurno(visita, turno(QStringLiteral("Durante %1").arg(i)));
+        archivio.registraTurno(visita, turnoDiOra(QStringLiteral("Durante %1").arg(i)));
     archivio.chiudiVisita(visita, QDateTime::currentMSecsSinceEpoch());
     // Kept in the PC's file, not in memory: a program closed now loses nothing.
     QCOMPARE(archivio.inAttesa(), 6);
@@ -223,8 +202,8 @@ void tst_ArchivioScuola::serverNonRaggiunto()
              qPrintable(messaggio));
     QVERIFY2(messaggio.contains(motivo), qPrintable(messaggio));
     // The exercises go on: the turns wait on the PC, and nobody is interrupted.
-    const QUuid visita = archivio.iniziaVisita(visitaDi(1));
-    archivio.registraTurno(visita, turno(QStringLiteral("Il gatto dorme")));
+    const QUuid visita = archivio.iniziaVisita(visitaDiOra(1));
+    archivio.registraTurno(visita, turnoDiOra(QStringLiteral("Il gatto dorme")));
     QCOMPARE(archivio.inAttesa(), 2);
     QCOMPARE(guasti.count(), 0);
     if (fermo)
@@ -287,8 +266,8 @@ void tst_ArchivioScuola::serverCheNonRisponde()
         QSignalSpy guasti(&archivio, &Archivio::guasto);
         for (int i = 0; i < 4; ++i) {
             tempo.start();
-            const QUuid visita = archivio.iniziaVisita(visitaDi(7));
-            archivio.registraTurno(visita, turno(QStringLiteral("Frase %1").arg(i)));
+            const QUuid visita = archivio.iniziaVisita(visitaDiOra(7));
+            archivio.registraTurno(visita, turnoDiOra(QStringLiteral("Frase %1").arg(i)));
             attese.push_back(tempo.elapsed());
         }
         QCOMPARE(archivio.inAttesa(), 8);

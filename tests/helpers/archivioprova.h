@@ -3,7 +3,9 @@
 // on the school's server of a store that has one.
 
 #include "archivio/archivio.h"
+#include "archivio/risultati.h"
 
+#include <QDateTime>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -64,3 +66,26 @@ class SguardoArchivio
   private:
     QString m_nome;
 };
+
+// A visit starting now and a turn ending now, right at the first try, for the tests that write
+// many of them from child processes.
+inline VisitaEsercizio visitaDiOra(qint64 alunno)
+{
+    VisitaEsercizio v;
+    v.alunno = alunno;
+    v.esercizio = QStringLiteral("L'ordine delle parole");
+    v.lista = QStringLiteral("/var/lib/lessivo/testivorbel/frasi da ordinare/lista.txt");
+    v.modo = ModoScansioneManuale;
+    v.inizio = QDateTime::currentMSecsSinceEpoch();
+    return v;
+}
+
+inline TurnoSvolto turnoDiOra(const QString &frase)
+{
+    TurnoSvolto t;
+    t.frase = frase;
+    t.giusto = true;
+    t.tempo = 2500;
+    t.quando = QDateTime::currentMSecsSinceEpoch();
+    return t;
+}
