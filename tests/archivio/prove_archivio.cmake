@@ -1,16 +1,9 @@
 # The pupils' store on real SQLite files: writes and reads, failures, child processes.
 # The same cases run again on a school's PostgreSQL server (the throw-away one of the test
 # command).
-function(lessivo_test_due_motori nome)
-    lessivo_test_server(archivio ${nome} ${ARGN})
-    add_test(NAME ${nome}_server COMMAND tst_${nome})
-    set_tests_properties(${nome}_server PROPERTIES
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LESSIVO_PROVA_MOTORE=server"
-        RESOURCE_LOCK server_prova TIMEOUT 300)
-endfunction()
-lessivo_test_due_motori(archivio lessivo_archivio)
+lessivo_test_due_motori(archivio archivio lessivo_archivio)
 lessivo_test(archivio archiviofigli lessivo_archivio)
-lessivo_test_due_motori(andamento lessivo_archivio)
+lessivo_test_due_motori(archivio andamento lessivo_archivio)
 # The throw-away PostgreSQL server the store's PostgreSQL tests run against, and what the
 # driver reports when it is refused or goes down.
 lessivo_test_server(archivio serverprova)
