@@ -785,11 +785,8 @@ bool Archivio::inPausa() const
 
 bool Archivio::riprovaSulServer()
 {
-    // What the file could not take before goes there first, in order.
-    while (!m_inAttesa.isEmpty() &&
-           m_locale->accodaPerServer(m_servizio, m_inAttesa.first().codifica(),
-                                     m_inAttesa.first().frase()))
-        m_inAttesa.removeFirst();
+    // The sending thread's store: what it sends is in the PC's queue only (the screens' store
+    // keeps in memory what the file does not take).
     if (inPausa())
         return false;
     // A connection left open across a restart of the server fails at its first use: a new one
@@ -811,9 +808,9 @@ bool Archivio::riprovaSulServer()
     for (;;) {
         const std::optional<QList<QPair<qint64, QByteArray>>> coda =
             m_locale->codaPerServer(m_servizio, 100);
-        // Writes the file could not take are sent straight from memory.
-        const bool daMemoria = !coda || coda->isEmpty();
-        if (daMemoria && m_inAttesa.isEmpty())
+        if (!coda)
+            return false; // the PC's file, told by its own store
+        if (coda->isEmpty())
             break;
         Guasti::Tipo tipo = Guasti::Tipo::Nessuno;
         QSqlError errore;
@@ -825,15 +822,6 @@ bool Archivio::riprovaSulServer()
         if (!riferito) {
             riferisciPostazione(frasiInAttesa());
             riferito = true;
-        }
-        if (daMemoria) {
-            if (scrivi(m_inAttesa.first(), &errore) == Esito::Fallita) {
-                if (nonRaggiunto(tipoDi(errore), errore))
-                    continue;
-                return false;
-            }
-            m_inAttesa.removeFirst();
-            continue;
         }
         // The batch goes in one transaction of the server, and leaves the queue together.
         QList<Operazione> gruppo;
