@@ -874,7 +874,6 @@ QString Archivio::provaServer()
     if (!apriConnessione(&tipo, &errore))
         return Guasti::messaggioServer(m_servizio, tipo, errore);
     // Reached: what waits goes now.
-    m_dalFallimento.invalidate();
     riprova();
     return Guasti::messaggioServer(m_servizio, Guasti::Tipo::Nessuno, QSqlError());
 }
