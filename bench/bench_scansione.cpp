@@ -106,6 +106,21 @@ QList<Frase> frasiAbbina()
     return f;
 }
 
+// Each of the `scelte` choices from the start of a turn, walked to and selected.
+template <typename Turno, typename Evidenziato>
+Misura ogniScelta(Turno &t, int scelte, Evidenziato evidenziato)
+{
+    QList<Conto> conti;
+    for (int i = 0; i < scelte; ++i) {
+        t.NuovoTurno();
+        Conto c;
+        raggiungi(t, i, evidenziato, c);
+        c.azioni += c.passi + 1;
+        conti.append(c);
+    }
+    return misura(conti);
+}
+
 // Each of the 13 buttons from the start of a turn; a whole turn is the same walk to the right
 // answer and its selection.
 Misura domande(bool gruppi)
@@ -114,16 +129,7 @@ Misura domande(bool gruppi)
     Casuale casuale;
     TurnoDomande t(frasi, casuale, true);
     t.impostaGruppi(gruppi);
-    QList<Conto> conti;
-    for (int i = 0; i < TurnoDomande::kPulsanti; ++i) {
-        t.NuovoTurno();
-        Conto c;
-        raggiungi(
-            t, i, [&t] { return t.evidenziato(); }, c);
-        c.azioni += c.passi + 1;
-        conti.append(c);
-    }
-    return misura(conti);
+    return ogniScelta(t, TurnoDomande::kPulsanti, [&t] { return t.evidenziato(); });
 }
 
 // Each of the 9 rows from the start of a board.
@@ -133,16 +139,9 @@ Misura abbinaScelte(bool gruppi)
     Casuale casuale;
     TurnoAbbina t(frasi, casuale, true);
     t.impostaGruppi(gruppi);
-    QList<Conto> conti;
-    for (int riga = 0; riga < TurnoAbbina::kRighe; ++riga) {
-        t.NuovoTurno();
-        Conto c;
-        raggiungi(
-            t, riga, [&t] { return t.gruppoEvidenziato() >= 0 ? -1 : t.IndiceScansione(); }, c);
-        c.azioni += c.passi + 1;
-        conti.append(c);
-    }
-    return misura(conti);
+    return ogniScelta(t, TurnoAbbina::kRighe, [&t] {
+        return t.gruppoEvidenziato() >= 0 ? -1 : t.IndiceScansione();
+    });
 }
 
 // Whole boards, every subject matched at the first try.
