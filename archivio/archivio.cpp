@@ -567,12 +567,6 @@ void Archivio::impostaPausaServer(int ms)
         m_invio->impostaPausa(ms);
 }
 
-bool Archivio::inviaOra()
-{
-    m_dalFallimento.invalidate();
-    return riprovaSulServer();
-}
-
 bool Archivio::chiediInvio()
 {
     // What the file could not take before goes there first, in order.

@@ -122,8 +122,6 @@ class Archivio : public QObject
     // Writes what waits; true when nothing is left. With a server, on the screens' side, asks
     // the sending thread for a round and waits for it only briefly.
     bool riprova();
-    // The sending thread's store: a round now, also within the pause after a failure.
-    bool inviaOra();
 
     // The open connection for the reading of progress; not valid when the store cannot be
     // opened.

@@ -3,7 +3,6 @@
 #include "archivio/archivio.h"
 
 #include <QDeadlineTimer>
-#include <QElapsedTimer>
 #include <QMetaObject>
 #include <QMutex>
 #include <QObject>
@@ -19,7 +18,9 @@ struct InvioScuola::Stato {
     quint64 chiesti = 0;  // rounds asked for
     quint64 fatti = 0;    // rounds asked for that a finished round has covered
     bool inCorso = false; // a round is going, or queued to the thread
-    QElapsedTimer dalGiro; // since the round going began
+    // A write has already waited its whole time for the round going: the server holds it, and
+    // the writes after it do not wait for it again.
+    bool trattenuto = false;
 };
 
 class InvioScuola::Mittente : public QObject
@@ -50,10 +51,10 @@ class InvioScuola::Mittente : public QObject
             {
                 QMutexLocker blocco(&m_stato->mutex);
                 coperti = m_stato->chiesti;
-                m_stato->dalGiro.start();
             }
-            // Asked for by a write: tried now, also within the pause after a failure.
-            const bool inviato = m_server->inviaOra();
+            // Within the pause after the server was not reached this is over at once: the
+            // store's own timer tries again when the pause is over.
+            const bool inviato = m_server->riprova();
             QMutexLocker blocco(&m_stato->mutex);
             // Not reached: what was asked meanwhile waits for the next write or the store's
             // own retry, rather than another wait on the same server at once.
@@ -64,7 +65,7 @@ class InvioScuola::Mittente : public QObject
             // Asked again while it went: once more, for what came meanwhile.
             if (m_stato->chiesti == coperti) {
                 m_stato->inCorso = false;
-                m_stato->dalGiro.invalidate();
+                m_stato->trattenuto = false;
                 return;
             }
         }
@@ -116,12 +117,15 @@ bool InvioScuola::richiedi(int ms)
         m_stato->inCorso = true;
         QMetaObject::invokeMethod(m_mittente, [m = m_mittente] { m->giro(); },
                                   Qt::QueuedConnection);
-    } else if (m_stato->dalGiro.isValid() && m_stato->dalGiro.elapsed() > ms) {
+    } else if (m_stato->trattenuto) {
         return false; // held by the server: the round after it takes this write too
     }
     const QDeadlineTimer scadenza(ms);
-    while (m_stato->fatti < numero)
-        if (!m_stato->finito.wait(&m_stato->mutex, scadenza))
+    while (m_stato->fatti < numero) {
+        if (!m_stato->finito.wait(&m_stato->mutex, scadenza)) {
+            m_stato->trattenuto = true;
             return false;
+        }
+    }
     return true;
 }

@@ -14,7 +14,8 @@ class InvioScuola
 {
   public:
     // How long the screen's thread waits for a round it asked for, at most; not at all while a
-    // round has already gone on longer than that (a server that hangs holds the pupil once).
+    // write has already waited that long for the round going (a server that hangs holds the
+    // pupil once), nor within the pause after the server was not reached.
     static constexpr int kAttesaMs = 1000;
     // How long the program, when it closes, waits for a round still going: longer than a
     // connection may take (Archivio::kAttesaServerS), so that only a server that hangs on an

@@ -73,6 +73,7 @@ class tst_ArchivioScuola : public QObject
     void serverNonRaggiunto();
     void impostazioniSenzaServer();
     void serverCheNonRisponde();
+    void serverCheNonRispondeTurniRadi();
     void trentaPostazioniInsieme();
 
   private:
@@ -242,6 +243,20 @@ void tst_ArchivioScuola::impostazioniSenzaServer()
     QVERIFY(letto.accesso.LetturaAdAltaVoce);
 }
 
+// A libpq service "lessivo-muto" on a listener that takes the connection and never sends a
+// byte (a hung server, or a network that swallows what it is sent).
+static bool aggiungiServizioMuto(const QTcpServer &muto)
+{
+    QFile servizi(qEnvironmentVariable("PGSERVICEFILE"));
+    if (!servizi.open(QIODevice::Append))
+        return false;
+    servizi.write(QStringLiteral("\n[lessivo-muto]\nhost=127.0.0.1\nport=%1\ndbname=lessivo\n"
+                                 "user=lessivo\n")
+                      .arg(muto.serverPort())
+                      .toLatin1());
+    return true;
+}
+
 void tst_ArchivioScuola::serverCheNonRisponde()
 {
     // A server that takes the connection and never answers (hung, or a network that swallows
@@ -249,14 +264,7 @@ void tst_ArchivioScuola::serverCheNonRisponde()
     // next ones, and every turn waits in the PC's file.
     QTcpServer muto;
     QVERIFY(muto.listen(QHostAddress::LocalHost));
-    {
-        QFile servizi(qEnvironmentVariable("PGSERVICEFILE"));
-        QVERIFY(servizi.open(QIODevice::Append));
-        servizi.write(QStringLiteral("\n[lessivo-muto]\nhost=127.0.0.1\nport=%1\ndbname=lessivo\n"
-                                     "user=lessivo\n")
-                          .arg(muto.serverPort())
-                          .toLatin1());
-    }
+    QVERIFY(aggiungiServizioMuto(muto));
     const QString pc = nuovaPostazione();
     QVERIFY(puntaAlServer(pc, QStringLiteral("lessivo-muto")));
     QElapsedTimer tempo;
@@ -282,6 +290,29 @@ void tst_ArchivioScuola::serverCheNonRisponde()
     QVERIFY2(chiusura < InvioScuola::kAttesaChiusuraMs + 1000, qPrintable(QString::number(chiusura)));
     Archivio stessoPc(pc, QString());
     QCOMPARE(stessoPc.contaCoda(QStringLiteral("lessivo-muto")), 8);
+}
+
+void tst_ArchivioScuola::serverCheNonRispondeTurniRadi()
+{
+    // The same server, with the turns further apart than a connection may take: each round
+    // asked for has ended (not reached) before the next turn, and the pause after it holds for
+    // the writes too, so only the first turn waits.
+    QTcpServer muto;
+    QVERIFY(muto.listen(QHostAddress::LocalHost));
+    QVERIFY(aggiungiServizioMuto(muto));
+    const QString pc = nuovaPostazione();
+    QVERIFY(puntaAlServer(pc, QStringLiteral("lessivo-muto")));
+    Archivio archivio(pc);
+    const QUuid visita = archivio.iniziaVisita(visitaDiOra(7));
+    QElapsedTimer tempo;
+    for (int i = 0; i < 3; ++i) {
+        QTest::qWait(Archivio::kAttesaServerS * 1000 + 700);
+        tempo.start();
+        archivio.registraTurno(visita, turnoDiOra(QStringLiteral("Frase %1").arg(i)));
+        const qint64 attesa = tempo.elapsed();
+        QVERIFY2(attesa < 300, qPrintable(QStringLiteral("turno %1: %2 ms").arg(i).arg(attesa)));
+    }
+    QCOMPARE(archivio.inAttesa(), 4);
 }
 
 void tst_ArchivioScuola::trentaPostazioniInsieme()
