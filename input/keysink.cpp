@@ -7,6 +7,10 @@ namespace {
 
 bool vicini(quint64 a, quint64 b) { return (a > b ? a - b : b - a) <= quint64(KeySink::kCoppiaMs); }
 
+// A key event from the window system that a relay (the accessibility bridge) handed on without
+// its time: it still carries the key's scan code, which no event the program makes up has.
+bool inoltrato(const QKeyEvent *e) { return e->timestamp() == 0 && e->nativeScanCode() != 0; }
+
 } // namespace
 
 KeySink::KeySink(const QString &nome, QWidget *parent) : QWidget(parent), m_attesa(new QTimer(this))
@@ -44,12 +48,14 @@ void KeySink::keyReleaseEvent(QKeyEvent *e)
 {
     e->accept();
     if (!e->isAutoRepeat())
-        rilascio(e->key(), e->timestamp());
+        rilascio(e->key(), e->timestamp(), inoltrato(e));
 }
 
 void KeySink::pressione(int tasto, quint64 ora, bool carattere)
 {
-    if (m_inAttesa && m_rilascio == tasto && vicini(ora, m_oraRilascio)) {
+    // The wait runs on the sink's own clock from the release's arrival; a relayed release's pair
+    // is any press of its key within it, a timed release's one within kCoppiaMs of its time.
+    if (m_inAttesa && m_rilascio == tasto && (m_rilascioInoltrato || vicini(ora, m_oraRilascio))) {
         // A repeat pair: the key never went up.
         m_inAttesa = false;
         m_attesa->stop();
@@ -63,11 +69,11 @@ void KeySink::pressione(int tasto, quint64 ora, bool carattere)
         Q_EMIT premuto(tasto, carattere);
 }
 
-void KeySink::rilascio(int tasto, quint64 ora)
+void KeySink::rilascio(int tasto, quint64 ora, bool inoltrato)
 {
     consegnaRilascio();
     const auto giu = m_giu.constFind(tasto);
-    if (ora == 0 || (giu != m_giu.cend() && vicini(ora, *giu))) {
+    if (!inoltrato && (ora == 0 || (giu != m_giu.cend() && vicini(ora, *giu)))) {
         m_giu.remove(tasto);
         Q_EMIT rilasciato(tasto);
         return;
@@ -75,6 +81,7 @@ void KeySink::rilascio(int tasto, quint64 ora)
     m_inAttesa = true;
     m_rilascio = tasto;
     m_oraRilascio = ora;
+    m_rilascioInoltrato = inoltrato;
     ++m_numeroRilascio;
     m_attesa->start();
 }

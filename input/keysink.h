@@ -9,9 +9,16 @@
 //    The toolkit flags such pairs only when the press is already queued behind the release, and
 //    on a busy machine it often is not. So a release is held back until kAttesaRilascioMs have
 //    passed without its press, then delivered; any other key event delivers it first, in order.
-// A release that cannot be half of a pair is delivered at once: one that carries no time (sent by
-// the program or a test, not by the window system), and one within kCoppiaMs of its own press (a
-// key repeats no faster than that; a keystroke that assistive software types comes so).
+// An accessibility bridge (Qt's own, whenever an AT-SPI client such as a screen reader runs) holds
+// each key event back until the registry has answered, then hands on a copy without the window
+// system's time, and answers that come late come together: the halves of a repeat pair then
+// arrive as one, or the press of a pair long after its release. Such a relayed release (no time,
+// but the key's scan code) is held back like any other, and a press of the same key that comes
+// while it is still held back, on the sink's own clock, makes a pair with it.
+// A release that cannot be half of a pair is delivered at once: one that carries neither a time
+// nor a scan code (sent by the program or a test, not by the window system), and one within
+// kCoppiaMs of its own press on the window system's clock (a key repeats no faster than that; a
+// keystroke that assistive software types comes so).
 // A sink has no accessible name: it takes the focus whenever a screen opens or a dialog closes, and
 // a screen reader would say its name before the highlighted choice, which is what the pupil
 // needs to hear (EvidenziataAnnunciata reports it after the sink). The objectName is for tests.
@@ -41,8 +48,9 @@ class KeySink : public QWidget
     // A key going down and up as the window system sends it, at `ora` on its clock (0: no
     // time); the key events come here, and so does a switch that is a mouse button
     // (SensoreMouse), with its own code, so that the same rules hold for it.
+    // `inoltrato`: the event came from the window system through a relay that dropped its time.
     void pressione(int tasto, quint64 ora, bool carattere);
-    void rilascio(int tasto, quint64 ora);
+    void rilascio(int tasto, quint64 ora, bool inoltrato = false);
 
   Q_SIGNALS:
     // `carattere`: the key produces a character (Space, Enter, letters, digits).
@@ -63,10 +71,11 @@ class KeySink : public QWidget
     // The keys down on this sink (their press delivered), with the time of their last press,
     // a repeat's included.
     QHash<int, quint64> m_giu;
-    // The release held back, with its time on the window system's clock.
+    // The release held back, with its time on the window system's clock, or relayed without one.
     bool m_inAttesa = false;
     int m_rilascio = 0;
     quint64 m_oraRilascio = 0;
+    bool m_rilascioInoltrato = false;
     // Counts the releases held back, so that a late delivery never takes a newer one.
     quint64 m_numeroRilascio = 0;
     QTimer *m_attesa;

@@ -2,6 +2,7 @@
 // read-aloud tests: the program that the accessibility-tree check drives with real keys.
 #include "exercises/componisoggettopredicato/form1.h"
 #include "helpers/contestoprova.h"
+#include "platform/ripetizionerilevabile.h"
 #include "platform/schermo.h"
 
 #include <QApplication>
@@ -11,6 +12,8 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("lessivo-prova-atspi"));
+    // A held key repeats as the program itself has it repeat.
+    chiediRipetizioneRilevabile();
     ContestoProva prova;
     // The subject card on the right: the highlight starts on the predicate, at the left.
     prova.listaSoggettoPredicato("Il cane,abbaia\r\nLa mamma,cucina\r\n");

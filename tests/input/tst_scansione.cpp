@@ -65,6 +65,14 @@ void inviaAlle(QWidget *w, QEvent::Type tipo, int tasto, quint64 ora)
     QApplication::sendEvent(w, &e);
 }
 
+// A key event from the window system as the accessibility bridge hands it on when an AT-SPI
+// client runs: without its time, with the key's scan code, not flagged as a repeat.
+void inviaInoltrato(QWidget *w, QEvent::Type tipo, int tasto)
+{
+    QKeyEvent e(tipo, tasto, Qt::NoModifier, 65, quint32(tasto), 0, testoDelTasto(tasto));
+    QApplication::sendEvent(w, &e);
+}
+
 // What the pupil does with one key, as the X server sends it.
 enum Gesto {
     // Held for 4 s: after 500 ms the key repeats 25 times a second as release and press pairs
@@ -134,6 +142,8 @@ class tst_Scansione : public QObject
     void unGestoSenzaRipetizioni_data();
     void unGestoSenzaRipetizioni();
     void coppiaDietroUnAttesa();
+    void unGestoInoltrato_data();
+    void unGestoInoltrato();
 };
 
 void tst_Scansione::tasti_data()
@@ -816,6 +826,66 @@ void tst_Scansione::coppiaDietroUnAttesa()
     }
     inviaAlle(sink, QEvent::KeyRelease, Qt::Key_Space, ora + 40);
     QTRY_COMPARE_WITH_TIMEOUT(s.seleziona, 1, 5000);
+}
+
+void tst_Scansione::unGestoInoltrato_data()
+{
+    QTest::addColumn<int>("modo");
+    QTest::addColumn<int>("tasto");
+    // Milliseconds between the release and the press of each repeat pair, as they arrive: the
+    // bridge's answers often come together, or the press one pass of the event loop later.
+    QTest::addColumn<int>("intervallo");
+    QTest::addColumn<int>("avanti");
+    QTest::addColumn<int>("seleziona");
+    for (const int intervallo : {0, 5}) {
+        QTest::addRow("automatica-%d", intervallo)
+            << int(ModoScansioneAutomatica) << int(Qt::Key_Space) << intervallo << 0 << 1;
+        QTest::addRow("manuale-spazio-%d", intervallo)
+            << int(ModoScansioneManuale) << int(Qt::Key_Space) << intervallo << 1 << 0;
+        QTest::addRow("manuale-invio-%d", intervallo)
+            << int(ModoScansioneManuale) << int(Qt::Key_Return) << intervallo << 0 << 1;
+        QTest::addRow("frecce-destra-%d", intervallo)
+            << int(ModoFrecce) << int(Qt::Key_Right) << intervallo << 1 << 0;
+    }
+}
+
+void tst_Scansione::unGestoInoltrato()
+{
+    // A switch held for a second and a half with an AT-SPI client running: the key repeats as
+    // release and press pairs that the toolkit did not flag, each handed on without a time. One
+    // hold is one action; two presses a quarter of a second apart are two.
+    QFETCH(int, modo);
+    QFETCH(int, tasto);
+    QFETCH(int, intervallo);
+    Schermo s(ModoInput(modo), {}, 60);
+    KeySink *sink = s.scansione->ricevitoreAttivo();
+    const auto conto = [&s] { return s.avanti + s.seleziona; };
+    QFETCH(int, avanti);
+    QFETCH(int, seleziona);
+    const int atteso = avanti + seleziona;
+
+    inviaInoltrato(sink, QEvent::KeyPress, tasto);
+    QTest::qWait(500);
+    QElapsedTimer tenuto;
+    tenuto.start();
+    while (tenuto.elapsed() < 1000) {
+        inviaInoltrato(sink, QEvent::KeyRelease, tasto);
+        if (intervallo > 0)
+            QTest::qWait(intervallo);
+        inviaInoltrato(sink, QEvent::KeyPress, tasto);
+        QTest::qWait(40 - intervallo);
+    }
+    QCOMPARE(conto(), modo == ModoScansioneAutomatica ? 0 : atteso);
+    inviaInoltrato(sink, QEvent::KeyRelease, tasto);
+    QTRY_COMPARE_WITH_TIMEOUT(conto(), atteso, 5000);
+    QTest::qWait(250);
+    QTEST(s.avanti, "avanti");
+    QTEST(s.seleziona, "seleziona");
+
+    inviaInoltrato(sink, QEvent::KeyPress, tasto);
+    QTest::qWait(100);
+    inviaInoltrato(sink, QEvent::KeyRelease, tasto);
+    QTRY_COMPARE_WITH_TIMEOUT(conto(), 2 * atteso, 5000);
 }
 
 QTEST_MAIN(tst_Scansione)
