@@ -3,6 +3,7 @@
 #include "core/statoapplicazione.h"
 #include "input/etichettaaccesa.h"
 #include "input/scansione.h"
+#include "input/sostapuntatore.h"
 #include "platform/colori.h"
 #include "platform/essresizer.h"
 #include "platform/etichetta.h"
@@ -67,7 +68,9 @@ FormChiLavora::FormChiLavora(StatoApplicazione &stato, const QList<Alunno> &alun
     v.fermaSoloSuCarattere = false;
     v.spazioSelezionaFrecce = true;
     m_scansione = new Scansione(this, imp.modalita(), imp.velocita(), v);
-    m_scansione->impostaFiltro(m_stato.filtroScansione(m_stato.accessoOspite()));
+    const ImpostazioniAccesso &acc = m_stato.accessoOspite();
+    m_scansione->impostaFiltro(m_stato.filtroScansione(acc));
+    m_scansione->impostaSensori(acc.sensori());
     connect(m_scansione, &Scansione::successivo, this, &FormChiLavora::successivo);
     connect(m_scansione, &Scansione::precedente, this, &FormChiLavora::precedente);
     connect(m_scansione, &Scansione::seleziona, this, [this] { scegli(m_indiceScansione); });
@@ -79,6 +82,8 @@ FormChiLavora::FormChiLavora(StatoApplicazione &stato, const QList<Alunno> &alun
 
     auto *resizer = new EssResizer(this, kProgetto);
     resizer->registraProgetto();
+    if (imp.modalita() == ModoMouse && acc.sostaMs() > 0)
+        m_sosta = new SostaPuntatore(this, acc.sostaMs(), Colori::daPacked(imp.ColoreScansione));
     aggiornaColori();
     m_scansione->turnoIniziato();
     m_scansione->avvia();

@@ -2,7 +2,8 @@
 // "Chi lavora oggi?": after "Avvio", when the teacher has made pupils, each pupil as a large
 // choice and "Ospite" after them. The pupil may choose themselves: the screen is driven in the
 // guest's input mode (the settings of the files), by the mouse, the arrow keys, or manual or
-// automatic scanning, with the guest's switch filtering and read aloud.
+// automatic scanning, with the guest's switches, switch filtering, dwell selection and read
+// aloud.
 
 #include "archivio/alunno.h"
 #include "input/lettore.h"
@@ -12,6 +13,7 @@
 
 class Etichetta;
 class Scansione;
+class SostaPuntatore;
 struct StatoApplicazione;
 
 class FormChiLavora : public QWidget
@@ -31,6 +33,8 @@ class FormChiLavora : public QWidget
     int IndiceScansione() const { return m_indiceScansione; }
     int evidenziata() const { return m_evidenziata; }
     Scansione *scansione() const { return m_scansione; }
+    // Dwell selection in the guest's mouse mode (null: off).
+    SostaPuntatore *sosta() const { return m_sosta; }
 
     void scegli(int i);
     // The pointer moving over choice i, or over the bare screen (-1).
@@ -53,6 +57,7 @@ class FormChiLavora : public QWidget
     QList<qint64> m_alunni; // the number of each choice's pupil; 0 for the guest
     QList<Etichetta *> m_voci;
     Scansione *m_scansione = nullptr;
+    SostaPuntatore *m_sosta = nullptr;
     int m_indiceScansione = 0;
     int m_evidenziata = -1;
     EvidenziataAnnunciata m_annuncio;

@@ -17,6 +17,8 @@
 #include "helpers/schermi.h"
 #include "helpers/suonifinti.h"
 #include "helpers/tasti.h"
+#include "input/keysink.h"
+#include "input/sostapuntatore.h"
 #include "platform/colori.h"
 #include "platform/etichetta.h"
 
@@ -67,6 +69,9 @@ class tst_FormChiLavora : public QObject
     void primiAlunni();
     void sceltaNeiModi_data();
     void sceltaNeiModi();
+    void sensoriDellOspite_data();
+    void sensoriDellOspite();
+    void sostaDellOspite();
     void ospite();
     void unAltroAlunno();
     void moltiAlunni();
@@ -264,6 +269,72 @@ void tst_FormChiLavora::sceltaNeiModi()
     QVERIFY(menu->didascaliaChiLavora());
     QCOMPARE(menu->didascaliaChiLavora()->text(), QStringLiteral("Oggi lavora: Bea"));
     QCOMPARE(Colori::sfondoDi(menu->voce(0)), Colori::daPacked(255));
+}
+
+void tst_FormChiLavora::sensoriDellOspite_data()
+{
+    QTest::addColumn<qint16>("modo");
+    QTest::addRow("scansione manuale") << qint16(ModoScansioneManuale);
+    QTest::addRow("scansione automatica") << qint16(ModoScansioneAutomatica);
+}
+
+void tst_FormChiLavora::sensoriDellOspite()
+{
+    // The guest's recorded switches drive the choice as they drive the guest's menu: F5 moves
+    // on and F6 chooses in manual scanning, F6 chooses in automatic scanning; Space and Enter
+    // no longer do.
+    QFETCH(qint16, modo);
+    m_stato->impostazioni.ModalitaInput = modo;
+    m_stato->accesso.Sensori.avanza = *Sensore::diTasto(Qt::Key_F5);
+    m_stato->accesso.Sensori.scegli = *Sensore::diTasto(Qt::Key_F6);
+    m_stato->accesso.Sensori.automatico = *Sensore::diTasto(Qt::Key_F6);
+    aggiungi(QStringLiteral("Ada"), ModoMouse);
+    const qint64 bea = aggiungi(QStringLiteral("Bea"), ModoMouse);
+    FormChiLavora *c = dopoAvvio();
+    QVERIFY(c);
+    KeySink *sink = c->scansione()->ricevitoreAttivo();
+    QSignalSpy scelto(c, &FormChiLavora::richiestoMenuPer);
+    if (modo == ModoScansioneManuale) {
+        tasto(sink, Qt::Key_Space);
+        QCOMPARE(c->IndiceScansione(), 0);
+        tasto(sink, Qt::Key_F5);
+    } else {
+        c->scansione()->tick();
+    }
+    QCOMPARE(c->IndiceScansione(), 1);
+    tasto(sink, Qt::Key_Return);
+    tasto(sink, Qt::Key_Space);
+    QCOMPARE(scelto.count(), 0);
+    tasto(sink, Qt::Key_F6);
+    QCOMPARE(scelto.count(), 1);
+    QCOMPARE(scelto.first().first().toLongLong(), bea);
+}
+
+void tst_FormChiLavora::sostaDellOspite()
+{
+    // With the guest's dwell selection, resting the pointer on a name chooses that pupil.
+    m_stato->impostazioni.ModalitaInput = ModoMouse;
+    m_stato->accesso.SelezioneConSosta = true;
+    m_stato->accesso.TempoSosta = 10;
+    aggiungi(QStringLiteral("Ada"), ModoMouse);
+    const qint64 bea = aggiungi(QStringLiteral("Bea"), ModoMouse);
+    FormChiLavora *c = dopoAvvio();
+    QVERIFY(c);
+    QVERIFY(c->sosta());
+    QCOMPARE(c->sosta()->durata(), 1000);
+    QVERIFY(QTest::qWaitForWindowExposed(c));
+    qint64 ora = 0;
+    c->sosta()->impostaOrologio([&ora] { return ora; });
+    QSignalSpy scelto(c, &FormChiLavora::richiestoMenuPer);
+    QTest::mouseMove(c->windowHandle(), c->voce(1)->mapTo(c, c->voce(1)->rect().center()));
+    c->sosta()->tick();
+    ora += 999;
+    c->sosta()->tick();
+    QCOMPARE(scelto.count(), 0);
+    ora += 1;
+    c->sosta()->tick();
+    QCOMPARE(scelto.count(), 1);
+    QCOMPARE(scelto.first().first().toLongLong(), bea);
 }
 
 void tst_FormChiLavora::ospite()
