@@ -8,10 +8,11 @@
 #include <random>
 
 enum class Uso : quint8 {
-    Frase,  // which record of the list a turn shows
-    Posti,  // where the cards, words or rows of a turn go
-    Suono,  // which of the right-answer sounds plays
-    Colore, // the random background colour
+    Frase,   // which record of the list a turn shows
+    Posti,   // where the cards, words or rows of a turn go
+    Suono,   // which of the right-answer sounds plays
+    Colore,  // the random background colour
+    Ripasso, // which sentence of a review box comes next, among those equally due
 };
 
 class Casuale
