@@ -7,6 +7,7 @@
 #include "platform/schermo.h"
 #include "salvataggio.h"
 #include "sceltagruppi.h"
+#include "sceltaripasso.h"
 #include "sceltasensori.h"
 #include "sceltasosta.h"
 #include "sceltatocco.h"
@@ -126,6 +127,9 @@ void FormConfigura::costruisci(const QString &alunno, void (FormConfigura::*usci
     m_sosta = new SceltaSosta(m_acc, superficie);
     m_tocco = new SceltaTocco(m_acc, superficie);
     m_gruppi = new SceltaGruppi(m_acc, superficie);
+    // The review boxes are a pupil's: the guest's draws stay blind.
+    if (!alunno.isEmpty())
+        m_ripasso = new SceltaRipasso(m_acc, superficie);
 
     QAction *esci = menuBar()->addAction(QStringLiteral("&Esci"));
     connect(esci, &QAction::triggered, this, uscita);
@@ -258,6 +262,8 @@ void FormConfigura::mostraAccesso()
     m_sosta->mostra(modo);
     m_tocco->mostra(modo);
     m_gruppi->mostra(modo);
+    if (m_ripasso)
+        m_ripasso->mostra(modo);
 }
 
 void FormConfigura::showEvent(QShowEvent *e)

@@ -20,6 +20,7 @@ class QPushButton;
 class QRadioButton;
 class QScrollBar;
 class SceltaGruppi;
+class SceltaRipasso;
 class SceltaSensori;
 class SceltaSosta;
 class SceltaTocco;
@@ -72,6 +73,8 @@ class FormConfigura : public QMainWindow
     // "Schermo tattile o lavagna interattiva".
     SceltaTocco *tocco() const { return m_tocco; }
     SceltaGruppi *gruppi() const { return m_gruppi; }
+    // "Ripasso delle frasi sbagliate", on a pupil's settings only (null for the guest's).
+    SceltaRipasso *ripasso() const { return m_ripasso; }
 
   Q_SIGNALS:
     void richiestoMenu();
@@ -114,6 +117,7 @@ class FormConfigura : public QMainWindow
     SceltaSosta *m_sosta = nullptr;
     SceltaTocco *m_tocco = nullptr;
     SceltaGruppi *m_gruppi = nullptr;
+    SceltaRipasso *m_ripasso = nullptr;
 };
 
 // Shows the standard colour dialog: solid colours, starting on black, with 16 custom colours

@@ -19,6 +19,7 @@
 #include "input/lettore.h"
 #include "platform/messaggi.h"
 #include "platform/schermo.h"
+#include "ripassialunno.h"
 #include "salvataggio.h"
 #include "visitaincorso.h"
 
@@ -40,7 +41,8 @@ Navigatore::Navigatore(StatoApplicazione &stato, RiproduttoreSuoni *riproduttore
         lettore = m_lettorePredefinito.get();
     }
     m_lettore = lettore;
-    m_contesto.reset(new ContestoEsercizio{stato, *m_suoni, *m_lettore});
+    m_ripassi = new RipassiAlunno(stato, this);
+    m_contesto.reset(new ContestoEsercizio{stato, *m_suoni, *m_lettore, m_ripassi});
 }
 
 Navigatore::~Navigatore() = default;
@@ -111,8 +113,7 @@ QList<Alunno> Navigatore::alunniDellArchivio()
     const QString motivo = archivio().ultimoMotivo();
     Messaggi::errore(m_corrente,
                      QStringLiteral("Non è stato possibile leggere gli alunni dal %1.%2")
-                         .arg(archivio().luogo(),
-                              motivo.isEmpty() ? QString() : u' ' + motivo));
+                         .arg(archivio().luogo(), motivo.isEmpty() ? QString() : u' ' + motivo));
     return {};
 }
 

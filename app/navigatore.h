@@ -19,6 +19,7 @@
 
 class Archivio;
 struct Alunno;
+class RipassiAlunno;
 struct ContestoEsercizio;
 struct StatoApplicazione;
 class FormConfigura;
@@ -98,6 +99,7 @@ class Navigatore : public QObject
     std::unique_ptr<Lettore> m_lettorePredefinito;
     Lettore *m_lettore = nullptr;
     std::unique_ptr<ContestoEsercizio> m_contesto;
+    RipassiAlunno *m_ripassi = nullptr;
     Archivio *m_archivio = nullptr;
     ChiaveDocente m_chiave;
     QPointer<QWidget> m_corrente;

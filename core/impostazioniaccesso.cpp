@@ -20,6 +20,7 @@ const char *const kSosta = "SelezioneConSosta";
 const char *const kTempoSosta = "TempoSosta";
 const char *const kTattile = "SchermoTattile";
 const char *const kGruppi = "ScansioneAGruppi";
+const char *const kRipasso = "RipassoFrasiSbagliate";
 
 // The switches as they are written, each with its default.
 struct VoceSensore {
@@ -65,7 +66,8 @@ bool ImpostazioniAccesso::operator==(const ImpostazioniAccesso &o) const
            Sensori.automatico == o.Sensori.automatico && Sensori.avanza == o.Sensori.avanza &&
            Sensori.scegli == o.Sensori.scegli && SelezioneConSosta == o.SelezioneConSosta &&
            TempoSosta == o.TempoSosta && SchermoTattile == o.SchermoTattile &&
-           ScansioneAGruppi == o.ScansioneAGruppi;
+           ScansioneAGruppi == o.ScansioneAGruppi &&
+           RipassoFrasiSbagliate == o.RipassoFrasiSbagliate;
 }
 
 QByteArray testoImpostazioniAccesso(const ImpostazioniAccesso &acc)
@@ -90,6 +92,8 @@ QByteArray testoImpostazioniAccesso(const ImpostazioniAccesso &acc)
         testo += QLatin1String(kTattile) + u'=' + testoVero(acc.SchermoTattile) + fine;
     if (acc.ScansioneAGruppi != iniziali.ScansioneAGruppi)
         testo += QLatin1String(kGruppi) + u'=' + testoVero(acc.ScansioneAGruppi) + fine;
+    if (acc.RipassoFrasiSbagliate != iniziali.RipassoFrasiSbagliate)
+        testo += QLatin1String(kRipasso) + u'=' + testoVero(acc.RipassoFrasiSbagliate) + fine;
     return Testo::codifica(testo).byte;
 }
 
@@ -109,6 +113,8 @@ ImpostazioniAccesso leggiImpostazioniAccesso(const QByteArray &byte)
             leggiVero(valore, acc.SchermoTattile);
         } else if (chiave(nome, kGruppi)) {
             leggiVero(valore, acc.ScansioneAGruppi);
+        } else if (chiave(nome, kRipasso)) {
+            leggiVero(valore, acc.RipassoFrasiSbagliate);
         } else if (chiave(nome, kSosta)) {
             leggiVero(valore, acc.SelezioneConSosta);
         } else if (chiave(nome, kTempoSosta)) {

@@ -31,6 +31,9 @@ struct ImpostazioniAccesso {
     // Manual and automatic scanning: on a board of many choices the highlight first moves over
     // groups of them, then over the choices of the group selected.
     bool ScansioneAGruppi = false;
+    // A pupil's "Ripasso delle frasi sbagliate": the exercises that take one sentence of the list
+    // a turn take the next from the pupil's review boxes, not at random.
+    bool RipassoFrasiSbagliate = false;
 
     static constexpr qint16 kMassimoAccettazione = 30;
     static constexpr qint16 kMassimoPausa = 50;

@@ -60,3 +60,14 @@ class Ripasso
     int m_turno = 0;
     QString m_ultima; // the text of the last turn's sentence
 };
+
+// Who keeps the review boxes of the pupil at work, list by list: the exercise screens ask it at
+// each load of their list.
+class FonteRipasso
+{
+  public:
+    virtual ~FonteRipasso() = default;
+    // The boxes of the list at `lista` for the pupil at work, which the source keeps for the
+    // run; null when the draws stay blind (the guest, "Ripasso delle frasi sbagliate" off).
+    virtual Ripasso *ripassoDi(const QString &lista) = 0;
+};

@@ -1,7 +1,8 @@
 #pragma once
-// What an exercise screen is given when it opens: the module-wide state, the sounds and the
-// reader that speaks the highlighted choice.
+// What an exercise screen is given when it opens: the module-wide state, the sounds, the
+// reader that speaks the highlighted choice and the review boxes of the pupil at work.
 
+class FonteRipasso;
 class Lettore;
 class Suoni;
 struct StatoApplicazione;
@@ -10,4 +11,5 @@ struct ContestoEsercizio {
     StatoApplicazione &stato;
     Suoni &suoni;
     Lettore &lettore;
+    FonteRipasso *ripasso; // null: every draw is blind
 };

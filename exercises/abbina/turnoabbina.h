@@ -80,6 +80,10 @@ class TurnoAbbina : public TurnoBase
 
     QString avvisoNessunaFrase() const override;
 
+  protected:
+    // A board of several pairs, drawn blindly.
+    bool unaFraseAlTurno() const override { return false; }
+
   private:
     int estrai();
     void muovi(int verso);

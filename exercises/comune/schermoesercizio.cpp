@@ -1,5 +1,6 @@
 #include "schermoesercizio.h"
 
+#include "core/ripasso.h"
 #include "core/statoapplicazione.h"
 #include "exercises/comune/cartatrascinabile.h"
 #include "exercises/comune/sostaschermo.h"
@@ -129,6 +130,9 @@ EsitoCaricamento SchermoEsercizio::CaricaLista()
     ListaCaricata lista = m_contesto.stato.carica(m_config.tipoLista, m_config.campi);
     m_frasi = std::move(lista.frasi);
     m_caricamento = lista.esito;
+    if (m_turno)
+        m_turno->impostaRipasso(m_contesto.ripasso ? m_contesto.ripasso->ripassoDi(listaInUso())
+                                                   : nullptr);
     m_avvisoTroncata = m_caricamento.troncata;
     m_avvisoLista = avvisoLista();
     if ((m_avvisoTroncata || !m_avvisoLista.isEmpty()) && isVisible())

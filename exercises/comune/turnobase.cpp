@@ -1,6 +1,7 @@
 #include "turnobase.h"
 
 #include "core/casuale.h"
+#include "core/ripasso.h"
 
 #include <QDeadlineTimer>
 #include <algorithm>
@@ -10,6 +11,16 @@ constexpr int kMassimoEstrazioni = 1000;
 } // namespace
 
 QString TurnoBase::rigaErrore() { return QStringLiteral("    *** Errore "); }
+
+QString TurnoBase::testoFrase(const Frase &frase)
+{
+    QStringList campi;
+    for (const QString *campo :
+         {&frase.soggetto, &frase.predicato, &frase.espansione, &frase.frase, &frase.domanda})
+        if (!campo->isEmpty())
+            campi << *campo;
+    return campi.join(QStringLiteral(" | "));
+}
 
 TurnoBase::TurnoBase(const QList<Frase> &frasi, Casuale &casuale, QObject *parent)
     : QObject(parent), m_frasi(frasi), m_casuale(casuale),
@@ -35,6 +46,13 @@ int TurnoBase::estraiFrase(const std::function<bool(const Frase &)> &usabile)
     const int n = int(m_frasi.size());
     if (std::none_of(m_frasi.begin(), m_frasi.end(), usabile))
         return -1;
+    if (conRipasso()) {
+        QStringList testi;
+        testi.reserve(n);
+        for (const Frase &f : m_frasi)
+            testi << testoFrase(f);
+        return m_ripasso->prossima(testi, [&](int i) { return usabile(m_frasi.at(i)); });
+    }
     for (int tentativi = 0;; ++tentativi) {
         int k = m_casuale.intero(n, Uso::Frase);
         if (tentativi >= kMassimoEstrazioni)
@@ -67,5 +85,15 @@ void TurnoBase::completaTurno(const QString &riga)
     m_avantiAcceso = true;
     Q_EMIT esito(true, riga);
     Q_EMIT turnoCompleto();
-    Q_EMIT concluso({m_righeGiuste.join(QStringLiteral(" / ")), m_errati, m_orologio() - m_inizio});
+    TurnoConcluso turno;
+    turno.frase = m_righeGiuste.join(QStringLiteral(" / "));
+    turno.errati = m_errati;
+    turno.durataMs = m_orologio() - m_inizio;
+    if (conRipasso() && m_indiceFrase >= 0 && m_indiceFrase < m_frasi.size()) {
+        turno.testoRipasso = testoFrase(fraseInGioco());
+        const ScatolaFrase s = m_ripasso->registra(turno.testoRipasso, m_errati == 0);
+        turno.scatola = s.scatola;
+        turno.ultimoRipasso = s.ultimo;
+    }
+    Q_EMIT concluso(turno);
 }

@@ -14,6 +14,7 @@
 #include <functional>
 
 class Casuale;
+class Ripasso;
 
 // A turn as it ended: every turn ends on the right answer, after `errati` wrong ones.
 struct TurnoConcluso {
@@ -22,6 +23,11 @@ struct TurnoConcluso {
     QString frase;
     int errati = 0;
     qint64 durataMs = 0; // from the start of the turn to its end
+    // With "Ripasso": the sentence as the review boxes know it, and its box after the turn
+    // (0: the turn was not drawn from the boxes).
+    QString testoRipasso;
+    int scatola = 0;
+    int ultimoRipasso = -1; // the turn's number on the list, as the boxes count them
 };
 
 class TurnoBase : public QObject
@@ -30,6 +36,8 @@ class TurnoBase : public QObject
   public:
     // The report line of a wrong answer on most exercises.
     static QString rigaErrore();
+    // A record as the review boxes know it: its fields, those not empty, joined by " | ".
+    static QString testoFrase(const Frase &frase);
 
     // `frasi`: the records of the list in use, as the screen loads them; they stay the screen's.
     TurnoBase(const QList<Frase> &frasi, Casuale &casuale, QObject *parent = nullptr);
@@ -60,6 +68,12 @@ class TurnoBase : public QObject
     // empty: the notice says that the list has no usable sentence.
     virtual QString avvisoNessunaFrase() const { return {}; }
 
+    // "Ripasso": from the next turn on, the record of a turn comes from these review boxes, on
+    // the exercises that show one record a turn, and each turn's answer moves it; null: the
+    // blind draw. The boxes stay their owner's, who must outlive the turn or take them back.
+    void impostaRipasso(Ripasso *ripasso) { m_ripasso = ripasso; }
+    Ripasso *ripasso() const { return m_ripasso; }
+
     // The clock the turns are timed by, in milliseconds (by default the monotonic clock): a test
     // seam.
     void impostaOrologio(std::function<qint64()> orologio) { m_orologio = std::move(orologio); }
@@ -75,6 +89,9 @@ class TurnoBase : public QObject
 
   protected:
     Casuale &casuale() { return m_casuale; }
+    // A turn shows one record of the list (indiceFrase()); a board of several says no, and
+    // draws blindly whatever the review boxes.
+    virtual bool unaFraseAlTurno() const { return true; }
 
     // Draws a record at random among those for which `usabile` holds, and gives its index. After
     // so many draws that miss, the next usable record from the last draw on is taken, so that a
@@ -92,8 +109,11 @@ class TurnoBase : public QObject
   private:
     void annota(bool giusto, const QString &riga);
 
+    bool conRipasso() const { return m_ripasso && unaFraseAlTurno(); }
+
     const QList<Frase> &m_frasi;
     Casuale &m_casuale;
+    Ripasso *m_ripasso = nullptr;
     int m_indiceFrase = -1;
     bool m_avantiAcceso = false;
     bool m_nessunaFrase = true;

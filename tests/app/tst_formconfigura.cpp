@@ -4,6 +4,7 @@
 #include "app/navigatore.h"
 #include "app/pulsantesensore.h"
 #include "app/sceltagruppi.h"
+#include "app/sceltaripasso.h"
 #include "app/sceltasensori.h"
 #include "app/sceltasosta.h"
 #include "app/sceltatocco.h"
@@ -775,6 +776,12 @@ void tst_FormConfigura::alunnoConLeSue()
     QCOMPARE(sosta->barraTempo()->value(), 30);
     QVERIFY(tocco->isChecked());
     QVERIFY(gruppi->isChecked());
+    // "Ripasso delle frasi sbagliate" is offered in every mode, off until chosen.
+    QVERIFY(c->ripasso());
+    QCheckBox *ripasso = c->ripasso()->casellaRipasso();
+    QVERIFY(ripasso->isVisible());
+    QVERIFY(!ripasso->isChecked());
+    QCOMPARE(ripasso->text(), QStringLiteral("Ripasso delle frasi sbagliate"));
     QCOMPARE(sensori->pulsanteSensore()->text(), QStringLiteral("F3"));
     QCOMPARE(sensori->pulsanteAvanza()->text(), QStringLiteral("F4"));
     QCOMPARE(sensori->pulsanteScegli()->text(), QStringLiteral("clic destro del mouse"));
@@ -791,6 +798,8 @@ void tst_FormConfigura::alunnoConLeSue()
         atteso.accesso.SelezioneConSosta = false;
         atteso.accesso.SchermoTattile = false;
     }
+    ripasso->click();
+    atteso.accesso.RipassoFrasiSbagliate = true;
     if (manuale || automatica) {
         gruppi->click();
         atteso.accesso.ScansioneAGruppi = false;
@@ -853,6 +862,10 @@ void tst_FormConfigura::nessunaSovrapposizione()
     QVERIFY2(coperti.isEmpty(), qPrintable(coperti.join(u' ')));
     QLabel *titolo = c->didascaliaAlunno();
     QCOMPARE(bool(titolo), chi > 0);
+    // The review boxes are a pupil's only.
+    QCOMPARE(bool(c->ripasso()), chi > 0);
+    if (c->ripasso())
+        QVERIFY(c->ripasso()->casellaRipasso()->isVisible());
     if (titolo) {
         QVERIFY(titolo->isVisible());
         QCOMPARE(titolo->text(), QStringLiteral("Impostazioni di ") + alunno.nome);

@@ -23,8 +23,8 @@
 
 #include <QDateTime>
 #include <QElapsedTimer>
-#include <QSignalSpy>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
@@ -55,6 +55,10 @@ class tst_Risultati : public QObject
     void ospiteNonRegistra();
     void archivioNonScrivibile();
     void serverFermatoMentreGioca();
+    void ripassoTornaLaSbagliata_data();
+    void ripassoTornaLaSbagliata();
+    void senzaRipassoEstraeAlBuio_data();
+    void senzaRipassoEstraeAlBuio();
 
   private:
     // The store as an outsider sees it, on the file or the server.
@@ -67,6 +71,9 @@ class tst_Risultati : public QObject
     // One whole turn as the pupil plays it, with `errati` wrong tries first; then "avanti".
     void gioca(SchermoComponi *s, qint16 modo, int errati);
     QList<TurnoLetto> turni() const;
+    // The sentences of `quanti` turns played on `s`, the first with a wrong try if `sbaglia`.
+    QStringList giocaTurni(SchermoComponi *s, qint16 modo, int quanti, bool sbaglia);
+    QString listaDiCinque();
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<ServerProva::CartellaSuServer> m_server;
@@ -158,6 +165,28 @@ QList<TurnoLetto> tst_Risultati::turni() const
         letti.append({q.value(0).toString(), q.value(1).toBool(), q.value(2).toInt(),
                       q.value(3).toLongLong(), q.value(4).toLongLong()});
     return letti;
+}
+
+QString tst_Risultati::listaDiCinque()
+{
+    const QString lista = scriviFixture(m_dir->filePath(QStringLiteral("cinque.txt")),
+                                        "Il cane,abbaia\r\nLa mamma,cucina\r\nIl sole,splende\r\n"
+                                        "Il gatto,dorme\r\nLa nonna,legge\r\n");
+    m_stato->impostazioni.percorso(TipoLista::SoggettoPredicato) = lista;
+    return lista;
+}
+
+QStringList tst_Risultati::giocaTurni(SchermoComponi *s, qint16 modo, int quanti, bool sbaglia)
+{
+    QStringList viste;
+    for (int turno = 0; turno < quanti; ++turno) {
+        const Frase &f = s->frasi().at(s->turno()->indiceFrase());
+        viste << f.soggetto + u' ' + f.predicato;
+        gioca(s, modo, sbaglia && turno == 0 ? 1 : 0);
+        if (QTest::currentTestFailed())
+            break;
+    }
+    return viste;
 }
 
 void tst_Risultati::turniDellAlunno_data()
@@ -279,6 +308,80 @@ void tst_Risultati::ospiteNonRegistra()
     chiudiSchermi();
 }
 
+void tst_Risultati::ripassoTornaLaSbagliata_data()
+{
+    QTest::addColumn<qint16>("modo");
+    for (int m : tuttiIModi())
+        QTest::addRow("%s", nomeModo(m)) << qint16(m);
+}
+
+void tst_Risultati::ripassoTornaLaSbagliata()
+{
+    // A pupil with "Ripasso delle frasi sbagliate" on, in the exercise as they play it: the
+    // sentences come in the list's order whatever the blind draw would give, and the one missed
+    // comes back as the third turn after it.
+    QFETCH(qint16, modo);
+    listaDiCinque();
+    m_stato->accesso.RipassoFrasiSbagliate = true;
+    m_stato->casuale.impostaSequenza(Uso::Frase, {0.99});
+    // Each card under the other's target: the highlight starts off the right one.
+    m_stato->casuale.impostaSequenza(Uso::Posti, {0.0});
+    SchermoComponi *s = apriComeAlunno(modo);
+    QVERIFY(s);
+    const QStringList viste = giocaTurni(s, modo, 5, true);
+    QCOMPARE(turni().first().errati, 1);
+    QCOMPARE(viste,
+             (QStringList{QStringLiteral("Il cane abbaia"), QStringLiteral("La mamma cucina"),
+                          QStringLiteral("Il sole splende"), QStringLiteral("Il cane abbaia"),
+                          QStringLiteral("Il gatto dorme")}));
+    // The boxes go on with the next visit of the run: the sentence never seen yet comes next.
+    const auto si = rispondiAlMessaggio(QMessageBox::Yes);
+    s->cornice()->tornaAlMenu();
+    auto *menu = qobject_cast<FormMenu *>(m_nav->schermoCorrente());
+    QVERIFY(menu);
+    menu->AvviaEsercizi(kVoce);
+    s = qobject_cast<SchermoComponi *>(m_nav->schermoCorrente());
+    QVERIFY(s);
+    QCOMPARE(giocaTurni(s, modo, 1, false), QStringList{QStringLiteral("La nonna legge")});
+}
+
+void tst_Risultati::senzaRipassoEstraeAlBuio_data()
+{
+    QTest::addColumn<bool>("alunno");
+    QTest::addColumn<bool>("ripasso");
+    QTest::addRow("alunno-senza-ripasso") << true << false;
+    QTest::addRow("ospite") << false << false;
+    // A guest's file that names the setting changes nothing: the boxes are a pupil's.
+    QTest::addRow("ospite-con-ripasso") << false << true;
+}
+
+void tst_Risultati::senzaRipassoEstraeAlBuio()
+{
+    // Without "Ripasso" every turn is the blind draw's: here the first record, each time.
+    QFETCH(bool, alunno);
+    QFETCH(bool, ripasso);
+    if (!alunno && ServerProva::motoreServer())
+        QSKIP("the guest's results stay out of any store");
+    listaDiCinque();
+    m_stato->accesso.RipassoFrasiSbagliate = ripasso;
+    m_stato->casuale.impostaSequenza(Uso::Frase, {0.0});
+    SchermoComponi *s = nullptr;
+    if (alunno) {
+        s = apriComeAlunno(ModoMouse);
+    } else {
+        m_stato->usaOspite(QStringLiteral("Ospite"));
+        m_stato->accesso.RipassoFrasiSbagliate = ripasso;
+        auto *menu = qobject_cast<FormMenu *>(m_nav->mostraMenu(nullptr));
+        QVERIFY(menu);
+        menu->AvviaEsercizi(kVoce);
+        s = qobject_cast<SchermoComponi *>(m_nav->schermoCorrente());
+    }
+    QVERIFY(s);
+    QVERIFY(!s->turnoBase()->ripasso());
+    const QStringList viste = giocaTurni(s, ModoMouse, 4, true);
+    QCOMPARE(viste, QStringList(4, QStringLiteral("Il cane abbaia")));
+}
+
 void tst_Risultati::archivioNonScrivibile()
 {
     // The store cannot be made (its folder is a file, also for root): the teacher is told once,
@@ -341,8 +444,7 @@ void tst_Risultati::serverFermatoMentreGioca()
     const QList<TurnoLetto> letti = turni();
     QCOMPARE(letti.size(), 3);
     QCOMPARE(letti.at(2).errati, 1);
-    QCOMPARE(guarda().conta(QStringLiteral("SELECT count(DISTINCT chiave) FROM turni")),
-             qint64(3));
+    QCOMPARE(guarda().conta(QStringLiteral("SELECT count(DISTINCT chiave) FROM turni")), qint64(3));
 }
 
 QTEST_MAIN(tst_Risultati)

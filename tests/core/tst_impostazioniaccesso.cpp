@@ -55,6 +55,8 @@ class tst_ImpostazioniAccesso : public QObject
     void schermoTattile();
     void scansioneAGruppi_data();
     void scansioneAGruppi();
+    void ripasso_data();
+    void ripasso();
 };
 
 void tst_ImpostazioniAccesso::predefinitiSpenti()
@@ -342,6 +344,32 @@ void tst_ImpostazioniAccesso::scansioneAGruppi()
     QCOMPARE(scritto,
              acc.ScansioneAGruppi ? kPredefiniti + "ScansioneAGruppi=True\r\n" : kPredefiniti);
     QVERIFY(leggiImpostazioniAccesso(scritto) == acc);
+}
+
+void tst_ImpostazioniAccesso::ripasso_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("ripasso");
+    QTest::addRow("assente") << kPredefiniti << false;
+    QTest::addRow("acceso") << QByteArray("RipassoFrasiSbagliate=True\r\n") << true;
+    QTest::addRow("minuscole-e-spazi") << QByteArray(" ripassofrasisbagliate = 1 \n") << true;
+    QTest::addRow("spento") << QByteArray("RipassoFrasiSbagliate=False\r\n") << false;
+    QTest::addRow("illeggibile") << QByteArray("RipassoFrasiSbagliate=forse\n") << false;
+}
+
+void tst_ImpostazioniAccesso::ripasso()
+{
+    QFETCH(QByteArray, file);
+    const ImpostazioniAccesso acc = leggiImpostazioniAccesso(file);
+    QTEST(acc.RipassoFrasiSbagliate, "ripasso");
+    // Off, the record is written as before the setting existed; on, it comes last.
+    const QByteArray scritto = testoImpostazioniAccesso(acc);
+    QCOMPARE(scritto, acc.RipassoFrasiSbagliate ? kPredefiniti + "RipassoFrasiSbagliate=True\r\n"
+                                                : kPredefiniti);
+    QVERIFY(leggiImpostazioniAccesso(scritto) == acc);
+    ImpostazioniAccesso altro = acc;
+    altro.RipassoFrasiSbagliate = !acc.RipassoFrasiSbagliate;
+    QVERIFY(altro != acc);
 }
 
 QTEST_GUILESS_MAIN(tst_ImpostazioniAccesso)

@@ -19,7 +19,7 @@ struct ContestoProva {
     ContestoProva()
         : stato(dir.filePath(QStringLiteral("prog")), dir.path() + u'/'),
           suoni(stato.impostazioni, stato.casuale, stato.cartellaProgramma, riproduttore),
-          contesto{stato, suoni, lettore}
+          contesto{stato, suoni, lettore, nullptr}
     {
         stato.impostazioni.SuoniAttivi = false;
     }
