@@ -8,6 +8,7 @@
 #include "salvataggio.h"
 #include "sceltagruppi.h"
 #include "sceltaripasso.h"
+#include "sceltalettura.h"
 #include "sceltasensori.h"
 #include "sceltasosta.h"
 #include "sceltatocco.h"
@@ -130,6 +131,7 @@ void FormConfigura::costruisci(const QString &alunno, void (FormConfigura::*usci
     // The review boxes are a pupil's: the guest's draws stay blind.
     if (!alunno.isEmpty())
         m_ripasso = new SceltaRipasso(m_acc, superficie);
+    m_sceltaLettura = new SceltaLettura(m_acc.Lettura, superficie);
 
     QAction *esci = menuBar()->addAction(QStringLiteral("&Esci"));
     connect(esci, &QAction::triggered, this, uscita);
@@ -190,7 +192,7 @@ void FormConfigura::creaAccesso(QWidget *superficie)
     m_lettura = new QCheckBox(QStringLiteral("Lettura ad alta voce"), superficie);
     m_lettura->setObjectName(QStringLiteral("LetturaAdAltaVoce"));
     m_lettura->setFont(arial(14.25));
-    m_lettura->setGeometry(60, 520, 300, 35);
+    m_lettura->setGeometry(60, 520, 280, 35);
     connect(m_lettura, &QCheckBox::clicked, this,
             [this](bool ticked) { m_acc.LetturaAdAltaVoce = ticked; });
     // Without a speech engine the choice cannot be made, and the teacher is told why; the record
@@ -199,7 +201,7 @@ void FormConfigura::creaAccesso(QWidget *superficie)
     m_notaLettura = new QLabel(QStringLiteral("non disponibile su questo computer"), superficie);
     m_notaLettura->setObjectName(QStringLiteral("notaLettura"));
     m_notaLettura->setFont(arial(10));
-    m_notaLettura->setGeometry(360, 520, 400, 35);
+    m_notaLettura->setGeometry(345, 520, 225, 35);
 }
 
 bool FormConfigura::letturaDisponibile() { return letturaDiSistemaDisponibile(); }
@@ -264,6 +266,7 @@ void FormConfigura::mostraAccesso()
     m_gruppi->mostra(modo);
     if (m_ripasso)
         m_ripasso->mostra(modo);
+    m_sceltaLettura->mostra();
 }
 
 void FormConfigura::showEvent(QShowEvent *e)

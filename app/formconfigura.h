@@ -2,11 +2,12 @@
 // The teacher's screen for the input settings: input mode, automatic-scanning pace, highlight
 // colour and pointer, and below them the switch-access settings (acceptance time, pause after a
 // selection, first-step wait, read aloud), with the switches beside the modes and dwell
-// selection and touch in mouse mode. Every change goes into the records at once; "Esci" writes
-// the files. While a pupil works the settings in use are theirs, and "Esci" writes them into the
-// store. Opened from the pupils' screen for one pupil, it changes that pupil's own settings,
-// which "Esci" writes into the store, and leads back to the pupils. Opened from the menu, its bar
-// also sets, changes or removes the teacher's password.
+// selection and touch in mouse mode, and in every mode how the pupil's texts are drawn. Every
+// change goes into the records at once; "Esci" writes the files. While a pupil works the
+// settings in use are theirs, and "Esci" writes them into the store. Opened from the pupils'
+// screen for one pupil, it changes that pupil's own settings, which "Esci" writes into the store,
+// and leads back to the pupils. Opened from the menu, its bar also sets, changes or removes the
+// teacher's password.
 
 #include "archivio/alunno.h"
 
@@ -21,6 +22,7 @@ class QRadioButton;
 class QScrollBar;
 class SceltaGruppi;
 class SceltaRipasso;
+class SceltaLettura;
 class SceltaSensori;
 class SceltaSosta;
 class SceltaTocco;
@@ -75,6 +77,8 @@ class FormConfigura : public QMainWindow
     SceltaGruppi *gruppi() const { return m_gruppi; }
     // "Ripasso delle frasi sbagliate", on a pupil's settings only (null for the guest's).
     SceltaRipasso *ripasso() const { return m_ripasso; }
+    // The "Lettura" group: how the pupil's texts are drawn.
+    SceltaLettura *lettura() const { return m_sceltaLettura; }
 
   Q_SIGNALS:
     void richiestoMenu();
@@ -118,6 +122,7 @@ class FormConfigura : public QMainWindow
     SceltaTocco *m_tocco = nullptr;
     SceltaGruppi *m_gruppi = nullptr;
     SceltaRipasso *m_ripasso = nullptr;
+    SceltaLettura *m_sceltaLettura = nullptr;
 };
 
 // Shows the standard colour dialog: solid colours, starting on black, with 16 custom colours

@@ -21,6 +21,10 @@ const char *const kTempoSosta = "TempoSosta";
 const char *const kTattile = "SchermoTattile";
 const char *const kGruppi = "ScansioneAGruppi";
 const char *const kRipasso = "RipassoFrasiSbagliate";
+const char *const kMaiuscolo = "StampatoMaiuscolo";
+const char *const kCarattere = "Carattere";
+const char *const kDimensione = "DimensioneTesto";
+const char *const kSpaziatura = "Spaziatura";
 
 // The switches as they are written, each with its default.
 struct VoceSensore {
@@ -67,7 +71,7 @@ bool ImpostazioniAccesso::operator==(const ImpostazioniAccesso &o) const
            Sensori.scegli == o.Sensori.scegli && SelezioneConSosta == o.SelezioneConSosta &&
            TempoSosta == o.TempoSosta && SchermoTattile == o.SchermoTattile &&
            ScansioneAGruppi == o.ScansioneAGruppi &&
-           RipassoFrasiSbagliate == o.RipassoFrasiSbagliate;
+           RipassoFrasiSbagliate == o.RipassoFrasiSbagliate && Lettura == o.Lettura;
 }
 
 QByteArray testoImpostazioniAccesso(const ImpostazioniAccesso &acc)
@@ -94,6 +98,17 @@ QByteArray testoImpostazioniAccesso(const ImpostazioniAccesso &acc)
         testo += QLatin1String(kGruppi) + u'=' + testoVero(acc.ScansioneAGruppi) + fine;
     if (acc.RipassoFrasiSbagliate != iniziali.RipassoFrasiSbagliate)
         testo += QLatin1String(kRipasso) + u'=' + testoVero(acc.RipassoFrasiSbagliate) + fine;
+    const ImpostazioniLettura &lettura = acc.Lettura;
+    const ImpostazioniLettura letturaIniziale;
+    if (lettura.StampatoMaiuscolo != letturaIniziale.StampatoMaiuscolo)
+        testo += QLatin1String(kMaiuscolo) + u'=' + testoVero(lettura.StampatoMaiuscolo) + fine;
+    if (lettura.Carattere != letturaIniziale.Carattere)
+        testo += QLatin1String(kCarattere) + u'=' + QString::number(lettura.Carattere) + fine;
+    if (lettura.DimensioneTesto != letturaIniziale.DimensioneTesto)
+        testo +=
+            QLatin1String(kDimensione) + u'=' + QString::number(lettura.DimensioneTesto) + fine;
+    if (lettura.Spaziatura != letturaIniziale.Spaziatura)
+        testo += QLatin1String(kSpaziatura) + u'=' + QString::number(lettura.Spaziatura) + fine;
     return Testo::codifica(testo).byte;
 }
 
@@ -115,6 +130,15 @@ ImpostazioniAccesso leggiImpostazioniAccesso(const QByteArray &byte)
             leggiVero(valore, acc.ScansioneAGruppi);
         } else if (chiave(nome, kRipasso)) {
             leggiVero(valore, acc.RipassoFrasiSbagliate);
+        } else if (chiave(nome, kMaiuscolo)) {
+            leggiVero(valore, acc.Lettura.StampatoMaiuscolo);
+        } else if (chiave(nome, kCarattere)) {
+            leggiIntero(valore, acc.Lettura.Carattere, 0, ImpostazioniLettura::kUltimoCarattere);
+        } else if (chiave(nome, kDimensione)) {
+            leggiIntero(valore, acc.Lettura.DimensioneTesto, 0,
+                        ImpostazioniLettura::kUltimaDimensione);
+        } else if (chiave(nome, kSpaziatura)) {
+            leggiIntero(valore, acc.Lettura.Spaziatura, 0, ImpostazioniLettura::kUltimaSpaziatura);
         } else if (chiave(nome, kSosta)) {
             leggiVero(valore, acc.SelezioneConSosta);
         } else if (chiave(nome, kTempoSosta)) {

@@ -5,6 +5,7 @@
 // added after the first four are written only when they differ from their default, so a file
 // with those at their defaults stays byte for byte as it was.
 
+#include "core/impostazionilettura.h"
 #include "core/sensore.h"
 
 #include <QByteArray>
@@ -34,6 +35,8 @@ struct ImpostazioniAccesso {
     // A pupil's "Ripasso delle frasi sbagliate": the exercises that take one sentence of the list
     // a turn take the next from the pupil's review boxes, not at random.
     bool RipassoFrasiSbagliate = false;
+    // How the pupil's texts are drawn on the exercise screens.
+    ImpostazioniLettura Lettura;
 
     static constexpr qint16 kMassimoAccettazione = 30;
     static constexpr qint16 kMassimoPausa = 50;

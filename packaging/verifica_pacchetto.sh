@@ -44,7 +44,7 @@ campo() { dpkg-deb -f "$deb" "$1"; }
 dipendenze="$(campo Depends)"
 echo "Depends: $dipendenze"
 for d in libqt6widgets6 libqt6multimedia6 libqt6printsupport6 libqt6svg6 libc6 fonts-comic-neue \
-    qt6-translations-l10n libqt6sql6-sqlite libsodium23; do
+    fonts-sil-andika fonts-opendyslexic qt6-translations-l10n libqt6sql6-sqlite libsodium23; do
     grep -Eq "(^|, )$d( |,|$)" <<<"$dipendenze" || sbaglia "manca la dipendenza $d"
 done
 for s in postinst postrm; do

@@ -20,7 +20,7 @@ void EssResizer::registraProgetto()
     for (QWidget *w : children) {
         if (w->isWindow())
             continue;
-        m_voci.insert(w, Voce{w, w->geometry(), w->font().pointSizeF()});
+        m_voci.insert(w, Voce{w, w->geometry(), w->font().pointSizeF(), w->font().wordSpacing()});
     }
     m_progettoRegistrato = true;
     ridimensiona();
@@ -56,6 +56,8 @@ void EssResizer::ridimensiona()
         if (v.punti > 0) {
             QFont f = v.widget->font();
             f.setPointSizeF(v.punti * scala);
+            if (v.spazioParole != 0)
+                f.setWordSpacing(v.spazioParole * scala);
             v.widget->setFont(f);
         }
         // The box of a check box or an option button grows with its caption.

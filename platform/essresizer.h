@@ -41,6 +41,7 @@ class EssResizer : public QObject
         QPointer<QWidget> widget;
         QRect geometria;
         qreal punti = 0;
+        qreal spazioParole = 0; // extra pixels between words at the design size
     };
     QWidget *m_superficie;
     QSize m_progetto;

@@ -32,6 +32,13 @@ void EtichettaAdattata::setPuntiProgetto(qreal punti)
     update();
 }
 
+void EtichettaAdattata::setIngrandimento(qreal ingrandimento)
+{
+    m_ingrandimento = ingrandimento > 0 ? ingrandimento : 1;
+    m_calcolata = false;
+    update();
+}
+
 qreal EtichettaAdattata::puntiAttuali() const
 {
     const QFont f = font();
@@ -45,7 +52,7 @@ qreal EtichettaAdattata::puntiMinimi() const
     qreal frazione = kFrazioneMinima;
     if (m_puntiProgetto > 0)
         frazione = std::max(frazione, kPuntiLeggibili / m_puntiProgetto);
-    return puntiAttuali() * std::min<qreal>(1, frazione);
+    return puntiAttuali() / m_ingrandimento * std::min<qreal>(1, frazione);
 }
 
 QSize EtichettaAdattata::minimumSizeHint() const

@@ -31,6 +31,9 @@ class EtichettaAdattata : public QLabel
     // current scale also for fonts designed below 15 points. Without it the smallest font is 60 %
     // of the current one.
     void setPuntiProgetto(qreal punti);
+    // How many times its designed size the label's font was made for a pupil who reads better
+    // larger: the smallest font stays the one of the designed size.
+    void setIngrandimento(qreal ingrandimento);
     // The smallest point size the text may be drawn in at the current font.
     qreal puntiMinimi() const;
 
@@ -66,6 +69,7 @@ class EtichettaAdattata : public QLabel
     int spezzature(const QString &testo) const;
 
     qreal m_puntiProgetto = 0;
+    qreal m_ingrandimento = 1;
     mutable Chiave m_chiave;
     mutable bool m_calcolata = false;
     mutable QTextLayout m_layout;

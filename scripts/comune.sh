@@ -7,6 +7,8 @@ PACCHETTI_PROGRAMMA=(
     qt6-base-dev qt6-multimedia-dev qt6-svg-dev qt6-translations-l10n
     qt6-qpa-plugins qt6-image-formats-plugins libqt6svg6 libgl-dev
     fonts-liberation fonts-dejavu-core fonts-comic-neue
+    # The reading fonts a teacher may choose for a pupil's texts.
+    fonts-sil-andika fonts-opendyslexic
     # Reading aloud: Qt TextToSpeech and its speech-dispatcher engine, with the espeak-ng voice
     # (Italian among them); Debian's CMake files for Qt TextToSpeech also ask for Qt's QML
     # integration.

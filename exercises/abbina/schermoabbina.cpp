@@ -210,9 +210,10 @@ void SchermoAbbina::aggiorna()
     for (int i = 0; i < TurnoAbbina::kRighe; ++i) {
         CartaTrascinabile *c = m_carte[size_t(i)];
         const QString carta = m_turno->testoCarta(i);
-        c->setText(carta);
+        testi().scrivi(c, carta);
         // A card with text is named by it, and follows it; an empty one by what it is.
-        c->setAccessibleName(carta.isEmpty() ? QStringLiteral("carta vuota") : QString());
+        c->setAccessibleName(carta.isEmpty() ? QStringLiteral("carta vuota")
+                                             : testi().nomeAccessibile(carta));
         c->setEnabled(!m_turno->abbinata(i));
         const int posto = m_turno->rigaDellaCarta(i);
         if (posto >= 0)
@@ -221,7 +222,7 @@ void SchermoAbbina::aggiorna()
 
         BersaglioRilascio *r = m_bersagli[size_t(i)];
         const QString riga = m_turno->testoRiga(i);
-        r->setText(riga);
+        testi().scrivi(r, riga);
         r->setVisible(!vuota && i < m_turno->righe());
     }
     if (!m_scansione)

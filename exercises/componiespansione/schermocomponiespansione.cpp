@@ -132,27 +132,24 @@ void SchermoComponiEspansione::aggiorna()
     for (int i = 0; i < TurnoComponiEspansione::kParti; ++i) {
         CartaTrascinabile *c = m_carte[size_t(i)];
         const QString &testo = m_turno->carta(i);
-        c->setText(testo);
+        testi().scrivi(c, testo);
         // A card with text is named by it, and follows it; an empty one by what it is.
-        c->setAccessibleName(testo.trimmed().isEmpty() ? QStringLiteral("carta vuota") : QString());
+        c->setAccessibleName(testo.trimmed().isEmpty() ? QStringLiteral("carta vuota")
+                                                       : testi().nomeAccessibile(testo));
         if (!scansione)
             c->setEnabled(!m_turno->posta(i));
         c->setVisible(!vuota);
         resizer()->spostaProgetto(c, progettoCarta(m_turno->colonnaCarta(i)));
 
         BersaglioRilascio *b = m_bersagli[size_t(i)];
-        b->setText(m_turno->bersaglio(i));
+        testi().scrivi(b, m_turno->bersaglio(i));
         b->setAccessibleName(TurnoComponiEspansione::titolo(i).trimmed() + QStringLiteral(": ") +
                              m_turno->bersaglio(i));
     }
 
     const QStringList &frasi = m_turno->completate();
-    bool uguali = m_elencoFrasi->count() == frasi.size();
-    for (int i = 0; uguali && i < frasi.size(); ++i)
-        uguali = m_elencoFrasi->item(i)->text() == frasi.at(i);
-    if (!uguali) {
-        m_elencoFrasi->clear();
-        m_elencoFrasi->addItems(frasi);
+    if (!testi().mostra(m_elencoFrasi, frasi)) {
+        testi().scrivi(m_elencoFrasi, frasi);
         m_elencoFrasi->scrollToBottom();
     }
 

@@ -115,16 +115,17 @@ void SchermoComponi::aggiorna()
     const bool vuota = m_turno->nessunaFrase();
     for (int i = 0; i < 2; ++i) {
         CartaTrascinabile *c = m_carte[size_t(i)];
-        c->setText(m_turno->carta(i));
+        testi().scrivi(c, m_turno->carta(i));
         // A card with text is named by it, and follows it; an empty one by what it is.
-        c->setAccessibleName(m_turno->carta(i).isEmpty() ? QStringLiteral("carta vuota")
-                                                         : QString());
+        c->setAccessibleName(m_turno->carta(i).isEmpty()
+                                 ? QStringLiteral("carta vuota")
+                                 : testi().nomeAccessibile(m_turno->carta(i)));
         if (!scan)
             c->setEnabled(!m_turno->posta(i));
         c->setVisible(!vuota);
         resizer()->spostaProgetto(c, progettoCarta(m_turno->latoCarta(i)));
         BersaglioRilascio *b = m_bersagli[size_t(i)];
-        b->setText(m_turno->bersaglio(i));
+        testi().scrivi(b, m_turno->bersaglio(i));
         b->setAccessibleName((i == m_aspetto.regole.bersaglioSinistro ? m_aspetto.didascaliaSinistra
                                                                       : m_aspetto.didascaliaDestra)
                                  .trimmed() +

@@ -21,8 +21,8 @@
 #include <utility>
 
 SchermoEsercizio::SchermoEsercizio(ContestoEsercizio &contesto, ConfigSchermo config)
-    : m_contesto(contesto), m_config(std::move(config)), m_superficie(new QWidget(this)),
-      m_annuncio(contesto.stato.accesso, &contesto.lettore)
+    : m_contesto(contesto), m_config(std::move(config)), m_testi(contesto.stato.accesso.Lettura),
+      m_superficie(new QWidget(this)), m_annuncio(contesto.stato.accesso, &contesto.lettore)
 {
     const Impostazioni &imp = contesto.stato.impostazioni;
     const bool scan = m_config.scansione;
@@ -48,6 +48,7 @@ SchermoEsercizio::SchermoEsercizio(ContestoEsercizio &contesto, ConfigSchermo co
     connect(m_cornice, &CorniceEsercizio::richiestoCambioLista, this,
             &SchermoEsercizio::cambiaLista);
     m_cornice->pulsanteAvanti()->setGeometry(m_config.progettoAvanti);
+    m_testi.scrivi(m_cornice->pulsanteAvanti(), m_cornice->pulsanteAvanti()->text());
     if (!scan && !imp.CursoreDiSistema)
         m_cornice->pulsanteAvanti()->setCursor(
             Immagini::cursore(Immagini::Puntatore::FrecciaAvanti));
@@ -67,9 +68,10 @@ SchermoEsercizio::SchermoEsercizio(ContestoEsercizio &contesto, ConfigSchermo co
 QLabel *SchermoEsercizio::creaTesto(const QString &nome, const QString &testo,
                                     const QFont &carattere)
 {
-    auto *l = new QLabel(testo, m_superficie);
+    auto *l = new QLabel(m_superficie);
     l->setObjectName(nome);
     l->setFont(carattere);
+    m_testi.scrivi(l, testo);
     return l;
 }
 
@@ -104,8 +106,9 @@ void SchermoEsercizio::apri(TurnoBase *turno)
         connect(turno, &TurnoBase::turnoIniziato, this, [this] { m_turnoDaAnnunciare = true; });
     }
 
-    // The resizer records every control of the surface at its design place: it starts once the
-    // screen has placed its own.
+    // The resizer records every control of the surface at its design place and font: it starts
+    // once the screen has placed its own, in the reading font.
+    m_testi.preparaCaratteri(m_superficie);
     m_resizer = new EssResizer(m_superficie, m_config.progetto);
     m_resizer->registraProgetto();
     connect(m_resizer, &EssResizer::ridimensionato, this, &SchermoEsercizio::disegna);
@@ -226,7 +229,7 @@ void SchermoEsercizio::disegna()
         testo += QStringLiteral("\nScegli un'altra lista con «%1» nel menù in alto, oppure torna "
                                 "al menù con «Esci».")
                      .arg(didascaliaCambiaLista(m_config.schermoEspansioni));
-        m_messaggio->setText(testo);
+        m_testi.scrivi(m_messaggio, testo);
     }
     m_messaggio->setVisible(vuota);
     if (vuota)

@@ -12,6 +12,7 @@
 #include "input/scansione.h"
 #include "lists/caricalista.h"
 #include "lists/tipilista.h"
+#include "platform/testialunno.h"
 
 #include <QColor>
 #include <QList>
@@ -79,6 +80,9 @@ class SchermoEsercizio : public QMainWindow
     EsitoCaricamento CaricaLista();
     // The path of the list in use, as the settings hold it.
     QString listaInUso() const;
+    // How the pupil's texts are drawn, as the reading settings ask.
+    const TestiAlunno &testi() const { return m_testi; }
+
     // A message for the teacher over the exercise, which goes on after it: the scanning stands
     // still while it is open.
     void avvisa(const QString &testo);
@@ -123,6 +127,7 @@ class SchermoEsercizio : public QMainWindow
 
     ContestoEsercizio &m_contesto;
     ConfigSchermo m_config;
+    TestiAlunno m_testi;
     QWidget *m_superficie;
     CorniceEsercizio *m_cornice = nullptr;
     Scansione *m_scansione = nullptr;

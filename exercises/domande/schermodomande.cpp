@@ -69,7 +69,8 @@ SchermoDomande::SchermoDomande(ContestoEsercizio &contesto, bool scansione)
     m_riquadroEspansione = riquadro(QStringLiteral("EtEspansione"), QRect(150, 108, 500, 68));
 
     for (int i = 0; i < TurnoDomande::kPulsanti; ++i) {
-        auto *b = new QPushButton(m_turno->didascalia(i), superficie());
+        auto *b = new QPushButton(superficie());
+        testi().scrivi(b, m_turno->didascalia(i));
         b->setObjectName(QStringLiteral("Command1_%1").arg(i));
         // The question word itself, to which the answer is compared.
         b->setProperty("tag", m_turno->Domanda(i));
@@ -122,9 +123,9 @@ void SchermoDomande::aggiorna()
 {
     const bool scan = m_turno->scansione();
     const bool vuota = m_turno->nessunaFrase();
-    m_riquadroFrase->setText(m_turno->fraseMinima());
+    testi().scrivi(m_riquadroFrase, m_turno->fraseMinima());
     m_riquadroFrase->setAccessibleName(QStringLiteral("Frase minima: ") + m_turno->fraseMinima());
-    m_riquadroEspansione->setText(m_turno->espansione());
+    testi().scrivi(m_riquadroEspansione, m_turno->espansione());
     m_riquadroEspansione->setAccessibleName(QStringLiteral("Espansione: ") + m_turno->espansione());
     m_riquadroFrase->setVisible(!vuota);
     m_riquadroEspansione->setVisible(!vuota);

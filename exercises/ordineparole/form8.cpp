@@ -58,6 +58,8 @@ void disegnaPulsante(QPushButton *b, bool acceso, const QColor &luce)
     else
         Colori::pulsantePieno(b, kSpento, b->isEnabled() ? QColor(Qt::black) : kTestoSpento);
 }
+// The caption of "Ricomincia", also read with the group it stands in.
+QString testoRicomincia() { return QStringLiteral("Ricomincia"); }
 } // namespace
 
 Form8::Form8(ContestoEsercizio &contesto)
@@ -91,8 +93,9 @@ Form8::Form8(ContestoEsercizio &contesto)
     }
 
     const auto comando = [&](const char *nome, const QString &testo, int colonna) {
-        auto *b = new QPushButton(testo, superficie());
+        auto *b = new QPushButton(superficie());
         b->setObjectName(QString::fromLatin1(nome));
+        testi().scrivi(b, testo);
         b->setFont(Schermo::carattere("Verdana", 14.25, true));
         b->setFocusPolicy(Qt::NoFocus);
         b->setIconSize(QSize(40, 40));
@@ -101,7 +104,7 @@ Form8::Form8(ContestoEsercizio &contesto)
             b->setCursor(Immagini::cursore(Immagini::Puntatore::Mano));
         return b;
     };
-    m_pulsanteRicomincia = comando("Command3D1", QStringLiteral("Ricomincia"), 0);
+    m_pulsanteRicomincia = comando("Command3D1", testoRicomincia(), 0);
     m_pulsanteRicomincia->setIcon(Immagini::icona(QStringLiteral("ricomincia")));
     m_pulsanteConferma = comando("SSCommand1", QStringLiteral("Conferma"), 1);
     m_pulsanteConferma->setIcon(Immagini::icona(QStringLiteral("conferma")));
@@ -110,7 +113,7 @@ Form8::Form8(ContestoEsercizio &contesto)
     connect(m_turno, &TurnoOrdine::paroleMancanti, this, &Form8::avvisaParoleMancanti);
 
     QPushButton *avanti = pulsanteAvanti();
-    avanti->setText(QStringLiteral("Avanti"));
+    testi().scrivi(avanti, QStringLiteral("Avanti"));
     avanti->setFont(Schermo::carattere("Verdana", 14.25, true));
 
     const ModoInput modo = imp.modalita();
@@ -171,16 +174,18 @@ void Form8::aggiorna()
     const TurnoOrdine::Scelta evidenziato = m_turno->evidenziato();
     const bool vuota = m_turno->nessunaFrase();
 
-    m_fraseCostruita->setText(m_turno->costruita());
+    testi().scrivi(m_fraseCostruita, m_turno->costruita());
     // Named by the words placed so far, and following them; before the first, by what it is.
-    m_fraseCostruita->setAccessibleName(
-        m_turno->costruita().isEmpty() ? QStringLiteral("La frase da costruire") : QString());
+    m_fraseCostruita->setAccessibleName(m_turno->costruita().isEmpty()
+                                            ? QStringLiteral("La frase da costruire")
+                                            : testi().nomeAccessibile(m_turno->costruita()));
 
     for (int i = 0; i < kMassimoParole; ++i) {
         PulsanteParola *b = m_pulsantiParola[size_t(i)];
         const QString parola = m_turno->didascalia(i);
         const bool acceso = m_turno->parolaEvidenziata() == i;
-        b->setDidascalia(parola);
+        b->setDidascalia(testi().mostrato(parola));
+        b->etichetta()->setAccessibleName(testi().nomeAccessibile(parola));
         b->setAccessibleName(parola.isEmpty() ? QStringLiteral("Parola già usata") : parola);
         b->setEnabled(m_turno->abilitato(i));
         b->setVisible(!vuota && m_turno->visibile(i));
@@ -214,7 +219,7 @@ void Form8::mostraGruppo()
     for (int i : m_turno->gruppi().vociDelGruppo(g)) {
         if (i == m_turno->NumeroParole()) {
             scelte.append(m_pulsanteRicomincia);
-            testi.append(m_pulsanteRicomincia->text());
+            testi.append(testoRicomincia());
         } else {
             scelte.append(m_pulsantiParola[size_t(i)]);
             if (m_turno->abilitato(i))

@@ -9,6 +9,7 @@
 #include "platform/schermo.h"
 
 #include <QAction>
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QFrame>
 #include <QLabel>
@@ -144,11 +145,11 @@ void SchermoRiconosci::aggiorna()
     for (int i = 0; i < TurnoRiconosci::kParti; ++i) {
         Etichetta *e = m_parti[size_t(i)];
         const QString &testo = m_turno->parte(i);
-        if (e->text() != testo)
-            e->setText(testo);
+        testi().scrivi(e, testo);
         // A part with words is named by them, and follows them; an empty one, hidden, by its
         // objectName.
-        e->setAccessibleName(testo.trimmed().isEmpty() ? nomeParte(i) : QString());
+        e->setAccessibleName(testo.trimmed().isEmpty() ? nomeParte(i)
+                                                       : testi().nomeAccessibile(testo));
         QColor sfondo = Qt::white;
         switch (m_turno->statoParte(i)) {
         case TurnoRiconosci::StatoParte::Giusta:
@@ -178,12 +179,8 @@ void SchermoRiconosci::aggiorna()
     }
 
     const QStringList &riconosciute = m_turno->riconosciute();
-    bool uguali = m_elencoParti->count() == riconosciute.size();
-    for (int i = 0; uguali && i < riconosciute.size(); ++i)
-        uguali = m_elencoParti->item(i)->text() == riconosciute.at(i);
-    if (!uguali) {
-        m_elencoParti->clear();
-        m_elencoParti->addItems(riconosciute);
+    if (!testi().mostra(m_elencoParti, riconosciute)) {
+        testi().scrivi(m_elencoParti, riconosciute);
         m_elencoParti->scrollToBottom();
     }
 }
@@ -192,13 +189,14 @@ void SchermoRiconosci::disponiParti()
 {
     // The resizer's font, smaller only when the whole sentence would not fit in the row.
     QFont carattere = m_parti[0]->font();
-    carattere.setPointSizeF(kPuntiParti * resizer()->scalaCaratteri());
+    carattere.setPointSizeF(kPuntiParti * testi().lettura().ingrandimento() *
+                            resizer()->scalaCaratteri());
     const int disponibile = superficie()->width() - 2 * inPixel(TurnoRiconosci::kMargine);
     auto larghezzaFrase = [this](const QFont &f) {
         const QFontMetricsF fm(f);
         qreal totale = 0;
         for (int i = 0; i < TurnoRiconosci::kParti; ++i)
-            totale += fm.horizontalAdvance(m_turno->parte(i)) + 1;
+            totale += fm.horizontalAdvance(testi().mostrato(m_turno->parte(i))) + 1;
         return totale;
     };
     for (int prova = 0; prova < 8 && disponibile > 0; ++prova) {
@@ -218,10 +216,13 @@ void SchermoRiconosci::disponiParti()
         Etichetta *e = m_parti[size_t(i)];
         if (e->font() != carattere)
             e->setFont(carattere);
-        const QString &testo = m_turno->parte(i);
+        const QString testo = testi().mostrato(m_turno->parte(i));
         if (testo.isEmpty())
             continue;
-        const qreal pixel = QFontMetricsF(e->font()).horizontalAdvance(testo) + 1;
+        // As wide as the label asks to be too, which spaced letters may round up.
+        const qreal pixel = std::max<qreal>(QFontMetricsF(e->font()).horizontalAdvance(testo),
+                                            QFontMetrics(e->font()).size(0, testo).width()) +
+                            1;
         larghezze[size_t(i)] = int(std::ceil(pixel / pixelPerUnita));
     }
     m_turno->impostaLarghezze(larghezze);

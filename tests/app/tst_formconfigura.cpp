@@ -5,6 +5,7 @@
 #include "app/pulsantesensore.h"
 #include "app/sceltagruppi.h"
 #include "app/sceltaripasso.h"
+#include "app/sceltalettura.h"
 #include "app/sceltasensori.h"
 #include "app/sceltasosta.h"
 #include "app/sceltatocco.h"
@@ -19,7 +20,9 @@
 
 #include <QCheckBox>
 #include <QColorDialog>
+#include <QComboBox>
 #include <QFile>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QLocale>
 #include <QMenuBar>
@@ -115,6 +118,12 @@ class tst_FormConfigura : public QObject
     void alunnoConLeSue();
     void nessunaSovrapposizione_data();
     void nessunaSovrapposizione();
+    void letturaInOgniModo_data();
+    void letturaInOgniModo();
+    void letturaCambiataESalvata();
+    void letturaDellAlunno();
+    void carattereMancante_data();
+    void carattereMancante();
 
   private:
     FormConfigura *apri();
@@ -870,6 +879,135 @@ void tst_FormConfigura::nessunaSovrapposizione()
         QVERIFY(titolo->isVisible());
         QCOMPARE(titolo->text(), QStringLiteral("Impostazioni di ") + alunno.nome);
     }
+}
+
+void tst_FormConfigura::letturaInOgniModo_data()
+{
+    QTest::addColumn<int>("modo");
+    for (int m : {ModoMouse, ModoScansioneManuale, ModoScansioneAutomatica, ModoFrecce})
+        QTest::addRow("%d", m) << m;
+}
+
+void tst_FormConfigura::letturaInOgniModo()
+{
+    // The group stands in every mode, off as a new user has it, each choice read by its name.
+    QFETCH(int, modo);
+    m_stato->impostazioni.ModalitaInput = qint16(modo);
+    FormConfigura *c = apri();
+    SceltaLettura *l = c->lettura();
+    for (QWidget *w :
+         {static_cast<QWidget *>(l->titolo()), static_cast<QWidget *>(l->casellaMaiuscolo()),
+          static_cast<QWidget *>(l->sceltaCarattere()),
+          static_cast<QWidget *>(l->sceltaDimensione()),
+          static_cast<QWidget *>(l->sceltaSpaziatura())})
+        QVERIFY2(w->isVisible(), qPrintable(w->objectName()));
+    QCOMPARE(l->titolo()->text(), QStringLiteral("Lettura"));
+    QVERIFY(!l->casellaMaiuscolo()->isChecked());
+    QCOMPARE(nomeLetto(l->casellaMaiuscolo()), QStringLiteral("Stampato maiuscolo"));
+    QCOMPARE(l->sceltaCarattere()->accessibleName(), QStringLiteral("Carattere"));
+    QCOMPARE(l->sceltaDimensione()->accessibleName(), QStringLiteral("Dimensione del testo"));
+    QCOMPARE(l->sceltaSpaziatura()->accessibleName(), QStringLiteral("Spaziatura"));
+    QCOMPARE(l->sceltaCarattere()->currentText(), QStringLiteral("Carattere del programma"));
+    QCOMPARE(l->sceltaDimensione()->currentText(), QStringLiteral("Normale"));
+    QCOMPARE(l->sceltaSpaziatura()->currentText(), QStringLiteral("Normale"));
+}
+
+void tst_FormConfigura::letturaCambiataESalvata()
+{
+    // Each choice goes into the record at once, as the teacher makes it with the keys of the
+    // list; "Esci" writes them after the other settings. The record read back is the same.
+    FormConfigura *c = apri();
+    SceltaLettura *l = c->lettura();
+    l->casellaMaiuscolo()->click();
+    QVERIFY(m_stato->accesso.Lettura.StampatoMaiuscolo);
+    const auto scegli = [](QComboBox *scelta, int volte) {
+        scelta->setFocus();
+        for (int i = 0; i < volte; ++i)
+            QTest::keyClick(scelta, Qt::Key_Down);
+    };
+    scegli(l->sceltaCarattere(), 1);
+    QCOMPARE(m_stato->accesso.Lettura.Carattere, qint16(ImpostazioniLettura::CarattereAndika));
+    scegli(l->sceltaDimensione(), 2);
+    QCOMPARE(m_stato->accesso.Lettura.DimensioneTesto,
+             qint16(ImpostazioniLettura::DimensioneMassima));
+    scegli(l->sceltaSpaziatura(), 1);
+    QCOMPARE(m_stato->accesso.Lettura.Spaziatura, qint16(ImpostazioniLettura::SpaziaturaAmpia));
+    c->salvaETornaAlMenu();
+    const QByteArray scritto = contenuto(m_stato->percorsoAccesso());
+    QVERIFY2(scritto.endsWith("AttesaPrimaScelta=1\r\nStampatoMaiuscolo=True\r\nCarattere=1\r\n"
+                              "DimensioneTesto=2\r\nSpaziatura=1\r\n"),
+             scritto.constData());
+    QVERIFY(leggiImpostazioniAccesso(scritto) == m_stato->accesso);
+
+    // Opened again, the screen shows what the record holds; put back, the file is as a new
+    // user's.
+    c = apri();
+    l = c->lettura();
+    QVERIFY(l->casellaMaiuscolo()->isChecked());
+    QCOMPARE(l->sceltaCarattere()->currentText(), QStringLiteral("Andika"));
+    QCOMPARE(l->sceltaDimensione()->currentText(), QStringLiteral("Grandissima"));
+    QCOMPARE(l->sceltaSpaziatura()->currentText(), QStringLiteral("Ampia"));
+    l->casellaMaiuscolo()->click();
+    for (QComboBox *scelta : {l->sceltaCarattere(), l->sceltaDimensione(), l->sceltaSpaziatura()}) {
+        scelta->setFocus();
+        QTest::keyClick(scelta, Qt::Key_Home);
+    }
+    c->salvaETornaAlMenu();
+    QCOMPARE(contenuto(m_stato->percorsoAccesso()),
+             testoImpostazioniAccesso(ImpostazioniAccesso{}));
+}
+
+void tst_FormConfigura::letturaDellAlunno()
+{
+    // Opened for a pupil, the group changes the pupil's record, never the guest's, whose file
+    // stays as it was.
+    Alunno alunno;
+    alunno.id = 3;
+    alunno.nome = QStringLiteral("Luca");
+    FormConfigura c(*m_stato, alunno);
+    c.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&c));
+    c.lettura()->casellaMaiuscolo()->click();
+    c.lettura()->sceltaCarattere()->setFocus();
+    QTest::keyClick(c.lettura()->sceltaCarattere(), Qt::Key_End);
+    QVERIFY(!m_stato->accesso.Lettura.StampatoMaiuscolo);
+    QVERIFY(m_stato->accesso.Lettura.predefinite());
+    QVERIFY(!QFile::exists(m_stato->percorsoAccesso()));
+}
+
+void tst_FormConfigura::carattereMancante_data()
+{
+    QTest::addColumn<int>("carattere");
+    QTest::addColumn<QString>("famiglia");
+    QTest::addRow("programma") << int(ImpostazioniLettura::CarattereProgramma) << QString();
+    QTest::addRow("andika") << int(ImpostazioniLettura::CarattereAndika)
+                            << QStringLiteral("Andika");
+    QTest::addRow("opendyslexic") << int(ImpostazioniLettura::CarattereOpenDyslexic)
+                                  << QStringLiteral("OpenDyslexic");
+}
+
+void tst_FormConfigura::carattereMancante()
+{
+    // A reading font that this computer lacks is said on a line below the group, and the
+    // choice is kept; run once with the fonts installed and once without them.
+    QFETCH(int, carattere);
+    QFETCH(QString, famiglia);
+    const bool senzaCaratteri = qEnvironmentVariableIsSet("LESSIVO_PROVA_SENZA_CARATTERI");
+    const bool manca = !famiglia.isEmpty() && !QFontDatabase::hasFamily(famiglia);
+    QCOMPARE(manca, senzaCaratteri && !famiglia.isEmpty());
+    m_stato->accesso.Lettura.Carattere = qint16(carattere);
+    FormConfigura *c = apri();
+    QLabel *nota = c->lettura()->notaCarattere();
+    QCOMPARE(nota->isVisible(), manca);
+    if (manca) {
+        QCOMPARE(nota->text(), famiglia + QString::fromUtf8(" non è installato su questo computer: "
+                                                            "i testi restano nel carattere del "
+                                                            "programma."));
+        const QStringList coperti = sovrapposti(c);
+        QVERIFY2(coperti.isEmpty(), qPrintable(coperti.join(u' ')));
+    }
+    QCOMPARE(c->lettura()->sceltaCarattere()->currentIndex(), carattere);
+    QCOMPARE(m_stato->accesso.Lettura.Carattere, qint16(carattere));
 }
 
 QTEST_MAIN(tst_FormConfigura)

@@ -57,6 +57,10 @@ class tst_ImpostazioniAccesso : public QObject
     void scansioneAGruppi();
     void ripasso_data();
     void ripasso();
+    void letturaNelFile_data();
+    void letturaNelFile();
+    void maiuscolo_data();
+    void maiuscolo();
 };
 
 void tst_ImpostazioniAccesso::predefinitiSpenti()
@@ -370,6 +374,79 @@ void tst_ImpostazioniAccesso::ripasso()
     ImpostazioniAccesso altro = acc;
     altro.RipassoFrasiSbagliate = !acc.RipassoFrasiSbagliate;
     QVERIFY(altro != acc);
+}
+
+void tst_ImpostazioniAccesso::letturaNelFile_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("maiuscolo");
+    QTest::addColumn<int>("carattere");
+    QTest::addColumn<int>("dimensione");
+    QTest::addColumn<int>("spaziatura");
+    QTest::addColumn<QByteArray>("scritto"); // what follows the first four lines
+    QTest::addRow("assente") << kPredefiniti << false << 0 << 0 << 0 << QByteArray();
+    QTest::addRow("tutte") << QByteArray("StampatoMaiuscolo=True\r\nCarattere=1\r\n"
+                                         "DimensioneTesto=2\r\nSpaziatura=1\r\n")
+                           << true << 1 << 2 << 1
+                           << QByteArray("StampatoMaiuscolo=True\r\nCarattere=1\r\n"
+                                         "DimensioneTesto=2\r\nSpaziatura=1\r\n");
+    QTest::addRow("solo-carattere")
+        << QByteArray("Carattere=2\r\n") << false << 2 << 0 << 0 << QByteArray("Carattere=2\r\n");
+    QTest::addRow("indulgente") << QByteArray(" stampatomaiuscolo = 1 \ndimensionetesto= 1\n")
+                                << true << 0 << 1 << 0
+                                << QByteArray("StampatoMaiuscolo=True\r\nDimensioneTesto=1\r\n");
+    // A value beyond the choices is held at the nearer end; one unreadable keeps the default.
+    QTest::addRow("fuori-misura") << QByteArray("Carattere=9\r\nDimensioneTesto=-1\r\n"
+                                                "Spaziatura=forse\r\n")
+                                  << false << 2 << 0 << 0 << QByteArray("Carattere=2\r\n");
+    QTest::addRow("spente") << QByteArray("StampatoMaiuscolo=False\r\nCarattere=0\r\n"
+                                          "DimensioneTesto=0\r\nSpaziatura=0\r\n")
+                            << false << 0 << 0 << 0 << QByteArray();
+}
+
+void tst_ImpostazioniAccesso::letturaNelFile()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QByteArray, scritto);
+    const ImpostazioniAccesso acc = leggiImpostazioniAccesso(file);
+    QTEST(acc.Lettura.StampatoMaiuscolo, "maiuscolo");
+    QTEST(int(acc.Lettura.Carattere), "carattere");
+    QTEST(int(acc.Lettura.DimensioneTesto), "dimensione");
+    QTEST(int(acc.Lettura.Spaziatura), "spaziatura");
+    // At their defaults the file is written byte for byte as before these settings; each one
+    // changed adds its line, after every other setting.
+    QCOMPARE(testoImpostazioniAccesso(acc), kPredefiniti + scritto);
+    QCOMPARE(acc.Lettura.predefinite(), scritto.isEmpty());
+    QVERIFY(leggiImpostazioniAccesso(testoImpostazioniAccesso(acc)) == acc);
+    ImpostazioniAccesso gruppi = acc;
+    gruppi.ScansioneAGruppi = true;
+    QCOMPARE(testoImpostazioniAccesso(gruppi),
+             kPredefiniti + "ScansioneAGruppi=True\r\n" + scritto);
+    // Two records that differ only in how the texts are drawn are not the same settings.
+    QCOMPARE(acc == ImpostazioniAccesso{}, scritto.isEmpty());
+}
+
+void tst_ImpostazioniAccesso::maiuscolo_data()
+{
+    QTest::addColumn<QString>("testo");
+    QTest::addColumn<QString>("mostrato");
+    QTest::addRow("frase") << QStringLiteral("Il gatto dorme.")
+                           << QStringLiteral("IL GATTO DORME.");
+    QTest::addRow("accenti") << QString::fromUtf8("perché è già così")
+                             << QString::fromUtf8("PERCHÉ È GIÀ COSÌ");
+    QTest::addRow("apostrofo") << QStringLiteral("l'albero dell'orto")
+                               << QStringLiteral("L'ALBERO DELL'ORTO");
+    QTest::addRow("domanda") << QStringLiteral("con chi?") << QStringLiteral("CON CHI?");
+    QTest::addRow("vuoto") << QString() << QString();
+}
+
+void tst_ImpostazioniAccesso::maiuscolo()
+{
+    QFETCH(QString, testo);
+    ImpostazioniLettura lettura;
+    QCOMPARE(lettura.mostrato(testo), testo);
+    lettura.StampatoMaiuscolo = true;
+    QTEST(lettura.mostrato(testo), "mostrato");
 }
 
 QTEST_GUILESS_MAIN(tst_ImpostazioniAccesso)
