@@ -41,7 +41,9 @@ mkdir -m 700 "$lavoro/run"
 export XDG_RUNTIME_DIR=$lavoro/run
 mkdir -p "$impostazioni" "$uscita"
 ini=$impostazioni/vorbel.ini
+accesso=$impostazioni/vorbelaccesso.ini
 [ -e "$ini" ] && cp -p "$ini" "$lavoro/vorbel.ini.prima"
+[ -e "$accesso" ] && cp -p "$accesso" "$lavoro/vorbelaccesso.ini.prima"
 [ -e "$impostazioni/leggimi.txt" ] || printf 'Cartella delle impostazioni di Lessivo.\r\n' \
     > "$impostazioni/leggimi.txt"
 
@@ -64,6 +66,11 @@ pulisci() {
         cp -p "$lavoro/vorbel.ini.prima" "$ini"
     else
         rm -f "$ini"
+    fi
+    if [ -e "$lavoro/vorbelaccesso.ini.prima" ]; then
+        cp -p "$lavoro/vorbelaccesso.ini.prima" "$accesso"
+    else
+        rm -f "$accesso"
     fi
     rm -rf "$lavoro"
 }
@@ -88,10 +95,22 @@ scrivi_impostazioni() {
     printf 'False\r\n\r\n\r\n\r\n\r\n\r\n\r\nFalse\r\n %s \r\n 4 \r\n 255 \r\n' "$1" >"$ini"
 }
 
+# The switch-access settings as a new user has them, or with the reading settings given after
+# them ("StampatoMaiuscolo=True" ...).
+scrivi_accesso() {
+    printf 'LetturaAdAltaVoce=False\r\nTempoAccettazione=0\r\nPausaDopoScelta=0\r\n' >"$accesso"
+    printf 'AttesaPrimaScelta=1\r\n' >>"$accesso"
+    for riga in "$@"; do
+        printf '%s\r\n' "$riga" >>"$accesso"
+    done
+}
+
 # Starts the program in the given input mode and opens the main menu from the welcome screen.
 avvia() {
     chiudi_programma
     scrivi_impostazioni "$1"
+    shift
+    scrivi_accesso "$@"
     "$programma" >>"$lavoro/programma.log" 2>&1 &
     pid_programma=$!
     sleep "$ATTESA_AVVIO"
@@ -136,6 +155,11 @@ foto menu
 # An exercise with the mouse: compose subject and predicate, the second entry of the menu.
 clicca 200 295
 foto esercizio_mouse
+
+# The same board in capitals, in Andika and larger, as the reading settings draw it.
+avvia $MODO_MOUSE StampatoMaiuscolo=True Carattere=1 DimensioneTesto=1
+clicca 200 295
+foto lettura
 
 # The input modes, from the menu bar, with automatic scanning chosen, which shows the speed bar.
 avvia $MODO_MOUSE
