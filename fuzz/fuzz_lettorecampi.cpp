@@ -18,6 +18,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         // A field never holds a line break: it ends with its line, quoted or not.
         if (campo.contains(u'\r') || campo.contains(u'\n'))
             std::abort();
+        // Nor anything a store of the results could not keep whole.
+        if (campo.contains(QChar(u'\0')))
+            std::abort();
+        for (qsizetype i = 0; i < campo.size(); ++i) {
+            const QChar c = campo.at(i);
+            if (c.isHighSurrogate() && i + 1 < campo.size() && campo.at(i + 1).isLowSurrogate())
+                ++i;
+            else if (c.isSurrogate())
+                std::abort();
+        }
         caratteri += campo.size();
         // Every field consumes at least one character: the reader always reaches the end.
         if (++campi > testo.size())

@@ -2,7 +2,21 @@
 
 #include <utility>
 
-LettoreCampi::LettoreCampi(QString testo) : m_testo(std::move(testo)) {}
+LettoreCampi::LettoreCampi(QString testo) : m_testo(pulito(std::move(testo))) {}
+
+QString LettoreCampi::pulito(QString testo)
+{
+    testo.remove(QChar(u'\0'));
+    const qsizetype n = testo.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = testo.at(i);
+        if (c.isHighSurrogate() && i + 1 < n && testo.at(i + 1).isLowSurrogate())
+            ++i;
+        else if (c.isSurrogate())
+            testo[i] = QChar::ReplacementCharacter;
+    }
+    return testo;
+}
 
 namespace {
 bool eFineRiga(QChar c) { return c == u'\r' || c == u'\n'; }

@@ -26,6 +26,8 @@ class tst_CaricaLista : public QObject
     void virgolettaSenzaChiusura();
     void rigaVuotaDelleFrasiDaOrdinare();
     void utf8();
+    void testoCheNessunArchivioTiene_data();
+    void testoCheNessunArchivioTiene();
     void scrittore();
     void scrittoreRifiutaCaratteri();
     void percorsiDeiTipi();
@@ -215,6 +217,56 @@ void tst_CaricaLista::utf8()
     const ListaCaricata l = CaricaLista(p, QString(), kDueCampi);
     QCOMPARE(l.frasi.at(0).soggetto, QStringLiteral("La città"));
     QCOMPARE(l.frasi.at(0).predicato, QStringLiteral("è bella"));
+}
+
+void tst_CaricaLista::testoCheNessunArchivioTiene_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("soggetto");
+    QTest::addColumn<QString>("predicato");
+    // A NUL would cut the sentence where the server's driver meets it.
+    QTest::addRow("nul in una parola")
+        << QByteArray("Il ca\0ne,abbaia\r\n", 17) << QStringLiteral("Il cane")
+        << QStringLiteral("abbaia");
+    QTest::addRow("nul prima della virgola e a fine riga")
+        << QByteArray("Il cane\0,abbaia\0\r\n", 18) << QStringLiteral("Il cane")
+        << QStringLiteral("abbaia");
+    QTest::addRow("nul tra virgolette")
+        << QByteArray("\"Il \0cane\",abbaia\r\n", 19) << QStringLiteral("Il cane")
+        << QStringLiteral("abbaia");
+    QTest::addRow("nul e lettere accentate")
+        << QByteArray("Perch\xE9\0,c'\xE8\r\n", 13) << QStringLiteral("Perché")
+        << QStringLiteral("c'è");
+    // UTF-16 saved without its byte-order mark: a NUL after each letter.
+    QTest::addRow("utf-16 senza bom")
+        << QByteArray("I\0l\0 \0c\0a\0n\0e\0,\0a\0b\0b\0a\0i\0a\0\r\0\n\0", 32)
+        << QStringLiteral("Il cane") << QStringLiteral("abbaia");
+    // Half of a UTF-16 pair, alone.
+    QTest::addRow("surrogato solo")
+        << QByteArray("\xFF\xFE\x00\xD8I\0l\0,\0a\0\r\0\n\0", 16)
+        << QString(QChar::ReplacementCharacter) + QStringLiteral("Il") << QStringLiteral("a");
+    QTest::addRow("surrogato basso solo")
+        << QByteArray("\xFF\xFEI\0l\0,\0a\0\x00\xDC\r\0\n\0", 16) << QStringLiteral("Il")
+        << QStringLiteral("a") + QChar(QChar::ReplacementCharacter);
+    // A whole pair stays.
+    QTest::addRow("coppia intera")
+        << QByteArray("\xFF\xFEI\0l\0,\0a\0\x3D\xD8\x00\xDE\r\0\n\0", 18)
+        << QStringLiteral("Il") << QStringLiteral("a") + QString::fromUtf8("\xF0\x9F\x98\x80");
+}
+
+void tst_CaricaLista::testoCheNessunArchivioTiene()
+{
+    // What the list gives is what the pupils' store keeps: on the school's server too, whose
+    // driver cuts a statement at a NUL. The list is read, cleaned, not refused.
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, soggetto);
+    QFETCH(QString, predicato);
+    QString p = scrivi("pulita.txt", bytes);
+    const ListaCaricata l = CaricaLista(p, QString(), kDueCampi);
+    QVERIFY(!l.esito.illeggibile && !l.esito.predefinita && !l.esito.incompleta);
+    QCOMPARE(l.frasi.size(), 1);
+    QCOMPARE(l.frasi.at(0).soggetto, soggetto);
+    QCOMPARE(l.frasi.at(0).predicato, predicato);
 }
 
 void tst_CaricaLista::scrittore()
