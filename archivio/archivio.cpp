@@ -205,6 +205,9 @@ bool Archivio::prepara(Guasti::Tipo *tipo, QSqlError *errore)
         q.addBindValue(QString::fromLatin1(QTimeZone::systemTimeZoneId()));
         if (!q.exec())
             q.exec(QStringLiteral("SET TIME ZONE LOCAL"));
+        for (const QString &sql : m_dialetto.impostazioniSessione())
+            if (!esegui(sql, errore))
+                return fallita(tipoDi(*errore));
         QSqlDatabase d = db();
         const Schema::Esito schema = Schema::aggiorna(d, m_dialetto);
         if (!schema.ok) {

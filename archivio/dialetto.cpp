@@ -25,8 +25,19 @@ QStringList Dialetto::inizioEsclusivo() const
 {
     if (!server())
         return {QStringLiteral("BEGIN IMMEDIATE")};
-    // One number for the store's lock, the same on every PC; held to the transaction's end.
-    return {QStringLiteral("BEGIN"), QStringLiteral("SELECT pg_advisory_xact_lock(7166201)")};
+    // Held to the transaction's end. A lock not had within the wait fails the statement
+    // (SQLSTATE 55P03), and the round is tried again later as for a busy file.
+    return {QStringLiteral("BEGIN"),
+            QStringLiteral("SET LOCAL lock_timeout = %1").arg(kAttesaBloccoMs),
+            QStringLiteral("SELECT pg_advisory_xact_lock(%1)").arg(kBloccoScuola)};
+}
+
+QStringList Dialetto::impostazioniSessione() const
+{
+    if (!server())
+        return {};
+    return {QStringLiteral("SET idle_in_transaction_session_timeout = %1")
+                .arg(kInattivitaTransazioneMs)};
 }
 
 QString Dialetto::contaTabella() const

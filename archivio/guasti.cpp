@@ -69,6 +69,10 @@ Tipo tipoServer(const QSqlError &errore)
         dice("no password supplied", "password non fornita") ||
         dice("no pg_hba.conf entry", "pg_hba.conf"))
         return Tipo::Rifiutato;
+    // 55P03: a lock not had within the wait (another PC holds the school's lock); 57014: a
+    // statement cancelled. Both are tried again later, as a busy file is.
+    if (codice == QLatin1String("55P03") || codice == QLatin1String("57014"))
+        return Tipo::Occupato;
     if (codice == QLatin1String("23503"))
         return Tipo::Vincolo;
     if (codice.startsWith(QLatin1String("23")))
@@ -79,9 +83,10 @@ Tipo tipoServer(const QSqlError &errore)
     // Class 08: connection exceptions; 57P0x: the server is shutting down or restarting;
     // 53: out of resources. Everything the connection itself reports without a code is the
     // server not reached: refused, timed out, closed unexpectedly.
+    // 25P03: the server ended a session left idle inside a transaction.
     if (codice.startsWith(QLatin1String("08")) || codice.startsWith(QLatin1String("57P")) ||
-        codice.startsWith(QLatin1String("53")) || codice.isEmpty() ||
-        errore.type() == QSqlError::ConnectionError)
+        codice == QLatin1String("25P03") || codice.startsWith(QLatin1String("53")) ||
+        codice.isEmpty() || errore.type() == QSqlError::ConnectionError)
         return Tipo::Irraggiungibile;
     return Tipo::Altro;
 }

@@ -9,7 +9,7 @@ namespace Guasti {
 enum class Tipo {
     Nessuno,
     Danneggiato,   // not a database, or its pages do not hold together
-    Occupato,      // another copy holds the store for longer than the wait
+    Occupato,      // another copy (on a server, another PC) holds the store past the wait
     Pieno,         // the disk (or the file-size limit) took no more bytes
     NonScrivibile, // the folder or the file may not be written
     PiuRecente,    // written by a later version of the program

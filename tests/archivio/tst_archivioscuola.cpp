@@ -6,6 +6,7 @@
 
 #include "archivio/andamento.h"
 #include "archivio/archivio.h"
+#include "archivio/dialetto.h"
 #include "archivio/invioscuola.h"
 #include "archivio/scuola.h"
 #include "helpers/archivioprova.h"
@@ -75,8 +76,11 @@ class tst_ArchivioScuola : public QObject
     void serverCheNonRisponde();
     void serverCheNonRispondeTurniRadi();
     void trentaPostazioniInsieme();
+    void bloccoTenutoSenzaFine();
+    void postazioneFermaNelBlocco();
 
   private:
+    qint64 nuovoAlunno(const QString &pc);
     QString nuovaPostazione();
     std::unique_ptr<QTemporaryDir> m_servizi;
     QList<std::shared_ptr<QTemporaryDir>> m_postazioni;
@@ -355,6 +359,90 @@ void tst_ArchivioScuola::trentaPostazioniInsieme()
                                          " visita) AS c WHERE n = %1 AND t = %1")
                               .arg(kTurni)),
              qint64(kPostazioni));
+}
+
+qint64 tst_ArchivioScuola::nuovoAlunno(const QString &pc)
+{
+    Archivio archivio(pc);
+    Alunno a;
+    a.nome = QStringLiteral("Ada");
+    return archivio.aggiungiAlunno(a).value_or(0);
+}
+
+// The sessions of the server waiting for the school's lock, and holding it.
+static qint64 inAttesaDelBlocco(const SguardoArchivio &server, bool concesso)
+{
+    return server.conta(QStringLiteral("SELECT count(*) FROM pg_locks WHERE locktype = 'advisory'"
+                                       " AND objid = %1 AND granted = %2")
+                            .arg(Dialetto::kBloccoScuola)
+                            .arg(concesso ? QLatin1String("true") : QLatin1String("false")));
+}
+
+void tst_ArchivioScuola::bloccoTenutoSenzaFine()
+{
+    // Another client holds the school's lock and never lets it go: this PC's sending thread
+    // waits for it a bounded time, then gives the round up; the turns wait on the PC, and go
+    // once the lock is free.
+    const QString pc = nuovaPostazione();
+    const qint64 id = nuovoAlunno(pc);
+    QVERIFY(id > 0);
+    Archivio archivio(pc);
+    SguardoArchivio fermo(archivio);
+    QVERIFY(fermo.esegui(QStringLiteral("BEGIN")));
+    QVERIFY(fermo.esegui(
+        QStringLiteral("SELECT pg_advisory_xact_lock(%1)").arg(Dialetto::kBloccoScuola)));
+    SguardoArchivio server(archivio);
+    QCOMPARE(inAttesaDelBlocco(server, true), qint64(1));
+
+    archivio.impostaPausaServer(600000); // no retry of its own while the lock is held
+    const QUuid visita = archivio.iniziaVisita(visitaDiOra(id));
+    archivio.registraTurno(visita, turnoDiOra(QStringLiteral("Il gatto dorme")));
+    archivio.registraTurno(visita, turnoDiOra(QStringLiteral("Il cane abbaia")));
+    // The thread waits for the lock, and stops waiting while it is still held.
+    QTRY_COMPARE_WITH_TIMEOUT(inAttesaDelBlocco(server, false), qint64(1), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(inAttesaDelBlocco(server, false), qint64(0),
+                              Dialetto::kAttesaBloccoMs * 3);
+    QCOMPARE(inAttesaDelBlocco(server, true), qint64(1));
+    QCOMPARE(archivio.inAttesa(), 3);
+    QCOMPARE(server.conta(QStringLiteral("SELECT count(*) FROM turni")), qint64(0));
+
+    QVERIFY(fermo.esegui(QStringLiteral("ROLLBACK")));
+    archivio.impostaPausaServer(200);
+    archivio.registraTurno(visita, turnoDiOra(QStringLiteral("Il sole splende")));
+    // Asked again past the short pause, as the teacher's "Prova collegamento" does.
+    QTRY_VERIFY_WITH_TIMEOUT(archivio.riprova(), 15000);
+    QCOMPARE(archivio.inAttesa(), 0);
+    QCOMPARE(server.conta(QStringLiteral("SELECT count(*) FROM turni")), qint64(3));
+}
+
+void tst_ArchivioScuola::postazioneFermaNelBlocco()
+{
+    // Another PC of the program froze (or vanished) in the middle of its transaction, the
+    // school's lock held: the server ends that session after a while of silence, and this PC's
+    // turns go without anyone releasing anything.
+    const QString pc = nuovaPostazione();
+    const qint64 id = nuovoAlunno(pc);
+    QVERIFY(id > 0);
+    Archivio altroPc(nuovaPostazione());
+    QSqlDatabase sessione = altroPc.connessione();
+    QVERIFY(sessione.isOpen());
+    QSqlQuery q(sessione);
+    QVERIFY(q.exec(QStringLiteral("SHOW idle_in_transaction_session_timeout")) && q.next());
+    QCOMPARE(q.value(0).toString(),
+             QStringLiteral("%1s").arg(Dialetto::kInattivitaTransazioneMs / 1000));
+    QVERIFY(q.exec(QStringLiteral("BEGIN")));
+    QVERIFY(q.exec(QStringLiteral("SELECT pg_advisory_xact_lock(%1)").arg(Dialetto::kBloccoScuola)));
+
+    Archivio archivio(pc);
+    archivio.impostaPausaServer(200);
+    const QUuid visita = archivio.iniziaVisita(visitaDiOra(id));
+    archivio.registraTurno(visita, turnoDiOra(QStringLiteral("Il gatto dorme")));
+    QTRY_COMPARE_WITH_TIMEOUT(archivio.inAttesa(), 0,
+                              Dialetto::kInattivitaTransazioneMs + Dialetto::kAttesaBloccoMs * 3);
+    SguardoArchivio server(archivio);
+    QCOMPARE(server.conta(QStringLiteral("SELECT count(*) FROM turni")), qint64(1));
+    // The frozen PC's session is gone, and its transaction with it.
+    QVERIFY(!q.exec(QStringLiteral("SELECT 1")));
 }
 
 int main(int argc, char **argv)
