@@ -93,7 +93,7 @@ FormAlunni::FormAlunni(StatoApplicazione &stato)
     carica();
 }
 
-void FormAlunni::carica(qint64 daScegliere)
+void FormAlunni::carica(const QUuid &daScegliere)
 {
     const QSignalBlocker blocco(m_elenco);
     m_elenco->clear();
@@ -104,8 +104,8 @@ void FormAlunni::carica(qint64 daScegliere)
             fallito(QStringLiteral("leggere gli alunni dal"));
         for (const Alunno &a : alunni.value_or(QList<Alunno>{})) {
             auto *riga = new QListWidgetItem(voce(a), m_elenco);
-            riga->setData(Qt::UserRole, a.id);
-            if (a.id == daScegliere)
+            riga->setData(Qt::UserRole, a.chiave);
+            if (a.chiave == daScegliere)
                 m_elenco->setCurrentItem(riga);
         }
     }
@@ -133,23 +133,23 @@ void FormAlunni::carica(qint64 daScegliere)
     sceltaCambiata();
 }
 
-qint64 FormAlunni::scelto() const
+QUuid FormAlunni::scelto() const
 {
     const QListWidgetItem *riga = m_elenco->currentItem();
-    return riga ? riga->data(Qt::UserRole).toLongLong() : 0;
+    return riga ? riga->data(Qt::UserRole).toUuid() : QUuid();
 }
 
 void FormAlunni::sceltaCambiata()
 {
-    const qint64 id = scelto();
-    m_rinomina->setEnabled(id != 0);
-    m_rimuovi->setEnabled(id != 0);
-    m_modalita->setEnabled(id != 0);
-    m_andamento->setEnabled(id != 0);
-    if (id == 0)
+    const QUuid id = scelto();
+    m_rinomina->setEnabled(!id.isNull());
+    m_rimuovi->setEnabled(!id.isNull());
+    m_modalita->setEnabled(!id.isNull());
+    m_andamento->setEnabled(!id.isNull());
+    if (id.isNull())
         return;
     for (const Alunno &a : m_archivio->alunni().value_or(QList<Alunno>{}))
-        if (a.id == id) {
+        if (a.chiave == id) {
             m_nome->setText(a.nome);
             m_classe->setText(a.classe);
         }
@@ -163,10 +163,10 @@ void FormAlunni::fallito(const QString &cosa)
                                     motivo.isEmpty() ? QString() : u' ' + motivo));
 }
 
-bool FormAlunni::giaPresente(const QString &nome, const QString &classe, qint64 escluso)
+bool FormAlunni::giaPresente(const QString &nome, const QString &classe, const QUuid &escluso)
 {
     for (const Alunno &a : m_archivio->alunni().value_or(QList<Alunno>{})) {
-        if (a.id != escluso && a.nome.compare(nome, Qt::CaseInsensitive) == 0 &&
+        if (a.chiave != escluso && a.nome.compare(nome, Qt::CaseInsensitive) == 0 &&
             a.classe.compare(classe, Qt::CaseInsensitive) == 0) {
             // Two alike could not be told apart on "Chi lavora oggi?" nor in their results.
             Messaggi::errore(this, QStringLiteral("C'è già un alunno con questo nome in questa "
@@ -191,7 +191,7 @@ void FormAlunni::aggiungi()
     // Their own settings start as those in use.
     a.impostazioni = m_stato.impostazioni;
     a.accesso = m_stato.accesso;
-    const std::optional<qint64> id = m_archivio->aggiungiAlunno(a);
+    const std::optional<QUuid> id = m_archivio->aggiungiAlunno(a);
     if (!id) {
         fallito(QStringLiteral("salvare l'alunno nel"));
         return;
@@ -201,9 +201,9 @@ void FormAlunni::aggiungi()
 
 void FormAlunni::rinomina()
 {
-    const qint64 id = scelto();
+    const QUuid id = scelto();
     const QString nome = m_nome->text().trimmed();
-    if (id == 0)
+    if (id.isNull())
         return;
     if (nome.isEmpty()) {
         Messaggi::errore(this, QStringLiteral("Scrivi il nome o il soprannome dell'alunno."));
@@ -212,7 +212,7 @@ void FormAlunni::rinomina()
     if (giaPresente(nome, m_classe->text().trimmed(), id))
         return;
     for (Alunno a : m_archivio->alunni().value_or(QList<Alunno>{})) {
-        if (a.id != id)
+        if (a.chiave != id)
             continue;
         a.nome = nome;
         a.classe = m_classe->text().trimmed();
@@ -227,7 +227,7 @@ void FormAlunni::rimuovi()
     const QListWidgetItem *riga = m_elenco->currentItem();
     if (!riga)
         return;
-    const qint64 id = riga->data(Qt::UserRole).toLongLong();
+    const QUuid id = riga->data(Qt::UserRole).toUuid();
     if (!Messaggi::domandaPerdita(
             this, QStringLiteral("Vuoi rimuovere %1 e tutti i suoi risultati?").arg(riga->text())))
         return;
@@ -262,15 +262,15 @@ void FormAlunni::scuola()
 
 void FormAlunni::modalita()
 {
-    if (const qint64 id = scelto())
+    if (const QUuid id = scelto(); !id.isNull())
         Q_EMIT richiestaModalita(id);
 }
 
 void FormAlunni::andamento()
 {
-    const qint64 id = scelto();
+    const QUuid id = scelto();
     for (const Alunno &a : m_archivio->alunni().value_or(QList<Alunno>{})) {
-        if (a.id != id)
+        if (a.chiave != id)
             continue;
         auto *f = new FormAndamento(*m_archivio, a, this);
         f->setAttribute(Qt::WA_DeleteOnClose);

@@ -7,6 +7,7 @@
 // keeps the pupils and their results on the school's server instead.
 
 #include <QMainWindow>
+#include <QUuid>
 
 class Archivio;
 class QLabel;
@@ -46,16 +47,16 @@ class FormAlunni : public QMainWindow
     // "Esci".
     void richiestoMenu();
     // "Modalità di input" for the pupil chosen.
-    void richiestaModalita(qint64 alunno);
+    void richiestaModalita(const QUuid &alunno);
     // The results now go to another store (the school's server, or this PC's file).
     void archivioCambiato();
 
   private:
     // Says so and is true when another pupil than `escluso` has this name in this class.
-    bool giaPresente(const QString &nome, const QString &classe, qint64 escluso = 0);
-    void carica(qint64 daScegliere = 0);
+    bool giaPresente(const QString &nome, const QString &classe, const QUuid &escluso = {});
+    void carica(const QUuid &daScegliere = {});
     void sceltaCambiata();
-    qint64 scelto() const;
+    QUuid scelto() const;
     void fallito(const QString &cosa);
     void collegaArchivio();
 

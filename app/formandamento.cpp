@@ -249,7 +249,7 @@ QString FormAndamento::descrizionePeriodo() const
 void FormAndamento::aggiorna()
 {
     const Periodo p = periodo();
-    const std::optional<Andamento> letto = leggiAndamento(m_archivio, m_alunno.id, p);
+    const std::optional<Andamento> letto = leggiAndamento(m_archivio, m_alunno.chiave, p);
     m_andamento = letto.value_or(Andamento{});
     // A school year not over yet is drawn up to today: the days still to come would only
     // squeeze the ones played.

@@ -41,18 +41,19 @@ FormChiLavora::FormChiLavora(StatoApplicazione &stato, const QList<Alunno> &alun
     domanda->setGeometry(0, 25, kProgetto.width(), 60);
 
     for (const Alunno &a : alunni)
-        m_alunni << a.id;
-    m_alunni << 0;
+        m_alunni << a.chiave;
+    m_alunni << QUuid();
     // A name that two pupils share shows their classes, so each still finds their own.
     const auto testoDi = [&alunni](const Alunno &a) {
         for (const Alunno &b : alunni)
-            if (b.id != a.id && b.nome.compare(a.nome, Qt::CaseInsensitive) == 0 &&
+            if (b.chiave != a.chiave && b.nome.compare(a.nome, Qt::CaseInsensitive) == 0 &&
                 !a.classe.isEmpty())
                 return QStringLiteral("%1 (%2)").arg(a.nome, a.classe);
         return a.nome;
     };
     for (int i = 0; i < m_alunni.size(); ++i) {
-        const QString testo = m_alunni.at(i) ? testoDi(alunni.at(i)) : QStringLiteral("Ospite");
+        const QString testo =
+            !m_alunni.at(i).isNull() ? testoDi(alunni.at(i)) : QStringLiteral("Ospite");
         auto *l = new Etichetta(testo, this);
         l->setObjectName(QStringLiteral("voce_%1").arg(i));
         l->setAlignment(Qt::AlignCenter);

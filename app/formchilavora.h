@@ -9,6 +9,7 @@
 #include "input/lettore.h"
 
 #include <QList>
+#include <QUuid>
 #include <QWidget>
 
 class Etichetta;
@@ -41,8 +42,8 @@ class FormChiLavora : public QWidget
     void puntatoreSu(int i);
 
   Q_SIGNALS:
-    // The main menu for whoever was chosen: the pupil's number in the store, 0 for the guest.
-    void richiestoMenuPer(qint64 alunno);
+    // The main menu for whoever was chosen: the pupil's key, null for the guest.
+    void richiestoMenuPer(const QUuid &alunno);
 
   protected:
     void mouseMoveEvent(QMouseEvent *e) override;
@@ -54,7 +55,7 @@ class FormChiLavora : public QWidget
     void aggiornaColori();
 
     StatoApplicazione &m_stato;
-    QList<qint64> m_alunni; // the number of each choice's pupil; 0 for the guest
+    QList<QUuid> m_alunni; // the key of each choice's pupil; null for the guest
     QList<Etichetta *> m_voci;
     Scansione *m_scansione = nullptr;
     SostaPuntatore *m_sosta = nullptr;

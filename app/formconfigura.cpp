@@ -33,14 +33,15 @@ QFont arial(qreal punti) { return Schermo::carattere("Arial", punti); }
 FormConfigura::FormConfigura(StatoApplicazione &stato)
     : m_stato(stato), m_imp(stato.impostazioni), m_acc(stato.accesso)
 {
-    costruisci(stato.alunno ? stato.chiLavora : QString(), &FormConfigura::salvaETornaAlMenu);
+    costruisci(stato.alunnoAlLavoro() ? stato.chiLavora : QString(),
+               &FormConfigura::salvaETornaAlMenu);
 }
 
 // The pupil at work has theirs in use: those are changed, so the change counts at once.
 FormConfigura::FormConfigura(StatoApplicazione &stato, const Alunno &alunno)
     : m_stato(stato), m_alunno(std::make_unique<Alunno>(alunno)),
-      m_imp(alunno.id == stato.alunno ? stato.impostazioni : m_alunno->impostazioni),
-      m_acc(alunno.id == stato.alunno ? stato.accesso : m_alunno->accesso)
+      m_imp(alunno.chiave == stato.alunno ? stato.impostazioni : m_alunno->impostazioni),
+      m_acc(alunno.chiave == stato.alunno ? stato.accesso : m_alunno->accesso)
 {
     costruisci(alunno.nome, &FormConfigura::salvaETornaAgliAlunni);
 }
@@ -332,7 +333,7 @@ void FormConfigura::salvaETornaAlMenu()
 
 void FormConfigura::salvaETornaAgliAlunni()
 {
-    salvaImpostazioniAlunnoConAvviso(this, m_stato.cartellaImpostazioni, m_alunno->id,
+    salvaImpostazioniAlunnoConAvviso(this, m_stato.cartellaImpostazioni, m_alunno->chiave,
                                      m_alunno->nome, m_imp, m_acc);
     Q_EMIT richiestiAlunni();
 }

@@ -24,6 +24,7 @@
 #include "visitaincorso.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QDir>
 #include <QTimer>
 
@@ -95,7 +96,7 @@ QWidget *Navigatore::mostraChiLavora(QWidget *da)
         return mostraMenu(da);
     }
     auto *c = new FormChiLavora(m_stato, alunni, m_lettore);
-    connect(c, &FormChiLavora::richiestoMenuPer, this, [this, c, alunni](qint64 alunno) {
+    connect(c, &FormChiLavora::richiestoMenuPer, this, [this, c, alunni](const QUuid &alunno) {
         scegliAlunno(alunno, alunni);
         mostraMenu(c);
     });
@@ -108,8 +109,15 @@ QList<Alunno> Navigatore::alunniDellArchivio()
     if (!Archivio::esiste(m_stato.cartellaImpostazioni))
         return {};
     const std::optional<QList<Alunno>> alunni = archivio().alunni();
-    if (alunni)
+    if (alunni) {
+        if (m_stato.alunnoAlLavoro() &&
+            std::none_of(alunni->begin(), alunni->end(),
+                         [this](const Alunno &a) { return a.chiave == m_stato.alunno; }))
+            terminaAlunno(m_corrente,
+                          QStringLiteral("%1 non è tra gli alunni del %2: ora lavora l'ospite.")
+                              .arg(m_stato.chiLavora, archivio().luogo()));
         return *alunni;
+    }
     const QString motivo = archivio().ultimoMotivo();
     Messaggi::errore(m_corrente,
                      QStringLiteral("Non è stato possibile leggere gli alunni dal %1.%2")
@@ -137,19 +145,42 @@ void Navigatore::avvisaGuasto(const QString &messaggio)
         Messaggi::errore(m_corrente, messaggio);
 }
 
-void Navigatore::scegliAlunno(qint64 alunno, const QList<Alunno> &alunni)
+void Navigatore::scegliAlunno(const QUuid &alunno, const QList<Alunno> &alunni)
 {
+    m_chiediChiLavora = false;
     // Chosen again, a pupil goes on with their settings as they are now.
-    if (alunno && alunno == m_stato.alunno)
+    if (!alunno.isNull() && alunno == m_stato.alunno)
         return;
-    if (m_stato.alunno)
-        salvaImpostazioniInUsoConAvviso(m_corrente, m_stato);
+    if (m_stato.alunnoAlLavoro())
+        salvaImpostazioniInUsoConAvviso(m_corrente, archivio(), m_stato);
     for (const Alunno &a : alunni)
-        if (a.id == alunno && alunno) {
-            m_stato.usaAlunno(a.id, a.nome, a.impostazioni, a.accesso);
+        if (a.chiave == alunno && !alunno.isNull()) {
+            m_stato.usaAlunno(a.chiave, a.nome, a.impostazioni, a.accesso);
             return;
         }
     m_stato.usaOspite(QStringLiteral("Ospite"));
+}
+
+void Navigatore::archivioCambiato(QWidget *schermo)
+{
+    const QString chi = m_stato.chiLavora;
+    const bool alunno = m_stato.alunnoAlLavoro();
+    if (alunno && m_archivio)
+        salvaImpostazioniInUsoConAvviso(schermo, *m_archivio, m_stato);
+    if (m_archivio)
+        m_archivio->deleteLater();
+    m_archivio = nullptr;
+    if (alunno)
+        terminaAlunno(schermo, QStringLiteral("%1 ha smesso di lavorare: ora gli alunni sono "
+                                              "nel %2.")
+                                   .arg(chi, archivio().luogo()));
+}
+
+void Navigatore::terminaAlunno(QWidget *schermo, const QString &perche)
+{
+    m_stato.usaOspite(QString());
+    m_chiediChiLavora = true;
+    Messaggi::informazione(schermo, perche + QStringLiteral(" Scegli di nuovo chi lavora."));
 }
 
 QWidget *Navigatore::mostraMenu(QWidget *da)
@@ -206,30 +237,32 @@ QWidget *Navigatore::mostraAlunni(QWidget *da)
         return nullptr;
     auto *f = new FormAlunni(m_stato);
     connect(f, &FormAlunni::richiestoMenu, this, [this, f] {
+        const QList<Alunno> alunni = alunniDellArchivio();
+        // A pupil stopped by a change of store: who works is asked again.
+        if (m_chiediChiLavora && !alunni.isEmpty()) {
+            mostraChiLavora(f);
+            return;
+        }
         // With the first pupils the guest is at work and the menu offers "Chi lavora oggi?" at
         // once; with none left everyone is the guest, as without a store.
-        if (alunniDellArchivio().isEmpty())
+        if (alunni.isEmpty())
             m_stato.usaOspite(QString());
         else if (m_stato.chiLavora.isEmpty())
             m_stato.usaOspite(QStringLiteral("Ospite"));
         mostraMenu(f);
     });
     connect(f, &FormAlunni::richiestaModalita, this,
-            [this, f](qint64 alunno) { mostraConfiguraAlunno(f, alunno); });
+            [this, f](const QUuid &alunno) { mostraConfiguraAlunno(f, alunno); });
     // The results of the next visits go to the store chosen.
-    connect(f, &FormAlunni::archivioCambiato, this, [this] {
-        if (m_archivio)
-            m_archivio->deleteLater();
-        m_archivio = nullptr;
-    });
+    connect(f, &FormAlunni::archivioCambiato, this, [this, f] { archivioCambiato(f); });
     return mostra(f, da, true);
 }
 
-QWidget *Navigatore::mostraConfiguraAlunno(QWidget *da, qint64 alunno)
+QWidget *Navigatore::mostraConfiguraAlunno(QWidget *da, const QUuid &alunno)
 {
     Archivio archivio(m_stato.cartellaImpostazioni);
     for (const Alunno &a : archivio.alunni().value_or(QList<Alunno>{}))
-        if (a.id == alunno)
+        if (a.chiave == alunno)
             return mostra(collegaConfigura(new FormConfigura(m_stato, a)), da, true);
     return nullptr;
 }
@@ -254,7 +287,7 @@ QWidget *Navigatore::mostraEsercizio(int voce, QWidget *menu)
     if (!schermo)
         return nullptr;
     // A pupil's visits are kept; the guest's are not.
-    if (m_stato.alunno)
+    if (m_stato.alunnoAlLavoro())
         new VisitaInCorso(archivio(), schermo, m_stato.alunno,
                           QString::fromUtf8(esercizioDellaVoce(voce)->titolo),
                           m_stato.impostazioni.modalita());
@@ -267,8 +300,8 @@ void Navigatore::terminaProgramma()
 {
     // The files keep the guest's settings; a pupil at work keeps theirs in the store.
     salvaImpostazioniConAvviso(m_corrente, m_stato);
-    if (m_stato.alunno)
-        salvaImpostazioniInUsoConAvviso(m_corrente, m_stato);
+    if (m_stato.alunnoAlLavoro())
+        salvaImpostazioniInUsoConAvviso(m_corrente, archivio(), m_stato);
     QApplication::closeAllWindows();
     Q_EMIT programmaFinito();
     QCoreApplication::exit(0);

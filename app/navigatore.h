@@ -15,6 +15,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QUuid>
 #include <memory>
 
 class Archivio;
@@ -55,7 +56,7 @@ class Navigatore : public QObject
     QWidget *mostraAlunni(QWidget *da);
     // "Modalità di input" for the own settings of a pupil of the store; null, and `da` stays,
     // for a pupil no longer there.
-    QWidget *mostraConfiguraAlunno(QWidget *da, qint64 alunno);
+    QWidget *mostraConfiguraAlunno(QWidget *da, const QUuid &alunno);
     // The exercise of main-menu entry 0..7 for the input mode in use; null, and the menu stays,
     // for an entry without one.
     QWidget *mostraEsercizio(int voce, QWidget *menu);
@@ -84,11 +85,17 @@ class Navigatore : public QObject
     void mostraPassword(QWidget *da);
     FormConfigura *collegaConfigura(FormConfigura *c);
     // The pupils of the store; none without a store, and none, after a message, when it cannot
-    // be read.
+    // be read. A pupil at work who is not among them stops working (see `terminaAlunno`).
     QList<Alunno> alunniDellArchivio();
-    // Who was chosen on "Chi lavora oggi?" (0: the guest) starts working with their own
+    // Who was chosen on "Chi lavora oggi?" (null: the guest) starts working with their own
     // settings; the pupil who leaves keeps theirs in the store.
-    void scegliAlunno(qint64 alunno, const QList<Alunno> &alunni);
+    void scegliAlunno(const QUuid &alunno, const QList<Alunno> &alunni);
+    // The store of the pupils is now another (a server chosen, or this PC's file): the pupil
+    // at work keeps their settings in the store they came from, and stops working.
+    void archivioCambiato(QWidget *schermo);
+    // The pupil at work stops: the guest's settings are in use and who works is asked again
+    // when the teacher's screen is left; `perche` tells the teacher why.
+    void terminaAlunno(QWidget *schermo, const QString &perche);
     void avvisaGuasto(const QString &messaggio);
     // "Esci" on the main menu: writes the settings and ends the program.
     void terminaProgramma();
@@ -101,6 +108,8 @@ class Navigatore : public QObject
     std::unique_ptr<ContestoEsercizio> m_contesto;
     RipassiAlunno *m_ripassi = nullptr;
     Archivio *m_archivio = nullptr;
+    // The pupil at work was stopped by a change of store: "Chi lavora oggi?" comes next.
+    bool m_chiediChiLavora = false;
     ChiaveDocente m_chiave;
     QPointer<QWidget> m_corrente;
 };

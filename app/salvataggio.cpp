@@ -31,16 +31,24 @@ bool salvaImpostazioniConAvviso(QWidget *parent, const StatoApplicazione &stato)
 }
 
 bool salvaImpostazioniAlunnoConAvviso(QWidget *parent, const QString &cartellaImpostazioni,
-                                      qint64 alunno, const QString &nome,
+                                      const QUuid &alunno, const QString &nome,
                                       const Impostazioni &impostazioni,
                                       const ImpostazioniAccesso &accesso)
 {
     Archivio archivio(cartellaImpostazioni);
+    return salvaImpostazioniAlunnoConAvviso(parent, archivio, alunno, nome, impostazioni,
+                                            accesso);
+}
+
+bool salvaImpostazioniAlunnoConAvviso(QWidget *parent, Archivio &archivio, const QUuid &alunno,
+                                      const QString &nome, const Impostazioni &impostazioni,
+                                      const ImpostazioniAccesso &accesso)
+{
     // Settings that did not change are not written again: a store that cannot be written then
     // has nothing to report.
     if (const std::optional<QList<Alunno>> alunni = archivio.alunni()) {
         for (const Alunno &a : *alunni)
-            if (a.id == alunno && a.impostazioni == impostazioni && a.accesso == accesso)
+            if (a.chiave == alunno && a.impostazioni == impostazioni && a.accesso == accesso)
                 return true;
     }
     if (archivio.salvaImpostazioniAlunno(alunno, impostazioni, accesso))
@@ -55,8 +63,17 @@ bool salvaImpostazioniAlunnoConAvviso(QWidget *parent, const QString &cartellaIm
 
 bool salvaImpostazioniInUsoConAvviso(QWidget *parent, const StatoApplicazione &stato)
 {
-    if (!stato.alunno)
+    if (!stato.alunnoAlLavoro())
         return salvaImpostazioniConAvviso(parent, stato);
     return salvaImpostazioniAlunnoConAvviso(parent, stato.cartellaImpostazioni, stato.alunno,
                                             stato.chiLavora, stato.impostazioni, stato.accesso);
+}
+
+bool salvaImpostazioniInUsoConAvviso(QWidget *parent, Archivio &archivio,
+                                     const StatoApplicazione &stato)
+{
+    if (!stato.alunnoAlLavoro())
+        return salvaImpostazioniConAvviso(parent, stato);
+    return salvaImpostazioniAlunnoConAvviso(parent, archivio, stato.alunno, stato.chiLavora,
+                                            stato.impostazioni, stato.accesso);
 }

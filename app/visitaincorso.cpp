@@ -10,7 +10,7 @@ namespace {
 qint64 adesso() { return QDateTime::currentMSecsSinceEpoch(); }
 } // namespace
 
-VisitaInCorso::VisitaInCorso(Archivio &archivio, SchermoEsercizio *schermo, qint64 alunno,
+VisitaInCorso::VisitaInCorso(Archivio &archivio, SchermoEsercizio *schermo, const QUuid &alunno,
                              const QString &esercizio, ModoInput modo)
     : QObject(schermo), m_archivio(&archivio), m_schermo(schermo)
 {

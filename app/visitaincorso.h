@@ -19,7 +19,7 @@ class VisitaInCorso : public QObject
     Q_OBJECT
   public:
     // A child of `schermo`; `esercizio` as the main menu names it.
-    VisitaInCorso(Archivio &archivio, SchermoEsercizio *schermo, qint64 alunno,
+    VisitaInCorso(Archivio &archivio, SchermoEsercizio *schermo, const QUuid &alunno,
                   const QString &esercizio, ModoInput modo);
     ~VisitaInCorso() override;
 

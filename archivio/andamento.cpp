@@ -28,9 +28,9 @@ qint64 Periodo::fineMs() const
 
 namespace {
 
-bool esegui(Archivio &archivio, QSqlQuery &q, qint64 alunno, const Periodo &periodo)
+bool esegui(Archivio &archivio, QSqlQuery &q, const QUuid &alunno, const Periodo &periodo)
 {
-    q.addBindValue(alunno);
+    q.addBindValue(alunno.toRfc4122());
     q.addBindValue(periodo.inizioMs());
     q.addBindValue(periodo.fineMs());
     if (q.exec())
@@ -39,11 +39,11 @@ bool esegui(Archivio &archivio, QSqlQuery &q, qint64 alunno, const Periodo &peri
     return false;
 }
 
-VisitaEsercizio visitaDa(const QSqlQuery &q, int primo)
+VisitaEsercizio visitaDa(const QSqlQuery &q, int primo, const QUuid &alunno)
 {
     VisitaEsercizio v;
     v.chiave = QUuid::fromRfc4122(q.value(primo).toByteArray());
-    v.alunno = q.value(primo + 1).toLongLong();
+    v.alunno = alunno;
     v.esercizio = q.value(primo + 2).toString();
     v.lista = q.value(primo + 3).toString();
     v.modo = ModoInput(q.value(primo + 4).toInt());
@@ -57,7 +57,7 @@ const char *const kColonneVisita = "v.chiave, v.alunno, v.esercizio, v.lista, v.
 
 } // namespace
 
-std::optional<Andamento> leggiAndamento(Archivio &archivio, qint64 alunno, const Periodo &periodo,
+std::optional<Andamento> leggiAndamento(Archivio &archivio, const QUuid &alunno, const Periodo &periodo,
                                         int quanteFrasi)
 {
     QSqlDatabase db = archivio.connessione();
@@ -70,7 +70,8 @@ std::optional<Andamento> leggiAndamento(Archivio &archivio, qint64 alunno, const
     q.prepare(QStringLiteral("SELECT v.esercizio, %1 AS giorno, count(*), sum(t.giusto),"
                              " avg(t.tempo)"
                              " FROM turni t JOIN visite v ON v.id = t.visita"
-                             " WHERE v.alunno = ? AND t.quando >= ? AND t.quando < ?"
+                             " WHERE v.alunno = (SELECT id FROM alunni WHERE chiave = ?)"
+                             " AND t.quando >= ? AND t.quando < ?"
                              " GROUP BY v.esercizio, giorno ORDER BY v.esercizio, giorno")
                   .arg(archivio.dialetto().giorno(QStringLiteral("t.quando"))));
     if (!esegui(archivio, q, alunno, periodo))
@@ -83,20 +84,22 @@ std::optional<Andamento> leggiAndamento(Archivio &archivio, qint64 alunno, const
     q.prepare(QStringLiteral("SELECT %1, count(t.id), coalesce(sum(t.giusto), 0),"
                              " coalesce(max(t.quando), 0)"
                              " FROM visite v LEFT JOIN turni t ON t.visita = v.id"
-                             " WHERE v.alunno = ? AND v.inizio >= ? AND v.inizio < ?"
+                             " WHERE v.alunno = (SELECT id FROM alunni WHERE chiave = ?)"
+                             " AND v.inizio >= ? AND v.inizio < ?"
                              " GROUP BY v.id ORDER BY v.inizio, v.id")
                   .arg(QLatin1String(kColonneVisita)));
     if (!esegui(archivio, q, alunno, periodo))
         return std::nullopt;
     while (q.next())
-        a.visite << RigaVisita{visitaDa(q, 0), q.value(7).toInt(), q.value(8).toInt(),
+        a.visite << RigaVisita{visitaDa(q, 0, alunno), q.value(7).toInt(), q.value(8).toInt(),
                                q.value(9).toLongLong()};
 
     q.prepare(QStringLiteral("SELECT v.esercizio, t.frase,"
                              " sum(CASE WHEN t.giusto = 0 THEN 1 ELSE 0 END) AS sbagliate,"
                              " sum(t.errati) AS errati, count(*)"
                              " FROM turni t JOIN visite v ON v.id = t.visita"
-                             " WHERE v.alunno = ? AND t.quando >= ? AND t.quando < ?"
+                             " WHERE v.alunno = (SELECT id FROM alunni WHERE chiave = ?)"
+                             " AND t.quando >= ? AND t.quando < ?"
                              " GROUP BY v.esercizio, t.frase"
                              " HAVING sum(CASE WHEN t.giusto = 0 THEN 1 ELSE 0 END) > 0"
                              " ORDER BY sbagliate DESC, errati DESC, v.esercizio, t.frase LIMIT %1")
@@ -109,7 +112,7 @@ std::optional<Andamento> leggiAndamento(Archivio &archivio, qint64 alunno, const
     return a;
 }
 
-std::optional<QList<RigaTurno>> leggiTurni(Archivio &archivio, qint64 alunno,
+std::optional<QList<RigaTurno>> leggiTurni(Archivio &archivio, const QUuid &alunno,
                                            const Periodo &periodo)
 {
     QSqlDatabase db = archivio.connessione();
@@ -119,7 +122,8 @@ std::optional<QList<RigaTurno>> leggiTurni(Archivio &archivio, qint64 alunno,
     q.setForwardOnly(true);
     q.prepare(QStringLiteral("SELECT %1, t.chiave, t.frase, t.giusto, t.errati, t.tempo, t.quando"
                              " FROM turni t JOIN visite v ON v.id = t.visita"
-                             " WHERE v.alunno = ? AND t.quando >= ? AND t.quando < ?"
+                             " WHERE v.alunno = (SELECT id FROM alunni WHERE chiave = ?)"
+                             " AND t.quando >= ? AND t.quando < ?"
                              " ORDER BY v.inizio, v.id, t.quando, t.id")
                   .arg(QLatin1String(kColonneVisita)));
     if (!esegui(archivio, q, alunno, periodo))
@@ -133,7 +137,7 @@ std::optional<QList<RigaTurno>> leggiTurni(Archivio &archivio, qint64 alunno,
         t.errati = qint16(q.value(10).toInt());
         t.tempo = q.value(11).toLongLong();
         t.quando = q.value(12).toLongLong();
-        righe << RigaTurno{visitaDa(q, 0), t};
+        righe << RigaTurno{visitaDa(q, 0, alunno), t};
     }
     return righe;
 }

@@ -56,7 +56,7 @@ struct Andamento {
 };
 
 // Nothing when the store cannot be read (Archivio::ultimoMotivo says why).
-std::optional<Andamento> leggiAndamento(Archivio &archivio, qint64 alunno, const Periodo &periodo,
+std::optional<Andamento> leggiAndamento(Archivio &archivio, const QUuid &alunno, const Periodo &periodo,
                                         int quanteFrasi = 10);
 
 // Every turn of the pupil in the period with its visit, in the order played.
@@ -64,5 +64,5 @@ struct RigaTurno {
     VisitaEsercizio visita;
     TurnoSvolto turno;
 };
-std::optional<QList<RigaTurno>> leggiTurni(Archivio &archivio, qint64 alunno,
+std::optional<QList<RigaTurno>> leggiTurni(Archivio &archivio, const QUuid &alunno,
                                            const Periodo &periodo = {});

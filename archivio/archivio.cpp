@@ -35,13 +35,13 @@ Impostazioni impostazioniDai(const QByteArray &byte)
     return leggiImpostazioni(byte).value_or(Impostazioni{});
 }
 
-// The rows of "SELECT id, nome, classe, impostazioni, accesso".
+// The rows of "SELECT chiave, nome, classe, impostazioni, accesso".
 QList<Alunno> alunniDa(QSqlQuery &q)
 {
     QList<Alunno> elenco;
     while (q.next()) {
         Alunno a;
-        a.id = q.value(0).toLongLong();
+        a.chiave = QUuid::fromRfc4122(q.value(0).toByteArray());
         a.nome = q.value(1).toString();
         a.classe = q.value(2).toString();
         a.impostazioni = impostazioniDai(q.value(3).toByteArray());
@@ -382,31 +382,33 @@ std::optional<QList<Alunno>> Archivio::leggiAlunni()
         return std::nullopt;
     QSqlQuery q(d);
     if (!q.exec(QStringLiteral(
-            "SELECT id, nome, classe, impostazioni, accesso FROM alunni ORDER BY id"))) {
+            "SELECT chiave, nome, classe, impostazioni, accesso FROM alunni ORDER BY id"))) {
         m_ultimoMotivo = fallimento(tipoDi(q.lastError()), q.lastError());
         return std::nullopt;
     }
     return alunniDa(q);
 }
 
-std::optional<qint64> Archivio::aggiungiAlunno(const Alunno &alunno)
+std::optional<QUuid> Archivio::aggiungiAlunno(const Alunno &alunno)
 {
     const QSqlDatabase d = connessione();
     if (!d.isValid())
         return std::nullopt;
+    const QUuid nuova = alunno.chiave.isNull() ? QUuid::createUuid() : alunno.chiave;
     QSqlQuery q(d);
-    q.prepare(QStringLiteral("INSERT INTO alunni(nome, classe, impostazioni, accesso, creato)"
-                             " VALUES(?, ?, ?, ?, ?) RETURNING id"));
+    q.prepare(QStringLiteral("INSERT INTO alunni(chiave, nome, classe, impostazioni, accesso,"
+                             " creato) VALUES(?, ?, ?, ?, ?, ?)"));
+    q.addBindValue(chiave(nuova));
     q.addBindValue(testo(alunno.nome));
     q.addBindValue(testo(alunno.classe));
     q.addBindValue(testoImpostazioni(alunno.impostazioni));
     q.addBindValue(testoImpostazioniAccesso(alunno.accesso));
     q.addBindValue(QDateTime::currentMSecsSinceEpoch());
-    if (!q.exec() || !q.next()) {
+    if (!q.exec()) {
         m_ultimoMotivo = fallimento(tipoDi(q.lastError()), q.lastError());
         return std::nullopt;
     }
-    return q.value(0).toLongLong();
+    return nuova;
 }
 
 bool Archivio::modificaAlunno(const Alunno &alunno)
@@ -416,12 +418,12 @@ bool Archivio::modificaAlunno(const Alunno &alunno)
         return false;
     QSqlQuery q(d);
     q.prepare(QStringLiteral("UPDATE alunni SET nome = ?, classe = ?, impostazioni = ?,"
-                             " accesso = ? WHERE id = ?"));
+                             " accesso = ? WHERE chiave = ?"));
     q.addBindValue(testo(alunno.nome));
     q.addBindValue(testo(alunno.classe));
     q.addBindValue(testoImpostazioni(alunno.impostazioni));
     q.addBindValue(testoImpostazioniAccesso(alunno.accesso));
-    q.addBindValue(alunno.id);
+    q.addBindValue(chiave(alunno.chiave));
     if (!q.exec()) {
         m_ultimoMotivo = fallimento(tipoDi(q.lastError()), q.lastError());
         return false;
@@ -433,7 +435,7 @@ bool Archivio::modificaAlunno(const Alunno &alunno)
     return true;
 }
 
-bool Archivio::salvaImpostazioniAlunno(qint64 id, const Impostazioni &impostazioni,
+bool Archivio::salvaImpostazioniAlunno(const QUuid &alunno, const Impostazioni &impostazioni,
                                        const ImpostazioniAccesso &accesso)
 {
     if (m_dialetto.server()) {
@@ -442,7 +444,7 @@ bool Archivio::salvaImpostazioniAlunno(qint64 id, const Impostazioni &impostazio
         if (std::optional<QList<Alunno>> copia = m_locale->alunniDelServer(m_servizio)) {
             bool trovato = false;
             for (Alunno &a : *copia)
-                if (a.id == id) {
+                if (a.chiave == alunno) {
                     a.impostazioni = impostazioni;
                     a.accesso = accesso;
                     trovato = true;
@@ -455,7 +457,7 @@ bool Archivio::salvaImpostazioniAlunno(qint64 id, const Impostazioni &impostazio
         }
         Operazione o;
         o.tipo = Operazione::Tipo::Impostazioni;
-        o.visita.alunno = id;
+        o.visita.alunno = alunno;
         o.impostazioni = testoImpostazioni(impostazioni);
         o.accesso = testoImpostazioniAccesso(accesso);
         accoda(o);
@@ -465,10 +467,11 @@ bool Archivio::salvaImpostazioniAlunno(qint64 id, const Impostazioni &impostazio
     if (!d.isValid())
         return false;
     QSqlQuery q(d);
-    q.prepare(QStringLiteral("UPDATE alunni SET impostazioni = ?, accesso = ? WHERE id = ?"));
+    q.prepare(
+        QStringLiteral("UPDATE alunni SET impostazioni = ?, accesso = ? WHERE chiave = ?"));
     q.addBindValue(testoImpostazioni(impostazioni));
     q.addBindValue(testoImpostazioniAccesso(accesso));
-    q.addBindValue(id);
+    q.addBindValue(chiave(alunno));
     if (!q.exec()) {
         m_ultimoMotivo = fallimento(tipoDi(q.lastError()), q.lastError());
         return false;
@@ -480,15 +483,15 @@ bool Archivio::salvaImpostazioniAlunno(qint64 id, const Impostazioni &impostazio
     return true;
 }
 
-bool Archivio::rimuoviAlunno(qint64 id)
+bool Archivio::rimuoviAlunno(const QUuid &alunno)
 {
     const QSqlDatabase d = connessione();
     if (!d.isValid())
         return false;
     {
         QSqlQuery q(d);
-        q.prepare(QStringLiteral("DELETE FROM alunni WHERE id = ?"));
-        q.addBindValue(id);
+        q.prepare(QStringLiteral("DELETE FROM alunni WHERE chiave = ?"));
+        q.addBindValue(chiave(alunno));
         if (!q.exec()) {
             m_ultimoMotivo = fallimento(tipoDi(q.lastError()), q.lastError());
             return false;
@@ -496,10 +499,12 @@ bool Archivio::rimuoviAlunno(qint64 id)
     }
     // What waits in memory goes too: a removed pupil's results are nowhere.
     m_inAttesa.erase(std::remove_if(m_inAttesa.begin(), m_inAttesa.end(),
-                                    [id](const Operazione &o) { return o.visita.alunno == id; }),
+                                    [&alunno](const Operazione &o) {
+                                        return o.visita.alunno == alunno;
+                                    }),
                      m_inAttesa.end());
     for (auto i = m_visite.begin(); i != m_visite.end();)
-        i = i->alunno == id ? m_visite.erase(i) : std::next(i);
+        i = i->alunno == alunno ? m_visite.erase(i) : std::next(i);
     if (m_dialetto.server())
         return true;
     // The deleted pages reach the file, and the WAL that still held them is emptied. Another
@@ -680,15 +685,21 @@ Archivio::Esito Archivio::istruzioni(const Operazione &o, QSqlError *errore)
     bool scritta = true;
     switch (o.tipo) {
     case Operazione::Tipo::Visita:
+        // The pupil is found by their key in this store: a pupil not there (removed, or a
+        // server that came back with other pupils) takes no visit, nor its turns.
         q.prepare(QStringLiteral("INSERT INTO visite"
                                  "(chiave, alunno, esercizio, lista, modo, inizio)"
-                                 " VALUES(?, ?, ?, ?, ?, ?) ON CONFLICT(chiave) DO NOTHING"));
+                                 " SELECT ?, id, ?, ?, ?, ? FROM alunni WHERE %1"
+                                 " ON CONFLICT(chiave) DO NOTHING")
+                      .arg(o.visita.alunno.isNull() ? QLatin1String("id = ?")
+                                                    : QLatin1String("chiave = ?")));
         q.addBindValue(chiave(o.visita.chiave));
-        q.addBindValue(o.visita.alunno);
         q.addBindValue(testo(o.visita.esercizio));
         q.addBindValue(testo(o.visita.lista));
         q.addBindValue(int(o.visita.modo));
         q.addBindValue(o.visita.inizio);
+        q.addBindValue(o.visita.alunno.isNull() ? QVariant(o.rigaAlunno)
+                                                : QVariant(chiave(o.visita.alunno)));
         scritta = q.exec();
         break;
     case Operazione::Tipo::Turno:
@@ -724,10 +735,13 @@ Archivio::Esito Archivio::istruzioni(const Operazione &o, QSqlError *errore)
         break;
     case Operazione::Tipo::Impostazioni:
         // A pupil removed meanwhile changes nothing.
-        q.prepare(QStringLiteral("UPDATE alunni SET impostazioni = ?, accesso = ? WHERE id = ?"));
+        q.prepare(QStringLiteral("UPDATE alunni SET impostazioni = ?, accesso = ? WHERE %1")
+                      .arg(o.visita.alunno.isNull() ? QLatin1String("id = ?")
+                                                    : QLatin1String("chiave = ?")));
         q.addBindValue(o.impostazioni);
         q.addBindValue(o.accesso);
-        q.addBindValue(o.visita.alunno);
+        q.addBindValue(o.visita.alunno.isNull() ? QVariant(o.rigaAlunno)
+                                                : QVariant(chiave(o.visita.alunno)));
         scritta = q.exec();
         if (scritta && q.numRowsAffected() == 0)
             return Esito::Scartata;
@@ -748,7 +762,7 @@ QByteArray Archivio::Operazione::codifica() const
     QByteArray byte;
     QDataStream out(&byte, QIODevice::WriteOnly);
     out.setVersion(QDataStream::Qt_6_4);
-    out << quint8(1) << quint8(tipo) << visita.chiave << visita.alunno << visita.esercizio
+    out << quint8(2) << quint8(tipo) << visita.chiave << visita.alunno << visita.esercizio
         << visita.lista << qint32(visita.modo) << visita.inizio << visita.fine << turno.chiave
         << turno.frase << turno.giusto << turno.errati << turno.tempo << turno.quando
         << impostazioni << accesso;
@@ -763,9 +777,16 @@ std::optional<Archivio::Operazione> Archivio::Operazione::decodifica(const QByte
     qint32 modo = 0;
     Operazione o;
     in >> versione >> tipo;
-    if (versione != 1 || tipo > quint8(Tipo::Impostazioni))
+    if (versione < 1 || versione > 2 || tipo > quint8(Tipo::Impostazioni))
         return std::nullopt;
-    in >> o.visita.chiave >> o.visita.alunno >> o.visita.esercizio >> o.visita.lista >> modo >>
+    in >> o.visita.chiave;
+    // Written before the pupils had keys: the pupil's row number on the server the queue is
+    // for.
+    if (versione == 1)
+        in >> o.rigaAlunno;
+    else
+        in >> o.visita.alunno;
+    in >> o.visita.esercizio >> o.visita.lista >> modo >>
         o.visita.inizio >> o.visita.fine >> o.turno.chiave >> o.turno.frase >> o.turno.giusto >>
         o.turno.errati >> o.turno.tempo >> o.turno.quando >> o.impostazioni >> o.accesso;
     if (in.status() != QDataStream::Ok)
@@ -975,6 +996,7 @@ bool Archivio::copiaAlunniDelServer(const QString &servizio, const QList<Alunno>
     QSqlError errore;
     bool ok = esegui(QStringLiteral("BEGIN IMMEDIATE"), &errore);
     QSqlQuery q(d);
+    qint64 posto = 0;
     if (ok) {
         q.prepare(QStringLiteral("DELETE FROM alunni_scuola WHERE servizio = ?"));
         q.addBindValue(servizio);
@@ -983,11 +1005,13 @@ bool Archivio::copiaAlunniDelServer(const QString &servizio, const QList<Alunno>
     for (const Alunno &a : alunni) {
         if (!ok)
             break;
+        // id: the order the server gave them in.
         q.prepare(QStringLiteral("INSERT INTO alunni_scuola"
-                                 "(servizio, id, nome, classe, impostazioni, accesso)"
-                                 " VALUES(?, ?, ?, ?, ?, ?)"));
+                                 "(servizio, id, chiave, nome, classe, impostazioni, accesso)"
+                                 " VALUES(?, ?, ?, ?, ?, ?, ?)"));
         q.addBindValue(servizio);
-        q.addBindValue(a.id);
+        q.addBindValue(++posto);
+        q.addBindValue(chiave(a.chiave));
         q.addBindValue(testo(a.nome));
         q.addBindValue(testo(a.classe));
         q.addBindValue(testoImpostazioni(a.impostazioni));
@@ -1018,8 +1042,8 @@ std::optional<QList<Alunno>> Archivio::alunniDelServer(const QString &servizio)
     if (!d.isValid())
         return std::nullopt;
     QSqlQuery q(d);
-    q.prepare(QStringLiteral("SELECT id, nome, classe, impostazioni, accesso FROM alunni_scuola"
-                             " WHERE servizio = ? ORDER BY id"));
+    q.prepare(QStringLiteral("SELECT chiave, nome, classe, impostazioni, accesso"
+                             " FROM alunni_scuola WHERE servizio = ? ORDER BY id"));
     q.addBindValue(servizio);
     if (!q.exec()) {
         letturaFallita(q.lastError());

@@ -96,15 +96,16 @@ class Archivio : public QObject
 
     // The teacher's changes: done at once or not at all; on a failure `ultimoMotivo` says why.
     std::optional<QList<Alunno>> alunni();
-    std::optional<qint64> aggiungiAlunno(const Alunno &alunno);
-    // Name, class and settings; false also for a pupil no longer there.
+    // The pupil's key comes back (made here when the pupil has none yet).
+    std::optional<QUuid> aggiungiAlunno(const Alunno &alunno);
+    // Name, class and settings of the pupil of that key; false also for a pupil no longer there.
     bool modificaAlunno(const Alunno &alunno);
     // Only the settings, as the pupil's own are changed while they work: a name or class
     // changed meanwhile by another copy stays. False also for a pupil no longer there.
-    bool salvaImpostazioniAlunno(qint64 id, const Impostazioni &impostazioni,
+    bool salvaImpostazioniAlunno(const QUuid &alunno, const Impostazioni &impostazioni,
                                  const ImpostazioniAccesso &accesso);
     // With every visit and turn of the pupil, also those still waiting in memory.
-    bool rimuoviAlunno(qint64 id);
+    bool rimuoviAlunno(const QUuid &alunno);
     QString ultimoMotivo() const { return m_ultimoMotivo; }
 
     // The results of a pupil. A missing key is made here; the visit's key comes back.
@@ -153,6 +154,8 @@ class Archivio : public QObject
         VisitaEsercizio visita; // whole for Visita; its key, pupil and end for the others
         TurnoSvolto turno;
         QByteArray impostazioni, accesso; // for Impostazioni, of the pupil `visita.alunno`
+        // A write queued before the pupils had keys: the pupil's row number on its server.
+        qint64 rigaAlunno = 0;
         QByteArray codifica() const;
         bool frase() const { return tipo == Tipo::Turno; } // a finished sentence
         static std::optional<Operazione> decodifica(const QByteArray &byte);

@@ -77,7 +77,7 @@ QByteArray testoCsv(const Alunno &alunno, const QList<RigaTurno> &turni)
 
 bool esportaCsv(Archivio &archivio, const Alunno &alunno, const QString &percorso, QString *motivo)
 {
-    const std::optional<QList<RigaTurno>> turni = leggiTurni(archivio, alunno.id);
+    const std::optional<QList<RigaTurno>> turni = leggiTurni(archivio, alunno.chiave);
     if (!turni) {
         if (motivo)
             *motivo = archivio.ultimoMotivo();

@@ -2,6 +2,7 @@
 
 #include <QSqlQuery>
 #include <QStringList>
+#include <QUuid>
 #include <QVariant>
 
 namespace Schema {
@@ -73,8 +74,19 @@ const QStringList &passo(int i)
                            " in_attesa INTEGER NOT NULL,"
                            " aggiornato {INTERO} NOT NULL)"),
         },
+        {
+            // A pupil's key, made when they are added (the rows before it get theirs in this
+            // step): the one name of a pupil that holds across the stores. The row number
+            // stays, as the visits refer to it within the store.
+            QStringLiteral("ALTER TABLE alunni ADD COLUMN chiave {BLOB}"),
+            QStringLiteral("CREATE UNIQUE INDEX alunni_chiave ON alunni(chiave)"),
+            // The PC's copy of the server's pupils is read again from the server with their
+            // keys; until then a copy without them could only mix pupils up.
+            QStringLiteral("DELETE FROM alunni_scuola"),
+            QStringLiteral("ALTER TABLE alunni_scuola ADD COLUMN chiave {BLOB}"),
+        },
     };
-    static_assert(kVersione == 2, "one step per version");
+    static_assert(kVersione == 3, "one step per version");
     return passi.at(i);
 }
 
@@ -85,6 +97,32 @@ bool esegui(QSqlDatabase &db, const QString &sql, QSqlError *errore)
         return true;
     *errore = q.lastError();
     return false;
+}
+
+// What a step needs beyond its statements, in its transaction.
+bool completa(QSqlDatabase &db, int versione, QSqlError *errore)
+{
+    if (versione != 2)
+        return true;
+    QSqlQuery senza(db);
+    if (!senza.exec(QStringLiteral("SELECT id FROM alunni WHERE chiave IS NULL"))) {
+        *errore = senza.lastError();
+        return false;
+    }
+    QList<qint64> righe;
+    while (senza.next())
+        righe << senza.value(0).toLongLong();
+    QSqlQuery q(db);
+    for (const qint64 id : righe) {
+        q.prepare(QStringLiteral("UPDATE alunni SET chiave = ? WHERE id = ?"));
+        q.addBindValue(QUuid::createUuid().toRfc4122());
+        q.addBindValue(id);
+        if (!q.exec()) {
+            *errore = q.lastError();
+            return false;
+        }
+    }
+    return true;
 }
 
 void annulla(QSqlDatabase &db)
@@ -149,6 +187,10 @@ Esito aggiorna(QSqlDatabase &db, const Dialetto &dialetto)
                 annulla(db);
                 return esito;
             }
+        }
+        if (!completa(db, v, &esito.errore)) {
+            annulla(db);
+            return esito;
         }
         QSqlQuery q(db);
         q.prepare(QStringLiteral("UPDATE versione_schema SET versione = ?"));

@@ -10,7 +10,7 @@
 namespace Schema {
 
 // The version this program writes and reads.
-constexpr int kVersione = 2;
+constexpr int kVersione = 3;
 
 struct Esito {
     bool ok = false;

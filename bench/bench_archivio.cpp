@@ -50,7 +50,7 @@ double mediana(std::vector<double> v)
 class Giocatore
 {
   public:
-    Giocatore(Archivio &archivio, qint64 alunno) : m_archivio(archivio), m_alunno(alunno) {}
+    Giocatore(Archivio &archivio, const QUuid &alunno) : m_archivio(archivio), m_alunno(alunno) {}
     int giocati() const { return m_turni; }
 
     void turno()
@@ -81,7 +81,7 @@ class Giocatore
   private:
     int m_turni = 0;
     Archivio &m_archivio;
-    qint64 m_alunno;
+    QUuid m_alunno;
     qint64 m_ora = QDateTime(QDate(2023, 9, 11), QTime(9, 0)).toMSecsSinceEpoch();
     QUuid m_visita;
 };
@@ -101,16 +101,16 @@ int main(int argc, char *argv[])
     const QString cartella = temporanea.path();
     bool inObiettivo = true;
 
-    qint64 alunno = 0;
+    QUuid alunno;
     {
         Archivio archivio(cartella);
         Alunno a;
         a.nome = QStringLiteral("Giò");
         a.classe = QStringLiteral("3ª B");
-        alunno = archivio.aggiungiAlunno(a).value_or(0);
+        alunno = archivio.aggiungiAlunno(a).value_or(QUuid());
         a.nome = QStringLiteral("Altro");
-        const qint64 altro = archivio.aggiungiAlunno(a).value_or(0);
-        if (!alunno || !altro) {
+        const QUuid altro = archivio.aggiungiAlunno(a).value_or(QUuid());
+        if (alunno.isNull() || altro.isNull()) {
             std::fprintf(stderr, "%s\n", qPrintable(archivio.ultimoMotivo()));
             return 2;
         }

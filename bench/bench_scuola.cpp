@@ -40,7 +40,7 @@ constexpr int kPostazioni = 30;
 constexpr int kTurniPerPostazione = 1000;
 constexpr int kCoda = 10000;
 
-VisitaEsercizio visitaDi(qint64 alunno, qint64 inizio)
+VisitaEsercizio visitaDi(const QUuid &alunno, qint64 inizio)
 {
     VisitaEsercizio v;
     v.alunno = alunno;
@@ -94,7 +94,7 @@ QByteArray sezione(const QByteArray &file, const QByteArray &servizio)
 int scrittore(const QStringList &a)
 {
     Archivio archivio(a.at(0));
-    const qint64 alunno = a.at(1).toLongLong();
+    const QUuid alunno = QUuid::fromString(a.at(1));
     const QUuid visita = archivio.iniziaVisita(visitaDi(alunno, QDateTime::currentMSecsSinceEpoch()));
     for (int i = 0; i < kTurniPerPostazione; ++i)
         archivio.registraTurno(visita, turno(i, QDateTime::currentMSecsSinceEpoch()));
@@ -157,15 +157,15 @@ int main(int argc, char *argv[])
         return c;
     };
 
-    qint64 alunno = 0;
+    QUuid alunno;
     {
         Archivio archivio(nuovaPostazione(servizio));
         const QString prova = archivio.provaServer();
         std::printf("%s\n", qPrintable(prova));
         Alunno a;
         a.nome = QStringLiteral("Banco di prova %1").arg(QDateTime::currentMSecsSinceEpoch());
-        alunno = archivio.aggiungiAlunno(a).value_or(0);
-        if (!alunno) {
+        alunno = archivio.aggiungiAlunno(a).value_or(QUuid());
+        if (alunno.isNull()) {
             std::fprintf(stderr, "%s\n", qPrintable(archivio.ultimoMotivo()));
             return 1;
         }
@@ -181,7 +181,7 @@ int main(int argc, char *argv[])
             p->setProcessChannelMode(QProcess::ForwardedChannels);
             p->start(QCoreApplication::applicationFilePath(),
                      {QStringLiteral("--scrittore"), nuovaPostazione(servizio),
-                      QString::number(alunno), QString::number(kTurniPerPostazione)});
+                      alunno.toString(), QString::number(kTurniPerPostazione)});
             figli.push_back(std::move(p));
         }
         int falliti = 0;
@@ -261,7 +261,7 @@ int main(int argc, char *argv[])
 
     // The teacher's view of that pupil (about 41,000 turns over its visits), from the server.
     Alunno a;
-    a.id = alunno;
+    a.chiave = alunno;
     a.nome = QStringLiteral("Banco di prova");
     std::vector<double> aperture;
     for (int i = 0; i < 5; ++i) {

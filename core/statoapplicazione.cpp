@@ -12,12 +12,12 @@ StatoApplicazione::StatoApplicazione(QString programma, QString cartellaDelleImp
     ImpostazioniPredefinite(impostazioni, cartellaProgramma);
 }
 
-void StatoApplicazione::usaAlunno(qint64 id, const QString &nome, const Impostazioni &imp,
-                                  const ImpostazioniAccesso &acc)
+void StatoApplicazione::usaAlunno(const QUuid &chiave, const QString &nome,
+                                  const Impostazioni &imp, const ImpostazioniAccesso &acc)
 {
-    if (!alunno)
+    if (!alunnoAlLavoro())
         ospite = {impostazioni, accesso};
-    alunno = id;
+    alunno = chiave;
     chiLavora = nome;
     impostazioni = imp;
     accesso = acc;
@@ -25,11 +25,11 @@ void StatoApplicazione::usaAlunno(qint64 id, const QString &nome, const Impostaz
 
 void StatoApplicazione::usaOspite(const QString &nome)
 {
-    if (alunno) {
+    if (alunnoAlLavoro()) {
         impostazioni = ospite.impostazioni;
         accesso = ospite.accesso;
     }
-    alunno = 0;
+    alunno = QUuid();
     chiLavora = nome;
 }
 

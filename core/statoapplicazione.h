@@ -10,6 +10,7 @@
 #include "lists/caricalista.h"
 
 #include <QString>
+#include <QUuid>
 
 struct StatoApplicazione {
     StatoApplicazione(QString cartellaProgramma, QString cartellaImpostazioni);
@@ -21,25 +22,29 @@ struct StatoApplicazione {
     QString DomandaUscita;       // the leave prompt, set once here for the whole run
 
     // Who works now, as chosen on "Chi lavora oggi?". While a pupil of the store works
-    // (`alunno` their number), `impostazioni` and `accesso` are theirs and the guest's wait in
+    // (`alunno` their key), `impostazioni` and `accesso` are theirs and the guest's wait in
     // `ospite`; the files always keep the guest's. `chiLavora` is the name that was chosen, the
     // guest's included; empty while nobody was chosen (no pupils: everyone is the guest).
-    qint64 alunno = 0;
+    QUuid alunno; // null: the guest
     QString chiLavora;
     struct {
         Impostazioni impostazioni;
         ImpostazioniAccesso accesso;
     } ospite;
 
-    void usaAlunno(qint64 id, const QString &nome, const Impostazioni &imp,
+    bool alunnoAlLavoro() const { return !alunno.isNull(); }
+    void usaAlunno(const QUuid &chiave, const QString &nome, const Impostazioni &imp,
                    const ImpostazioniAccesso &acc);
     void usaOspite(const QString &nome);
     // The guest's settings, in use or waiting.
     const Impostazioni &impostazioniOspite() const
     {
-        return alunno ? ospite.impostazioni : impostazioni;
+        return alunnoAlLavoro() ? ospite.impostazioni : impostazioni;
     }
-    const ImpostazioniAccesso &accessoOspite() const { return alunno ? ospite.accesso : accesso; }
+    const ImpostazioniAccesso &accessoOspite() const
+    {
+        return alunnoAlLavoro() ? ospite.accesso : accesso;
+    }
 
     // The score the exercises share; the word-order screen keeps its own.
     Punteggio punteggio;

@@ -38,7 +38,7 @@ const char *const kFrasi[][6] = {
      "Il pulcino pigola vicino alla chioccia"},
 };
 
-void riempi(Archivio &archivio, qint64 alunno)
+void riempi(Archivio &archivio, const QUuid &alunno)
 {
     // Menu entries 0, 1 and 4: word order, compose subject/predicate, recognise the subject.
     const int voci[] = {0, 1, 4};
@@ -99,13 +99,13 @@ int main(int argc, char **argv)
     Alunno a;
     a.nome = QStringLiteral("Giò");
     a.classe = QStringLiteral("3ª B");
-    const std::optional<qint64> id = archivio.aggiungiAlunno(a);
+    const std::optional<QUuid> id = archivio.aggiungiAlunno(a);
     if (!id) {
         std::fprintf(stderr, "archivio: %s\n", qPrintable(archivio.ultimoMotivo()));
         return 1;
     }
-    a.id = *id;
-    riempi(archivio, a.id);
+    a.chiave = *id;
+    riempi(archivio, a.chiave);
 
     AmbienteAndamento ambiente;
     ambiente.stampa.adesso = [] { return kOggi; };

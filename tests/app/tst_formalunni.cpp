@@ -185,7 +185,7 @@ void tst_FormAlunni::rimossoDopoLaDomanda()
     FormAlunni *f = aggiungi(QStringLiteral("Ada"), QString());
     f->campoNome()->setText(QStringLiteral("Bea"));
     f->pulsanteAggiungi()->click();
-    const qint64 ada = f->elenco()->item(0)->data(Qt::UserRole).toLongLong();
+    const QUuid ada = f->elenco()->item(0)->data(Qt::UserRole).toUuid();
     {
         Archivio archivio(m_stato->cartellaImpostazioni);
         VisitaEsercizio v;
@@ -269,10 +269,10 @@ void tst_FormAlunni::impostazioniDellAlunno()
     const Impostazioni inUso = m_stato->impostazioni;
     const ImpostazioniAccesso accessoInUso = m_stato->accesso;
     FormAlunni *f = aggiungi(QStringLiteral("Ada"), QString());
-    const qint64 id = f->elenco()->item(0)->data(Qt::UserRole).toLongLong();
+    const QUuid id = f->elenco()->item(0)->data(Qt::UserRole).toUuid();
     QVERIFY(f->pulsanteModalita()->isEnabled());
     f->pulsanteModalita()->click();
-    QCOMPARE(m_finta->richieste, QStringList{QStringLiteral("richiestaModalita %1").arg(id)});
+    QCOMPARE(m_finta->richieste, QStringList{QStringLiteral("richiestaModalita %1").arg(id.toString())});
 
     Navigatore navigatore(*m_stato);
     auto *c = qobject_cast<FormConfigura *>(navigatore.mostraConfiguraAlunno(nullptr, id));
@@ -303,7 +303,7 @@ void tst_FormAlunni::impostazioniDellAlunnoAlLavoro()
     FormAlunni *f = aggiungi(QStringLiteral("Ada"), QString());
     const Alunno ada = f->archivio().alunni()->first();
     const Impostazioni ospite = m_stato->impostazioni;
-    m_stato->usaAlunno(ada.id, ada.nome, ada.impostazioni, ada.accesso);
+    m_stato->usaAlunno(ada.chiave, ada.nome, ada.impostazioni, ada.accesso);
     FormConfigura c(*m_stato, ada);
     m_finta->segui(&c);
     c.opzioneModalita(ModoScansioneManuale)->click();
@@ -333,8 +333,8 @@ void tst_FormAlunni::impostazioniNonSalvate()
     a.nome = QStringLiteral("Ada");
     if (scrivibile) {
         Archivio archivio(m_stato->cartellaImpostazioni);
-        a.id = *archivio.aggiungiAlunno(a);
-        QVERIFY(archivio.rimuoviAlunno(a.id));
+        a.chiave = *archivio.aggiungiAlunno(a);
+        QVERIFY(archivio.rimuoviAlunno(a.chiave));
     } else {
         const QString cartella = scriviFixture(m_dir->filePath(QStringLiteral("file")), "x");
         m_stato->cartellaImpostazioni = cartella + u'/';

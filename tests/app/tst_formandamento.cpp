@@ -135,7 +135,7 @@ class tst_FormAndamento : public QObject
     void dalleSchermataAlunni();
 
   private:
-    void gioca(qint64 alunno, const QString &esercizio, qint64 inizio, const QList<Turno> &turni,
+    void gioca(const QUuid &alunno, const QString &esercizio, qint64 inizio, const QList<Turno> &turni,
                bool chiusa = true);
     FormAndamento *apri(AmbienteAndamento ambiente = {});
 
@@ -144,7 +144,7 @@ class tst_FormAndamento : public QObject
     Alunno m_alunno;
 };
 
-void tst_FormAndamento::gioca(qint64 alunno, const QString &esercizio, qint64 inizio,
+void tst_FormAndamento::gioca(const QUuid &alunno, const QString &esercizio, qint64 inizio,
                               const QList<Turno> &turni, bool chiusa)
 {
     VisitaEsercizio v;
@@ -176,10 +176,10 @@ void tst_FormAndamento::init()
     m_alunno = Alunno{};
     m_alunno.nome = QStringLiteral("Giò");
     m_alunno.classe = QStringLiteral("3ª B");
-    m_alunno.id = *m_archivio->aggiungiAlunno(m_alunno);
+    m_alunno.chiave = *m_archivio->aggiungiAlunno(m_alunno);
     Alunno altro;
     altro.nome = QStringLiteral("Altro");
-    const qint64 a = m_alunno.id;
+    const QUuid a = m_alunno.chiave;
 
     // Yesterday: compose twice right of three, 4 s a sentence; recognise once wrong, in a visit
     // never closed (the program was killed).
@@ -400,7 +400,7 @@ void tst_FormAndamento::foglioSuPiuPagine()
     // A term of daily sessions runs over pages: no row is lost or cut, and each page that goes on
     // with a table starts with its heading.
     for (int giorno = 0; giorno < 80; ++giorno)
-        gioca(m_alunno.id, kComponi,
+        gioca(m_alunno.chiave, kComponi,
               QDateTime(QDate(2024, 1, 1).addDays(giorno), QTime(9, 0)).toMSecsSinceEpoch(),
               {{"Il gatto dorme", giorno % 2 == 0, 0, 3000}});
     FormAndamento *f = apri();
@@ -522,7 +522,7 @@ void tst_FormAndamento::csvEsportato()
     QCOMPARE(cartella, cartellaReportPdf());
     QCOMPARE(nome, QStringLiteral("Risultati Giò 2024-03-13.csv"));
     const QString file = m_dir->filePath(QStringLiteral("risultati.csv"));
-    const std::optional<QList<RigaTurno>> turni = leggiTurni(*m_archivio, m_alunno.id);
+    const std::optional<QList<RigaTurno>> turni = leggiTurni(*m_archivio, m_alunno.chiave);
     QCOMPARE(turni->size(), 10);
     QCOMPARE(*Testo::leggiFile(file), testoCsv(m_alunno, *turni));
     QVERIFY(visto->visto);
@@ -552,7 +552,7 @@ void tst_FormAndamento::csvDiscoPieno()
     m_archivio.reset();
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QLatin1String(kFiglio), QString::number(m_alunno.id));
+    env.insert(QLatin1String(kFiglio), m_alunno.chiave.toString());
     p.setProcessEnvironment(env);
     p.start(QCoreApplication::applicationFilePath(), {m_dir->path(), file});
     QVERIFY(p.waitForFinished(30000));
@@ -586,7 +586,7 @@ void tst_FormAndamento::dalleSchermataAlunni()
     QVERIFY(f);
     QVERIFY(f->isVisible());
     QCOMPARE(f->windowModality(), Qt::WindowModal);
-    QCOMPARE(f->alunno().id, m_alunno.id);
+    QCOMPARE(f->alunno().chiave, m_alunno.chiave);
     QCOMPARE(f->windowTitle(), QStringLiteral("Andamento di Giò (3ª B)"));
     QCOMPARE(f->sceltaPeriodo()->currentText(), QStringLiteral("Ultimo mese"));
     f->close();
@@ -598,12 +598,12 @@ namespace {
 
 // The child of csvDiscoPieno: the progress of the pupil opened on the store, then the export
 // with a file-size limit of a few bytes; it prints the message it was shown.
-int figlio(qint64 alunno, const QString &cartella, const QString &file)
+int figlio(const QUuid &alunno, const QString &cartella, const QString &file)
 {
     Archivio archivio(cartella);
     Alunno a;
     for (const Alunno &b : archivio.alunni().value_or(QList<Alunno>{}))
-        if (b.id == alunno)
+        if (b.chiave == alunno)
             a = b;
     AmbienteAndamento ambiente;
     ambiente.scegliCsv = [file](QWidget *, const QString &, const QString &) { return file; };
@@ -631,7 +631,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const QString alunno = qEnvironmentVariable(kFiglio);
     if (!alunno.isEmpty() && argc == 3)
-        return figlio(alunno.toLongLong(), QString::fromLocal8Bit(argv[1]),
+        return figlio(QUuid::fromString(alunno), QString::fromLocal8Bit(argv[1]),
                       QString::fromLocal8Bit(argv[2]));
     tst_FormAndamento prova;
     return QTest::qExec(&prova, argc, argv);

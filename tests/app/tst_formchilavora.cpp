@@ -82,7 +82,7 @@ class tst_FormChiLavora : public QObject
     void impostazioniDellAlunnoInUso();
 
   private:
-    qint64 aggiungi(const QString &nome, qint16 modo, double colore = 255);
+    QUuid aggiungi(const QString &nome, qint16 modo, double colore = 255);
     FormChiLavora *dopoAvvio();
 
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -124,7 +124,7 @@ void tst_FormChiLavora::cleanup()
     m_nav.reset();
 }
 
-qint64 tst_FormChiLavora::aggiungi(const QString &nome, qint16 modo, double colore)
+QUuid tst_FormChiLavora::aggiungi(const QString &nome, qint16 modo, double colore)
 {
     Alunno a;
     a.nome = nome;
@@ -132,7 +132,7 @@ qint64 tst_FormChiLavora::aggiungi(const QString &nome, qint16 modo, double colo
     a.impostazioni.ModalitaInput = modo;
     a.impostazioni.ColoreScansione = colore;
     a.accesso = m_stato->accesso;
-    const std::optional<qint64> id = Archivio(m_stato->cartellaImpostazioni).aggiungiAlunno(a);
+    const std::optional<QUuid> id = Archivio(m_stato->cartellaImpostazioni).aggiungiAlunno(a);
     if (!id)
         qFatal("no pupil stored");
     return *id;
@@ -160,7 +160,7 @@ void tst_FormChiLavora::senzaAlunniIlMenuComePrima()
         (QStringList{QStringLiteral("Modalità di input"), QStringLiteral("Creazione nuovi archivi"),
                      QStringLiteral("Alunni"), QStringLiteral("Informazioni")}));
     QVERIFY(!Archivio::esiste(m_stato->cartellaImpostazioni));
-    QCOMPARE(m_stato->alunno, qint64(0));
+    QCOMPARE(m_stato->alunno, QUuid());
     QVERIFY(m_stato->chiLavora.isEmpty());
 }
 
@@ -221,7 +221,7 @@ void tst_FormChiLavora::sceltaNeiModi()
     m_stato->impostazioni.ModalitaInput = modo;
     m_stato->accesso.LetturaAdAltaVoce = true;
     aggiungi(QStringLiteral("Ada"), ModoScansioneAutomatica);
-    const qint64 bea = aggiungi(QStringLiteral("Bea"), ModoFrecce, 255);
+    const QUuid bea = aggiungi(QStringLiteral("Bea"), ModoFrecce, 255);
     FormChiLavora *c = dopoAvvio();
     QVERIFY(c);
     QCOMPARE(c->accessibleName(), QStringLiteral("Chi lavora oggi?"));
@@ -260,7 +260,7 @@ void tst_FormChiLavora::sceltaNeiModi()
         pupillo.seleziona();
     }
     QCOMPARE(scelto.count(), 1);
-    QCOMPARE(scelto.first().first().toLongLong(), bea);
+    QCOMPARE(scelto.first().first().toUuid(), bea);
 
     auto *menu = qobject_cast<FormMenu *>(m_nav->schermoCorrente());
     QVERIFY(menu);
@@ -349,7 +349,7 @@ void tst_FormChiLavora::ospite()
     QTest::mouseClick(c->voce(c->voceOspite()), Qt::LeftButton);
     auto *menu = qobject_cast<FormMenu *>(m_nav->schermoCorrente());
     QVERIFY(menu);
-    QCOMPARE(m_stato->alunno, qint64(0));
+    QCOMPARE(m_stato->alunno, QUuid());
     QVERIFY(m_stato->impostazioni == primaImp);
     QVERIFY(m_stato->accesso == primaAcc);
     QCOMPARE(menu->scansione()->modalita(), ModoMouse);
@@ -371,7 +371,7 @@ void tst_FormChiLavora::impostazioniDellAlunnoInUso()
 {
     // A pupil's settings are in use until the program ends: "Modalità di input" says whose they
     // are and keeps them in the store; the files keep the guest's, byte for byte.
-    const qint64 ada = aggiungi(QStringLiteral("Ada"), ModoScansioneManuale, 65280);
+    const QUuid ada = aggiungi(QStringLiteral("Ada"), ModoScansioneManuale, 65280);
     FormChiLavora *c = dopoAvvio();
     QVERIFY(c);
     QTest::mouseClick(c->voce(0), Qt::LeftButton);
@@ -397,7 +397,7 @@ void tst_FormChiLavora::impostazioniDellAlunnoInUso()
     // The change counts at once, and is the pupil's.
     QCOMPARE(menu->scansione()->modalita(), ModoFrecce);
     const Alunno salvato = Archivio(m_stato->cartellaImpostazioni).alunni()->first();
-    QCOMPARE(salvato.id, ada);
+    QCOMPARE(salvato.chiave, ada);
     QCOMPARE(salvato.impostazioni.modalita(), ModoFrecce);
     QCOMPARE(salvato.accesso.PausaDopoScelta, qint16(7));
     QCOMPARE(contenuto(m_stato->percorsoImpostazioni()), m_ini);
@@ -422,7 +422,7 @@ void tst_FormChiLavora::unAltroAlunno()
     // new one works with theirs.
     m_stato->impostazioni.ModalitaInput = ModoScansioneManuale;
     aggiungi(QStringLiteral("Ada"), ModoFrecce);
-    const qint64 bea = aggiungi(QStringLiteral("Bea"), ModoScansioneAutomatica);
+    const QUuid bea = aggiungi(QStringLiteral("Bea"), ModoScansioneAutomatica);
     FormChiLavora *c = dopoAvvio();
     QVERIFY(c);
     tasto(c->scansione()->ricevitoreManuale(), Qt::Key_Return);
@@ -456,7 +456,7 @@ void tst_FormChiLavora::soloINomi()
     // The pupils choose here themselves: each is shown by name only, and nothing of anyone's
     // results (no score, share, time or sentence) stands on the screen or reaches a screen
     // reader.
-    const qint64 ada = aggiungi(QStringLiteral("Ada"), ModoMouse);
+    const QUuid ada = aggiungi(QStringLiteral("Ada"), ModoMouse);
     aggiungi(QStringLiteral("Bea"), ModoMouse);
     {
         Archivio archivio(m_stato->cartellaImpostazioni);
@@ -515,15 +515,15 @@ void tst_FormChiLavora::moltiAlunni()
 void tst_FormChiLavora::stessoNomeConLaClasse()
 {
     // Two pupils named alike in two classes each find their own by the class beside the name.
-    const qint64 primo = aggiungi(QStringLiteral("Luca"), ModoMouse);
+    const QUuid primo = aggiungi(QStringLiteral("Luca"), ModoMouse);
     aggiungi(QStringLiteral("Sara"), ModoMouse);
-    const qint64 secondo = aggiungi(QStringLiteral("luca"), ModoMouse);
+    const QUuid secondo = aggiungi(QStringLiteral("luca"), ModoMouse);
     {
         Archivio archivio(m_stato->cartellaImpostazioni);
         const QList<Alunno> alunni = archivio.alunni().value_or(QList<Alunno>{});
         for (Alunno a : alunni) {
-            a.classe = a.id == primo ? QStringLiteral("3ª A")
-                                     : a.id == secondo ? QStringLiteral("4ª B") : QString();
+            a.classe = a.chiave == primo ? QStringLiteral("3ª A")
+                                     : a.chiave == secondo ? QStringLiteral("4ª B") : QString();
             QVERIFY(archivio.modificaAlunno(a));
         }
     }
@@ -551,7 +551,7 @@ void tst_FormChiLavora::alunnoInUsoRimosso()
     alunni->pulsanteRimuovi()->click();
     QVERIFY(si->visto);
     QCOMPARE(alunni->elenco()->count(), 0);
-    QCOMPARE(m_stato->alunno, qint64(0));
+    QCOMPARE(m_stato->alunno, QUuid());
     QCOMPARE(m_stato->impostazioni.modalita(), ModoMouse);
     QCOMPARE(testoImpostazioni(m_stato->impostazioni), m_ini);
 }

@@ -759,8 +759,8 @@ void tst_FormConfigura::alunnoConLeSue()
     ada.accesso.Sensori.avanza = *Sensore::diTasto(Qt::Key_F4);
     ada.accesso.Sensori.scegli = *Sensore::diPulsante(Qt::RightButton);
     QVERIFY(ada.accesso != accessoOspite);
-    ada.id = *Archivio(m_stato->cartellaImpostazioni).aggiungiAlunno(ada);
-    auto *c = qobject_cast<FormConfigura *>(m_nav->mostraConfiguraAlunno(nullptr, ada.id));
+    ada.chiave = *Archivio(m_stato->cartellaImpostazioni).aggiungiAlunno(ada);
+    auto *c = qobject_cast<FormConfigura *>(m_nav->mostraConfiguraAlunno(nullptr, ada.chiave));
     QVERIFY(c);
     QVERIFY(QTest::qWaitForWindowActive(c));
 
@@ -856,10 +856,10 @@ void tst_FormConfigura::nessunaSovrapposizione()
     QFETCH(int, modo);
     QFETCH(int, chi);
     Alunno alunno;
-    alunno.id = 7;
+    alunno.chiave = QUuid::createUuid();
     alunno.nome = QStringLiteral("Maria Vittoria Benedetta Annunziata Lucrezia Costanza Serena");
     if (chi == 1)
-        m_stato->usaAlunno(alunno.id, alunno.nome, alunno.impostazioni, alunno.accesso);
+        m_stato->usaAlunno(alunno.chiave, alunno.nome, alunno.impostazioni, alunno.accesso);
     std::unique_ptr<FormConfigura> c = chi == 2 ? std::make_unique<FormConfigura>(*m_stato, alunno)
                                                 : std::make_unique<FormConfigura>(*m_stato);
     c->resize(800, 560 + c->menuBar()->sizeHint().height());

@@ -96,7 +96,7 @@ class tst_Navigatore : public QObject
 
   private:
     QWidget *apri(const QString &schermo, int voce);
-    qint64 alunnoNellArchivio();
+    QUuid alunnoNellArchivio();
     void righe(const QMetaObject *meta, bool fine);
 
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -122,15 +122,15 @@ void tst_Navigatore::cleanup()
 }
 
 // A pupil in the store, made at the first call.
-qint64 tst_Navigatore::alunnoNellArchivio()
+QUuid tst_Navigatore::alunnoNellArchivio()
 {
     Archivio archivio(m_stato->cartellaImpostazioni);
     const std::optional<QList<Alunno>> alunni = archivio.alunni();
     if (alunni && !alunni->isEmpty())
-        return alunni->first().id;
+        return alunni->first().chiave;
     Alunno alunno;
     alunno.nome = QStringLiteral("Ada");
-    return archivio.aggiungiAlunno(alunno).value_or(0);
+    return archivio.aggiungiAlunno(alunno).value_or(QUuid());
 }
 
 // Opens a screen as the navigator does; an exercise's screen by its menu entry.
@@ -242,12 +242,12 @@ void tst_Navigatore::ogniRichiestaMostraIlSuoSchermo()
         emesso = QMetaObject::invokeMethod(chiede, richiesta.constData(), Qt::DirectConnection,
                                            Q_ARG(int, voce));
     } else if (chiedeDegliAlunni(richiesta)) {
-        const qint64 id = alunnoNellArchivio();
-        QVERIFY(id);
+        const QUuid id = alunnoNellArchivio();
+        QVERIFY(!id.isNull());
         // A request about a pupil names one of the store.
         const QMetaMethod segnale = chiede->metaObject()->method(
-            chiede->metaObject()->indexOfSignal(richiesta + "(qint64)"));
-        emesso = segnale.isValid() ? segnale.invoke(chiede, Qt::DirectConnection, Q_ARG(qint64, id))
+            chiede->metaObject()->indexOfSignal(richiesta + "(QUuid)"));
+        emesso = segnale.isValid() ? segnale.invoke(chiede, Qt::DirectConnection, Q_ARG(QUuid, id))
                                    : QMetaObject::invokeMethod(chiede, richiesta.constData(),
                                                                Qt::DirectConnection);
     } else {

@@ -82,7 +82,7 @@ class tst_Risultati : public QObject
     LettoreFinto m_lettore;
     std::unique_ptr<Navigatore> m_nav;
     QString m_lista;
-    qint64 m_alunno = 0;
+    QUuid m_alunno;
 };
 
 void tst_Risultati::init()
@@ -100,8 +100,8 @@ void tst_Risultati::init()
     Alunno a;
     a.nome = QStringLiteral("Ada");
     a.impostazioni = m_stato->impostazioni;
-    m_alunno = Archivio(m_stato->cartellaImpostazioni).aggiungiAlunno(a).value_or(0);
-    QVERIFY(m_alunno);
+    m_alunno = Archivio(m_stato->cartellaImpostazioni).aggiungiAlunno(a).value_or(QUuid());
+    QVERIFY(!m_alunno.isNull());
     m_nav = std::make_unique<Navigatore>(*m_stato, &m_muto, &m_lettore);
 }
 
@@ -236,7 +236,11 @@ void tst_Risultati::turniDellAlunno()
              QString::fromUtf8(kTitolo));
     QCOMPARE(sguardo.valore(QStringLiteral("SELECT lista FROM visite")).toString(), m_lista);
     QCOMPARE(sguardo.conta(QStringLiteral("SELECT modo FROM visite")), qint64(modo));
-    QCOMPARE(sguardo.conta(QStringLiteral("SELECT alunno FROM visite")), m_alunno);
+    QCOMPARE(QUuid::fromRfc4122(sguardo
+                                    .valore(QStringLiteral("SELECT a.chiave FROM visite v"
+                                                           " JOIN alunni a ON a.id = v.alunno"))
+                                    .toByteArray()),
+             m_alunno);
     const qint64 inizio = sguardo.conta(QStringLiteral("SELECT inizio FROM visite"));
     QVERIFY(inizio >= prima && inizio <= letti.first().quando);
     QVERIFY(sguardo.valore(QStringLiteral("SELECT fine FROM visite")).isNull() ||

@@ -61,8 +61,8 @@ class tst_Andamento : public QObject
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<ServerProva::CartellaSuServer> m_server;
     std::unique_ptr<Archivio> m_archivio;
-    qint64 m_alunno = 0;
-    qint64 m_altro = 0;
+    QUuid m_alunno;
+    QUuid m_altro;
 };
 
 void tst_Andamento::init()
@@ -234,7 +234,7 @@ void tst_Andamento::periodiDelCalendario()
 void tst_Andamento::csvDiUnAlunno()
 {
     Alunno alunno;
-    alunno.id = m_alunno;
+    alunno.chiave = m_alunno;
     alunno.nome = QStringLiteral("Giò");
     alunno.classe = QStringLiteral("3ª B");
     const QString file = m_dir->filePath(QStringLiteral("giò.csv"));

@@ -29,7 +29,7 @@ Alunno alunnoDiProva(const QString &nome)
     return a;
 }
 
-VisitaEsercizio visitaDi(qint64 alunno, qint64 inizio = 1'700'000'000'000)
+VisitaEsercizio visitaDi(const QUuid &alunno, qint64 inizio = 1'700'000'000'000)
 {
     VisitaEsercizio v;
     v.alunno = alunno;
@@ -106,13 +106,13 @@ void tst_Archivio::cleanup()
 void tst_Archivio::turnoScrittoERiletto()
 {
     const QUuid chiaveTurno = QUuid::createUuid();
-    qint64 id = 0;
+    QUuid id;
     {
         Archivio archivio(cartella());
         QSignalSpy guasti(&archivio, &Archivio::guasto);
         QVERIFY(archivio.apri());
-        id = archivio.aggiungiAlunno(alunnoDiProva(QStringLiteral("Giò"))).value_or(0);
-        QVERIFY(id > 0);
+        id = archivio.aggiungiAlunno(alunnoDiProva(QStringLiteral("Giò"))).value_or(QUuid());
+        QVERIFY(!id.isNull());
         const QUuid visita = archivio.iniziaVisita(visitaDi(id));
         TurnoSvolto t =
             turno(QStringLiteral("Il gatto; dorme \"sul\" divano"), 1'700'000'004'200, false, 2);
@@ -162,7 +162,7 @@ void tst_Archivio::impostazioniDellAlunno()
     a.accesso.LetturaAdAltaVoce = true;
     a.accesso.PausaDopoScelta = 15;
     Archivio archivio(cartella());
-    const std::optional<qint64> id = archivio.aggiungiAlunno(a);
+    const std::optional<QUuid> id = archivio.aggiungiAlunno(a);
     QVERIFY(id);
     SguardoArchivio sguardo(archivio);
     QCOMPARE(sguardo.valore(QStringLiteral("SELECT impostazioni FROM alunni")).toByteArray(),
@@ -170,21 +170,21 @@ void tst_Archivio::impostazioniDellAlunno()
     QCOMPARE(sguardo.valore(QStringLiteral("SELECT accesso FROM alunni")).toByteArray(),
              testoImpostazioniAccesso(a.accesso));
 
-    a.id = *id;
+    a.chiave = *id;
     a.nome = QStringLiteral("Martina");
     a.classe = QStringLiteral("4ª A");
     a.impostazioni.ModalitaInput = ModoFrecce;
     a.accesso.AttesaPrimaScelta = 3;
     QVERIFY(archivio.modificaAlunno(a));
     Alunno altro = a;
-    altro.id = *id + 1;
+    altro.chiave = QUuid::createUuid();
     QVERIFY(!archivio.modificaAlunno(altro));
     QCOMPARE(archivio.ultimoMotivo(), QStringLiteral("L'alunno non è più nell'archivio."));
     const std::optional<QList<Alunno>> alunni = Archivio(cartella()).alunni();
     QVERIFY(alunni);
     QCOMPARE(alunni->size(), 1);
     const Alunno &letto = alunni->first();
-    QCOMPARE(letto.id, *id);
+    QCOMPARE(letto.chiave, *id);
     QCOMPARE(letto.nome, QStringLiteral("Martina"));
     QCOMPARE(letto.classe, QStringLiteral("4ª A"));
     QVERIFY(letto.impostazioni == a.impostazioni);
@@ -198,7 +198,7 @@ void tst_Archivio::impostazioniDellAlunno()
     a.impostazioni.VelocitaScansione = 30;
     a.accesso.TempoAccettazione = 4;
     QVERIFY(archivio.salvaImpostazioniAlunno(*id, a.impostazioni, a.accesso));
-    QVERIFY(!archivio.salvaImpostazioniAlunno(*id + 1, a.impostazioni, a.accesso));
+    QVERIFY(!archivio.salvaImpostazioniAlunno(QUuid::createUuid(), a.impostazioni, a.accesso));
     QCOMPARE(archivio.ultimoMotivo(), QStringLiteral("L'alunno non è più nell'archivio."));
     const Alunno salvato = Archivio(cartella()).alunni()->first();
     QCOMPARE(salvato.nome, QStringLiteral("Tina"));
@@ -212,7 +212,7 @@ void tst_Archivio::testiVuoti()
     Archivio archivio(cartella());
     Alunno a;
     a.nome = QStringLiteral("Ada");
-    const std::optional<qint64> id = archivio.aggiungiAlunno(a);
+    const std::optional<QUuid> id = archivio.aggiungiAlunno(a);
     QVERIFY2(id, qPrintable(archivio.ultimoMotivo()));
     VisitaEsercizio v;
     v.alunno = *id;
@@ -266,10 +266,10 @@ void tst_Archivio::versionePiuRecente()
 {
     // A later program's store is neither changed nor written into; the results wait.
     SOLO_FILE();
-    qint64 id = 0;
+    QUuid id;
     {
         Archivio archivio(cartella());
-        id = archivio.aggiungiAlunno(alunnoDiProva(QStringLiteral("Ada"))).value_or(0);
+        id = archivio.aggiungiAlunno(alunnoDiProva(QStringLiteral("Ada"))).value_or(QUuid());
     }
     const QString percorso = Archivio::percorsoIn(cartella());
     {
@@ -293,7 +293,7 @@ void tst_Archivio::turnoRipetutoUnaVolta()
 {
     // A turn written again (its first write reached the file but was not known to) stays one.
     Archivio archivio(cartella());
-    const qint64 id = *archivio.aggiungiAlunno(alunnoDiProva(QStringLiteral("Ada")));
+    const QUuid id = *archivio.aggiungiAlunno(alunnoDiProva(QStringLiteral("Ada")));
     const QUuid visita = archivio.iniziaVisita(visitaDi(id));
     TurnoSvolto t = turno(QStringLiteral("Il cane abbaia"), 1'700'000'001'000);
     t.chiave = QUuid::createUuid();
@@ -310,9 +310,9 @@ void tst_Archivio::turnoRipetutoUnaVolta()
 void tst_Archivio::rimozioneAlunno()
 {
     Archivio archivio(cartella());
-    const qint64 resta = *archivio.aggiungiAlunno(alunnoDiProva(QStringLiteral("Ada")));
-    const qint64 va = *archivio.aggiungiAlunno(alunnoDiProva(QStringLiteral("Zebedeo")));
-    for (const qint64 id : {resta, va}) {
+    const QUuid resta = *archivio.aggiungiAlunno(alunnoDiProva(QStringLiteral("Ada")));
+    const QUuid va = *archivio.aggiungiAlunno(alunnoDiProva(QStringLiteral("Zebedeo")));
+    for (const QUuid &id : {resta, va}) {
         const QUuid visita = archivio.iniziaVisita(visitaDi(id));
         for (int i = 0; i < 50; ++i)
             archivio.registraTurno(visita,
@@ -324,7 +324,8 @@ void tst_Archivio::rimozioneAlunno()
     QVERIFY(archivio.rimuoviAlunno(va));
     SguardoArchivio sguardo(archivio);
     QCOMPARE(sguardo.conta(QStringLiteral("SELECT count(*) FROM alunni")), qint64(1));
-    QCOMPARE(sguardo.conta(QStringLiteral("SELECT count(*) FROM visite WHERE alunno = %1").arg(va)),
+    QCOMPARE(sguardo.conta(QStringLiteral("SELECT count(*) FROM visite WHERE alunno NOT IN"
+                                          " (SELECT id FROM alunni)")),
              qint64(0));
     QCOMPARE(sguardo.conta(QStringLiteral("SELECT count(*) FROM turni")), qint64(50));
     QCOMPARE(sguardo.conta(QStringLiteral("SELECT count(*) FROM turni WHERE frase LIKE"
@@ -355,7 +356,7 @@ void tst_Archivio::danneggiato()
     if (pagineRovinate) {
         {
             Archivio archivio(cartella());
-            const qint64 id = *archivio.aggiungiAlunno(alunnoDiProva(QStringLiteral("Ada")));
+            const QUuid id = *archivio.aggiungiAlunno(alunnoDiProva(QStringLiteral("Ada")));
             const QUuid visita = archivio.iniziaVisita(visitaDi(id));
             for (int i = 0; i < 400; ++i)
                 archivio.registraTurno(
@@ -385,7 +386,7 @@ void tst_Archivio::danneggiato()
     QVERIFY2(messaggio.contains(messi.first()), qPrintable(messaggio));
     QCOMPARE(contenuto(cartella() + messi.first()), danneggiati);
     QCOMPARE(archivio.alunni()->size(), 0);
-    const qint64 id = *archivio.aggiungiAlunno(alunnoDiProva(QStringLiteral("Bea")));
+    const QUuid id = *archivio.aggiungiAlunno(alunnoDiProva(QStringLiteral("Bea")));
     archivio.registraTurno(archivio.iniziaVisita(visitaDi(id)),
                            turno(QStringLiteral("Il sole splende"), 1'700'000'000'000));
     QCOMPARE(leggiTurni(archivio, id)->size(), 1);
@@ -397,7 +398,7 @@ void tst_Archivio::occupatoDaUnAltraCopia()
     SOLO_FILE();
     Archivio archivio(cartella());
     archivio.impostaAttesa(3000);
-    const qint64 id = *archivio.aggiungiAlunno(alunnoDiProva(QStringLiteral("Ada")));
+    const QUuid id = *archivio.aggiungiAlunno(alunnoDiProva(QStringLiteral("Ada")));
     const QUuid visita = archivio.iniziaVisita(visitaDi(id));
     QSignalSpy guasti(&archivio, &Archivio::guasto);
     {
@@ -431,8 +432,8 @@ void tst_Archivio::alunnoRimossoDaUnAltraCopia()
     // Another copy removed the pupil while this one played: the turns have nowhere to go, and
     // they do not block those that follow.
     Archivio archivio(cartella());
-    const qint64 tolto = *archivio.aggiungiAlunno(alunnoDiProva(QStringLiteral("Ada")));
-    const qint64 resta = *archivio.aggiungiAlunno(alunnoDiProva(QStringLiteral("Bea")));
+    const QUuid tolto = *archivio.aggiungiAlunno(alunnoDiProva(QStringLiteral("Ada")));
+    const QUuid resta = *archivio.aggiungiAlunno(alunnoDiProva(QStringLiteral("Bea")));
     const QUuid visita = archivio.iniziaVisita(visitaDi(tolto));
     {
         Archivio altra(cartella());

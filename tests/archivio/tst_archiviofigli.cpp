@@ -37,7 +37,7 @@ void stampa(const QString &riga)
 // Writes two turns that the store cannot take (after a first one it took, when `primo`), then,
 // once `sblocca` has made it writable again, retries. Prints the messages, then what waited
 // before and after the retry.
-int dueTurniRifiutati(Archivio &archivio, qint64 alunno, bool primo,
+int dueTurniRifiutati(Archivio &archivio, const QUuid &alunno, bool primo,
                       const std::function<bool()> &blocca, const std::function<bool()> &sblocca)
 {
     QSignalSpy guasti(&archivio, &Archivio::guasto);
@@ -65,7 +65,7 @@ int dueTurniRifiutati(Archivio &archivio, qint64 alunno, bool primo,
 int figlio(const QString &caso, const QStringList &argomenti)
 {
     const QString cartella = argomenti.value(0);
-    const qint64 alunno = argomenti.value(1).toLongLong();
+    const QUuid alunno = QUuid::fromString(argomenti.value(1));
     // As root the folder's bits do not bind: the child takes another effective identity, and
     // its own back to retry.
     const bool root = ::geteuid() == 0;
@@ -150,9 +150,9 @@ class tst_ArchivioFigli : public QObject
     void dueCopieInsieme();
 
   private:
-    void avvia(QProcess &p, const QString &caso, qint64 alunno);
-    Uscita esegui(const QString &caso, qint64 alunno);
-    qint64 nuovoAlunno();
+    void avvia(QProcess &p, const QString &caso, const QUuid &alunno);
+    Uscita esegui(const QString &caso, const QUuid &alunno);
+    QUuid nuovoAlunno();
     QString cartella() const { return m_dir->path() + u'/'; }
     std::unique_ptr<QTemporaryDir> m_dir;
 };
@@ -166,24 +166,24 @@ void tst_ArchivioFigli::init()
 
 void tst_ArchivioFigli::cleanup() { m_dir.reset(); }
 
-qint64 tst_ArchivioFigli::nuovoAlunno()
+QUuid tst_ArchivioFigli::nuovoAlunno()
 {
     Archivio archivio(cartella());
     Alunno a;
     a.nome = QStringLiteral("Ada");
-    return archivio.aggiungiAlunno(a).value_or(0);
+    return archivio.aggiungiAlunno(a).value_or(QUuid());
 }
 
-void tst_ArchivioFigli::avvia(QProcess &p, const QString &caso, qint64 alunno)
+void tst_ArchivioFigli::avvia(QProcess &p, const QString &caso, const QUuid &alunno)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QLatin1String(kCaso), caso);
     p.setProcessEnvironment(env);
     p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    p.start(QCoreApplication::applicationFilePath(), {cartella(), QString::number(alunno)});
+    p.start(QCoreApplication::applicationFilePath(), {cartella(), alunno.toString()});
 }
 
-Uscita tst_ArchivioFigli::esegui(const QString &caso, qint64 alunno)
+Uscita tst_ArchivioFigli::esegui(const QString &caso, const QUuid &alunno)
 {
     QProcess p;
     avvia(p, caso, alunno);
@@ -214,8 +214,8 @@ void tst_ArchivioFigli::scritturaRifiutata()
     QFETCH(QStringList, frasi);
     QFETCH(QString, motivo);
     QFETCH(QString, attesa);
-    const qint64 alunno = nuovoAlunno();
-    QVERIFY(alunno > 0);
+    const QUuid alunno = nuovoAlunno();
+    QVERIFY(!alunno.isNull());
     const Uscita u = esegui(caso, alunno);
     QVERIFY2(u.codice == 0, qPrintable(u.testo));
     // One message, naming the file and the reason; the refused writes waited, then went in.
@@ -236,7 +236,7 @@ void tst_ArchivioFigli::scritturaRifiutata()
 void tst_ArchivioFigli::primoAlunnoInCartellaSenzaScrittura()
 {
     // The teacher's first pupil cannot be made: said why, and no file is left.
-    const Uscita u = esegui(QStringLiteral("primoAlunno"), 0);
+    const Uscita u = esegui(QStringLiteral("primoAlunno"), QUuid());
     QCOMPARE(u.codice, 1);
     QCOMPARE(u.testo, QStringLiteral("Non è permesso scrivere in quella cartella.\n"));
     QVERIFY(!Archivio::esiste(cartella()));
@@ -244,8 +244,8 @@ void tst_ArchivioFigli::primoAlunnoInCartellaSenzaScrittura()
 
 void tst_ArchivioFigli::uccisoDuranteLaSessione()
 {
-    const qint64 alunno = nuovoAlunno();
-    QVERIFY(alunno > 0);
+    const QUuid alunno = nuovoAlunno();
+    QVERIFY(!alunno.isNull());
     int prima = 0;
     for (int volta = 0; volta < 4; ++volta) {
         QProcess p;
@@ -283,8 +283,8 @@ void tst_ArchivioFigli::uccisoDuranteLaSessione()
 
 void tst_ArchivioFigli::dueCopieInsieme()
 {
-    const qint64 alunno = nuovoAlunno();
-    QVERIFY(alunno > 0);
+    const QUuid alunno = nuovoAlunno();
+    QVERIFY(!alunno.isNull());
     QProcess uno;
     QProcess due;
     avvia(uno, QStringLiteral("scrittore"), alunno);

@@ -48,7 +48,7 @@ int scrittore(const QStringList &argomenti)
     Archivio archivio(argomenti.at(0));
     if (!archivio.suServer())
         return 3;
-    const qint64 alunno = argomenti.at(1).toLongLong();
+    const QUuid alunno = QUuid::fromString(argomenti.at(1));
     const int quanti = argomenti.at(2).toInt();
     const QUuid visita = archivio.iniziaVisita(visitaDiOra(alunno));
     for (int i = 0; i < quanti; ++i)
@@ -125,8 +125,8 @@ void tst_ArchivioScuola::serverFermatoEDiNuovoAcceso()
     QSignalSpy guasti(&archivio, &Archivio::guasto);
     Alunno a;
     a.nome = QStringLiteral("Giò");
-    const qint64 id = archivio.aggiungiAlunno(a).value_or(0);
-    QVERIFY2(id > 0, qPrintable(archivio.ultimoMotivo()));
+    const QUuid id = archivio.aggiungiAlunno(a).value_or(QUuid());
+    QVERIFY2(!id.isNull(), qPrintable(archivio.ultimoMotivo()));
     QCOMPARE(archivio.alunni()->size(), 1);
     const QUuid visita = archivio.iniziaVisita(visitaDiOra(id));
     for (int i = 0; i < 5; ++i)
@@ -207,7 +207,7 @@ void tst_ArchivioScuola::serverNonRaggiunto()
              qPrintable(messaggio));
     QVERIFY2(messaggio.contains(motivo), qPrintable(messaggio));
     // The exercises go on: the turns wait on the PC, and nobody is interrupted.
-    const QUuid visita = archivio.iniziaVisita(visitaDiOra(1));
+    const QUuid visita = archivio.iniziaVisita(visitaDiOra(QUuid::createUuid()));
     archivio.registraTurno(visita, turnoDiOra(QStringLiteral("Il gatto dorme")));
     QCOMPARE(archivio.inAttesa(), 2);
     QCOMPARE(guasti.count(), 0);
@@ -225,11 +225,11 @@ void tst_ArchivioScuola::impostazioniSenzaServer()
     Alunno a;
     a.nome = QStringLiteral("Marta");
     a.impostazioni.VelocitaScansione = 5;
-    qint64 id = 0;
+    QUuid id;
     {
         Archivio archivio(pc);
-        id = archivio.aggiungiAlunno(a).value_or(0);
-        QVERIFY(id > 0);
+        id = archivio.aggiungiAlunno(a).value_or(QUuid());
+        QVERIFY(!id.isNull());
         QCOMPARE(archivio.alunni()->size(), 1);
         archivio.impostaPausaServer(200);
         QVERIFY(ServerProva::ferma());
@@ -278,7 +278,7 @@ void tst_ArchivioScuola::serverCheNonRisponde()
         QSignalSpy guasti(&archivio, &Archivio::guasto);
         for (int i = 0; i < 4; ++i) {
             tempo.start();
-            const QUuid visita = archivio.iniziaVisita(visitaDiOra(7));
+            const QUuid visita = archivio.iniziaVisita(visitaDiOra(QUuid::createUuid()));
             archivio.registraTurno(visita, turnoDiOra(QStringLiteral("Frase %1").arg(i)));
             attese.push_back(tempo.elapsed());
         }
@@ -307,7 +307,7 @@ void tst_ArchivioScuola::serverCheNonRispondeTurniRadi()
     const QString pc = nuovaPostazione();
     QVERIFY(puntaAlServer(pc, QStringLiteral("lessivo-muto")));
     Archivio archivio(pc);
-    const QUuid visita = archivio.iniziaVisita(visitaDiOra(7));
+    const QUuid visita = archivio.iniziaVisita(visitaDiOra(QUuid::createUuid()));
     QElapsedTimer tempo;
     for (int i = 0; i < 3; ++i) {
         QTest::qWait(Archivio::kAttesaServerS * 1000 + 700);
@@ -323,13 +323,13 @@ void tst_ArchivioScuola::trentaPostazioniInsieme()
 {
     constexpr int kPostazioni = 30;
     constexpr int kTurni = 1000;
-    qint64 id = 0;
+    QUuid id;
     {
         Archivio archivio(nuovaPostazione());
         Alunno a;
         a.nome = QStringLiteral("Tutti");
-        id = archivio.aggiungiAlunno(a).value_or(0);
-        QVERIFY(id > 0);
+        id = archivio.aggiungiAlunno(a).value_or(QUuid());
+        QVERIFY(!id.isNull());
     }
     QList<std::shared_ptr<QProcess>> scrittori;
     for (int i = 0; i < kPostazioni; ++i) {
@@ -339,7 +339,7 @@ void tst_ArchivioScuola::trentaPostazioniInsieme()
         p->setProcessEnvironment(env);
         p->setProcessChannelMode(QProcess::ForwardedChannels);
         p->start(QCoreApplication::applicationFilePath(),
-                 {nuovaPostazione(), QString::number(id), QString::number(kTurni)});
+                 {nuovaPostazione(), id.toString(), QString::number(kTurni)});
         scrittori << p;
     }
     for (const auto &p : scrittori) {

@@ -69,7 +69,7 @@ class SguardoArchivio
 
 // A visit starting now and a turn ending now, right at the first try, for the tests that write
 // many of them from child processes.
-inline VisitaEsercizio visitaDiOra(qint64 alunno)
+inline VisitaEsercizio visitaDiOra(const QUuid &alunno)
 {
     VisitaEsercizio v;
     v.alunno = alunno;
