@@ -24,9 +24,9 @@
 #include "visitaincorso.h"
 
 #include <QApplication>
-#include <algorithm>
 #include <QDir>
 #include <QTimer>
+#include <algorithm>
 
 Navigatore::Navigatore(StatoApplicazione &stato, RiproduttoreSuoni *riproduttore, Lettore *lettore)
     : m_stato(stato), m_chiave(stato.cartellaImpostazioni)

@@ -36,8 +36,7 @@ bool salvaImpostazioniAlunnoConAvviso(QWidget *parent, const QString &cartellaIm
                                       const ImpostazioniAccesso &accesso)
 {
     Archivio archivio(cartellaImpostazioni);
-    return salvaImpostazioniAlunnoConAvviso(parent, archivio, alunno, nome, impostazioni,
-                                            accesso);
+    return salvaImpostazioniAlunnoConAvviso(parent, archivio, alunno, nome, impostazioni, accesso);
 }
 
 bool salvaImpostazioniAlunnoConAvviso(QWidget *parent, Archivio &archivio, const QUuid &alunno,

@@ -57,8 +57,8 @@ const char *const kColonneVisita = "v.chiave, v.alunno, v.esercizio, v.lista, v.
 
 } // namespace
 
-std::optional<Andamento> leggiAndamento(Archivio &archivio, const QUuid &alunno, const Periodo &periodo,
-                                        int quanteFrasi)
+std::optional<Andamento> leggiAndamento(Archivio &archivio, const QUuid &alunno,
+                                        const Periodo &periodo, int quanteFrasi)
 {
     QSqlDatabase db = archivio.connessione();
     if (!db.isValid())

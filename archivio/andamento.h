@@ -56,8 +56,8 @@ struct Andamento {
 };
 
 // Nothing when the store cannot be read (Archivio::ultimoMotivo says why).
-std::optional<Andamento> leggiAndamento(Archivio &archivio, const QUuid &alunno, const Periodo &periodo,
-                                        int quanteFrasi = 10);
+std::optional<Andamento> leggiAndamento(Archivio &archivio, const QUuid &alunno,
+                                        const Periodo &periodo, int quanteFrasi = 10);
 
 // Every turn of the pupil in the period with its visit, in the order played.
 struct RigaTurno {

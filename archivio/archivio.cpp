@@ -467,8 +467,7 @@ bool Archivio::salvaImpostazioniAlunno(const QUuid &alunno, const Impostazioni &
     if (!d.isValid())
         return false;
     QSqlQuery q(d);
-    q.prepare(
-        QStringLiteral("UPDATE alunni SET impostazioni = ?, accesso = ? WHERE chiave = ?"));
+    q.prepare(QStringLiteral("UPDATE alunni SET impostazioni = ?, accesso = ? WHERE chiave = ?"));
     q.addBindValue(testoImpostazioni(impostazioni));
     q.addBindValue(testoImpostazioniAccesso(accesso));
     q.addBindValue(chiave(alunno));
@@ -498,11 +497,10 @@ bool Archivio::rimuoviAlunno(const QUuid &alunno)
         }
     }
     // What waits in memory goes too: a removed pupil's results are nowhere.
-    m_inAttesa.erase(std::remove_if(m_inAttesa.begin(), m_inAttesa.end(),
-                                    [&alunno](const Operazione &o) {
-                                        return o.visita.alunno == alunno;
-                                    }),
-                     m_inAttesa.end());
+    m_inAttesa.erase(
+        std::remove_if(m_inAttesa.begin(), m_inAttesa.end(),
+                       [&alunno](const Operazione &o) { return o.visita.alunno == alunno; }),
+        m_inAttesa.end());
     for (auto i = m_visite.begin(); i != m_visite.end();)
         i = i->alunno == alunno ? m_visite.erase(i) : std::next(i);
     if (m_dialetto.server())
@@ -786,9 +784,9 @@ std::optional<Archivio::Operazione> Archivio::Operazione::decodifica(const QByte
         in >> o.rigaAlunno;
     else
         in >> o.visita.alunno;
-    in >> o.visita.esercizio >> o.visita.lista >> modo >>
-        o.visita.inizio >> o.visita.fine >> o.turno.chiave >> o.turno.frase >> o.turno.giusto >>
-        o.turno.errati >> o.turno.tempo >> o.turno.quando >> o.impostazioni >> o.accesso;
+    in >> o.visita.esercizio >> o.visita.lista >> modo >> o.visita.inizio >> o.visita.fine >>
+        o.turno.chiave >> o.turno.frase >> o.turno.giusto >> o.turno.errati >> o.turno.tempo >>
+        o.turno.quando >> o.impostazioni >> o.accesso;
     if (in.status() != QDataStream::Ok)
         return std::nullopt;
     o.tipo = Tipo(tipo);

@@ -10,7 +10,7 @@
 struct VisitaEsercizio {
     // Made on this PC, so that a visit written again after a failed write is the same visit.
     QUuid chiave;
-    QUuid alunno; // the pupil's key
+    QUuid alunno;      // the pupil's key
     QString esercizio; // as the main menu names it
     QString lista;     // the path of the list in use
     ModoInput modo = ModoMouse;

@@ -180,8 +180,8 @@ int main(int argc, char *argv[])
             auto p = std::make_unique<QProcess>();
             p->setProcessChannelMode(QProcess::ForwardedChannels);
             p->start(QCoreApplication::applicationFilePath(),
-                     {QStringLiteral("--scrittore"), nuovaPostazione(servizio),
-                      alunno.toString(), QString::number(kTurniPerPostazione)});
+                     {QStringLiteral("--scrittore"), nuovaPostazione(servizio), alunno.toString(),
+                      QString::number(kTurniPerPostazione)});
             figli.push_back(std::move(p));
         }
         int falliti = 0;

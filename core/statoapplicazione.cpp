@@ -12,8 +12,8 @@ StatoApplicazione::StatoApplicazione(QString programma, QString cartellaDelleImp
     ImpostazioniPredefinite(impostazioni, cartellaProgramma);
 }
 
-void StatoApplicazione::usaAlunno(const QUuid &chiave, const QString &nome,
-                                  const Impostazioni &imp, const ImpostazioniAccesso &acc)
+void StatoApplicazione::usaAlunno(const QUuid &chiave, const QString &nome, const Impostazioni &imp,
+                                  const ImpostazioniAccesso &acc)
 {
     if (!alunnoAlLavoro())
         ospite = {impostazioni, accesso};

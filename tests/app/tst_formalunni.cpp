@@ -272,7 +272,8 @@ void tst_FormAlunni::impostazioniDellAlunno()
     const QUuid id = f->elenco()->item(0)->data(Qt::UserRole).toUuid();
     QVERIFY(f->pulsanteModalita()->isEnabled());
     f->pulsanteModalita()->click();
-    QCOMPARE(m_finta->richieste, QStringList{QStringLiteral("richiestaModalita %1").arg(id.toString())});
+    QCOMPARE(m_finta->richieste,
+             QStringList{QStringLiteral("richiestaModalita %1").arg(id.toString())});
 
     Navigatore navigatore(*m_stato);
     auto *c = qobject_cast<FormConfigura *>(navigatore.mostraConfiguraAlunno(nullptr, id));

@@ -135,8 +135,8 @@ class tst_FormAndamento : public QObject
     void dalleSchermataAlunni();
 
   private:
-    void gioca(const QUuid &alunno, const QString &esercizio, qint64 inizio, const QList<Turno> &turni,
-               bool chiusa = true);
+    void gioca(const QUuid &alunno, const QString &esercizio, qint64 inizio,
+               const QList<Turno> &turni, bool chiusa = true);
     FormAndamento *apri(AmbienteAndamento ambiente = {});
 
     std::unique_ptr<QTemporaryDir> m_dir;

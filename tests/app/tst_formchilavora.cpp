@@ -522,8 +522,9 @@ void tst_FormChiLavora::stessoNomeConLaClasse()
         Archivio archivio(m_stato->cartellaImpostazioni);
         const QList<Alunno> alunni = archivio.alunni().value_or(QList<Alunno>{});
         for (Alunno a : alunni) {
-            a.classe = a.chiave == primo ? QStringLiteral("3ª A")
-                                     : a.chiave == secondo ? QStringLiteral("4ª B") : QString();
+            a.classe = a.chiave == primo     ? QStringLiteral("3ª A")
+                       : a.chiave == secondo ? QStringLiteral("4ª B")
+                                             : QString();
             QVERIFY(archivio.modificaAlunno(a));
         }
     }

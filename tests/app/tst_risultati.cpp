@@ -4,6 +4,9 @@
 // with LESSIVO_PROVA_MOTORE=server, on a school's PostgreSQL server, where the server stopped
 // while the pupil plays is not even noticed and every turn arrives once it is back.
 
+#include "app/dialogoscuola.h"
+#include "app/formalunni.h"
+#include "app/formchilavora.h"
 #include "app/formmenu.h"
 #include "app/navigatore.h"
 #include "archivio/archivio.h"
@@ -20,10 +23,16 @@
 #include "helpers/schermi.h"
 #include "helpers/suonifinti.h"
 #include "helpers/tasti.h"
+#include "platform/etichetta.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -59,6 +68,8 @@ class tst_Risultati : public QObject
     void ripassoTornaLaSbagliata();
     void senzaRipassoEstraeAlBuio_data();
     void senzaRipassoEstraeAlBuio();
+    void cambioDiArchivioNuovoAlunno();
+    void alunnoNonPiuNellArchivio();
 
   private:
     // The store as an outsider sees it, on the file or the server.
@@ -449,6 +460,158 @@ void tst_Risultati::serverFermatoMentreGioca()
     QCOMPARE(letti.size(), 3);
     QCOMPARE(letti.at(2).errati, 1);
     QCOMPARE(guarda().conta(QStringLiteral("SELECT count(DISTINCT chiave) FROM turni")), qint64(3));
+}
+
+void tst_Risultati::cambioDiArchivioNuovoAlunno()
+{
+    // Ada works, from the store under test; the teacher then keeps the pupils in the other one
+    // (the school's server, or "Solo questo computer"), adds Sofia there, who has the same row
+    // number there as Ada here, and Sofia is chosen. Ada stops working at the change, with her
+    // settings kept in her own record; then Sofia works with her own settings and the turn is
+    // hers, in her store; Ada's record and results stay as they were.
+    const bool daServer = ServerProva::motoreServer();
+    QTemporaryDir servizi;
+    QString altroServizio;
+    if (!daServer) {
+        if (!ServerProva::disponibile())
+            QSKIP("no PostgreSQL server for the tests");
+        altroServizio = ServerProva::nuovoServizio(servizi.path());
+        QVERIFY(!altroServizio.isEmpty());
+    }
+    const auto ripristina = qScopeGuard([daServer] {
+        if (!daServer)
+            ServerProva::ripristinaServizi();
+    });
+    const QString cartella = m_stato->cartellaImpostazioni;
+    const QString servizioDiAda =
+        daServer ? ImpostazioniScuola::leggi(cartella).servizio : QString();
+    m_stato->impostazioni.ModalitaInput = ModoMouse; // the guest's
+    {
+        Archivio archivio(cartella);
+        Alunno ada = archivio.alunni()->first();
+        ada.impostazioni.ModalitaInput = ModoFrecce;
+        QVERIFY(archivio.modificaAlunno(ada));
+    }
+
+    auto *chi = qobject_cast<FormChiLavora *>(m_nav->mostraChiLavora(nullptr));
+    QVERIFY(chi);
+    chi->scegli(0);
+    auto *menu = qobject_cast<FormMenu *>(m_nav->schermoCorrente());
+    QVERIFY(menu);
+    QCOMPARE(m_stato->alunno, m_alunno);
+    QCOMPARE(m_stato->impostazioni.ModalitaInput, qint16(ModoFrecce));
+
+    auto *alunni = qobject_cast<FormAlunni *>(m_nav->mostraAlunni(menu));
+    QVERIFY(alunni);
+    QString messaggio;
+    bool scelto = false;
+    QTimer::singleShot(0, alunni, [&] {
+        auto *d = alunni->findChild<DialogoScuola *>();
+        QVERIFY(d);
+        // The message of the change comes once the dialog has gone.
+        quandoAppareDialogo([&messaggio](QWidget *w) {
+            auto *box = qobject_cast<QMessageBox *>(w);
+            messaggio = box ? box->text() : QString();
+            w->close();
+        });
+        if (daServer) {
+            d->pulsanteNessuno()->click();
+        } else {
+            d->campoServizio()->setText(altroServizio);
+            d->pulsanteUsa()->click();
+        }
+        scelto = true;
+    });
+    alunni->pulsanteScuola()->click();
+    QVERIFY(scelto);
+    QTRY_VERIFY(!messaggio.isEmpty());
+    QVERIFY2(messaggio.startsWith(QStringLiteral("Ada ha smesso di lavorare: ora gli alunni sono"
+                                                 " nel ")),
+             qPrintable(messaggio));
+    QVERIFY2(messaggio.endsWith(QStringLiteral(" Scegli di nuovo chi lavora.")),
+             qPrintable(messaggio));
+    QVERIFY(m_stato->alunno.isNull());
+    QCOMPARE(m_stato->impostazioni.ModalitaInput, qint16(ModoMouse));
+
+    alunni->campoNome()->setText(QStringLiteral("Sofia"));
+    alunni->pulsanteAggiungi()->click();
+    QCOMPARE(alunni->elenco()->count(), 1);
+    const QUuid sofia = alunni->elenco()->item(0)->data(Qt::UserRole).toUuid();
+    QVERIFY(!sofia.isNull() && sofia != m_alunno);
+    // Leaving the pupils' screen asks who works.
+    Q_EMIT alunni->richiestoMenu();
+    chi = qobject_cast<FormChiLavora *>(m_nav->schermoCorrente());
+    QVERIFY(chi);
+    QCOMPARE(chi->voci(), 2);
+    QCOMPARE(chi->voce(0)->text(), QStringLiteral("Sofia"));
+    chi->scegli(0);
+    menu = qobject_cast<FormMenu *>(m_nav->schermoCorrente());
+    QVERIFY(menu);
+    QCOMPARE(menu->didascaliaChiLavora()->text(), QStringLiteral("Oggi lavora: Sofia"));
+    QCOMPARE(m_stato->alunno, sofia);
+    QCOMPARE(m_stato->impostazioni.ModalitaInput, qint16(ModoMouse));
+
+    menu->AvviaEsercizi(kVoce);
+    auto *s = qobject_cast<SchermoComponi *>(m_nav->schermoCorrente());
+    QVERIFY(s);
+    gioca(s, ModoMouse, 0);
+    if (QTest::currentTestFailed())
+        return;
+    const QString perAlunno = QStringLiteral("SELECT count(*) FROM turni t"
+                                             " JOIN visite v ON v.id = t.visita"
+                                             " JOIN alunni a ON a.id = v.alunno"
+                                             " WHERE a.nome = '%1'");
+    {
+        const Archivio diSofia(cartella);
+        QCOMPARE(diSofia.suServer(), !daServer);
+        const SguardoArchivio sguardo(diSofia);
+        QTRY_COMPARE(sguardo.conta(perAlunno.arg(QStringLiteral("Sofia"))), qint64(1));
+        QCOMPARE(sguardo.conta(QStringLiteral("SELECT count(*) FROM turni")), qint64(1));
+    }
+    const Archivio diAda(cartella, servizioDiAda);
+    const SguardoArchivio sguardo(diAda);
+    QCOMPARE(sguardo.conta(QStringLiteral("SELECT count(*) FROM turni")), qint64(0));
+    QCOMPARE(sguardo.conta(QStringLiteral("SELECT count(*) FROM alunni")), qint64(1));
+    const std::optional<QList<Alunno>> restano = Archivio(cartella, servizioDiAda).alunni();
+    QVERIFY(restano && restano->size() == 1);
+    QCOMPARE(restano->first().chiave, m_alunno);
+    QCOMPARE(restano->first().impostazioni.ModalitaInput, qint16(ModoFrecce));
+}
+
+void tst_Risultati::alunnoNonPiuNellArchivio()
+{
+    // Ada works; meanwhile her record goes from the store (another PC, a server started anew).
+    // Once the pupils are read again she stops working, the teacher is told why, and who
+    // works is asked; nothing of hers is written into the store.
+    const QString cartella = m_stato->cartellaImpostazioni;
+    Alunno bea;
+    bea.nome = QStringLiteral("Bea");
+    QVERIFY(Archivio(cartella).aggiungiAlunno(bea));
+    auto *chi = qobject_cast<FormChiLavora *>(m_nav->mostraChiLavora(nullptr));
+    QVERIFY(chi);
+    chi->scegli(0);
+    QCOMPARE(m_stato->alunno, m_alunno);
+    m_stato->impostazioni.ModalitaInput = ModoScansioneManuale; // changed while she works
+    // Another copy of the program, on this PC or another.
+    QVERIFY(Archivio(cartella).rimuoviAlunno(m_alunno));
+    auto *alunni = qobject_cast<FormAlunni *>(m_nav->mostraAlunni(m_nav->schermoCorrente()));
+    QVERIFY(alunni);
+    const auto visto = rispondiAlMessaggio(QMessageBox::Ok);
+    Q_EMIT alunni->richiestoMenu();
+    QVERIFY(visto->visto);
+    QVERIFY2(visto->testo.startsWith(QStringLiteral("Ada non è tra gli alunni del ")),
+             qPrintable(visto->testo));
+    QVERIFY2(visto->testo.endsWith(QStringLiteral(": ora lavora l'ospite. Scegli di nuovo chi "
+                                                  "lavora.")),
+             qPrintable(visto->testo));
+    QVERIFY(m_stato->alunno.isNull());
+    chi = qobject_cast<FormChiLavora *>(m_nav->schermoCorrente());
+    QVERIFY(chi);
+    QCOMPARE(chi->voci(), 2);
+    QCOMPARE(chi->voce(0)->text(), QStringLiteral("Bea"));
+    const std::optional<QList<Alunno>> restano = Archivio(cartella).alunni();
+    QVERIFY(restano && restano->size() == 1);
+    QVERIFY(restano->first().impostazioni.ModalitaInput != ModoScansioneManuale);
 }
 
 QTEST_MAIN(tst_Risultati)

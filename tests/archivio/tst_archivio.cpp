@@ -76,6 +76,8 @@ class tst_Archivio : public QObject
     void danneggiato();
     void occupatoDaUnAltraCopia();
     void alunnoRimossoDaUnAltraCopia();
+    void stessoNomeInAltreClassi();
+    void alunniSenzaChiaveDaVersioneDue();
 
   private:
     QString cartella() const { return m_dir->path() + u'/'; }
@@ -450,6 +452,103 @@ void tst_Archivio::alunnoRimossoDaUnAltraCopia()
     SguardoArchivio sguardo(archivio);
     QCOMPARE(sguardo.conta(QStringLiteral("SELECT count(*) FROM turni")), qint64(1));
     QCOMPARE(sguardo.conta(QStringLiteral("SELECT count(*) FROM visite")), qint64(1));
+}
+
+void tst_Archivio::stessoNomeInAltreClassi()
+{
+    // Two pupils named alike in two classes are two pupils: each one's turns, settings and
+    // removal touch only their own record.
+    Archivio archivio(cartella());
+    Alunno a = alunnoDiProva(QStringLiteral("Ada"));
+    a.classe = QStringLiteral("3ª A");
+    const QUuid primaA = *archivio.aggiungiAlunno(a);
+    a.classe = QStringLiteral("3ª B");
+    const QUuid terzaB = *archivio.aggiungiAlunno(a);
+    QVERIFY(!primaA.isNull() && !terzaB.isNull() && primaA != terzaB);
+    const QUuid visita = archivio.iniziaVisita(visitaDi(terzaB));
+    archivio.registraTurno(visita, turno(QStringLiteral("Il cane abbaia"), 1'700'000'001'000));
+    archivio.chiudiVisita(visita, 1'700'000'002'000);
+    QCOMPARE(archivio.inAttesa(), 0);
+    QCOMPARE(leggiTurni(archivio, primaA)->size(), 0);
+    QCOMPARE(leggiTurni(archivio, terzaB)->size(), 1);
+
+    // As the program does: the pupils are read before one of them works.
+    QCOMPARE(archivio.alunni()->size(), 2);
+    Impostazioni imp = a.impostazioni;
+    imp.ModalitaInput = ModoScansioneAutomatica;
+    QVERIFY(archivio.salvaImpostazioniAlunno(primaA, imp, a.accesso));
+    QCOMPARE(archivio.inAttesa(), 0);
+    const std::optional<QList<Alunno>> alunni = Archivio(cartella()).alunni();
+    QVERIFY(alunni && alunni->size() == 2);
+    for (const Alunno &letto : *alunni) {
+        QCOMPARE(letto.nome, QStringLiteral("Ada"));
+        QCOMPARE(letto.classe,
+                 letto.chiave == primaA ? QStringLiteral("3ª A") : QStringLiteral("3ª B"));
+        QCOMPARE(letto.impostazioni.ModalitaInput, letto.chiave == primaA
+                                                       ? qint16(ModoScansioneAutomatica)
+                                                       : a.impostazioni.ModalitaInput);
+    }
+    QVERIFY(archivio.rimuoviAlunno(primaA));
+    QCOMPARE(Archivio(cartella()).alunni()->size(), 1);
+    QCOMPARE(Archivio(cartella()).alunni()->first().chiave, terzaB);
+    QCOMPARE(leggiTurni(archivio, terzaB)->size(), 1);
+}
+
+void tst_Archivio::alunniSenzaChiaveDaVersioneDue()
+{
+    // A store of the version before the pupils had keys: each pupil gets one of their own, and
+    // keeps their row, their visits and turns; the PC's copy of a server's pupils is read again
+    // rather than kept without keys.
+    QUuid prima;
+    QUuid dopo;
+    {
+        Archivio archivio(cartella());
+        prima = *archivio.aggiungiAlunno(alunnoDiProva(QStringLiteral("Ada")));
+        dopo = *archivio.aggiungiAlunno(alunnoDiProva(QStringLiteral("Bea")));
+        for (const QUuid &chi : {prima, dopo}) {
+            const QUuid visita = archivio.iniziaVisita(visitaDi(chi));
+            archivio.registraTurno(visita, turno(QStringLiteral("Frase"), 1'700'000'001'000));
+        }
+        QCOMPARE(archivio.inAttesa(), 0);
+        Archivio(cartella(), QString())
+            .copiaAlunniDelServer(QStringLiteral("lab"), *archivio.alunni());
+    }
+    const auto comePrima = [](const SguardoArchivio &sguardo, bool alunni) {
+        if (alunni) {
+            QVERIFY(sguardo.esegui(QStringLiteral("DROP INDEX alunni_chiave")));
+            QVERIFY(sguardo.esegui(QStringLiteral("ALTER TABLE alunni DROP COLUMN chiave")));
+        }
+        QVERIFY(sguardo.esegui(QStringLiteral("ALTER TABLE alunni_scuola DROP COLUMN chiave")));
+        QVERIFY(sguardo.esegui(QStringLiteral("UPDATE versione_schema SET versione = 2")));
+    };
+    // As the earlier version left the store and the PC's file.
+    comePrima(SguardoArchivio(Archivio(cartella())), true);
+    if (suServer())
+        comePrima(SguardoArchivio(Archivio::percorsoIn(cartella())), false);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(
+        SguardoArchivio(Archivio::percorsoIn(cartella()))
+            .conta(QStringLiteral("SELECT count(*) FROM alunni_scuola WHERE servizio = 'lab'")),
+        qint64(2));
+    Archivio archivio(cartella());
+    const std::optional<QList<Alunno>> alunni = archivio.alunni();
+    QVERIFY2(alunni, qPrintable(archivio.ultimoMotivo()));
+    QCOMPARE(alunni->size(), 2);
+    QCOMPARE(alunni->at(0).nome, QStringLiteral("Ada"));
+    QCOMPARE(alunni->at(1).nome, QStringLiteral("Bea"));
+    const QUuid ada = alunni->at(0).chiave;
+    const QUuid bea = alunni->at(1).chiave;
+    QVERIFY(!ada.isNull() && !bea.isNull() && ada != bea);
+    QCOMPARE(leggiTurni(archivio, ada)->size(), 1);
+    QCOMPARE(leggiTurni(archivio, bea)->size(), 1);
+    SguardoArchivio sguardo(archivio);
+    QCOMPARE(sguardo.conta(QStringLiteral("SELECT versione FROM versione_schema")),
+             qint64(Schema::kVersione));
+    QVERIFY(Archivio(cartella(), QString()).alunniDelServer(QStringLiteral("lab"))->isEmpty());
+    // A new pupil's key is made, never taken from a row.
+    const QUuid nuovo = *archivio.aggiungiAlunno(alunnoDiProva(QStringLiteral("Cloe")));
+    QVERIFY(nuovo != ada && nuovo != bea);
 }
 
 QTEST_GUILESS_MAIN(tst_Archivio)
