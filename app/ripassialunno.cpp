@@ -10,7 +10,7 @@ RipassiAlunno::~RipassiAlunno() = default;
 
 Ripasso *RipassiAlunno::ripassoDi(const QString &lista)
 {
-    if (!m_stato.alunno || !m_stato.accesso.RipassoFrasiSbagliate)
+    if (!m_stato.alunnoAlLavoro() || !m_stato.accesso.RipassoFrasiSbagliate)
         return nullptr;
     if (m_stato.alunno != m_alunno) {
         m_liste.clear();

@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QUuid>
 #include <map>
 #include <memory>
 
@@ -23,6 +24,6 @@ class RipassiAlunno : public QObject, public FonteRipasso
 
   private:
     StatoApplicazione &m_stato;
-    qint64 m_alunno = 0; // whose boxes are kept
+    QUuid m_alunno; // whose boxes are kept
     std::map<QString, std::unique_ptr<Ripasso>> m_liste;
 };

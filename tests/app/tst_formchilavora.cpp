@@ -289,7 +289,7 @@ void tst_FormChiLavora::sensoriDellOspite()
     m_stato->accesso.Sensori.scegli = *Sensore::diTasto(Qt::Key_F6);
     m_stato->accesso.Sensori.automatico = *Sensore::diTasto(Qt::Key_F6);
     aggiungi(QStringLiteral("Ada"), ModoMouse);
-    const qint64 bea = aggiungi(QStringLiteral("Bea"), ModoMouse);
+    const QUuid bea = aggiungi(QStringLiteral("Bea"), ModoMouse);
     FormChiLavora *c = dopoAvvio();
     QVERIFY(c);
     KeySink *sink = c->scansione()->ricevitoreAttivo();
@@ -307,7 +307,7 @@ void tst_FormChiLavora::sensoriDellOspite()
     QCOMPARE(scelto.count(), 0);
     tasto(sink, Qt::Key_F6);
     QCOMPARE(scelto.count(), 1);
-    QCOMPARE(scelto.first().first().toLongLong(), bea);
+    QCOMPARE(scelto.first().first().toUuid(), bea);
 }
 
 void tst_FormChiLavora::sostaDellOspite()
@@ -317,7 +317,7 @@ void tst_FormChiLavora::sostaDellOspite()
     m_stato->accesso.SelezioneConSosta = true;
     m_stato->accesso.TempoSosta = 10;
     aggiungi(QStringLiteral("Ada"), ModoMouse);
-    const qint64 bea = aggiungi(QStringLiteral("Bea"), ModoMouse);
+    const QUuid bea = aggiungi(QStringLiteral("Bea"), ModoMouse);
     FormChiLavora *c = dopoAvvio();
     QVERIFY(c);
     QVERIFY(c->sosta());
@@ -334,7 +334,7 @@ void tst_FormChiLavora::sostaDellOspite()
     ora += 1;
     c->sosta()->tick();
     QCOMPARE(scelto.count(), 1);
-    QCOMPARE(scelto.first().first().toLongLong(), bea);
+    QCOMPARE(scelto.first().first().toUuid(), bea);
 }
 
 void tst_FormChiLavora::ospite()
