@@ -962,7 +962,7 @@ void tst_FormConfigura::letturaDellAlunno()
     // Opened for a pupil, the group changes the pupil's record, never the guest's, whose file
     // stays as it was.
     Alunno alunno;
-    alunno.id = 3;
+    alunno.chiave = QUuid::createUuid();
     alunno.nome = QStringLiteral("Luca");
     FormConfigura c(*m_stato, alunno);
     c.show();
