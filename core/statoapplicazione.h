@@ -55,6 +55,10 @@ struct StatoApplicazione {
     // after a selection goes on on the screen that the selection opened.
     qint64 ultimaSceltaPupillo = -1;
 
+    // The editors said that the PC has no Italian dictionary to check the teacher's words
+    // with: they say it once a run.
+    bool dettoSenzaDizionario = false;
+
     // The switch filtering of the access settings, as every scanning screen takes it, with the
     // time of the last selection that the screens share.
     FiltroScansione filtroScansione() { return filtroScansione(accesso); }

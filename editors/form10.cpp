@@ -1,6 +1,8 @@
 #include "form10.h"
 
 #include "core/statoapplicazione.h"
+#include "editors/casellaortografica.h"
+#include "editors/controlloitaliano.h"
 #include "lists/domande.h"
 #include "platform/colori.h"
 #include "platform/essresizer.h"
@@ -27,7 +29,8 @@ QString messaggioListaVuota()
 }
 } // namespace
 
-Form10::Form10(StatoApplicazione &stato) : m_superficie(new QWidget(this))
+Form10::Form10(StatoApplicazione &stato)
+    : m_superficie(new QWidget(this)), m_controlloItaliano(new ControlloItaliano(stato, this))
 {
     setObjectName(QStringLiteral("Form10"));
     setWindowTitle(QStringLiteral("Lessivo"));
@@ -48,13 +51,13 @@ Form10::Form10(StatoApplicazione &stato) : m_superficie(new QWidget(this))
     // Made in the order of the screen, which is the order of the keys' Tab.
     ControlliVista controlli;
     const QFont grande = Schermo::carattere("Arial", 24, true);
-    auto *fraseMinima = new QLineEdit(m_superficie);
+    auto *fraseMinima = new CasellaOrtografica(m_superficie);
     fraseMinima->setObjectName(QStringLiteral("Text1"));
     fraseMinima->setAccessibleName(QStringLiteral("Frase minima"));
     fraseMinima->setToolTip(QStringLiteral("Inserire il soggetto"));
     fraseMinima->setFont(grande);
     fraseMinima->setGeometry(20, 55, 760, 56);
-    auto *espansione = new QLineEdit(m_superficie);
+    auto *espansione = new CasellaOrtografica(m_superficie);
     espansione->setObjectName(QStringLiteral("Text2"));
     espansione->setAccessibleName(QStringLiteral("Espansione"));
     espansione->setToolTip(QStringLiteral("Inserire il predicato"));
@@ -100,10 +103,19 @@ Form10::Form10(StatoApplicazione &stato) : m_superficie(new QWidget(this))
     controlli.accettaModifica->setObjectName(QStringLiteral("Command3"));
     for (QPushButton *b : {controlli.accettaNuova, controlli.accettaModifica})
         b->setGeometry(550, 510, 230, 60);
+    controlli.controlla = new QPushButton(m_superficie);
+    controlli.controlla->setObjectName(QStringLiteral("CommandControlla"));
+    controlli.controlla->setFont(Schermo::carattere("MS Sans Serif", 13.5, true));
+    controlli.controlla->setGeometry(310, 510, 230, 60);
 
     m_vista = new VistaModello(TipoLista::Espansioni, stato.cartellaProgramma, std::move(controlli),
                                this);
     m_vista->mostraModificaSenzaLista();
+    m_vista->impostaOrtografia(m_controlloItaliano->ortografia());
+    connect(m_controlloItaliano, &ControlloItaliano::cambiato, this,
+            [this] { m_vista->impostaOrtografia(m_controlloItaliano->ortografia()); });
+    connect(m_vista, &VistaModello::modificaIniziata, m_controlloItaliano,
+            &ControlloItaliano::avvisaSeManca);
     connect(m_vista, &VistaModello::aggiornata, this, [this] {
         for (QPushButton *b : m_pulsantiDomanda)
             b->setVisible(m_vista->inModifica());

@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <array>
 
+class ControlloItaliano;
 class EssResizer;
 class QLabel;
 class QLineEdit;
@@ -43,6 +44,10 @@ class Form10 : public QMainWindow
     QPushButton *pulsanteDomanda(int i) const { return m_pulsantiDomanda.at(size_t(i)); }
     QPushButton *pulsanteAccettaNuova() const { return m_vista->pulsanteAccettaNuova(); }
     QPushButton *pulsanteAccettaModifica() const { return m_vista->pulsanteAccettaModifica(); }
+    QPushButton *pulsanteControlla() const { return m_vista->pulsanteControlla(); }
+    VistaModello *vista() const { return m_vista; }
+    // The check of the teacher's Italian, as chosen on the list editor's start view.
+    ControlloItaliano *controlloItaliano() const { return m_controlloItaliano; }
 
   Q_SIGNALS:
     void richiestoEditor();
@@ -53,4 +58,5 @@ class Form10 : public QMainWindow
     std::array<QPushButton *, kNumeroDomande> m_pulsantiDomanda{};
     VistaModello *m_vista;
     EssResizer *m_resizer = nullptr;
+    ControlloItaliano *m_controlloItaliano;
 };

@@ -1,6 +1,7 @@
 #include "form9.h"
 
 #include "core/statoapplicazione.h"
+#include "editors/controlloitaliano.h"
 #include "operazionifile.h"
 #include "pannellolista.h"
 #include "platform/colori.h"
@@ -9,6 +10,7 @@
 #include "platform/messaggi.h"
 #include "platform/schermo.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -24,7 +26,7 @@ const NomiPannello kNomiOrdine{"Frame1",    "L'ordine delle parole",
                                {""},        "HScroll1",
                                "Label1",    "Command7",
                                "Command10", "Command8",
-                               "Command1"};
+                               "Command1",  "CommandControlla1"};
 const NomiPannello kNomiSoggettoPredicato{"Frame2",
                                           "Soggetto e predicato",
                                           "Command13",
@@ -37,7 +39,8 @@ const NomiPannello kNomiSoggettoPredicato{"Frame2",
                                           "Command6",
                                           "Command4",
                                           "Command5",
-                                          "Command14"};
+                                          "Command14",
+                                          "CommandControlla2"};
 const NomiPannello kNomiTreParti{
     "Frame3",
     "in tre parti",
@@ -51,7 +54,8 @@ const NomiPannello kNomiTreParti{
     "Command19",
     "Command20",
     "Command18",
-    "Command15"};
+    "Command15",
+    "CommandControlla3"};
 
 // The start view's buttons; each opens the editor of one kind of list, a panel with its caption
 // or, for the expansions, the screen of their own.
@@ -76,7 +80,9 @@ const VoceVistaIniziale kVistaIniziale[] = {
 };
 } // namespace
 
-Form9::Form9(StatoApplicazione &stato) : m_stato(stato), m_superficie(new QWidget(this))
+Form9::Form9(StatoApplicazione &stato)
+    : m_stato(stato), m_superficie(new QWidget(this)),
+      m_controlloItaliano(new ControlloItaliano(stato, this))
 {
     setObjectName(QStringLiteral("Form9"));
     setWindowTitle(QStringLiteral("Lessivo"));
@@ -110,6 +116,20 @@ Form9::Form9(StatoApplicazione &stato) : m_stato(stato), m_superficie(new QWidge
         m_pulsantiApri.append(b);
     }
 
+    m_casellaControllo = new QCheckBox(QStringLiteral("Controlla l'italiano delle frasi"),
+                                       m_superficie);
+    m_casellaControllo->setObjectName(QStringLiteral("CheckControllo"));
+    m_casellaControllo->setFont(Schermo::carattere("Arial", 12, true));
+    m_casellaControllo->setToolTip(
+        QStringLiteral("Sottolinea le parole che il dizionario non conosce e aggiunge ai "
+                       "pannelli il pulsante \"Controlla la lista\""));
+    m_casellaControllo->setGeometry(424, 330, 344, 40);
+    m_casellaControllo->setChecked(m_controlloItaliano->attivo());
+    if (personalizzato)
+        m_casellaControllo->setCursor(Immagini::cursore(Immagini::Puntatore::Freccia));
+    connect(m_casellaControllo, &QCheckBox::toggled, m_controlloItaliano,
+            &ControlloItaliano::imposta);
+
     const QString programma = stato.cartellaProgramma;
     m_pannelloOrdine = new PannelloLista(kNomiOrdine, TipoLista::FrasiDaOrdinare, programma,
                                          personalizzato, m_superficie);
@@ -121,7 +141,11 @@ Form9::Form9(StatoApplicazione &stato) : m_stato(stato), m_superficie(new QWidge
     for (PannelloLista *p : {m_pannelloOrdine, m_pannelloSoggettoPredicato, m_pannelloTreParti}) {
         p->move(0, 0);
         p->hide();
+        connect(p->vista(), &VistaModello::modificaIniziata, m_controlloItaliano,
+                &ControlloItaliano::avvisaSeManca);
     }
+    connect(m_controlloItaliano, &ControlloItaliano::cambiato, this, &Form9::applicaControllo);
+    applicaControllo();
 
     QMenuBar *bar = menuBar();
     QAction *info = bar->addAction(QStringLiteral("Informazioni         "));
@@ -163,6 +187,13 @@ PannelloLista *Form9::pannelloDi(TipoLista tipo) const
         break;
     }
     return nullptr;
+}
+
+void Form9::applicaControllo()
+{
+    Ortografia *ortografia = m_controlloItaliano->ortografia();
+    for (PannelloLista *p : {m_pannelloOrdine, m_pannelloSoggettoPredicato, m_pannelloTreParti})
+        p->vista()->impostaOrtografia(ortografia);
 }
 
 void Form9::impostaScegliFile(const ScegliFile &scegli)

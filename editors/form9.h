@@ -7,8 +7,10 @@
 
 #include <QMainWindow>
 
+class ControlloItaliano;
 class EssResizer;
 class PannelloLista;
+class QCheckBox;
 class QPushButton;
 struct StatoApplicazione;
 
@@ -34,6 +36,11 @@ class Form9 : public QMainWindow
     // "Esci": asks, then asks for the main menu.
     void tornaAlMenu();
 
+    // "Controlla l'italiano delle frasi": the underline in every panel's boxes and their
+    // "Controlla la lista"; off until the teacher turns it on.
+    QCheckBox *casellaControllo() const { return m_casellaControllo; }
+    ControlloItaliano *controlloItaliano() const { return m_controlloItaliano; }
+
   Q_SIGNALS:
     void richiestoEditorEspansioni();
     // "Informazioni": the about message over this screen, which stays.
@@ -43,6 +50,7 @@ class Form9 : public QMainWindow
   private:
     // The panel that edits lists of `tipo`; none for the expansions.
     PannelloLista *pannelloDi(TipoLista tipo) const;
+    void applicaControllo();
 
     StatoApplicazione &m_stato;
     QWidget *m_superficie;
@@ -51,4 +59,6 @@ class Form9 : public QMainWindow
     PannelloLista *m_pannelloSoggettoPredicato = nullptr;
     PannelloLista *m_pannelloTreParti = nullptr;
     EssResizer *m_resizer = nullptr;
+    ControlloItaliano *m_controlloItaliano;
+    QCheckBox *m_casellaControllo;
 };

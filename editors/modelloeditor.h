@@ -79,6 +79,9 @@ class ModelloEditor
     // with more than 500 and only the first 500 are here. The number dropped; 0 for any other
     // file, and once the list was saved over it.
     int frasiPerse(const QString &percorso) const;
+    // The sentences of the file last opened, when it held more than 500 and only the first 500
+    // are here; 0 otherwise.
+    int frasiNelFileAperto() const { return m_fileTroncato.isEmpty() ? 0 : m_frasiNelFileTroncato; }
     // `percorso` is the file last opened or saved here and it has changed on disk since (its
     // size or its time of change): a colleague or another copy of the program wrote it.
     bool cambiatoSuDisco(const QString &percorso) const;

@@ -128,6 +128,12 @@ QString domandaAbbandono()
     return QStringLiteral("Ci sono frasi non salvate, che andranno perse. Vuoi continuare?");
 }
 
+QString domandaTestoNonAccettato()
+{
+    return QStringLiteral("Nelle caselle c'è del testo che non hai ancora accettato: se vai a "
+                          "un'altra frase andrà perso. Vuoi continuare?");
+}
+
 QString domandaFrasiPerse(const QString &percorso, int nelFile, int perse)
 {
     return QStringLiteral("Il file \"%1\" contiene %2 frasi, ma qui ci sono solo le prime 500: se "

@@ -40,6 +40,7 @@ QString messaggioApertura(const QString &percorso);
 QString messaggioSalvataggio(const QString &percorso, int errore = 0);
 QString domandaSostituisci(const QString &percorso);
 QString domandaAbbandono();
+QString domandaTestoNonAccettato();
 QString domandaFrasiPerse(const QString &percorso, int nelFile, int perse);
 QString domandaCambiato(const QString &percorso);
 QString messaggioNomeNonUsabile(const QString &caratteri);

@@ -1,5 +1,6 @@
 #include "pannellolista.h"
 
+#include "editors/casellaortografica.h"
 #include "platform/essresizer.h"
 #include "platform/immagini.h"
 #include "platform/schermo.h"
@@ -63,7 +64,7 @@ PannelloLista::PannelloLista(const NomiPannello &nomi, TipoLista tipo, QString c
     const QFont grande = Schermo::carattere("Arial", 24, true);
     const int quante = int(nomi.caselle.size());
     for (int i = 0; i < quante; ++i) {
-        auto *t = new QLineEdit(this);
+        auto *t = new CasellaOrtografica(this);
         t->setObjectName(nome(nomi.caselle.at(i)));
         t->setFont(grande);
         t->setGeometry(postoCasella(i, quante));
@@ -85,6 +86,10 @@ PannelloLista::PannelloLista(const NomiPannello &nomi, TipoLista tipo, QString c
     controlli.accettaModifica = new QPushButton(this);
     controlli.accettaModifica->setObjectName(nome(nomi.accettaModifica));
     controlli.accettaModifica->setGeometry(40, 505, 230, 60);
+    controlli.controlla = new QPushButton(this);
+    controlli.controlla->setObjectName(nome(nomi.controlla));
+    controlli.controlla->setFont(Schermo::carattere("MS Sans Serif", 12, true));
+    controlli.controlla->setGeometry(530, 447, 230, 48);
 
     const QFont basso = Schermo::carattere("MS Sans Serif", 13.5, true);
     m_salva = pulsante(QStringLiteral("Salva la lista creata"), nomi.salva, basso,

@@ -30,6 +30,7 @@ struct NomiPannello {
     const char *accettaModifica;
     const char *salva;
     const char *chiudi;
+    const char *controlla; // "Controlla la lista"
 };
 
 class PannelloLista : public QGroupBox
@@ -67,6 +68,8 @@ class PannelloLista : public QGroupBox
     QPushButton *pulsanteAccettaModifica() const { return m_vista->pulsanteAccettaModifica(); }
     QPushButton *pulsanteSalva() const { return m_salva; }
     QPushButton *pulsanteChiudi() const { return m_chiudi; }
+    QPushButton *pulsanteControlla() const { return m_vista->pulsanteControlla(); }
+    VistaModello *vista() const { return m_vista; }
 
     static QString testoAiuto(TipoLista tipo, bool nuovo);
 

@@ -1,5 +1,8 @@
 #include "vistamodello.h"
 
+#include "editors/casellaortografica.h"
+#include "editors/elencorilievi.h"
+#include "editors/ortografialista.h"
 #include "platform/messaggi.h"
 #include "platform/schermo.h"
 
@@ -13,7 +16,8 @@
 VistaModello::VistaModello(TipoLista tipo, QString cartellaProgramma, ControlliVista controlli,
                            QWidget *schermo)
     : QObject(schermo), m_modello(tipo), m_cartellaProgramma(std::move(cartellaProgramma)),
-      m_controlli(std::move(controlli)), m_schermo(schermo), m_scegli(scegliFilePredefinito())
+      m_controlli(std::move(controlli)), m_schermo(schermo), m_scegli(scegliFilePredefinito()),
+      m_ortografia(new OrtografiaLista(this))
 {
     QScrollBar *barra = m_controlli.barra;
     barra->setAccessibleName(QStringLiteral("Sfoglia le frasi"));
@@ -36,6 +40,62 @@ VistaModello::VistaModello(TipoLista tipo, QString cartellaProgramma, ControlliV
     connect(m_controlli.accettaNuova, &QPushButton::clicked, this, [this] { accettaNuova(); });
     connect(m_controlli.accettaModifica, &QPushButton::clicked, this,
             [this] { accettaModifica(); });
+    if (QPushButton *controlla = m_controlli.controlla) {
+        controlla->setText(QStringLiteral("Controlla la lista"));
+        connect(controlla, &QPushButton::clicked, this, [this] { controllaLista(); });
+    }
+}
+
+void VistaModello::impostaOrtografia(Ortografia *ortografia)
+{
+    m_controlloAttivo = ortografia != nullptr;
+    m_ortografia->impostaOrtografia(ortografia);
+    for (QLineEdit *t : std::as_const(m_controlli.caselle))
+        if (auto *casella = qobject_cast<CasellaOrtografica *>(t))
+            casella->impostaOrtografia(ortografia ? m_ortografia : nullptr);
+    aggiorna();
+}
+
+QList<Rilievo> VistaModello::rilievi() const
+{
+    ControlloLista controllo(m_modello.tipo(), m_ortografia->ortografia());
+    controllo.impostaIgnorate(m_ortografia->ignorate());
+    controllo.impostaFrasiNelFile(m_modello.frasiNelFileAperto());
+    return controllo.controlla(m_modello.righe());
+}
+
+void VistaModello::controllaLista()
+{
+    if (!m_inModifica || !m_controlloAttivo)
+        return;
+    ElencoRilievi elenco(rilievi(), m_ortografia->attiva(), m_schermo);
+    Q_EMIT elencoRilieviAperto(&elenco);
+    if (elenco.exec() != QDialog::Accepted || elenco.scelto() < 0)
+        return;
+    vaiARilievo(elenco.rilievi().at(elenco.scelto()));
+}
+
+bool VistaModello::vaiARilievo(const Rilievo &rilievo)
+{
+    if (!m_inModifica || rilievo.frase < 1 || rilievo.frase > m_modello.numeroRighe())
+        return false;
+    // Moving to another sentence shows its fields in the boxes: what they hold now would go.
+    if (m_modello.inputNonAccettato(inseriti()) &&
+        !Messaggi::domandaPerdita(m_schermo, domandaTestoNonAccettato()))
+        return false;
+    m_modello.vaiA(rilievo.frase);
+    sincronizzaBarra();
+    mostraRiga();
+    const int campo = rilievo.campo >= 0 && rilievo.campo < m_controlli.caselle.size()
+                          ? rilievo.campo
+                          : 0;
+    QLineEdit *casella = m_controlli.caselle.at(campo);
+    casella->setFocus();
+    if (rilievo.campo == campo && rilievo.lunghezza > 0)
+        casella->setSelection(rilievo.inizio, rilievo.lunghezza);
+    else
+        casella->setCursorPosition(rilievo.campo == campo ? rilievo.inizio : 0);
+    return true;
 }
 
 QString VistaModello::cartella() const
@@ -68,6 +128,7 @@ bool VistaModello::nuovaLista()
     if (!confermaAbbandono())
         return false;
     m_modello.nuovo();
+    m_ortografia->dimenticaIgnorate();
     iniziaModifica();
     return true;
 }
@@ -78,6 +139,7 @@ bool VistaModello::apriListaEsistente()
         return false;
     if (!apriLista(m_schermo, m_modello, cartella(), m_scegli))
         return false;
+    m_ortografia->dimenticaIgnorate();
     iniziaModifica();
     return true;
 }
@@ -88,6 +150,7 @@ void VistaModello::iniziaModifica()
     sincronizzaBarra();
     mostraRiga();
     m_controlli.caselle.first()->setFocus();
+    Q_EMIT modificaIniziata();
 }
 
 void VistaModello::salva() { salvaLista(m_schermo, m_modello, cartella(), m_scegli); }
@@ -174,5 +237,7 @@ void VistaModello::aggiorna()
     const bool suNuova = m_modello.suRigaNuova();
     m_controlli.accettaNuova->setVisible(m_inModifica && suNuova);
     m_controlli.accettaModifica->setVisible(m_inModifica ? !suNuova : m_modificaSenzaLista);
+    if (m_controlli.controlla)
+        m_controlli.controlla->setVisible(m_inModifica && m_controlloAttivo);
     Q_EMIT aggiornata();
 }

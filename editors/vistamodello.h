@@ -5,12 +5,15 @@
 // its screen has them and hands them over; the view gives them their texts and fonts and draws
 // them from the model. What an editor shows besides, it draws when the view says `aggiornata()`.
 
+#include "editors/controllolista.h"
 #include "editors/modelloeditor.h"
 #include "editors/operazionifile.h"
 
 #include <QList>
 #include <QObject>
 
+class Ortografia;
+class OrtografiaLista;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -24,6 +27,7 @@ struct ControlliVista {
     QLabel *posizione = nullptr;
     QPushButton *accettaNuova = nullptr;
     QPushButton *accettaModifica = nullptr;
+    QPushButton *controlla = nullptr; // "Controlla la lista", shown while the Italian is checked
 };
 
 class VistaModello : public QObject
@@ -67,15 +71,33 @@ class VistaModello : public QObject
     // Draws the model: boxes, scroll bar, position label and accept buttons.
     void aggiorna();
 
+    // The teacher's Italian is checked: the boxes underline what the dictionaries do not know
+    // and "Controlla la lista" is shown. Null: neither, as without the check.
+    void impostaOrtografia(Ortografia *ortografia);
+    bool controlloAttivo() const { return m_controlloAttivo; }
+    OrtografiaLista *ortografiaLista() const { return m_ortografia; }
+    // What "Controlla la lista" finds in the sentences accepted so far; nothing is changed.
+    QList<Rilievo> rilievi() const;
+    // "Controlla la lista": the findings in a dialog, and the sentence the teacher chooses shown.
+    void controllaLista();
+    // Shows the finding's sentence, its box focused and the finding selected; false when the
+    // teacher keeps text not yet accepted instead.
+    bool vaiARilievo(const Rilievo &rilievo);
+
     QLineEdit *casella(int i) const { return m_controlli.caselle.at(i); }
     QScrollBar *barra() const { return m_controlli.barra; }
     QLabel *etichettaPosizione() const { return m_controlli.posizione; }
     QPushButton *pulsanteAccettaNuova() const { return m_controlli.accettaNuova; }
     QPushButton *pulsanteAccettaModifica() const { return m_controlli.accettaModifica; }
+    QPushButton *pulsanteControlla() const { return m_controlli.controlla; }
 
   Q_SIGNALS:
     // The controls were drawn anew from the model.
     void aggiornata();
+    // A list was started or opened.
+    void modificaIniziata();
+    // "Controlla la lista" is about to open its dialog (tests answer it).
+    void elencoRilieviAperto(QWidget *elenco);
 
   private:
     void iniziaModifica();
@@ -92,4 +114,6 @@ class VistaModello : public QObject
     ScegliFile m_scegli;
     bool m_inModifica = false;
     bool m_modificaSenzaLista = false;
+    OrtografiaLista *m_ortografia;
+    bool m_controlloAttivo = false;
 };
