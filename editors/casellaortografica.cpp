@@ -39,7 +39,8 @@ void CasellaOrtografica::impostaOrtografia(OrtografiaLista *ortografia)
 void CasellaOrtografica::ricontrolla()
 {
     const OrtografiaLista *o = m_ortografia.data();
-    QList<Ortografia::Sconosciuta> nuove = o ? o->sconosciute(text()) : QList<Ortografia::Sconosciuta>();
+    QList<Ortografia::Sconosciuta> nuove =
+        o ? o->sconosciute(text()) : QList<Ortografia::Sconosciuta>();
     const bool uguali = nuove.size() == m_sconosciute.size() &&
                         std::equal(nuove.cbegin(), nuove.cend(), m_sconosciute.cbegin(),
                                    [](const auto &a, const auto &b) {
@@ -129,7 +130,8 @@ QMenu *CasellaOrtografica::menuPer(int posizione)
         connect(a, &QAction::triggered, this, [this, s, proposta] {
             // Found again: the text may have changed while the menu was open.
             for (int i = 0; i < m_sconosciute.size(); ++i)
-                if (m_sconosciute.at(i).inizio == s.inizio && m_sconosciute.at(i).parola == s.parola)
+                if (m_sconosciute.at(i).inizio == s.inizio &&
+                    m_sconosciute.at(i).parola == s.parola)
                     sostituisci(i, proposta);
         });
         azioni.append(a);

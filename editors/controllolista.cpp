@@ -85,8 +85,8 @@ QList<ControlloLista::Divisa> ControlloLista::paroleDivise(const QStringList &ca
         // Neither half is a word, the two together are.
         if (!m_ortografia->corretta(fine) && !m_ortografia->corretta(inizio) &&
             m_ortografia->corretta(fine + inizio))
-            divise.append({a, pa.last().inizio, b, pb.first().inizio, pb.first().lunghezza,
-                           fine + inizio});
+            divise.append(
+                {a, pa.last().inizio, b, pb.first().inizio, pb.first().lunghezza, fine + inizio});
     }
     return divise;
 }
@@ -292,8 +292,8 @@ void ControlloLista::ortografia(int numero, const QStringList &campi, QList<Rili
                                           "usa.")
                                .arg(s.parola);
             else if (!inizio && ParoleItaliane::maiuscola(s.parola))
-                r.motivo = QStringLiteral("«%1»: un nome che il dizionario non conosce.")
-                               .arg(s.parola);
+                r.motivo =
+                    QStringLiteral("«%1»: un nome che il dizionario non conosce.").arg(s.parola);
             else
                 r.motivo =
                     QStringLiteral("«%1»: una parola che il dizionario non conosce.").arg(s.parola);
@@ -329,7 +329,8 @@ void ControlloLista::forma(int numero, const QStringList &campi, QList<Rilievo> 
     const QString &inizio = campi.at(primo);
     const int p = primaLettera(inizio);
     if (p >= 0 && inizio.at(p).isLetter() && inizio.at(p).isLower())
-        esito.append(rilievo(primo, p, 1, QStringLiteral("non comincia con la lettera maiuscola.")));
+        esito.append(
+            rilievo(primo, p, 1, QStringLiteral("non comincia con la lettera maiuscola.")));
 
     const QString &fine = campi.at(ultimo);
     const int u = ultimoSegno(fine);
@@ -355,9 +356,9 @@ void ControlloLista::forma(int numero, const QStringList &campi, QList<Rilievo> 
         auto segni = primaDelSegno.globalMatch(campo);
         while (segni.hasNext()) {
             const auto m = segni.next();
-            esito.append(rilievo(c, int(m.capturedStart()), int(m.capturedLength()),
-                                 QStringLiteral("uno spazio prima di «%1».")
-                                     .arg(campo.at(m.capturedEnd() - 1))));
+            esito.append(rilievo(
+                c, int(m.capturedStart()), int(m.capturedLength()),
+                QStringLiteral("uno spazio prima di «%1».").arg(campo.at(m.capturedEnd() - 1))));
         }
     }
 }

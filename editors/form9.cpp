@@ -116,8 +116,8 @@ Form9::Form9(StatoApplicazione &stato)
         m_pulsantiApri.append(b);
     }
 
-    m_casellaControllo = new QCheckBox(QStringLiteral("Controlla l'italiano delle frasi"),
-                                       m_superficie);
+    m_casellaControllo =
+        new QCheckBox(QStringLiteral("Controlla l'italiano delle frasi"), m_superficie);
     m_casellaControllo->setObjectName(QStringLiteral("CheckControllo"));
     m_casellaControllo->setFont(Schermo::carattere("Arial", 12, true));
     m_casellaControllo->setToolTip(

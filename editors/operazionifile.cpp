@@ -73,8 +73,8 @@ bool salvaLista(QWidget *owner, ModelloEditor &modello, const QString &cartella,
             if (!Messaggi::domandaPerdita(owner, domandaCambiato(percorso)))
                 continue;
         } else if (const int perse = modello.frasiPerse(percorso)) {
-            if (!Messaggi::domandaPerdita(owner,
-                                          domandaFrasiPerse(percorso, kMassimoFrasi + perse, perse)))
+            if (!Messaggi::domandaPerdita(
+                    owner, domandaFrasiPerse(percorso, kMassimoFrasi + perse, perse)))
                 continue;
         }
         break;

@@ -12,8 +12,7 @@ namespace {
 QString nomeDizionario() { return QStringLiteral("it_IT"); }
 } // namespace
 
-Ortografia::Ortografia(const QString &cartellaDizionari, QString dizionarioScuola,
-                       QObject *parent)
+Ortografia::Ortografia(const QString &cartellaDizionari, QString dizionarioScuola, QObject *parent)
     : QObject(parent), m_dizionarioScuola(std::move(dizionarioScuola))
 {
     const QDir cartella(cartellaDizionari);
@@ -108,7 +107,7 @@ bool Ortografia::diScuola(const QString &parola) const
 }
 
 QList<Ortografia::Sconosciuta> Ortografia::sconosciute(const QString &testo,
-                                                        const QSet<QString> &ignorate) const
+                                                       const QSet<QString> &ignorate) const
 {
     QList<Sconosciuta> esito;
     if (!m_hunspell)

@@ -9,8 +9,8 @@ void OrtografiaLista::impostaOrtografia(Ortografia *ortografia)
     disconnect(m_connessione);
     m_ortografia = ortografia;
     if (ortografia)
-        m_connessione = connect(ortografia, &Ortografia::dizionarioCambiato, this,
-                                &OrtografiaLista::cambiata);
+        m_connessione =
+            connect(ortografia, &Ortografia::dizionarioCambiato, this, &OrtografiaLista::cambiata);
     Q_EMIT cambiata();
 }
 

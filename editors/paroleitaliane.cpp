@@ -10,7 +10,10 @@ bool apostrofo(QChar c) { return c == u'\'' || c == QChar(0x2019); }
 bool lettera(QChar c) { return c.isLetter() || c.isMark(); }
 bool cifra(QChar c) { return c.isDigit(); }
 // Marks that belong to a number written after its digits: ordinals and the percent.
-bool segnoNumero(QChar c) { return c == u'%' || c == QChar(0xB0) || c == QChar(0xBA) || c == QChar(0xAA); }
+bool segnoNumero(QChar c)
+{
+    return c == u'%' || c == QChar(0xB0) || c == QChar(0xBA) || c == QChar(0xAA);
+}
 bool separatoreNumero(QChar c) { return c == u'.' || c == u',' || c == u':' || c == u'/'; }
 } // namespace
 
@@ -48,7 +51,8 @@ QList<Parola> dividi(const QString &testo)
                 continue;
             }
             // A dot, comma, colon or slash between digits belongs to the number.
-            if (separatoreNumero(d) && cifra(testo.at(i - 1)) && i + 1 < n && cifra(testo.at(i + 1))) {
+            if (separatoreNumero(d) && cifra(testo.at(i - 1)) && i + 1 < n &&
+                cifra(testo.at(i + 1))) {
                 ++i;
                 continue;
             }
@@ -72,18 +76,18 @@ QString normale(const QString &parola)
 
 bool numeroValido(const QString &numero)
 {
-    static const QRegularExpression forme(QStringLiteral(
-        "^(?:"
-        "\\d+"                            // 12, 2024
-        "|\\d{1,3}(?:\\.\\d{3})+"         // 1.000, 25.000.000
-        "|\\d+,\\d+"                      // 12,5
-        "|\\d{1,3}(?:\\.\\d{3})*,\\d+"    // 1.250,75
-        "|\\d+[\\x{B0}\\x{BA}\\x{AA}]"    // 3°, 2ª
-        "|\\d+(?:,\\d+)?%"                // 10%, 2,5%
-        "|\\d{1,2}[.:]\\d{2}"             // 8.30, 8:30
-        "|\\d{1,2}/\\d{1,2}(?:/\\d{2,4})?" // 25/12, 25/12/2024
-        "|'\\d{2}"                        // '80
-        ")$"));
+    static const QRegularExpression forme(
+        QStringLiteral("^(?:"
+                       "\\d+"                             // 12, 2024
+                       "|\\d{1,3}(?:\\.\\d{3})+"          // 1.000, 25.000.000
+                       "|\\d+,\\d+"                       // 12,5
+                       "|\\d{1,3}(?:\\.\\d{3})*,\\d+"     // 1.250,75
+                       "|\\d+[\\x{B0}\\x{BA}\\x{AA}]"     // 3°, 2ª
+                       "|\\d+(?:,\\d+)?%"                 // 10%, 2,5%
+                       "|\\d{1,2}[.:]\\d{2}"              // 8.30, 8:30
+                       "|\\d{1,2}/\\d{1,2}(?:/\\d{2,4})?" // 25/12, 25/12/2024
+                       "|'\\d{2}"                         // '80
+                       ")$"));
     const QString n = normale(numero);
     if (forme.match(n).hasMatch())
         return true;
@@ -97,12 +101,12 @@ bool elisione(const QString &prefisso)
     static const QSet<QString> elisioni = [] {
         QSet<QString> s;
         for (const char *e :
-             {"l'",      "un'",     "dell'",  "all'",    "dall'",  "nell'",   "sull'",  "coll'",
-              "pell'",   "d'",     "c'",      "s'",     "m'",      "t'",     "v'",
-              "n'",      "quest'", "quell'",  "bell'",  "sant'",   "buon'",  "tutt'",
-              "anch'",   "com'",    "dov'",   "cos'",    "mezz'",  "senz'",   "ch'",    "gl'",
-              "begl'",   "degl'",   "agl'",   "dagl'",   "negl'",  "sugl'",   "nessun'", "qualcun'",
-              "ciascun'", "alcun'", "ognun'", "grand'",  "quand'", "nient'"})
+             {"l'",     "un'",    "dell'",  "all'",  "dall'",   "nell'",    "sull'",    "coll'",
+              "pell'",  "d'",     "c'",     "s'",    "m'",      "t'",       "v'",       "n'",
+              "quest'", "quell'", "bell'",  "sant'", "buon'",   "tutt'",    "anch'",    "com'",
+              "dov'",   "cos'",   "mezz'",  "senz'", "ch'",     "gl'",      "begl'",    "degl'",
+              "agl'",   "dagl'",  "negl'",  "sugl'", "nessun'", "qualcun'", "ciascun'", "alcun'",
+              "ognun'", "grand'", "quand'", "nient'"})
             s.insert(QString::fromLatin1(e));
         return s;
     }();

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <utility>
 
 VistaModello::VistaModello(TipoLista tipo, QString cartellaProgramma, ControlliVista controlli,
@@ -68,11 +69,15 @@ void VistaModello::controllaLista()
 {
     if (!m_inModifica || !m_controlloAttivo)
         return;
-    ElencoRilievi elenco(rilievi(), m_ortografia->attiva(), m_schermo);
-    Q_EMIT elencoRilieviAperto(&elenco);
-    if (elenco.exec() != QDialog::Accepted || elenco.scelto() < 0)
-        return;
-    vaiARilievo(elenco.rilievi().at(elenco.scelto()));
+    Rilievo scelto;
+    {
+        ElencoRilievi elenco(rilievi(), m_ortografia->attiva(), m_schermo);
+        if (elenco.exec() != QDialog::Accepted || elenco.scelto() < 0)
+            return;
+        scelto = elenco.rilievi().at(elenco.scelto());
+    }
+    // Once the dialog is gone, so that the screen gives the keys back to its own box first.
+    QTimer::singleShot(0, this, [this, scelto] { vaiARilievo(scelto); });
 }
 
 bool VistaModello::vaiARilievo(const Rilievo &rilievo)
@@ -86,9 +91,8 @@ bool VistaModello::vaiARilievo(const Rilievo &rilievo)
     m_modello.vaiA(rilievo.frase);
     sincronizzaBarra();
     mostraRiga();
-    const int campo = rilievo.campo >= 0 && rilievo.campo < m_controlli.caselle.size()
-                          ? rilievo.campo
-                          : 0;
+    const int campo =
+        rilievo.campo >= 0 && rilievo.campo < m_controlli.caselle.size() ? rilievo.campo : 0;
     QLineEdit *casella = m_controlli.caselle.at(campo);
     casella->setFocus();
     if (rilievo.campo == campo && rilievo.lunghezza > 0)

@@ -96,8 +96,6 @@ class VistaModello : public QObject
     void aggiornata();
     // A list was started or opened.
     void modificaIniziata();
-    // "Controlla la lista" is about to open its dialog (tests answer it).
-    void elencoRilieviAperto(QWidget *elenco);
 
   private:
     void iniziaModifica();

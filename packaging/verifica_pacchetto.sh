@@ -44,9 +44,13 @@ campo() { dpkg-deb -f "$deb" "$1"; }
 dipendenze="$(campo Depends)"
 echo "Depends: $dipendenze"
 for d in libqt6widgets6 libqt6multimedia6 libqt6printsupport6 libqt6svg6 libc6 fonts-comic-neue \
-    fonts-sil-andika fonts-opendyslexic qt6-translations-l10n libqt6sql6-sqlite libsodium23; do
+    fonts-sil-andika fonts-opendyslexic qt6-translations-l10n libqt6sql6-sqlite libsodium23 \
+    libhunspell-1.7-0; do
     grep -Eq "(^|, )$d( |,|$)" <<<"$dipendenze" || sbaglia "manca la dipendenza $d"
 done
+# The editors check the teacher's Italian with the Italian dictionary when it is there.
+grep -Eq "(^|, )hunspell-it( |,|$)" <<<"$(campo Recommends)" ||
+    sbaglia "manca la raccomandazione hunspell-it"
 for s in postinst postrm; do
     grep -Eq "^ +[0-9]+ bytes, +[0-9]+ lines +\* +$s " "$lavoro/info" ||
         sbaglia "manca lo script $s eseguibile"

@@ -24,6 +24,9 @@ PACCHETTI_PROGRAMMA=(
     libqt6sql6-sqlite qt6-charts-dev
     # The pupils' results on a school's PostgreSQL server: Qt SQL's PostgreSQL driver.
     libqt6sql6-psql
+    # The editors check the teacher's spelling: Hunspell and Debian's Italian dictionary, which
+    # the tests read too.
+    libhunspell-dev hunspell-it
 )
 # The package check also needs dpkg-shlibdeps, lintian and the desktop and AppStream validators.
 PACCHETTI_VERIFICA=(clang libclang-rt-14-dev dpkg-dev file lintian desktop-file-utils appstream

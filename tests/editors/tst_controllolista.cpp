@@ -232,8 +232,8 @@ void tst_ControlloLista::senzaDizionario()
     QVERIFY(o.suggerimenti(QStringLiteral("alberro")).isEmpty());
     // The rest of the check goes on without the words.
     ControlloLista c(TipoLista::FrasiDaOrdinare, &o);
-    const auto r = c.controlla(righe("il gatto alberro.\r\nLa mamma cucina.\r\n",
-                                     TipoLista::FrasiDaOrdinare));
+    const auto r =
+        c.controlla(righe("il gatto alberro.\r\nLa mamma cucina.\r\n", TipoLista::FrasiDaOrdinare));
     QCOMPARE(r.size(), 1);
     QCOMPARE(r.first().tipo, Rilievo::Tipo::Forma);
 }
@@ -254,11 +254,12 @@ void tst_ControlloLista::rilievi_data()
         << O << QByteArray("Il sole sorge.\r\nIl gatto alberro.\r\n") << T::Ortografia << 2 << 0
         << 9 << "«alberro»: una parola che il dizionario non conosce.";
     QTest::addRow("nome sconosciuto")
-        << O << QByteArray("Il gatto Fuffi dorme.\r\nIl sole sorge.\r\n") << T::Ortografia << 1
-        << 0 << 9 << "«Fuffi»: un nome che il dizionario non conosce.";
-    QTest::addRow("numero")
-        << SP << QByteArray("Il papa,compra 3.5 chili di pane.\r\nIl sole,sorge.\r\n")
-        << T::Ortografia << 1 << 1 << 7 << "«3.5»: un numero scritto in un modo che l'italiano non usa.";
+        << O << QByteArray("Il gatto Fuffi dorme.\r\nIl sole sorge.\r\n") << T::Ortografia << 1 << 0
+        << 9 << "«Fuffi»: un nome che il dizionario non conosce.";
+    QTest::addRow("numero") << SP
+                            << QByteArray("Il papa,compra 3.5 chili di pane.\r\nIl sole,sorge.\r\n")
+                            << T::Ortografia << 1 << 1 << 7
+                            << "«3.5»: un numero scritto in un modo che l'italiano non usa.";
     QTest::addRow("sedici parole")
         << O
         << QByteArray("La mamma e il papà di Luca e di Anna hanno comprato una casa al mare.\r\n"
@@ -273,8 +274,9 @@ void tst_ControlloLista::rilievi_data()
         << SP << QByteArray("Il ga,tto dorme.\r\nIl sole,sorge.\r\n") << T::Campi << 1 << 1 << 0
         << "la parola «gatto» è divisa tra il soggetto e il predicato.";
     QTest::addRow("punto a metà")
-        << TipoLista::Componi << QByteArray("Il cane.,abbaia,in giardino.\r\nIl sole,sorge,presto.\r\n")
-        << T::Campi << 1 << 0 << 7 << "Il soggetto finisce con «.»: la frase ricomposta si fermerebbe a metà.";
+        << TipoLista::Componi
+        << QByteArray("Il cane.,abbaia,in giardino.\r\nIl sole,sorge,presto.\r\n") << T::Campi << 1
+        << 0 << 7 << "Il soggetto finisce con «.»: la frase ricomposta si fermerebbe a metà.";
     QTest::addRow("espansione nella frase minima")
         << TipoLista::Espansioni
         << QByteArray("Marco gioca nel parco,nel parco.,dove\r\nIl sole sorge,presto.,quando\r\n")
@@ -301,11 +303,13 @@ void tst_ControlloLista::rilievi_data()
         << SP << QByteArray("Il sole,sorge presto !\r\nLa mamma,cucina.\r\n") << T::Forma << 1 << 1
         << 12 << "uno spazio prima di «!».";
     QTest::addRow("domanda sbagliata")
-        << TipoLista::Espansioni << QByteArray("Marco gioca,nel parco.,perché\r\nIl sole sorge,presto.,quando\r\n")
+        << TipoLista::Espansioni
+        << QByteArray("Marco gioca,nel parco.,perché\r\nIl sole sorge,presto.,quando\r\n")
         << T::Domanda << 1 << 2 << 0 << "«perché» non è una delle tredici domande.";
     QTest::addRow("domanda mancante")
-        << TipoLista::Espansioni << QByteArray("Marco gioca,nel parco.,\r\nIl sole sorge,presto.,quando\r\n")
-        << T::Domanda << 1 << 2 << 0 << "manca la domanda a cui risponde l'espansione.";
+        << TipoLista::Espansioni
+        << QByteArray("Marco gioca,nel parco.,\r\nIl sole sorge,presto.,quando\r\n") << T::Domanda
+        << 1 << 2 << 0 << "manca la domanda a cui risponde l'espansione.";
     QTest::addRow("carattere che la lista non tiene")
         << O << QByteArray("Il sole sorge \xe2\x98\xba.\r\nLa mamma cucina.\r\n") << T::Limite << 1
         << 0 << 0 << "Il carattere \"\xe2\x98\xba\" non può essere salvato nella lista.";
@@ -346,15 +350,19 @@ void tst_ControlloLista::listePulite_data()
     QTest::addRow("ordine") << TipoLista::FrasiDaOrdinare
                             << QByteArray("L'albero è alto.\r\nDov'è il gatto?\r\nChe bello!\r\n");
     QTest::addRow("soggetto e predicato")
-        << TipoLista::SoggettoPredicato << QByteArray("Il cane,abbaia.\r\nLuca e Anna,giocano.\r\n");
+        << TipoLista::SoggettoPredicato
+        << QByteArray("Il cane,abbaia.\r\nLuca e Anna,giocano.\r\n");
     QTest::addRow("soggetto") << TipoLista::Soggetto
                               << QByteArray("Ieri,Marco,è caduto.\r\n,Il gatto,dorme.\r\n");
     QTest::addRow("predicato") << TipoLista::Predicato
-                               << QByteArray(",Piove,da tre giorni.\r\nIl cane,abbaia,\xe2\x80\xa6\r\n");
-    QTest::addRow("componi") << TipoLista::Componi
-                             << QByteArray("Il nonno,aggiusta,l'orologio.\r\nMarco e Sara,sono cugini.,\r\n");
-    QTest::addRow("espansioni") << TipoLista::Espansioni
-                                << QByteArray("Il bambino corre,velocemente.,come\r\nMarco gioca,nel parco.,dove\r\n");
+                               << QByteArray(
+                                      ",Piove,da tre giorni.\r\nIl cane,abbaia,\xe2\x80\xa6\r\n");
+    QTest::addRow("componi")
+        << TipoLista::Componi
+        << QByteArray("Il nonno,aggiusta,l'orologio.\r\nMarco e Sara,sono cugini.,\r\n");
+    QTest::addRow("espansioni")
+        << TipoLista::Espansioni
+        << QByteArray("Il bambino corre,velocemente.,come\r\nMarco gioca,nel parco.,dove\r\n");
 }
 
 void tst_ControlloLista::listePulite()
@@ -428,7 +436,8 @@ void tst_ControlloLista::impostazioni()
     QVERIFY(leggiImpostazioniEditor(" controlloitaliano = 1 \r\n"));
     QVERIFY(!leggiImpostazioniEditor("ControlloItaliano=si\r\n"));
     QVERIFY(!SalvaControlloItaliano(true, m_dir->filePath(QStringLiteral("manca/"))));
-    QCOMPARE(percorsoDizionarioScuola(cartella), cartella + QStringLiteral("lessivo-dizionario.txt"));
+    QCOMPARE(percorsoDizionarioScuola(cartella),
+             cartella + QStringLiteral("lessivo-dizionario.txt"));
 }
 
 void tst_ControlloLista::listeSpedite()
