@@ -80,7 +80,7 @@ class tst_ArchivioScuola : public QObject
     void postazioneFermaNelBlocco();
 
   private:
-    qint64 nuovoAlunno(const QString &pc);
+    QUuid nuovoAlunno(const QString &pc);
     QString nuovaPostazione();
     std::unique_ptr<QTemporaryDir> m_servizi;
     QList<std::shared_ptr<QTemporaryDir>> m_postazioni;
@@ -361,12 +361,12 @@ void tst_ArchivioScuola::trentaPostazioniInsieme()
              qint64(kPostazioni));
 }
 
-qint64 tst_ArchivioScuola::nuovoAlunno(const QString &pc)
+QUuid tst_ArchivioScuola::nuovoAlunno(const QString &pc)
 {
     Archivio archivio(pc);
     Alunno a;
     a.nome = QStringLiteral("Ada");
-    return archivio.aggiungiAlunno(a).value_or(0);
+    return archivio.aggiungiAlunno(a).value_or(QUuid());
 }
 
 // The sessions of the server waiting for the school's lock, and holding it.
@@ -384,8 +384,8 @@ void tst_ArchivioScuola::bloccoTenutoSenzaFine()
     // waits for it a bounded time, then gives the round up; the turns wait on the PC, and go
     // once the lock is free.
     const QString pc = nuovaPostazione();
-    const qint64 id = nuovoAlunno(pc);
-    QVERIFY(id > 0);
+    const QUuid id = nuovoAlunno(pc);
+    QVERIFY(!id.isNull());
     Archivio archivio(pc);
     SguardoArchivio fermo(archivio);
     QVERIFY(fermo.esegui(QStringLiteral("BEGIN")));
@@ -421,8 +421,8 @@ void tst_ArchivioScuola::postazioneFermaNelBlocco()
     // school's lock held: the server ends that session after a while of silence, and this PC's
     // turns go without anyone releasing anything.
     const QString pc = nuovaPostazione();
-    const qint64 id = nuovoAlunno(pc);
-    QVERIFY(id > 0);
+    const QUuid id = nuovoAlunno(pc);
+    QVERIFY(!id.isNull());
     Archivio altroPc(nuovaPostazione());
     QSqlDatabase sessione = altroPc.connessione();
     QVERIFY(sessione.isOpen());
