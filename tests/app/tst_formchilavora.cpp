@@ -326,6 +326,8 @@ void tst_FormChiLavora::sostaDellOspite()
     qint64 ora = 0;
     c->sosta()->impostaOrologio([&ora] { return ora; });
     QSignalSpy scelto(c, &FormChiLavora::richiestoMenuPer);
+    // From elsewhere: a case before may have left the pointer on that very point.
+    QTest::mouseMove(c->windowHandle(), QPoint(1, 1));
     QTest::mouseMove(c->windowHandle(), c->voce(1)->mapTo(c, c->voce(1)->rect().center()));
     c->sosta()->tick();
     ora += 999;
