@@ -44,11 +44,20 @@ void CasellaOrtografica::ricontrolla()
     const bool uguali = nuove.size() == m_sconosciute.size() &&
                         std::equal(nuove.cbegin(), nuove.cend(), m_sconosciute.cbegin(),
                                    [](const auto &a, const auto &b) {
-                                       return a.inizio == b.inizio && a.lunghezza == b.lunghezza;
+                                       return a.inizio == b.inizio && a.parola == b.parola;
                                    });
     m_sconosciute = std::move(nuove);
-    if (!uguali)
-        update();
+    if (uguali)
+        return;
+    // What the waves show, for a screen reader too.
+    QStringList parole;
+    for (const auto &s : std::as_const(m_sconosciute))
+        parole.append(s.parola);
+    setAccessibleDescription(
+        parole.isEmpty()
+            ? QString()
+            : QStringLiteral("Parole da controllare: %1").arg(parole.join(QStringLiteral(", "))));
+    update();
 }
 
 int CasellaOrtografica::sconosciutaIn(int posizione) const

@@ -167,10 +167,13 @@ void tst_EditorItaliano::accesoSottolineaMentreScrive()
     QVERIFY(p->pulsanteControlla()->isVisible());
     scrivi(p->casella(0), QStringLiteral("Il gatoo"));
     QCOMPARE(sottolineate(p->casella(0)), QStringList{"gatoo"});
+    QCOMPARE(p->casella(0)->accessibleDescription(),
+             QStringLiteral("Parole da controllare: gatoo"));
     QTest::keyClick(p->casella(0), Qt::Key_Backspace);
     QTest::keyClick(p->casella(0), Qt::Key_Backspace);
     scrivi(p->casella(0), QStringLiteral("to"));
     QVERIFY(sottolineate(p->casella(0)).isEmpty());
+    QVERIFY(p->casella(0)->accessibleDescription().isEmpty());
     scrivi(p->casella(1), QStringLiteral("mangia sotto l'alberro"));
     QCOMPARE(sottolineate(p->casella(1)), QStringList{"alberro"});
     // Still a one-line box with its keys: Enter adds no line, Tab goes to the next box.
