@@ -7,7 +7,13 @@
 #include <limits>
 #include <utility>
 
-int Ripasso::intervallo(int scatola) { return 3 << (std::clamp(scatola, kPrima, kImparata) - 1); }
+int Ripasso::intervallo(int scatola)
+{
+    // Box 1 after two other sentences, box 2 after five, and each box above three times as
+    // long as the one below it.
+    static const int kTurni[] = {3, 6, 18, 54, 162};
+    return kTurni[std::clamp(scatola, int(kPrima), int(kImparata)) - 1];
+}
 
 Ripasso::Ripasso(Casuale &casuale) : m_casuale(casuale) {}
 

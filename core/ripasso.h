@@ -30,7 +30,7 @@ class Ripasso
     static constexpr int kPrima = 1;
     static constexpr int kImparata = 5;
     // How many turns after its last answer a sentence of box `scatola` is due again: box 1
-    // after two other sentences, each box above twice as long as the one below.
+    // after two other sentences, each box above longer than the one below.
     static int intervallo(int scatola);
 
     explicit Ripasso(Casuale &casuale);
