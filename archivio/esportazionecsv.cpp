@@ -1,34 +1,14 @@
 #include "esportazionecsv.h"
 
 #include "archivio/archivio.h"
+#include "archivio/csv.h"
 #include "lists/scritturafile.h"
 
 #include <QDateTime>
 #include <QFileInfo>
-#include <QLocale>
 #include <QStringList>
 
 namespace {
-
-QString campo(const QString &testo)
-{
-    // Quoted only when a spreadsheet would otherwise split it, or lose its outer blanks.
-    const bool quotato = testo.contains(u';') || testo.contains(u'"') || testo.contains(u'\r') ||
-                         testo.contains(u'\n') || testo.startsWith(u' ') || testo.endsWith(u' ');
-    if (!quotato)
-        return testo;
-    QString doppio = testo;
-    doppio.replace(QStringLiteral("\""), QStringLiteral("\"\""));
-    return u'"' + doppio + u'"';
-}
-
-QString riga(const QStringList &campi)
-{
-    QStringList quotati;
-    for (const QString &c : campi)
-        quotati << campo(c);
-    return quotati.join(u';') + QStringLiteral("\r\n");
-}
 
 QDateTime locale(qint64 ms) { return QDateTime::fromMSecsSinceEpoch(ms); }
 
@@ -51,28 +31,25 @@ QString nomeModo(ModoInput modo)
 
 QByteArray testoCsv(const Alunno &alunno, const QList<RigaTurno> &turni)
 {
-    QLocale italiano(QLocale::Italian, QLocale::Italy);
-    italiano.setNumberOptions(QLocale::OmitGroupSeparator);
     const QString data = QStringLiteral("dd/MM/yyyy");
     const QString ora = QStringLiteral("HH:mm:ss");
-    QString testo =
-        riga({QStringLiteral("Alunno"), QStringLiteral("Classe"), QStringLiteral("Esercizio"),
-              QStringLiteral("Lista"), QStringLiteral("Modalità di input"),
-              QStringLiteral("Inizio sessione"), QStringLiteral("Data"), QStringLiteral("Ora"),
-              QStringLiteral("Frase"), QStringLiteral("Esito"), QStringLiteral("Tentativi errati"),
-              QStringLiteral("Tempo di risposta (secondi)")});
+    QString testo = Csv::riga(
+        {QStringLiteral("Alunno"), QStringLiteral("Classe"), QStringLiteral("Esercizio"),
+         QStringLiteral("Lista"), QStringLiteral("Modalità di input"),
+         QStringLiteral("Inizio sessione"), QStringLiteral("Data"), QStringLiteral("Ora"),
+         QStringLiteral("Frase"), QStringLiteral("Esito"), QStringLiteral("Tentativi errati"),
+         QStringLiteral("Tempo di risposta (secondi)")});
     for (const RigaTurno &r : turni) {
         const QDateTime inizio = locale(r.visita.inizio);
         const QDateTime quando = locale(r.turno.quando);
-        testo += riga({alunno.nome, alunno.classe, r.visita.esercizio,
-                       QFileInfo(r.visita.lista).fileName(), nomeModo(r.visita.modo),
-                       inizio.toString(data) + u' ' + inizio.toString(ora), quando.toString(data),
-                       quando.toString(ora), r.turno.frase,
-                       r.turno.giusto ? QStringLiteral("giusto") : QStringLiteral("sbagliato"),
-                       QString::number(r.turno.errati),
-                       italiano.toString(double(r.turno.tempo) / 1000.0, 'f', 1)});
+        testo += Csv::riga(
+            {alunno.nome, alunno.classe, r.visita.esercizio, QFileInfo(r.visita.lista).fileName(),
+             nomeModo(r.visita.modo), inizio.toString(data) + u' ' + inizio.toString(ora),
+             quando.toString(data), quando.toString(ora), r.turno.frase,
+             r.turno.giusto ? QStringLiteral("giusto") : QStringLiteral("sbagliato"),
+             QString::number(r.turno.errati), Csv::numero(double(r.turno.tempo) / 1000.0, 1)});
     }
-    return QByteArrayLiteral("\xEF\xBB\xBF") + testo.toUtf8();
+    return Csv::documento(testo);
 }
 
 bool esportaCsv(Archivio &archivio, const Alunno &alunno, const QString &percorso, QString *motivo)

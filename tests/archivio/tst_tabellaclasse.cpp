@@ -1,3 +1,4 @@
+#include "archivio/csvclasse.h"
 #include "archivio/tabellaclasse.h"
 
 #include <QTest>
@@ -49,6 +50,7 @@ class tst_TabellaClasse : public QObject
     void ordinaRighe_data();
     void ordinaRighe();
     void ordinaColonne();
+    void csv();
 };
 
 void tst_TabellaClasse::periodoPrecedente_data()
@@ -203,6 +205,28 @@ void tst_TabellaClasse::ordinaColonne()
     tab.ordinaColonne(0, Qt::AscendingOrder);
     QCOMPARE(tab.esercizi(), (QStringList{"Abbina", "Ordine", "Componi"}));
     QCOMPARE(tab.cella(0, tab.colonnaTotale()).turni, 5);
+}
+
+void tst_TabellaClasse::csv()
+{
+    // As the pupil's results are exported: BOM, semicolons, CR LF, decimal comma; a name that a
+    // spreadsheet would read as a formula stays text; the pupil who did not work has 0 sentences.
+    QList<TurnoClasse> t;
+    turni(t, 1, "Componi", kDal, 3, 2);
+    turni(t, 1, "Componi", kDal.addDays(-2), 2, 2);
+    turni(t, 2, "Ordine", kDal, 1, 1);
+    const TabellaClasse tab = TabellaClasse::calcola(
+        {alunno(1, "Ada; detta \"Adi\""), alunno(2, "=1+1"), alunno(3, "Carla")}, t, {kDal, kAl},
+        kMenu);
+    const QByteArray atteso =
+        "\xEF\xBB\xBF"
+        "Alunno;Classe;Ordine: frasi;Ordine: giuste al primo tentativo (%);Ordine: tendenza;"
+        "Componi: frasi;Componi: giuste al primo tentativo (%);Componi: tendenza;"
+        "Totale: frasi;Totale: giuste al primo tentativo (%);Totale: tendenza\r\n"
+        "'=1+1;3A;1;100,0;;;;;1;100,0;\r\n"
+        "\"Ada; detta \"\"Adi\"\"\";3A;;;;3;66,7;in calo;3;66,7;in calo\r\n"
+        "Carla;3A;;;;;;;0;;\r\n";
+    QCOMPARE(testoCsvClasse(tab), atteso);
 }
 
 QTEST_GUILESS_MAIN(tst_TabellaClasse)
