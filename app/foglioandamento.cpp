@@ -1,14 +1,13 @@
 #include "foglioandamento.h"
 
 #include "app/graficoandamento.h"
+#include "app/impaginatore.h"
 #include "archivio/andamento.h"
 
 #include <QChartView>
-#include <QFontMetricsF>
 #include <QLocale>
 #include <QPainter>
 #include <QPrinter>
-#include <algorithm>
 
 namespace {
 
@@ -23,203 +22,12 @@ const QLocale &italiano()
 
 int percento(int giusti, int turni) { return turni ? qRound(100.0 * giusti / turni) : 0; }
 
-QFont arial(qreal punti, bool grassetto = false)
-{
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(punti);
-    f.setBold(grassetto);
-    return f;
-}
+QFont arial(qreal punti, bool grassetto = false) { return Impaginatore::arial(punti, grassetto); }
 
 QString data(qint64 ms, const QString &formato)
 {
     return QDateTime::fromMSecsSinceEpoch(ms).toString(formato);
 }
-
-struct Colonna {
-    QString titolo;
-    double quota; // of the width
-    bool numero;
-};
-
-// Lays the sheet out from the top of the page down, turning the page when the next piece does
-// not fit; every page ends with its number under the text.
-class Impaginatore
-{
-  public:
-    Impaginatore(QPainter &painter, QPrinter &printer, const QRectF &area, const QString &piede,
-                 QList<QStringList> *pagine)
-        : m_painter(painter), m_printer(printer), m_area(area), m_piede(piede), m_pagine(pagine),
-          m_y(area.top())
-    {
-        if (m_pagine) {
-            m_pagine->clear();
-            m_pagine->append(QStringList());
-        }
-    }
-
-    double larghezza() const { return m_area.width(); }
-    double punti(double p) const { return p * m_printer.logicalDpiY() / 72.0; }
-    bool riuscito() const { return m_riuscito; }
-
-    // Makes room for `altezza`, on a new page when this one has not enough left; false when the
-    // page could not be turned.
-    bool spazio(double altezza)
-    {
-        if (!m_riuscito)
-            return false;
-        if (m_y + altezza <= m_area.bottom() || m_y == m_area.top())
-            return true;
-        piede();
-        if (!m_printer.newPage())
-            return m_riuscito = false;
-        ++m_numero;
-        if (m_pagine)
-            m_pagine->append(QStringList());
-        m_y = m_area.top();
-        return true;
-    }
-    void avanza(double altezza) { m_y += altezza; }
-
-    // A paragraph across the width, wrapped, after `prima` points of space; `quadratino`, when
-    // valid, is drawn before it, the size of a capital.
-    void paragrafo(const QString &testo, const QFont &font, double prima = 0,
-                   const QColor &quadratino = QColor())
-    {
-        const QFontMetricsF m(font, &m_printer);
-        const double rientro = quadratino.isValid() ? m.height() * 1.2 : 0;
-        const QRectF misura =
-            m.boundingRect(QRectF(0, 0, larghezza() - rientro, 1e9), Qt::TextWordWrap, testo);
-        if (!spazio(punti(prima) + misura.height()))
-            return;
-        if (m_y > m_area.top())
-            m_y += punti(prima);
-        if (quadratino.isValid()) {
-            const double lato = m.capHeight();
-            m_painter.fillRect(QRectF(m_area.left(), m_y + m.ascent() - lato, lato, lato),
-                               quadratino);
-        }
-        m_painter.setFont(font);
-        m_painter.setPen(Qt::black);
-        m_painter.drawText(QRectF(m_area.left() + rientro, m_y, misura.width(), misura.height()),
-                           Qt::TextWordWrap, testo);
-        m_y += misura.height();
-        scrivi(testo);
-    }
-
-    // The chart as its view shows it, across the width, as high as its shape asks.
-    void grafico(QChartView *vista)
-    {
-        const QSize dimensione = vista->viewport()->size();
-        if (dimensione.isEmpty())
-            return;
-        const double altezza = larghezza() * dimensione.height() / dimensione.width();
-        if (!spazio(punti(8) + altezza))
-            return;
-        if (m_y > m_area.top())
-            m_y += punti(8);
-        vista->render(&m_painter, QRectF(m_area.left(), m_y, larghezza(), altezza), QRect(),
-                      Qt::KeepAspectRatio);
-        m_y += altezza;
-        scrivi(QStringLiteral("[%1]").arg(vista->chart()->title()));
-    }
-
-    // A table with its heading row, again at the top of each new page.
-    void tabella(const QList<Colonna> &colonne, const QList<QStringList> &righe)
-    {
-        const QFont normale = arial(9);
-        const QFont grassetto = arial(9, true);
-        QStringList titoli;
-        for (const Colonna &c : colonne)
-            titoli << c.titolo;
-        const double intestazione = altezzaRiga(colonne, titoli, grassetto);
-        bool conIntestazione = false;
-        for (const QStringList &r : righe) {
-            const double h = altezzaRiga(colonne, r, normale);
-            const double prima = m_y;
-            if (!spazio(h + (conIntestazione ? 0 : intestazione)))
-                return;
-            // A new page, or the first row: the heading first.
-            if (!conIntestazione || m_y < prima) {
-                disegnaRiga(colonne, titoli, grassetto, intestazione, QColor(0xe6, 0xe6, 0xe6));
-                conIntestazione = true;
-            }
-            disegnaRiga(colonne, r, normale, h, QColor());
-        }
-    }
-
-    // The last page's number.
-    void fine() { piede(); }
-
-  private:
-    double padding() const { return punti(2.5); }
-
-    double altezzaRiga(const QList<Colonna> &colonne, const QStringList &celle,
-                       const QFont &font) const
-    {
-        const QFontMetricsF m(font, &m_printer);
-        double h = m.height();
-        for (int i = 0; i < colonne.size(); ++i) {
-            const double w = larghezza() * colonne.at(i).quota - 2 * padding();
-            h = std::max(
-                h, m.boundingRect(QRectF(0, 0, w, 1e9), Qt::TextWordWrap, celle.value(i)).height());
-        }
-        return h + 2 * padding();
-    }
-
-    void disegnaRiga(const QList<Colonna> &colonne, const QStringList &celle, const QFont &font,
-                     double altezza, const QColor &sfondo)
-    {
-        const QRectF riga(m_area.left(), m_y, larghezza(), altezza);
-        if (sfondo.isValid())
-            m_painter.fillRect(riga, sfondo);
-        m_painter.setFont(font);
-        m_painter.setPen(QPen(QColor(0x99, 0x99, 0x99), punti(0.5)));
-        m_painter.drawLine(riga.bottomLeft(), riga.bottomRight());
-        if (sfondo.isValid())
-            m_painter.drawLine(riga.topLeft(), riga.topRight());
-        m_painter.setPen(Qt::black);
-        double x = m_area.left();
-        for (int i = 0; i < colonne.size(); ++i) {
-            const double w = larghezza() * colonne.at(i).quota;
-            const QRectF dentro(x + padding(), m_y + padding(), w - 2 * padding(),
-                                altezza - 2 * padding());
-            m_painter.drawText(dentro,
-                               Qt::TextWordWrap | Qt::AlignTop |
-                                   (colonne.at(i).numero ? Qt::AlignRight : Qt::AlignLeft),
-                               celle.value(i));
-            x += w;
-        }
-        m_y += altezza;
-        scrivi(celle.join(QStringLiteral(" | ")));
-    }
-
-    void piede()
-    {
-        const QFont font = arial(8);
-        const QFontMetricsF m(font, &m_printer);
-        m_painter.setFont(font);
-        m_painter.setPen(QColor(0x55, 0x55, 0x55));
-        const QRectF sotto(m_area.left(), m_area.bottom() + m.height(), larghezza(), m.height());
-        m_painter.drawText(sotto, Qt::AlignHCenter | Qt::AlignTop,
-                           QStringLiteral("%1 - pagina %2").arg(m_piede).arg(m_numero));
-    }
-
-    void scrivi(const QString &testo)
-    {
-        if (m_pagine)
-            m_pagine->last().append(testo);
-    }
-
-    QPainter &m_painter;
-    QPrinter &m_printer;
-    QRectF m_area;
-    QString m_piede;
-    QList<QStringList> *m_pagine;
-    double m_y;
-    int m_numero = 1;
-    bool m_riuscito = true;
-};
 
 } // namespace
 
