@@ -2,6 +2,7 @@
 
 #include "app/dialogoscuola.h"
 #include "app/formandamento.h"
+#include "app/formclasse.h"
 #include "archivio/archivio.h"
 #include "core/statoapplicazione.h"
 #include "platform/essresizer.h"
@@ -75,13 +76,14 @@ FormAlunni::FormAlunni(StatoApplicazione &stato)
     m_modalita = pulsante("Modalità di input", "modalita", 600, 220, &FormAlunni::modalita);
     m_andamento = pulsante("Andamento", "andamento", 420, 270, &FormAlunni::andamento);
     m_scuola = pulsante("Server della scuola…", "scuola", 600, 270, &FormAlunni::scuola);
+    m_laClasse = pulsante("La classe", "laClasse", 420, 320, &FormAlunni::laClasse);
 
     m_nota = new QLabel(cornice);
     m_nota->setObjectName(QStringLiteral("nota"));
     m_nota->setFont(arial(11));
     m_nota->setWordWrap(true);
     m_nota->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_nota->setGeometry(420, 330, 350, 160);
+    m_nota->setGeometry(420, 375, 350, 115);
 
     QAction *esci = menuBar()->addAction(QStringLiteral("&Esci"));
     connect(esci, &QAction::triggered, this, &FormAlunni::richiestoMenu);
@@ -146,6 +148,7 @@ void FormAlunni::sceltaCambiata()
     m_rimuovi->setEnabled(!id.isNull());
     m_modalita->setEnabled(!id.isNull());
     m_andamento->setEnabled(!id.isNull());
+    m_laClasse->setEnabled(m_elenco->count() > 0);
     if (id.isNull())
         return;
     for (const Alunno &a : m_archivio->alunni().value_or(QList<Alunno>{}))
@@ -158,9 +161,9 @@ void FormAlunni::sceltaCambiata()
 void FormAlunni::fallito(const QString &cosa)
 {
     const QString motivo = m_archivio->ultimoMotivo();
-    Messaggi::errore(this, QStringLiteral("Non è stato possibile %1 %2.%3")
-                               .arg(cosa, m_archivio->luogo(),
-                                    motivo.isEmpty() ? QString() : u' ' + motivo));
+    Messaggi::errore(
+        this, QStringLiteral("Non è stato possibile %1 %2.%3")
+                  .arg(cosa, m_archivio->luogo(), motivo.isEmpty() ? QString() : u' ' + motivo));
 }
 
 bool FormAlunni::giaPresente(const QString &nome, const QString &classe, const QUuid &escluso)
@@ -264,6 +267,21 @@ void FormAlunni::modalita()
 {
     if (const QUuid id = scelto(); !id.isNull())
         Q_EMIT richiestaModalita(id);
+}
+
+void FormAlunni::laClasse()
+{
+    const std::optional<QList<Alunno>> alunni = m_archivio->alunni();
+    if (!alunni || alunni->isEmpty())
+        return;
+    auto *f = new FormClasse(*m_archivio, *alunni, this);
+    f->setAttribute(Qt::WA_DeleteOnClose);
+    f->setWindowModality(Qt::WindowModal);
+    // The class of the pupil chosen, if any.
+    for (const Alunno &a : *alunni)
+        if (a.chiave == scelto())
+            f->scegliClasse(a.classe);
+    f->show();
 }
 
 void FormAlunni::andamento()

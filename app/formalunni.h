@@ -1,7 +1,8 @@
 #pragma once
 // The teacher's screen of the pupils: the list of them, and a pupil added (with the settings in
 // use as their own to start from), renamed or removed with all their results after a question,
-// and their own input settings changed on "Modalità di input"; "Andamento" shows their progress.
+// and their own input settings changed on "Modalità di input"; "Andamento" shows their progress,
+// "La classe" the class at a glance.
 // A teacher's screen like the editors: mouse and keyboard. Until the first pupil is added no
 // store is made, and the program works for everyone as it always has. "Server della scuola…"
 // keeps the pupils and their results on the school's server instead.
@@ -28,6 +29,8 @@ class FormAlunni : public QMainWindow
     void modalita();
     // The progress of the pupil chosen, in a dialog over this screen.
     void andamento();
+    // "La classe": the class of the pupil chosen (or every class) at a glance, over this screen.
+    void laClasse();
     // "Server della scuola…": where the results are kept; the list read again from there.
     void scuola();
 
@@ -39,6 +42,7 @@ class FormAlunni : public QMainWindow
     QPushButton *pulsanteRimuovi() const { return m_rimuovi; }
     QPushButton *pulsanteModalita() const { return m_modalita; }
     QPushButton *pulsanteAndamento() const { return m_andamento; }
+    QPushButton *pulsanteClasse() const { return m_laClasse; }
     QPushButton *pulsanteScuola() const { return m_scuola; }
     QLabel *nota() const { return m_nota; }
     Archivio &archivio() const { return *m_archivio; }
@@ -70,6 +74,7 @@ class FormAlunni : public QMainWindow
     QPushButton *m_rimuovi = nullptr;
     QPushButton *m_modalita = nullptr;
     QPushButton *m_andamento = nullptr;
+    QPushButton *m_laClasse = nullptr;
     QPushButton *m_scuola = nullptr;
     QLabel *m_nota = nullptr;
 };

@@ -1,0 +1,565 @@
+#include "formclasse.h"
+
+#include "app/foglioclasse.h"
+#include "app/tinteclasse.h"
+#include "archivio/archivio.h"
+#include "archivio/csvclasse.h"
+#include "archivio/letturaclasse.h"
+#include "exercises/registro.h"
+#include "lists/scritturafile.h"
+#include "platform/finestrafile.h"
+#include "platform/messaggi.h"
+#include "platform/schermo.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QFont arial(qreal punti, bool grassetto = false)
+{
+    return Schermo::carattere("Arial", punti, grassetto);
+}
+
+// The exercises in the main menu's order, which the columns follow.
+QStringList ordineDelMenu()
+{
+    QStringList ordine;
+    for (const VoceEsercizio &e : registroEsercizi())
+        ordine << QString::fromUtf8(e.titolo);
+    return ordine;
+}
+
+QString parolaTendenza(Tendenza t)
+{
+    switch (t) {
+    case Tendenza::Su:
+        return QStringLiteral(", in aumento");
+    case Tendenza::Giu:
+        return QStringLiteral(", in calo");
+    case Tendenza::Uguale:
+        return QStringLiteral(", stabile");
+    case Tendenza::Nessuna:
+        break;
+    }
+    return {};
+}
+
+// A cell: the share large, the sentences and the trend small under it, on the cell's tint.
+class DelegatoCella : public QStyledItemDelegate
+{
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    static constexpr int kQuota = Qt::UserRole;
+    static constexpr int kSotto = Qt::UserRole + 1;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &opzione,
+               const QModelIndex &indice) const override
+    {
+        QStyleOptionViewItem o = opzione;
+        initStyleOption(&o, indice);
+        painter->save();
+        painter->fillRect(o.rect, indice.data(Qt::BackgroundRole).value<QColor>());
+        if (o.state & QStyle::State_HasFocus) {
+            painter->setPen(QPen(Qt::black, 2));
+            painter->drawRect(o.rect.adjusted(1, 1, -1, -1));
+        }
+        painter->setPen(Qt::black);
+        const QRect dentro = o.rect.adjusted(4, 2, -4, -2);
+        const QString quota = indice.data(kQuota).toString();
+        const QString sotto = indice.data(kSotto).toString();
+        QFont grande = o.font;
+        grande.setBold(true);
+        painter->setFont(grande);
+        const int h = QFontMetrics(grande).height();
+        painter->drawText(QRect(dentro.left(), dentro.top(), dentro.width(), h),
+                          Qt::AlignLeft | Qt::AlignVCenter, quota);
+        QFont piccolo = o.font;
+        piccolo.setPointSizeF(o.font.pointSizeF() * 0.85);
+        painter->setFont(piccolo);
+        painter->drawText(
+            QRect(dentro.left(), dentro.top() + h, dentro.width(), dentro.height() - h),
+            Qt::AlignLeft | Qt::AlignTop, sotto);
+        painter->restore();
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem &opzione, const QModelIndex &indice) const override
+    {
+        const QFontMetrics m(opzione.font);
+        const int larghezza = std::max(m.horizontalAdvance(indice.data(kSotto).toString()),
+                                       m.horizontalAdvance(indice.data(kQuota).toString()));
+        return {larghezza + 16, m.height() * 2 + 8};
+    }
+};
+
+} // namespace
+
+FormClasse::FormClasse(Archivio &archivio, const QList<Alunno> &alunni, QWidget *parent,
+                       AmbienteAndamento ambiente)
+    : QDialog(parent), m_archivio(archivio), m_alunni(alunni), m_ambiente(std::move(ambiente))
+{
+    setObjectName(QStringLiteral("FormClasse"));
+    setWindowTitle(QStringLiteral("La classe"));
+    setAccessibleName(windowTitle());
+    setFont(arial(10));
+
+    auto *scelte = new QHBoxLayout;
+    auto *etichettaClasse = new QLabel(QStringLiteral("C&lasse:"), this);
+    m_classe = new QComboBox(this);
+    m_classe->setObjectName(QStringLiteral("classe"));
+    m_classe->setAccessibleName(QStringLiteral("Classe"));
+    m_classe->addItem(QStringLiteral("Tutte le classi"), QString());
+    for (const QString &c : classiDi(alunni))
+        m_classe->addItem(c, c);
+    etichettaClasse->setBuddy(m_classe);
+
+    auto *etichettaPeriodo = new QLabel(QStringLiteral("&Periodo:"), this);
+    m_scelta = new QComboBox(this);
+    m_scelta->setObjectName(QStringLiteral("periodo"));
+    m_scelta->setAccessibleName(QStringLiteral("Periodo"));
+    m_scelta->addItems({QStringLiteral("Ultima settimana"), QStringLiteral("Ultimo mese"),
+                        QStringLiteral("Anno scolastico"), QStringLiteral("Altro periodo")});
+    etichettaPeriodo->setBuddy(m_scelta);
+    const auto campoData = [this](const char *oggetto, const QString &nome) {
+        auto *d = new QDateEdit(this);
+        d->setObjectName(QLatin1String(oggetto));
+        d->setAccessibleName(nome);
+        d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+        d->setCalendarPopup(true);
+        return d;
+    };
+    m_dal = campoData("dal", QStringLiteral("Dal giorno"));
+    m_al = campoData("al", QStringLiteral("Al giorno"));
+    auto *etichettaDal = new QLabel(QStringLiteral("&dal"), this);
+    etichettaDal->setBuddy(m_dal);
+    auto *etichettaAl = new QLabel(QStringLiteral("&al"), this);
+    etichettaAl->setBuddy(m_al);
+    scelte->addWidget(etichettaClasse);
+    scelte->addWidget(m_classe);
+    scelte->addSpacing(12);
+    scelte->addWidget(etichettaPeriodo);
+    scelte->addWidget(m_scelta);
+    scelte->addSpacing(12);
+    scelte->addWidget(etichettaDal);
+    scelte->addWidget(m_dal);
+    scelte->addWidget(etichettaAl);
+    scelte->addWidget(m_al);
+    scelte->addStretch();
+
+    m_griglia = new QTableWidget(this);
+    m_griglia->setObjectName(QStringLiteral("griglia"));
+    m_griglia->setAccessibleName(QStringLiteral("Andamento della classe"));
+    m_griglia->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_griglia->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_griglia->setItemDelegate(new DelegatoCella(m_griglia));
+    m_griglia->setFont(arial(10));
+    m_griglia->horizontalHeader()->setSectionsClickable(true);
+    m_griglia->verticalHeader()->setSectionsClickable(true);
+    m_griglia->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_griglia->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_griglia->horizontalHeader()->setToolTip(
+        QStringLiteral("Un clic ordina gli alunni; un doppio clic su un esercizio mostra le "
+                       "frasi sbagliate più spesso dalla classe"));
+    m_griglia->verticalHeader()->setToolTip(
+        QStringLiteral("Un clic ordina gli esercizi secondo l'alunno"));
+    auto *titolo = new QLabel(QStringLiteral("&Gli alunni e gli esercizi"), this);
+    titolo->setFont(arial(11, true));
+    titolo->setBuddy(m_griglia);
+
+    m_nota = new QLabel(this);
+    m_nota->setObjectName(QStringLiteral("nota"));
+    m_nota->setWordWrap(true);
+
+    m_frasi = new QPushButton(QStringLiteral("&Frasi sbagliate"), this);
+    m_frasi->setObjectName(QStringLiteral("frasi"));
+    m_frasi->setToolTip(QStringLiteral("Le frasi dell'esercizio scelto nella tabella che la "
+                                       "classe ha sbagliato più spesso"));
+    m_stampa = new QPushButton(QStringLiteral("S&tampa"), this);
+    m_stampa->setObjectName(QStringLiteral("stampa"));
+    m_esporta = new QPushButton(QStringLiteral("&Esporta CSV"), this);
+    m_esporta->setObjectName(QStringLiteral("esporta"));
+    auto *chiudi = new QPushButton(QStringLiteral("&Chiudi"), this);
+    chiudi->setObjectName(QStringLiteral("chiudi"));
+    for (QPushButton *b : {m_frasi, m_stampa, m_esporta, chiudi}) {
+        b->setAccessibleName(b->text().remove(u'&'));
+        b->setAutoDefault(false);
+    }
+    auto *pulsanti = new QHBoxLayout;
+    pulsanti->addWidget(m_nota, 1);
+    pulsanti->addWidget(m_frasi);
+    pulsanti->addWidget(m_stampa);
+    pulsanti->addWidget(m_esporta);
+    pulsanti->addWidget(chiudi);
+
+    auto *tutto = new QVBoxLayout(this);
+    tutto->addLayout(scelte);
+    tutto->addWidget(titolo);
+    tutto->addWidget(m_griglia, 1);
+    tutto->addLayout(pulsanti);
+    resize(1000, 720);
+
+    connect(m_classe, &QComboBox::currentIndexChanged, this, &FormClasse::aggiorna);
+    connect(m_scelta, &QComboBox::currentIndexChanged, this, &FormClasse::sceltaCambiata);
+    connect(m_dal, &QDateEdit::dateChanged, this, &FormClasse::dateCambiate);
+    connect(m_al, &QDateEdit::dateChanged, this, &FormClasse::dateCambiate);
+    connect(m_griglia->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this](int colonna) { ordinaPerColonna(colonna); });
+    connect(m_griglia->horizontalHeader(), &QHeaderView::sectionDoubleClicked, this,
+            [this](int colonna) { apriFrasiSbagliate(colonna); });
+    connect(m_griglia->verticalHeader(), &QHeaderView::sectionClicked, this,
+            [this](int riga) { ordinaPerRiga(riga); });
+    connect(m_griglia, &QTableWidget::cellClicked, this,
+            [this](int riga, int colonna) { apriAndamento(riga, colonna); });
+    // Enter on a cell opens it, as a click does.
+    auto *apri = new QAction(m_griglia);
+    apri->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+    apri->setShortcutContext(Qt::WidgetShortcut);
+    m_griglia->addAction(apri);
+    connect(apri, &QAction::triggered, this,
+            [this] { apriAndamento(m_griglia->currentRow(), m_griglia->currentColumn()); });
+    connect(m_frasi, &QPushButton::clicked, this,
+            [this] { apriFrasiSbagliate(std::max(0, m_griglia->currentColumn())); });
+    connect(m_stampa, &QPushButton::clicked, this, &FormClasse::stampa);
+    connect(m_esporta, &QPushButton::clicked, this, &FormClasse::esporta);
+    connect(chiudi, &QPushButton::clicked, this, &QDialog::accept);
+
+    scegliPeriodo(FormAndamento::UltimoMese);
+}
+
+QDate FormClasse::oggi() const { return m_ambiente.stampa.ora().date(); }
+
+void FormClasse::scegliClasse(const QString &classe)
+{
+    const int i = m_classe->findData(classe);
+    if (i >= 0)
+        m_classe->setCurrentIndex(i);
+}
+
+QString FormClasse::classe() const { return m_classe->currentData().toString(); }
+
+void FormClasse::scegliPeriodo(FormAndamento::SceltaPeriodo scelta)
+{
+    const QSignalBlocker blocco(m_scelta);
+    m_scelta->setCurrentIndex(scelta);
+    sceltaCambiata();
+}
+
+void FormClasse::scegliDate(QDate dal, QDate al)
+{
+    {
+        const QSignalBlocker bloccoDal(m_dal);
+        const QSignalBlocker bloccoAl(m_al);
+        m_dal->setDate(dal);
+        m_al->setDate(al);
+    }
+    dateCambiate();
+}
+
+void FormClasse::sceltaCambiata()
+{
+    Periodo p;
+    switch (m_scelta->currentIndex()) {
+    case FormAndamento::UltimaSettimana:
+        p = Periodo::ultimaSettimana(oggi());
+        break;
+    case FormAndamento::UltimoMese:
+        p = Periodo::ultimoMese(oggi());
+        break;
+    case FormAndamento::AnnoScolastico:
+        p = Periodo::annoScolastico(oggi());
+        break;
+    default:
+        aggiorna();
+        return;
+    }
+    const QSignalBlocker bloccoDal(m_dal);
+    const QSignalBlocker bloccoAl(m_al);
+    m_dal->setDate(p.dal);
+    m_al->setDate(p.al);
+    aggiorna();
+}
+
+void FormClasse::dateCambiate()
+{
+    {
+        const QSignalBlocker blocco(m_scelta);
+        m_scelta->setCurrentIndex(FormAndamento::AltroPeriodo);
+    }
+    aggiorna();
+}
+
+Periodo FormClasse::periodo() const
+{
+    const QDate a = m_dal->date();
+    const QDate b = m_al->date();
+    return a <= b ? Periodo{a, b} : Periodo{b, a};
+}
+
+QString FormClasse::descrizionePeriodo() const
+{
+    const Periodo p = periodo();
+    const QString date = QStringLiteral("dal %1 al %2")
+                             .arg(p.dal.toString(QStringLiteral("dd/MM/yyyy")),
+                                  p.al.toString(QStringLiteral("dd/MM/yyyy")));
+    return m_scelta->currentIndex() == FormAndamento::AltroPeriodo
+               ? date.at(0).toUpper() + date.mid(1)
+               : m_scelta->currentText() + u':' + u' ' + date;
+}
+
+void FormClasse::aggiorna()
+{
+    const Periodo p = periodo();
+    const QList<AlunnoClasse> alunni = alunniDellaClasse(m_alunni, classe());
+    const std::optional<QList<TurnoClasse>> turni = leggiTurniClasse(m_archivio, classe(), p);
+    m_tabella =
+        TabellaClasse::calcola(alunni, turni.value_or(QList<TurnoClasse>{}), p, ordineDelMenu());
+    m_colonnaOrdinata = -1;
+    m_rigaOrdinata = -1;
+    m_ordine = Qt::AscendingOrder;
+    disegna();
+    QString nota = FoglioClasse::legenda();
+    if (!turni)
+        nota = QStringLiteral("Non è stato possibile leggere i risultati dal %1. %2")
+                   .arg(m_archivio.luogo(), m_archivio.ultimoMotivo())
+                   .trimmed();
+    m_nota->setText(nota + notaInAttesa());
+}
+
+void FormClasse::disegna()
+{
+    const bool tutte = classe().isEmpty();
+    const int colonne = m_tabella.colonnaTotale() + 1;
+    m_griglia->clear();
+    m_griglia->setColumnCount(colonne);
+    m_griglia->setRowCount(int(m_tabella.righe().size()));
+    QStringList titoli = m_tabella.esercizi();
+    titoli << QStringLiteral("Totale");
+    m_griglia->setHorizontalHeaderLabels(titoli);
+    for (int r = 0; r < m_tabella.righe().size(); ++r) {
+        const RigaClasse &riga = m_tabella.righe().at(r);
+        const QString nome =
+            tutte && !riga.alunno.classe.isEmpty()
+                ? QStringLiteral("%1 (%2)").arg(riga.alunno.nome, riga.alunno.classe)
+                : riga.alunno.nome;
+        m_griglia->setVerticalHeaderItem(r, new QTableWidgetItem(nome));
+        for (int c = 0; c < colonne; ++c) {
+            const CellaClasse &x = m_tabella.cella(r, c);
+            auto *item = new QTableWidgetItem;
+            const bool totale = c == m_tabella.colonnaTotale();
+            QString quota = x.testoQuota();
+            QString sotto;
+            if (x.vuota()) {
+                if (totale && !riga.haLavorato())
+                    sotto = QStringLiteral("non ha lavorato");
+            } else {
+                sotto = x.turni == 1 ? QStringLiteral("1 frase")
+                                     : QStringLiteral("%1 frasi").arg(x.turni);
+                if (!x.simboloTendenza().isEmpty())
+                    sotto += QStringLiteral("  ") + x.simboloTendenza();
+            }
+            item->setData(DelegatoCella::kQuota, quota);
+            item->setData(DelegatoCella::kSotto, sotto);
+            item->setData(Qt::BackgroundRole, TinteClasse::tinta(x.quota(), x.vuota()));
+            // What a screen reader says of the cell, in words.
+            const QString detto = x.vuota()
+                                      ? (sotto.isEmpty() ? QStringLiteral("nessuna frase") : sotto)
+                                      : QStringLiteral("%1 giuste al primo tentativo, %2%3")
+                                            .arg(quota, sotto.section(QStringLiteral("  "), 0, 0),
+                                                 parolaTendenza(x.tendenza()));
+            item->setData(Qt::DisplayRole, QString(quota + u' ' + sotto).trimmed());
+            item->setData(Qt::AccessibleTextRole, detto);
+            item->setToolTip(detto);
+            m_griglia->setItem(r, c, item);
+        }
+    }
+    QHeaderView *h = m_griglia->horizontalHeader();
+    h->setSortIndicatorShown(m_colonnaOrdinata >= 0);
+    if (m_colonnaOrdinata >= 0)
+        h->setSortIndicator(m_colonnaOrdinata, m_ordine);
+    m_frasi->setEnabled(!m_tabella.esercizi().isEmpty());
+}
+
+void FormClasse::ordinaPerColonna(int colonna)
+{
+    if (colonna < -1 || colonna > m_tabella.colonnaTotale())
+        return;
+    m_ordine = m_colonnaOrdinata == colonna && m_ordine == Qt::DescendingOrder
+                   ? Qt::AscendingOrder
+                   : (m_colonnaOrdinata == colonna
+                          ? Qt::DescendingOrder
+                          : (colonna < 0 ? Qt::AscendingOrder : Qt::DescendingOrder));
+    m_colonnaOrdinata = colonna;
+    m_rigaOrdinata = -1;
+    m_tabella.ordinaRighe(colonna, m_ordine);
+    disegna();
+}
+
+void FormClasse::ordinaPerRiga(int riga)
+{
+    if (riga < 0 || riga >= m_tabella.righe().size())
+        return;
+    // The pupil's row stays where it is: the rows keep their order.
+    m_ordine = m_rigaOrdinata == riga && m_ordine == Qt::DescendingOrder ? Qt::AscendingOrder
+                                                                         : Qt::DescendingOrder;
+    m_rigaOrdinata = riga;
+    m_colonnaOrdinata = -1;
+    m_tabella.ordinaColonne(riga, m_ordine);
+    disegna();
+}
+
+FormAndamento *FormClasse::apriAndamento(int riga, int colonna)
+{
+    if (riga < 0 || riga >= m_tabella.righe().size())
+        return nullptr;
+    Q_UNUSED(colonna)
+    const QUuid chi = m_tabella.righe().at(riga).alunno.chiave;
+    for (const Alunno &a : m_alunni) {
+        if (a.chiave != chi)
+            continue;
+        auto *f = new FormAndamento(m_archivio, a, this, m_ambiente);
+        f->setAttribute(Qt::WA_DeleteOnClose);
+        f->setWindowModality(Qt::WindowModal);
+        // The same days as the class's.
+        if (m_scelta->currentIndex() == FormAndamento::AltroPeriodo)
+            f->scegliDate(periodo().dal, periodo().al);
+        else
+            f->scegliPeriodo(FormAndamento::SceltaPeriodo(m_scelta->currentIndex()));
+        f->show();
+        return f;
+    }
+    return nullptr;
+}
+
+QDialog *FormClasse::apriFrasiSbagliate(int colonna)
+{
+    if (colonna < 0 || colonna >= m_tabella.esercizi().size())
+        return nullptr;
+    const QString esercizio = m_tabella.esercizi().at(colonna);
+    const std::optional<QList<FraseSbagliata>> frasi =
+        leggiFrasiSbagliateClasse(m_archivio, classe(), esercizio, periodo());
+    auto *d = new QDialog(this);
+    d->setObjectName(QStringLiteral("frasiSbagliateClasse"));
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    d->setWindowTitle(QStringLiteral("Frasi sbagliate più spesso: %1").arg(esercizio));
+    d->setAccessibleName(d->windowTitle());
+    auto *t = new QTableWidget(0, 4, d);
+    t->setObjectName(QStringLiteral("frasi"));
+    t->setAccessibleName(QStringLiteral("Frasi sbagliate più spesso"));
+    t->setHorizontalHeaderLabels({QStringLiteral("Frase"), QStringLiteral("Sbagliata"),
+                                  QStringLiteral("Proposta"), QStringLiteral("Tentativi errati")});
+    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    t->verticalHeader()->setVisible(false);
+    t->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    t->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    const QList<FraseSbagliata> elenco = frasi.value_or(QList<FraseSbagliata>{});
+    t->setRowCount(int(elenco.size()));
+    for (int i = 0; i < elenco.size(); ++i) {
+        const FraseSbagliata &f = elenco.at(i);
+        t->setItem(i, 0, new QTableWidgetItem(f.frase));
+        const int numeri[] = {f.sbagliate, f.turni, f.errati};
+        for (int c = 0; c < 3; ++c) {
+            auto *n = new QTableWidgetItem(QString::number(numeri[c]));
+            n->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            t->setItem(i, c + 1, n);
+        }
+    }
+    auto *nota =
+        new QLabel(!frasi ? QStringLiteral("Non è stato possibile leggere le frasi dal %1.")
+                                .arg(m_archivio.luogo())
+                   : elenco.isEmpty() ? QStringLiteral("Nessuna frase sbagliata in questo periodo.")
+                                      : descrizionePeriodo(),
+                   d);
+    nota->setWordWrap(true);
+    auto *chiudi = new QPushButton(QStringLiteral("&Chiudi"), d);
+    chiudi->setAccessibleName(QStringLiteral("Chiudi"));
+    connect(chiudi, &QPushButton::clicked, d, &QDialog::accept);
+    auto *l = new QVBoxLayout(d);
+    l->addWidget(t, 1);
+    l->addWidget(nota);
+    l->addWidget(chiudi, 0, Qt::AlignRight);
+    d->resize(760, 480);
+    d->setWindowModality(Qt::WindowModal);
+    d->show();
+    return d;
+}
+
+QString FormClasse::notaInAttesa()
+{
+    if (!m_archivio.suServer())
+        return QString();
+    QStringList dove;
+    if (const int n = m_archivio.frasiInAttesa())
+        dove << QStringLiteral("questo computer (%1)").arg(n);
+    for (const PostazioneInAttesa &p :
+         m_archivio.postazioniInAttesa().value_or(QList<PostazioneInAttesa>{}))
+        dove << QStringLiteral("%1 (%2, il %3)")
+                    .arg(p.nome)
+                    .arg(p.inAttesa)
+                    .arg(QDateTime::fromMSecsSinceEpoch(p.aggiornato)
+                             .toString(QStringLiteral("dd/MM/yyyy HH:mm")));
+    if (dove.isEmpty())
+        return QString();
+    return QStringLiteral("\nAlcune frasi svolte non sono ancora arrivate al server della scuola "
+                          "e mancano qui: attendono su %1.")
+        .arg(dove.join(QStringLiteral(", ")));
+}
+
+bool FormClasse::stampa()
+{
+    const QDateTime adesso = m_ambiente.stampa.ora();
+    const FoglioClasse foglio(m_tabella, classe(), periodo(), descrizionePeriodo(), adesso);
+    return stampaOPdf(this, foglio, FoglioClasse::testi(), FoglioClasse::nomePdf(classe(), adesso),
+                      m_ambiente.stampa);
+}
+
+QString FormClasse::nomeCsv(const QString &classe, QDate oggi)
+{
+    QString nome = QStringLiteral("Andamento della classe ");
+    const QString chi = testoPerNomeFile(classe);
+    if (!chi.isEmpty())
+        nome += chi + u' ';
+    return nome + oggi.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(".csv");
+}
+
+bool FormClasse::esporta()
+{
+    const QString cartella = cartellaReportPdf();
+    const QString nome = nomeCsv(classe(), oggi());
+    const QString scelto =
+        m_ambiente.scegliCsv
+            ? m_ambiente.scegliCsv(this, cartella, nome)
+            : FinestraFile(this, FinestraSalva, QStringLiteral("Esporta CSV"), nome,
+                           QStringLiteral("File CSV") + QChar(u'\0') + QStringLiteral("*.csv") +
+                               QChar(u'\0'),
+                           cartella, QStringLiteral("csv"));
+    if (scelto.isEmpty())
+        return false;
+    const QString percorso = QDir::fromNativeSeparators(scelto);
+    const QFileInfo file(percorso.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive)
+                             ? percorso
+                             : percorso + QStringLiteral(".csv"));
+    int errore = 0;
+    if (!Testo::scriviFileAtomico(file.filePath(), testoCsvClasse(m_tabella), &errore)) {
+        Messaggi::errore(
+            this, QStringLiteral("Non è stato possibile salvare il file CSV \"%1\". %2")
+                      .arg(QDir::toNativeSeparators(file.filePath()), Testo::motivoErrore(errore))
+                      .trimmed());
+        return false;
+    }
+    Messaggi::informazione(
+        this, QStringLiteral("L'andamento della classe è stato salvato nel file CSV \"%1\" nella "
+                             "cartella \"%2\".")
+                  .arg(file.fileName(), QDir::toNativeSeparators(file.absolutePath())));
+    return true;
+}

@@ -1,0 +1,85 @@
+#pragma once
+// "La classe": the class at a glance, for the teacher. A class (or "Tutte le classi") and a
+// period as on "Andamento"; a table with a row per pupil and a column per exercise the class
+// worked on, and the total: the sentences done, the share right at the first try and, small, its
+// trend against the period before, each cell tinted by that share. A click on a heading sorts
+// the rows by that column, or the columns by that pupil; a click or Enter on a cell opens the
+// pupil's "Andamento"; a double click on an exercise's heading, or "Frasi sbagliate", the
+// sentences the class most often got wrong in it. "Stampa" prints "Andamento della classe",
+// "Esporta CSV" saves the table. A dialog over the pupils' screen: mouse and keyboard.
+
+#include "app/formandamento.h"
+#include "archivio/alunno.h"
+#include "archivio/tabellaclasse.h"
+
+#include <QDialog>
+
+class Archivio;
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+class FormClasse : public QDialog
+{
+    Q_OBJECT
+  public:
+    FormClasse(Archivio &archivio, const QList<Alunno> &alunni, QWidget *parent,
+               AmbienteAndamento ambiente = {});
+
+    // The class shown ("": every class).
+    void scegliClasse(const QString &classe);
+    QString classe() const;
+    void scegliPeriodo(FormAndamento::SceltaPeriodo scelta);
+    void scegliDate(QDate dal, QDate al);
+    Periodo periodo() const;
+    QString descrizionePeriodo() const;
+    const TabellaClasse &tabella() const { return m_tabella; }
+
+    // Sorts the rows by a column (-1: the names), or the columns by a row, as a click on its
+    // heading does: the same heading again turns the order round.
+    void ordinaPerColonna(int colonna);
+    void ordinaPerRiga(int riga);
+    // The pupil's "Andamento", as a click on their cell opens it; null for no pupil.
+    FormAndamento *apriAndamento(int riga, int colonna);
+    // The sentences the class most often got wrong in the exercise of that column.
+    QDialog *apriFrasiSbagliate(int colonna);
+    bool stampa();
+    bool esporta();
+
+    QComboBox *sceltaClasse() const { return m_classe; }
+    QComboBox *sceltaPeriodo() const { return m_scelta; }
+    QTableWidget *griglia() const { return m_griglia; }
+    QLabel *nota() const { return m_nota; }
+    QPushButton *pulsanteFrasi() const { return m_frasi; }
+    QPushButton *pulsanteStampa() const { return m_stampa; }
+    QPushButton *pulsanteEsporta() const { return m_esporta; }
+
+    static QString nomeCsv(const QString &classe, QDate oggi);
+
+  private:
+    void sceltaCambiata();
+    void dateCambiate();
+    void aggiorna();
+    void disegna();
+    QString notaInAttesa();
+    QDate oggi() const;
+
+    Archivio &m_archivio;
+    QList<Alunno> m_alunni;
+    AmbienteAndamento m_ambiente;
+    TabellaClasse m_tabella;
+    int m_colonnaOrdinata = -1;
+    int m_rigaOrdinata = -1;
+    Qt::SortOrder m_ordine = Qt::AscendingOrder;
+    QComboBox *m_classe = nullptr;
+    QComboBox *m_scelta = nullptr;
+    QDateEdit *m_dal = nullptr;
+    QDateEdit *m_al = nullptr;
+    QTableWidget *m_griglia = nullptr;
+    QLabel *m_nota = nullptr;
+    QPushButton *m_frasi = nullptr;
+    QPushButton *m_stampa = nullptr;
+    QPushButton *m_esporta = nullptr;
+};
