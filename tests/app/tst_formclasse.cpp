@@ -1,0 +1,356 @@
+// "La classe" as the teacher sees it, on a real store with turns written through its own
+// interface: the table's headings, cells and tints for a class and for every class, the sort by
+// a click on a heading, a cell that opens the pupil's "Andamento" by a click and by Enter, the
+// class's sentences most often wrong, the CSV byte for byte and the sheet printed to PDF. The
+// clock is Rome's, whatever the machine's, and "today" is fixed.
+
+#include "app/foglioclasse.h"
+#include "app/formalunni.h"
+#include "app/formclasse.h"
+#include "app/tinteclasse.h"
+#include "archivio/archivio.h"
+#include "archivio/csvclasse.h"
+#include "core/statoapplicazione.h"
+#include "helpers/dialoghi.h"
+#include "helpers/schermi.h"
+#include "lists/testo.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdlib>
+#include <ctime>
+
+namespace {
+
+const QString kOrdine = QStringLiteral("L'ordine delle parole");
+const QString kComponi = QStringLiteral("Componi soggetto/predicato");
+// A Wednesday: its week from Thursday 7 March; the week before from 29 February.
+const QDateTime kOggi(QDate(2024, 3, 13), QTime(16, 0));
+
+qint64 alle(int mese, int giorno, int ora)
+{
+    return QDateTime(QDate(2024, mese, giorno), QTime(ora, 0)).toMSecsSinceEpoch();
+}
+
+QString testo(const QTableWidget *t, int r, int c) { return t->item(r, c)->text(); }
+
+QStringList righe(const QTableWidget *t)
+{
+    QStringList n;
+    for (int r = 0; r < t->rowCount(); ++r)
+        n << t->verticalHeaderItem(r)->text();
+    return n;
+}
+
+QStringList colonne(const QTableWidget *t)
+{
+    QStringList n;
+    for (int c = 0; c < t->columnCount(); ++c)
+        n << t->horizontalHeaderItem(c)->text();
+    return n;
+}
+
+void clicSu(QHeaderView *h, int sezione)
+{
+    const int centro = h->sectionViewportPosition(sezione) + h->sectionSize(sezione) / 2;
+    const QPoint p = h->orientation() == Qt::Horizontal ? QPoint(centro, h->height() / 2)
+                                                        : QPoint(h->width() / 2, centro);
+    QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, p);
+}
+
+} // namespace
+
+class tst_FormClasse : public QObject
+{
+    Q_OBJECT
+  private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void tabellaDellaClasse();
+    void tutteLeClassi();
+    void tinteLeggibili();
+    void ordinaConUnClic();
+    void cellaApreAndamento();
+    void frasiSbagliate();
+    void esportaCsv();
+    void foglioInPdf();
+    void pulsanteSuAlunni();
+
+  private:
+    void gioca(const QUuid &alunno, const QString &esercizio, qint64 inizio,
+               const QList<std::pair<const char *, bool>> &turni);
+    FormClasse *apri(AmbienteAndamento ambiente = {});
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<Archivio> m_archivio;
+    QList<Alunno> m_alunni;
+};
+
+void tst_FormClasse::initTestCase()
+{
+    setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
+    tzset();
+}
+
+void tst_FormClasse::gioca(const QUuid &alunno, const QString &esercizio, qint64 inizio,
+                           const QList<std::pair<const char *, bool>> &turni)
+{
+    VisitaEsercizio v;
+    v.alunno = alunno;
+    v.esercizio = esercizio;
+    v.lista = QStringLiteral("/var/lib/lessivo/testivorbel/lista.txt");
+    v.inizio = inizio;
+    const QUuid chiave = m_archivio->iniziaVisita(v);
+    qint64 quando = inizio;
+    for (const auto &t : turni) {
+        TurnoSvolto s;
+        s.frase = QString::fromUtf8(t.first);
+        s.giusto = t.second;
+        s.errati = t.second ? 0 : 1;
+        s.tempo = 4000;
+        quando += 5000;
+        s.quando = quando;
+        m_archivio->registraTurno(chiave, s);
+    }
+    m_archivio->chiudiVisita(chiave, quando + 1000);
+}
+
+void tst_FormClasse::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_archivio = std::make_unique<Archivio>(m_dir->path());
+    m_alunni.clear();
+    for (const auto &[nome, classe] : {std::pair{"Ada", "3A"}, std::pair{"Bruno", "3A"},
+                                       std::pair{"Carla", "3A"}, std::pair{"Elena", "4B"}}) {
+        Alunno a;
+        a.nome = QString::fromUtf8(nome);
+        a.classe = QString::fromUtf8(classe);
+        a.chiave = *m_archivio->aggiungiAlunno(a);
+        m_alunni << a;
+    }
+    const QUuid ada = m_alunni.at(0).chiave;
+    const QUuid bruno = m_alunni.at(1).chiave;
+    const QUuid elena = m_alunni.at(3).chiave;
+    // This week: Ada 3 of 4 in Componi, 0 of 2 in Ordine; Bruno 2 of 2 in Componi.
+    gioca(ada, kComponi, alle(3, 12, 9),
+          {{"Il gatto dorme", true},
+           {"La mamma cucina", false},
+           {"Il sole splende", true},
+           {"Il cane abbaia", true}});
+    gioca(ada, kOrdine, alle(3, 8, 10), {{"Il cane scodinzola", false}, {"La nonna cuce", false}});
+    gioca(bruno, kComponi, alle(3, 11, 11),
+          {{"La mamma cucina", false}, {"Il sole splende", true}});
+    gioca(bruno, kComponi, alle(3, 11, 12), {{"La mamma cucina", true}});
+    // The week before: Ada 1 of 2 in Componi (a trend up), Bruno 1 of 1 (down).
+    gioca(ada, kComponi, alle(3, 1, 9), {{"La mamma cucina", false}, {"Il gatto dorme", true}});
+    gioca(bruno, kComponi, alle(3, 2, 9), {{"Il gatto dorme", true}});
+    // Another class.
+    gioca(elena, kComponi, alle(3, 12, 9), {{"La mamma cucina", false}});
+    QCOMPARE(m_archivio->inAttesa(), 0);
+}
+
+void tst_FormClasse::cleanup()
+{
+    chiudiSchermi();
+    m_archivio.reset();
+    m_dir.reset();
+}
+
+FormClasse *tst_FormClasse::apri(AmbienteAndamento ambiente)
+{
+    if (!ambiente.stampa.adesso)
+        ambiente.stampa.adesso = [] { return kOggi; };
+    auto *f = new FormClasse(*m_archivio, m_alunni, nullptr, ambiente);
+    f->setAttribute(Qt::WA_DeleteOnClose);
+    f->scegliClasse(QStringLiteral("3A"));
+    f->scegliPeriodo(FormAndamento::UltimaSettimana);
+    f->show();
+    return f;
+}
+
+void tst_FormClasse::tabellaDellaClasse()
+{
+    FormClasse *f = apri();
+    QCOMPARE(f->sceltaClasse()->count(), 3);
+    QCOMPARE(f->sceltaClasse()->itemText(0), QStringLiteral("Tutte le classi"));
+    QCOMPARE(f->descrizionePeriodo(),
+             QStringLiteral("Ultima settimana: dal 07/03/2024 al 13/03/2024"));
+    const QTableWidget *t = f->griglia();
+    // The exercises in the menu's order; every pupil of the class, by name.
+    QCOMPARE(colonne(t), (QStringList{kOrdine, kComponi, QStringLiteral("Totale")}));
+    QCOMPARE(righe(t), (QStringList{"Ada", "Bruno", "Carla"}));
+    QCOMPARE(testo(t, 0, 0), QStringLiteral("0 % 2 frasi"));
+    QCOMPARE(testo(t, 0, 1), QStringLiteral("75 % 4 frasi  ▲"));
+    QCOMPARE(testo(t, 0, 2), QStringLiteral("50 % 6 frasi  ="));
+    QCOMPARE(testo(t, 1, 0), QString());
+    QCOMPARE(testo(t, 1, 1), QStringLiteral("67 % 3 frasi  ▼"));
+    // Carla did not work: shown as such.
+    QCOMPARE(testo(t, 2, 2), QStringLiteral("non ha lavorato"));
+    QCOMPARE(t->item(0, 1)->data(Qt::AccessibleTextRole).toString(),
+             QStringLiteral("75 % giuste al primo tentativo, 4 frasi, in aumento"));
+    QVERIFY(f->nota()->text().contains(QStringLiteral("giusta al primo tentativo")));
+}
+
+void tst_FormClasse::tutteLeClassi()
+{
+    FormClasse *f = apri();
+    f->scegliClasse(QString());
+    QCOMPARE(righe(f->griglia()),
+             (QStringList{"Ada (3A)", "Bruno (3A)", "Carla (3A)", "Elena (4B)"}));
+    QCOMPARE(testo(f->griglia(), 3, 1), QStringLiteral("0 % 1 frase"));
+}
+
+void tst_FormClasse::tinteLeggibili()
+{
+    // Every tint keeps black text readable, and the tints grow darker with the share, as they
+    // do in black and white.
+    double prima = 2;
+    for (int g = 0; g < TinteClasse::kGradini; ++g) {
+        const QColor c = TinteClasse::tinta((g + 0.5) / TinteClasse::kGradini);
+        QVERIFY2(TinteClasse::contrasto(c, Qt::black) >= 4.5, qPrintable(c.name()));
+        const double grigio = c.lightnessF();
+        QVERIFY(grigio < prima);
+        prima = grigio;
+    }
+    QCOMPARE(TinteClasse::contrasto(Qt::white, Qt::black), 21.0);
+    FormClasse *f = apri();
+    QCOMPARE(f->griglia()->item(0, 1)->background().color(), TinteClasse::tinta(0.75));
+    QCOMPARE(f->griglia()->item(1, 0)->background().color(), QColor(Qt::white));
+}
+
+void tst_FormClasse::ordinaConUnClic()
+{
+    FormClasse *f = apri();
+    QTableWidget *t = f->griglia();
+    QVERIFY(QTest::qWaitForWindowExposed(f));
+    // Componi: the best first, then the other way round; the pupil without work always last.
+    clicSu(t->horizontalHeader(), 1);
+    QCOMPARE(righe(t), (QStringList{"Ada", "Bruno", "Carla"}));
+    QCOMPARE(t->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
+    clicSu(t->horizontalHeader(), 1);
+    QCOMPARE(righe(t), (QStringList{"Bruno", "Ada", "Carla"}));
+    // The total: Bruno 67 %, Ada 50 %.
+    clicSu(t->horizontalHeader(), 2);
+    QCOMPARE(righe(t), (QStringList{"Bruno", "Ada", "Carla"}));
+    // A pupil's heading orders the exercises by their cells; the total stays last.
+    const int ada = int(righe(t).indexOf(QStringLiteral("Ada")));
+    clicSu(t->verticalHeader(), ada);
+    QCOMPARE(colonne(t), (QStringList{kComponi, kOrdine, QStringLiteral("Totale")}));
+    QCOMPARE(testo(t, ada, 0), QStringLiteral("75 % 4 frasi  ▲"));
+    clicSu(t->verticalHeader(), ada);
+    QCOMPARE(colonne(t), (QStringList{kOrdine, kComponi, QStringLiteral("Totale")}));
+}
+
+void tst_FormClasse::cellaApreAndamento()
+{
+    FormClasse *f = apri();
+    QVERIFY(QTest::qWaitForWindowExposed(f));
+    QTableWidget *t = f->griglia();
+    const QRect cella = t->visualItemRect(t->item(1, 1));
+    QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, cella.center());
+    FormAndamento *a = f->findChild<FormAndamento *>();
+    QVERIFY(a);
+    QCOMPARE(a->alunno().nome, QStringLiteral("Bruno"));
+    QCOMPARE(a->periodo().dal, f->periodo().dal);
+    QCOMPARE(a->periodo().al, f->periodo().al);
+    a->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!f->findChild<FormAndamento *>());
+
+    // Enter on the current cell.
+    f->activateWindow();
+    t->setFocus();
+    t->setCurrentCell(0, 0);
+    QTest::keyClick(t, Qt::Key_Return);
+    a = f->findChild<FormAndamento *>();
+    QVERIFY(a);
+    QCOMPARE(a->alunno().nome, QStringLiteral("Ada"));
+}
+
+void tst_FormClasse::frasiSbagliate()
+{
+    FormClasse *f = apri();
+    QDialog *d = f->apriFrasiSbagliate(1);
+    QVERIFY(d);
+    auto *t = d->findChild<QTableWidget *>(QStringLiteral("frasi"));
+    QVERIFY(t);
+    // Componi this week in 3A: "La mamma cucina" wrong twice of three; nothing else wrong.
+    QCOMPARE(t->rowCount(), 1);
+    QCOMPARE(t->item(0, 0)->text(), QStringLiteral("La mamma cucina"));
+    QCOMPARE(t->item(0, 1)->text(), QStringLiteral("2"));
+    QCOMPARE(t->item(0, 2)->text(), QStringLiteral("3"));
+    QVERIFY(!f->apriFrasiSbagliate(2)); // the total is no exercise
+}
+
+void tst_FormClasse::esportaCsv()
+{
+    QString nome;
+    AmbienteAndamento ambiente;
+    ambiente.scegliCsv = [&](QWidget *, const QString &, const QString &n) {
+        nome = n;
+        return m_dir->filePath(QStringLiteral("classe"));
+    };
+    FormClasse *f = apri(ambiente);
+    const auto visti = rispondiAiMessaggi({QMessageBox::Ok});
+    QVERIFY(f->esporta());
+    QCOMPARE(nome, QStringLiteral("Andamento della classe 3A 2024-03-13.csv"));
+    const std::optional<QByteArray> scritto =
+        Testo::leggiFile(m_dir->filePath(QStringLiteral("classe.csv")));
+    QVERIFY(scritto);
+    QCOMPARE(*scritto, testoCsvClasse(f->tabella()));
+    QVERIFY(scritto->contains("\r\nAda;3A;2;0,0;;4;75,0;in aumento;6;50,0;stabile\r\n"));
+    QCOMPARE(visti.at(0)->icona, QMessageBox::Information);
+}
+
+void tst_FormClasse::foglioInPdf()
+{
+    FormClasse *f = apri();
+    const FoglioClasse foglio(f->tabella(), f->classe(), f->periodo(), f->descrizionePeriodo(),
+                              kOggi);
+    QPrinter pdf(QPrinter::HighResolution);
+    pdf.setOutputFormat(QPrinter::PdfFormat);
+    pdf.setOutputFileName(m_dir->filePath(QStringLiteral("classe.pdf")));
+    QList<QStringList> pagine;
+    QVERIFY(foglio.disponi(pdf, &pagine));
+    QCOMPARE(pagine.size(), 1);
+    const QStringList &p = pagine.first();
+    QCOMPARE(p.at(0), QStringLiteral("Andamento della classe"));
+    QCOMPARE(p.at(1), QStringLiteral("Classe 3A - Anno scolastico 2023/2024"));
+    QCOMPARE(p.at(2), QStringLiteral("Ultima settimana: dal 07/03/2024 al 13/03/2024"));
+    QCOMPARE(p.at(3), QStringLiteral("Stampato il 13/03/2024 alle 16:00"));
+    QCOMPARE(p.at(4), FoglioClasse::legenda());
+    QVERIFY(p.contains(QStringLiteral("Alunno | %1 | %2 | Totale").arg(kOrdine, kComponi)));
+    QVERIFY(p.contains(QStringLiteral("Ada | 2 frasi\n0 % | 4 frasi\n75 % ▲ | 6 frasi\n50 % =")));
+    QVERIFY(p.contains(QStringLiteral("Carla |  |  | non ha lavorato")));
+    QCOMPARE(FoglioClasse::nomePdf(QStringLiteral("3A"), kOggi),
+             QStringLiteral("Andamento della classe 3A 2024-03-13 16-00.pdf"));
+    QVERIFY(Testo::leggiFile(pdf.outputFileName())->startsWith("%PDF"));
+}
+
+void tst_FormClasse::pulsanteSuAlunni()
+{
+    // On "Alunni": with the pupil chosen, their class comes first.
+    StatoApplicazione stato(m_dir->filePath(QStringLiteral("prog")), m_dir->path() + u'/');
+    auto *alunni = new FormAlunni(stato);
+    alunni->setAttribute(Qt::WA_DeleteOnClose);
+    alunni->show();
+    QVERIFY(alunni->pulsanteClasse()->isEnabled());
+    QCOMPARE(alunni->pulsanteClasse()->text(), QStringLiteral("La classe"));
+    alunni->elenco()->setCurrentRow(3); // Elena, 4B
+    alunni->pulsanteClasse()->click();
+    auto *f = alunni->findChild<FormClasse *>();
+    QVERIFY(f);
+    QCOMPARE(f->classe(), QStringLiteral("4B"));
+}
+
+QTEST_MAIN(tst_FormClasse)
+#include "tst_formclasse.moc"
