@@ -28,7 +28,7 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir "$RADICE/build-sanitizer" --output-on-failure
 
-for fuzz in fuzz_lettorecampi fuzz_impostazioni fuzz_chiave; do
+for fuzz in fuzz_lettorecampi fuzz_impostazioni fuzz_chiave fuzz_controllolista; do
     corpus="$(mktemp -d)"
     cp "$RADICE"/fuzz/corpus/"$fuzz"/* "$corpus"/ 2>/dev/null || true
     echo "== $fuzz for ${SECONDI_FUZZ}s"
