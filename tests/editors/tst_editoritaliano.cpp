@@ -15,6 +15,7 @@
 #include "lists/testo.h"
 
 #include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QLabel>
 #include <QListWidget>
@@ -93,6 +94,8 @@ class tst_EditorItaliano : public QObject
     void accesoSottolineaMentreScrive();
     void suggerimentoScelto();
     void tastoF7EIgnora();
+    void tastoMenu();
+    void sceltaNonScrivibile();
     void aggiungiAlDizionario();
     void dizionarioNonScrivibile();
     void controllaLaLista();
@@ -253,6 +256,42 @@ void tst_EditorItaliano::tastoF7EIgnora()
     p->pulsanteNuovo()->click();
     scrivi(p->casella(0), QStringLiteral("Fuffi"));
     QCOMPARE(sottolineate(p->casella(0)), QStringList{"Fuffi"});
+}
+
+// The keyboard's menu key opens the menu of the word at the cursor, suggestions first.
+void tst_EditorItaliano::tastoMenu()
+{
+    m_form->casellaControllo()->setChecked(true);
+    PannelloLista *p = nuovaLista(TipoLista::FrasiDaOrdinare);
+    scrivi(p->casella(0), QStringLiteral("Il gatto va in citta"));
+    p->casella(0)->setCursorPosition(18);
+    QStringList visti;
+    quandoAppareMenu([&visti](QMenu *menu) {
+        for (QAction *a : menu->actions())
+            if (!a->isSeparator())
+                visti.append(a->text());
+        menu->close();
+    });
+    const QPoint qui(10, 10);
+    QContextMenuEvent evento(QContextMenuEvent::Keyboard, qui, p->casella(0)->mapToGlobal(qui));
+    QApplication::sendEvent(p->casella(0), &evento);
+    QVERIFY(!visti.isEmpty());
+    QCOMPARE(visti.first(), QStringLiteral("città"));
+    QVERIFY(visti.contains(QStringLiteral("Aggiungi al dizionario")));
+}
+
+// The choice cannot be kept: said, and it holds for this run.
+void tst_EditorItaliano::sceltaNonScrivibile()
+{
+    QVERIFY(QDir().mkpath(m_dir->filePath(QStringLiteral("lessivo-editor.ini/x"))));
+    const auto visto = rispondiAlMessaggio(QMessageBox::Ok);
+    m_form->casellaControllo()->setChecked(true);
+    QVERIFY(visto->visto);
+    QCOMPARE(visto->icona, QMessageBox::Critical);
+    QVERIFY(visto->testo.startsWith(
+        QStringLiteral("Non è stato possibile ricordare la scelta per le prossime volte.")));
+    PannelloLista *p = nuovaLista(TipoLista::FrasiDaOrdinare);
+    QVERIFY(p->pulsanteControlla()->isVisible());
 }
 
 void tst_EditorItaliano::aggiungiAlDizionario()
