@@ -4,6 +4,7 @@
 #include "app/formandamento.h"
 #include "app/formclasse.h"
 #include "archivio/archivio.h"
+#include "archivio/cartellaalunni.h"
 #include "core/statoapplicazione.h"
 #include "platform/essresizer.h"
 #include "platform/messaggi.h"
@@ -82,6 +83,7 @@ FormAlunni::FormAlunni(StatoApplicazione &stato)
     m_nota->setObjectName(QStringLiteral("nota"));
     m_nota->setFont(arial(11));
     m_nota->setWordWrap(true);
+    m_nota->setTextFormat(Qt::PlainText);
     m_nota->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_nota->setGeometry(420, 375, 350, 115);
 
@@ -131,6 +133,14 @@ void FormAlunni::carica(const QUuid &daScegliere)
                                             "essere inviate al server.")
                                  .arg(n);
     }
+    // An account outside the pupils' group reaches nothing of theirs: it is told why it works
+    // as the guest, and makes no store of its own.
+    const bool fuori =
+        !m_archivio->suServer() && CartellaAlunni::accesso(m_stato.cartellaImpostazioni) ==
+                                       CartellaAlunni::Accesso::FuoriDalGruppo;
+    if (fuori)
+        nota = CartellaAlunni::motivo(CartellaAlunni::Accesso::FuoriDalGruppo);
+    m_aggiungi->setEnabled(!fuori);
     m_nota->setText(nota);
     sceltaCambiata();
 }

@@ -1,5 +1,6 @@
 #include "archivio.h"
 
+#include "archivio/cartellaalunni.h"
 #include "archivio/invioscuola.h"
 #include "archivio/schema.h"
 #include "archivio/scuola.h"
@@ -100,13 +101,17 @@ Archivio::~Archivio()
 
 QString Archivio::percorsoIn(const QString &cartellaImpostazioni)
 {
-    return QDir(cartellaImpostazioni).filePath(QLatin1String(kFile));
+    return CartellaAlunni::percorso(cartellaImpostazioni) + QLatin1String(kFile);
 }
 
 bool Archivio::esiste(const QString &cartellaImpostazioni)
 {
-    return ImpostazioniScuola::leggi(cartellaImpostazioni).attiva() ||
-           QFileInfo(percorsoIn(cartellaImpostazioni)).isFile();
+    if (ImpostazioniScuola::leggi(cartellaImpostazioni).attiva())
+        return true;
+    // A store an earlier version kept in the settings folder itself is moved at its opening.
+    return CartellaAlunni::accesso(cartellaImpostazioni) == CartellaAlunni::Accesso::Pronta &&
+           (QFileInfo(percorsoIn(cartellaImpostazioni)).isFile() ||
+            QFileInfo(QDir(cartellaImpostazioni).filePath(QLatin1String(kFile))).isFile());
 }
 
 QString Archivio::luogo() const
@@ -161,14 +166,25 @@ bool Archivio::apriConnessione(Guasti::Tipo *tipo, QSqlError *errore)
                                 .arg(kAttesaServerS * 1000));
         senzaCausa = Guasti::Tipo::Irraggiungibile;
     } else {
-        // Made empty (an empty file is an empty store) and open to every user before SQLite
-        // sees it: SQLite gives its WAL files the mode of the store, so the other users of the
-        // shared folder can write them too.
+        // Only the accounts of the pupils' group reach the store.
+        switch (CartellaAlunni::prepara(m_cartella)) {
+        case CartellaAlunni::Accesso::Pronta:
+            break;
+        case CartellaAlunni::Accesso::FuoriDalGruppo:
+            *tipo = Guasti::Tipo::Riservato;
+            return false;
+        case CartellaAlunni::Accesso::NonCreata:
+            *tipo = Guasti::Tipo::NonScrivibile;
+            return false;
+        }
+        // Made empty (an empty file is an empty store) and reserved to the group before SQLite
+        // sees it: SQLite gives its WAL files the mode of the store, so the other accounts of
+        // the group can write them too, and no one else can read them.
         if (!QFileInfo::exists(m_percorso)) {
             QFile nuovo(m_percorso);
             if (nuovo.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
                 nuovo.close();
-                Testo::apriATutti(m_percorso);
+                CartellaAlunni::rendiRiservato(m_percorso);
             }
         }
         d.setDatabaseName(m_percorso);
@@ -303,7 +319,7 @@ bool Archivio::apriOMettiDaParte(Guasti::Tipo *tipo, QSqlError *errore)
     QString nome;
     if (!mettiDaParte(&nome))
         return false;
-    Q_EMIT guasto(Guasti::messaggioMessoDaParte(m_percorso, nome));
+    Q_EMIT guasto(Guasti::messaggioMessoDaParte(nome));
     return apriConnessione(tipo, errore);
 }
 
@@ -314,7 +330,7 @@ QString Archivio::fallimento(Guasti::Tipo tipo, const QSqlError &errore)
         // Found while writing: set aside now; the next write starts the new store.
         QString nome;
         if (mettiDaParte(&nome)) {
-            Q_EMIT guasto(Guasti::messaggioMessoDaParte(m_percorso, nome));
+            Q_EMIT guasto(Guasti::messaggioMessoDaParte(nome));
             return QString();
         }
     }
@@ -326,7 +342,7 @@ void Archivio::segnalaRisultati(const QString &motivo)
     if (m_segnalato)
         return;
     m_segnalato = true;
-    Q_EMIT guasto(Guasti::messaggioRisultati(m_percorso, motivo));
+    Q_EMIT guasto(Guasti::messaggioRisultati(motivo));
 }
 
 bool Archivio::apri()

@@ -1,5 +1,7 @@
 #include "guasti.h"
 
+#include "archivio/cartellaalunni.h"
+
 #include <QDir>
 
 namespace Guasti {
@@ -110,6 +112,8 @@ QString motivo(Tipo tipo, const QSqlError &errore)
     case Tipo::SenzaDriver:
         return QStringLiteral("Su questo computer manca il driver SQLite di Qt (il pacchetto "
                               "libqt6sql6-sqlite).");
+    case Tipo::Riservato:
+        return CartellaAlunni::motivo(CartellaAlunni::Accesso::FuoriDalGruppo);
     case Tipo::Irraggiungibile:
         return QStringLiteral("Il server della scuola non risponde: la rete o il server "
                               "potrebbero essere spenti.");
@@ -131,12 +135,14 @@ QString motivo(Tipo tipo, const QSqlError &errore)
     return testo.isEmpty() ? errore.text() : testo;
 }
 
-QString messaggioRisultati(const QString &percorso, const QString &motivo)
+QString messaggioRisultati(const QString &motivo)
 {
-    return QStringLiteral("Non è stato possibile salvare i risultati degli alunni nel file "
-                          "%1.%2\r\nGli esercizi continuano: i risultati restano in memoria e "
-                          "saranno salvati appena possibile, finché il programma resta aperto.")
-        .arg(QDir::toNativeSeparators(percorso), motivo.isEmpty() ? QString() : u' ' + motivo);
+    // Shown over a pupil's exercise too: said to the teacher, without the file's path.
+    return QStringLiteral("Per l'insegnante: non è stato possibile salvare i risultati nel file "
+                          "degli alunni.%1\r\nL'esercizio continua: i risultati restano in "
+                          "memoria e saranno salvati appena possibile, finché il programma resta "
+                          "aperto.")
+        .arg(motivo.isEmpty() ? QString() : u' ' + motivo);
 }
 
 QString messaggioServer(const QString &servizio, Tipo tipo, const QSqlError &errore)
@@ -156,11 +162,14 @@ QString messaggioServer(const QString &servizio, Tipo tipo, const QSqlError &err
     return m;
 }
 
-QString messaggioMessoDaParte(const QString &percorso, const QString &nuovoNome)
+QString messaggioMessoDaParte(const QString &nuovoNome)
 {
-    return QStringLiteral("L'archivio degli alunni %1 era danneggiato: è stato conservato come "
-                          "%2 e ne è stato iniziato uno nuovo, vuoto.")
-        .arg(QDir::toNativeSeparators(percorso), nuovoNome);
+    return QStringLiteral("Per l'insegnante: il file degli alunni era danneggiato ed è stato "
+                          "sostituito da uno nuovo, vuoto. Quello danneggiato è conservato come "
+                          "«%1» nella cartella riservata agli alunni per %2 giorni, poi viene "
+                          "cancellato.")
+        .arg(nuovoNome)
+        .arg(CartellaAlunni::kGiorniCopie);
 }
 
 } // namespace Guasti

@@ -15,6 +15,7 @@ enum class Tipo {
     PiuRecente,    // written by a later version of the program
     Vincolo,       // the row refers to what is no longer there (a pupil removed meanwhile)
     SenzaDriver,   // Qt's SQLite driver is not installed
+    Riservato,     // the pupils' folder is reserved to a group this account is not in
     // A school's server:
     Irraggiungibile,     // not reached: the network, the server stopped, a connection lost
     Rifiutato,           // the server refused the user or the password
@@ -31,11 +32,11 @@ Tipo tipoServer(const QSqlError &errore);
 
 // The reason, in a sentence the teacher can act on; SQLite's own text for an unknown cause.
 QString motivo(Tipo tipo, const QSqlError &errore);
-// The one message of a store that takes no results: where, why, and that the exercises go on.
-QString messaggioRisultati(const QString &percorso, const QString &motivo);
+// The one message of a store that takes no results: why, and that the exercises go on.
+QString messaggioRisultati(const QString &motivo);
 // What the teacher reads of a test of the school's server.
 QString messaggioServer(const QString &servizio, Tipo tipo, const QSqlError &errore);
-// The message of a damaged store set aside and started anew.
-QString messaggioMessoDaParte(const QString &percorso, const QString &nuovoNome);
+// The message of a damaged store set aside and started anew: how long the copy is kept.
+QString messaggioMessoDaParte(const QString &nuovoNome);
 
 } // namespace Guasti

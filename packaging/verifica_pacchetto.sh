@@ -45,7 +45,7 @@ dipendenze="$(campo Depends)"
 echo "Depends: $dipendenze"
 for d in libqt6widgets6 libqt6multimedia6 libqt6printsupport6 libqt6svg6 libc6 fonts-comic-neue \
     fonts-sil-andika fonts-opendyslexic qt6-translations-l10n libqt6sql6-sqlite libsodium23 \
-    libhunspell-1.7-0; do
+    libhunspell-1.7-0 adduser; do
     grep -Eq "(^|, )$d( |,|$)" <<<"$dipendenze" || sbaglia "manca la dipendenza $d"
 done
 # The editors check the teacher's Italian with the Italian dictionary when it is there.
@@ -120,6 +120,8 @@ for s in postinst postrm; do
     grep -q '@' "$lavoro/$s" && sbaglia "$s ha variabili non sostituite"
 done
 grep -q 'chmod 1777' "$lavoro/postinst" || sbaglia "postinst non apre le cartelle condivise"
+grep -q 'chmod 2770' "$lavoro/postinst" || sbaglia "postinst non riserva la cartella degli alunni"
+grep -q 'addgroup --system' "$lavoro/postinst" || sbaglia "postinst non crea il gruppo lessivo"
 
 # The licence: the about screen's three terms, in LICENSE and in the copyright file.
 mapfile -t termini < <(sed -n '/QLabel \*termini/,/verdana, this/p' "$sorgente/app/forminfo.cpp" |

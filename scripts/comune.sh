@@ -63,8 +63,19 @@ compila() { # compila <cartella> [opzioni cmake...]
     cmake --build "$cartella" --parallel
 }
 
+# Only the program and what it reads (lists, sounds, documentation), not the tests.
+compila_programma() { # compila_programma <cartella> [opzioni cmake...]
+    local cartella="$1"
+    shift
+    cmake -S "$RADICE" -B "$cartella" -G Ninja "$@"
+    cmake --build "$cartella" --parallel --target lessivo
+}
+
 # The settings folder is shared by every user of the machine: all may write in it, and the
-# sticky bit (as on /tmp) keeps each from removing or replacing another's files.
+# sticky bit (as on /tmp) keeps each from removing or replacing another's files. The pupils'
+# files are in a folder of it reserved to the group "lessivo", as the package makes it; the
+# account that starts the program is added to the group (it takes effect at its next login: until
+# then the folder is made for this account's own group by the program).
 prepara_cartella_impostazioni() {
     local cartella=/var/lib/ImpostazioniProgrammiMertol
     if [ ! -d "$cartella" ]; then
@@ -73,4 +84,37 @@ prepara_cartella_impostazioni() {
         # Made 0777 by an earlier version of this function: add the sticky bit.
         come_root chmod 1777 "$cartella" || true
     fi
+    if ! getent group lessivo >/dev/null; then
+        come_root groupadd --system lessivo || true
+    fi
+    if [ "$(id -u)" -ne 0 ] && ! id -nG | tr ' ' '\n' | grep -qx lessivo; then
+        come_root usermod -a -G lessivo "$(id -un)" || true
+    fi
+    local alunni="$cartella/lessivo-alunni"
+    if [ ! -d "$alunni" ]; then
+        come_root mkdir "$alunni" || true
+    fi
+    if [ -d "$alunni" ] && [ "$(stat -c '%a %G' "$alunni")" != "2770 lessivo" ]; then
+        come_root chown root:lessivo "$alunni" && come_root chmod 2770 "$alunni" || true
+    fi
+    # What an earlier version kept in the settings folder itself, open to every account.
+    local file
+    for file in "$cartella"/lessivo-alunni.sqlite-wal "$cartella"/lessivo-alunni.sqlite \
+        "$cartella"/lessivo-alunni.sqlite-shm "$cartella"/lessivo-alunni.danneggiato-*; do
+        if [ -f "$file" ] && [ -d "$alunni" ] && [ ! -e "$alunni/$(basename "$file")" ]; then
+            come_root mv "$file" "$alunni/" &&
+                come_root chgrp lessivo "$alunni/$(basename "$file")" &&
+                come_root chmod 0660 "$alunni/$(basename "$file")" || true
+        fi
+    done
+}
+
+# Starts the program with the pupils' group also when this account was added to it after its
+# login (the group then counts from the next one).
+avvia_programma() { # avvia_programma <eseguibile>
+    if [ "$(id -u)" -ne 0 ] && ! id -nG | tr ' ' '\n' | grep -qx lessivo &&
+        getent group lessivo | cut -d: -f4 | tr ',' '\n' | grep -qx "$(id -un)"; then
+        exec sg lessivo -c "exec '$1'"
+    fi
+    exec "$1"
 }

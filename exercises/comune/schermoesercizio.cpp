@@ -151,7 +151,8 @@ QString SchermoEsercizio::listaInUso() const
 void SchermoEsercizio::avvisa(const QString &testo)
 {
     m_cornice->fermaTimer();
-    Messaggi::errore(this, testo);
+    // What the exercise is told of is for the teacher; the pupil's work goes on.
+    Messaggi::informazione(this, testo);
     if (!m_cornice->reportVisibile())
         m_cornice->avviaTimer();
 }

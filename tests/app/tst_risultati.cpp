@@ -409,9 +409,12 @@ void tst_Risultati::archivioNonScrivibile()
     SchermoComponi *s = apriComeAlunno(ModoScansioneManuale);
     QVERIFY(s);
     QTRY_VERIFY(visto->visto);
-    QVERIFY2(visto->testo.startsWith(QStringLiteral("Non è stato possibile salvare i risultati "
-                                                    "degli alunni nel file ")),
+    // For the teacher, over the pupil's exercise: the information icon and no path.
+    QVERIFY2(visto->testo.startsWith(QStringLiteral("Per l'insegnante: non è stato possibile "
+                                                    "salvare i risultati nel file degli alunni.")),
              qPrintable(visto->testo));
+    QVERIFY2(!visto->testo.contains(m_dir->path()), qPrintable(visto->testo));
+    QCOMPARE(visto->icona, QMessageBox::Information);
     QVERIFY(s->scansione()->attivo());
     const auto altro = rispondiAlMessaggio(QMessageBox::Ok);
     for (int turno = 0; turno < 2; ++turno) {

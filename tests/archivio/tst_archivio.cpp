@@ -6,17 +6,21 @@
 
 #include "archivio/andamento.h"
 #include "archivio/archivio.h"
+#include "archivio/cartellaalunni.h"
 #include "archivio/schema.h"
 #include "helpers/archivioprova.h"
-#include "helpers/fixture.h"
 #include "helpers/cartellasuserver.h"
+#include "helpers/fixture.h"
 #include "lists/testo.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -51,6 +55,13 @@ TurnoSvolto turno(const QString &frase, qint64 quando, bool giusto = true, qint1
     return t;
 }
 
+int modo(const QString &percorso)
+{
+    struct stat s {
+    };
+    return ::stat(QFile::encodeName(percorso).constData(), &s) == 0 ? int(s.st_mode & 07777) : -1;
+}
+
 QByteArray contenuto(const QString &percorso)
 {
     return Testo::leggiFile(percorso).value_or(QByteArray());
@@ -70,6 +81,7 @@ class tst_Archivio : public QObject
     void migrazione_data();
     void migrazione();
     void versionePiuRecente();
+    void fileDiUnaVersionePrecedente();
     void turnoRipetutoUnaVolta();
     void rimozioneAlunno();
     void danneggiato_data();
@@ -236,8 +248,10 @@ void tst_Archivio::migrazione()
     SOLO_FILE();
     QFETCH(bool, vuoto);
     const QString percorso = Archivio::percorsoIn(cartella());
-    if (vuoto)
+    if (vuoto) {
+        QVERIFY(QDir().mkpath(CartellaAlunni::percorso(cartella())));
         scriviFixture(percorso, QByteArray());
+    }
     QVERIFY(!Archivio::esiste(cartella()) || vuoto);
     {
         Archivio archivio(cartella());
@@ -258,10 +272,16 @@ void tst_Archivio::migrazione()
     QCOMPARE(sguardo.conta(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name IN"
                                           " ('alunni', 'visite', 'turni')")),
              qint64(3));
-    // Every user of the shared folder writes the same store, when this program made it.
-    if (!vuoto)
-        QCOMPARE(QFileInfo(percorso).permissions() & (QFile::WriteOther | QFile::ReadOther),
-                 QFile::WriteOther | QFile::ReadOther);
+    // The accounts of the pupils' group write the same store, and no other account reads it:
+    // the store, its WAL files and their folder.
+    const QFileDevice::Permissions altri = QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+    const QFileDevice::Permissions gruppo = QFile::ReadGroup | QFile::WriteGroup;
+    for (const QString &f :
+         {percorso, percorso + QStringLiteral("-wal"), percorso + QStringLiteral("-shm")}) {
+        if (!vuoto || f != percorso)
+            QCOMPARE(QFileInfo(f).permissions() & (altri | gruppo), gruppo);
+    }
+    QCOMPARE(modo(CartellaAlunni::percorso(cartella())), 02770);
 }
 
 void tst_Archivio::versionePiuRecente()
@@ -289,6 +309,48 @@ void tst_Archivio::versionePiuRecente()
              qPrintable(guasti.first().first().toString()));
     QCOMPARE(archivio.inAttesa(), 1);
     QCOMPARE(contenuto(percorso), prima);
+}
+
+void tst_Archivio::fileDiUnaVersionePrecedente()
+{
+    // An earlier version kept the store and the damaged copies in the settings folder itself,
+    // open to every account: they are moved into the pupils' folder, reserved, and the copies
+    // past their time are removed.
+    SOLO_FILE();
+    QUuid id;
+    {
+        Archivio archivio(cartella());
+        id = *archivio.aggiungiAlunno(alunnoDiProva(QStringLiteral("Ada")));
+        archivio.registraTurno(archivio.iniziaVisita(visitaDi(id)),
+                               turno(QStringLiteral("Il sole splende"), 1'700'000'000'000));
+    }
+    const QString riservata = CartellaAlunni::percorso(cartella());
+    const QString vecchio = cartella() + QStringLiteral("lessivo-alunni.sqlite");
+    QVERIFY(QFile::rename(Archivio::percorsoIn(cartella()), vecchio));
+    QVERIFY(QFile::setPermissions(vecchio, QFileDevice::Permissions(0x6666)));
+    const QDateTime ora = QDateTime::currentDateTime();
+    const auto copia = [&](int giorni) {
+        return QStringLiteral("lessivo-alunni.danneggiato-%1.sqlite")
+            .arg(ora.addDays(-giorni).toString(QStringLiteral("yyyyMMdd-HHmmss")));
+    };
+    const QString recente = copia(CartellaAlunni::kGiorniCopie - 1);
+    const QString scaduta = copia(CartellaAlunni::kGiorniCopie + 1);
+    scriviFixture(cartella() + recente, "recente");
+    scriviFixture(cartella() + scaduta, "scaduta");
+    QVERIFY(QDir(riservata).removeRecursively());
+
+    QVERIFY(Archivio::esiste(cartella()));
+    Archivio archivio(cartella());
+    QCOMPARE(archivio.alunni()->size(), 1);
+    QCOMPARE(leggiTurni(archivio, id)->size(), 1);
+    QVERIFY(!QFileInfo::exists(vecchio));
+    QCOMPARE(modo(riservata), 02770);
+    QCOMPARE(modo(Archivio::percorsoIn(cartella())), 0660);
+    QCOMPARE(contenuto(riservata + recente), QByteArray("recente"));
+    QCOMPARE(modo(riservata + recente), 0660);
+    QVERIFY(!QFileInfo::exists(cartella() + recente));
+    QVERIFY(!QFileInfo::exists(cartella() + scaduta));
+    QVERIFY(!QFileInfo::exists(riservata + scaduta));
 }
 
 void tst_Archivio::turnoRipetutoUnaVolta()
@@ -371,6 +433,7 @@ void tst_Archivio::danneggiato()
             byte.replace(i + 8, 64, QByteArray(64, '\xA5'));
         scriviFixture(percorso, byte);
     } else {
+        QVERIFY(QDir().mkpath(CartellaAlunni::percorso(cartella())));
         scriviFixture(percorso, QByteArray(10000, 'x'));
     }
     const QByteArray danneggiati = contenuto(percorso);
@@ -383,10 +446,15 @@ void tst_Archivio::danneggiato()
     QVERIFY2(messaggio.contains(QStringLiteral("danneggiato")), qPrintable(messaggio));
     // Kept whole under another name that the message gives; a new store in its place.
     const QStringList messi =
-        QDir(cartella()).entryList({QStringLiteral("lessivo-alunni.danneggiato-*.sqlite")});
+        QDir(CartellaAlunni::percorso(cartella()))
+            .entryList({QStringLiteral("lessivo-alunni.danneggiato-*.sqlite")});
     QCOMPARE(messi.size(), 1);
     QVERIFY2(messaggio.contains(messi.first()), qPrintable(messaggio));
-    QCOMPARE(contenuto(cartella() + messi.first()), danneggiati);
+    QCOMPARE(contenuto(CartellaAlunni::percorso(cartella()) + messi.first()), danneggiati);
+    // Private as the store, and the teacher is told how long it is kept.
+    QCOMPARE(modo(CartellaAlunni::percorso(cartella()) + messi.first()), 0660);
+    QVERIFY2(messaggio.contains(QStringLiteral("per 30 giorni")), qPrintable(messaggio));
+    QVERIFY2(!messaggio.contains(cartella()), qPrintable(messaggio));
     QCOMPARE(archivio.alunni()->size(), 0);
     const QUuid id = *archivio.aggiungiAlunno(alunnoDiProva(QStringLiteral("Bea")));
     archivio.registraTurno(archivio.iniziaVisita(visitaDi(id)),

@@ -5,6 +5,7 @@
 
 #include "archivio/andamento.h"
 #include "archivio/archivio.h"
+#include "archivio/cartellaalunni.h"
 #include "helpers/archivioprova.h"
 
 #include <QCoreApplication>
@@ -18,6 +19,7 @@
 #include <csignal>
 #include <cstdio>
 #include <functional>
+#include <grp.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -70,11 +72,21 @@ int figlio(const QString &caso, const QStringList &argomenti)
     // its own back to retry.
     const bool root = ::geteuid() == 0;
     const QByteArray nome = QFile::encodeName(cartella);
+    // The pupils' folder, once made, is the one the store writes in; the other identity may
+    // read it, as an account of the pupils' group may, but not write in it.
+    const QByteArray riservata = QFile::encodeName(CartellaAlunni::percorso(cartella));
     const auto senzaScrittura = [&] {
-        return root ? ::seteuid(kNessuno) == 0 : ::chmod(nome.constData(), 0555) == 0;
+        const bool fatta = QFileInfo(CartellaAlunni::percorso(cartella)).isDir();
+        if (!root)
+            return ::chmod(fatta ? riservata.constData() : nome.constData(), 0555) == 0;
+        return (!fatta || ::chmod(riservata.constData(), 0755) == 0) && ::seteuid(kNessuno) == 0;
     };
     const auto conScrittura = [&] {
-        return root ? ::seteuid(0) == 0 : ::chmod(nome.constData(), 0755) == 0;
+        const bool fatta = QFileInfo(CartellaAlunni::percorso(cartella)).isDir();
+        if (!root)
+            return ::chmod(fatta ? riservata.constData() : nome.constData(),
+                           fatta ? 02770 : 0755) == 0;
+        return ::seteuid(0) == 0 && (!fatta || ::chmod(riservata.constData(), 02770) == 0);
     };
     if (caso == QLatin1String("solaLettura")) {
         Archivio archivio(cartella);
@@ -218,11 +230,11 @@ void tst_ArchivioFigli::scritturaRifiutata()
     QVERIFY(!alunno.isNull());
     const Uscita u = esegui(caso, alunno);
     QVERIFY2(u.codice == 0, qPrintable(u.testo));
-    // One message, naming the file and the reason; the refused writes waited, then went in.
-    QCOMPARE(u.testo.count(QStringLiteral("guasto: ")), 1);
+    // One message, for the teacher, with the reason and no path (it may show over a pupil's
+    // exercise); the refused writes waited, then went in.
+    QCOMPARE(u.testo.count(QStringLiteral("guasto: Per l'insegnante: ")), 1);
     QVERIFY2(u.testo.contains(motivo), qPrintable(u.testo));
-    QVERIFY2(u.testo.contains(QDir::toNativeSeparators(Archivio::percorsoIn(cartella()))),
-             qPrintable(u.testo));
+    QVERIFY2(!u.testo.contains(QDir::toNativeSeparators(m_dir->path())), qPrintable(u.testo));
     QVERIFY2(u.testo.contains(attesa), qPrintable(u.testo));
     Archivio archivio(cartella());
     QStringList lette;
@@ -238,7 +250,13 @@ void tst_ArchivioFigli::primoAlunnoInCartellaSenzaScrittura()
     // The teacher's first pupil cannot be made: said why, and no file is left.
     const Uscita u = esegui(QStringLiteral("primoAlunno"), QUuid());
     QCOMPARE(u.codice, 1);
-    QCOMPARE(u.testo, QStringLiteral("Non è permesso scrivere in quella cartella.\n"));
+    // On a PC with the pupils' group, an account outside it is told that instead.
+    if (::getgrnam(CartellaAlunni::kGruppo))
+        QVERIFY2(u.testo.startsWith(QStringLiteral("Gli alunni e i loro risultati sono riservati "
+                                                   "agli account del gruppo «lessivo»")),
+                 qPrintable(u.testo));
+    else
+        QCOMPARE(u.testo, QStringLiteral("Non è permesso scrivere in quella cartella.\n"));
     QVERIFY(!Archivio::esiste(cartella()));
 }
 
