@@ -283,6 +283,8 @@ void Navigatore::apriDocumentazione(QWidget *menu)
 
 QWidget *Navigatore::mostraEsercizio(int voce, QWidget *menu)
 {
+    // The review boxes of the pupil at work come from the store in use.
+    m_ripassi->usaArchivio(m_stato.alunnoAlLavoro() ? &archivio() : nullptr);
     SchermoEsercizio *schermo = creaSchermoEsercizio(voce, *m_contesto);
     if (!schermo)
         return nullptr;

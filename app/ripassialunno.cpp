@@ -1,5 +1,6 @@
 #include "ripassialunno.h"
 
+#include "archivio/archivio.h"
 #include "core/statoapplicazione.h"
 
 RipassiAlunno::RipassiAlunno(StatoApplicazione &stato, QObject *parent)
@@ -7,6 +8,8 @@ RipassiAlunno::RipassiAlunno(StatoApplicazione &stato, QObject *parent)
 {}
 
 RipassiAlunno::~RipassiAlunno() = default;
+
+void RipassiAlunno::usaArchivio(Archivio *archivio) { m_archivio = archivio; }
 
 Ripasso *RipassiAlunno::ripassoDi(const QString &lista)
 {
@@ -17,7 +20,13 @@ Ripasso *RipassiAlunno::ripassoDi(const QString &lista)
         m_alunno = m_stato.alunno;
     }
     std::unique_ptr<Ripasso> &ripasso = m_liste[lista];
-    if (!ripasso)
+    if (!ripasso) {
         ripasso = std::make_unique<Ripasso>(m_stato.casuale);
+        // Boxes that cannot be read start empty: the pupil works on, and the store tells the
+        // teacher of its fault as it does for the turns.
+        if (m_archivio)
+            ripasso->impostaStato(m_archivio->scatole(m_stato.alunno, lista)
+                                      .value_or(QHash<QString, ScatolaFrase>{}));
+    }
     return ripasso.get();
 }

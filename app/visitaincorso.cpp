@@ -58,5 +58,8 @@ void VisitaInCorso::registra(const TurnoConcluso &turno)
     t.giusto = turno.errati == 0;
     t.tempo = turno.durataMs;
     t.quando = quando;
+    t.testoRipasso = turno.testoRipasso;
+    t.scatola = qint16(turno.scatola);
+    t.ultimoRipasso = turno.ultimoRipasso;
     m_archivio->registraTurno(m_chiave, t);
 }

@@ -9,11 +9,11 @@
 #include <QDataStream>
 #include <QDateTime>
 #include <QDir>
-#include <QSysInfo>
-#include <QTimeZone>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlQuery>
+#include <QSysInfo>
+#include <QTimeZone>
 #include <QVariant>
 #include <algorithm>
 #include <atomic>
@@ -57,20 +57,17 @@ QList<Alunno> alunniDa(QSqlQuery &q)
 Archivio::Archivio(const QString &cartellaImpostazioni, QObject *parent)
     : Archivio(cartellaImpostazioni, ImpostazioniScuola::leggi(cartellaImpostazioni).servizio,
                parent)
-{
-}
+{}
 
 Archivio::Archivio(const QString &cartellaImpostazioni, const QString &servizio, QObject *parent)
     : Archivio(cartellaImpostazioni, servizio, Ruolo::Schermi, parent)
-{
-}
+{}
 
 Archivio::Archivio(const QString &cartellaImpostazioni, const QString &servizio, Ruolo ruolo,
                    QObject *parent)
     : QObject(parent), m_cartella(cartellaImpostazioni), m_servizio(servizio), m_ruolo(ruolo),
       m_dialetto(servizio.isEmpty() ? Dialetto::sqlite() : Dialetto::postgres()),
-      m_percorso(percorsoIn(cartellaImpostazioni)),
-      m_connessione(nuovoNomeConnessione())
+      m_percorso(percorsoIn(cartellaImpostazioni)), m_connessione(nuovoNomeConnessione())
 {
     QSqlDatabase::addDatabase(m_dialetto.driver(), m_connessione);
     if (!m_dialetto.server())
@@ -132,8 +129,8 @@ bool Archivio::esegui(const QString &sql, QSqlError *errore)
 {
     // A connection the server cut is closed by the driver: nothing more to send on it.
     if (!db().isOpen()) {
-        *errore = QSqlError(QString(), QStringLiteral("connessione chiusa"),
-                            QSqlError::ConnectionError);
+        *errore =
+            QSqlError(QString(), QStringLiteral("connessione chiusa"), QSqlError::ConnectionError);
         return false;
     }
     QSqlQuery q(db());
@@ -511,6 +508,21 @@ bool Archivio::rimuoviAlunno(const QUuid &alunno)
             m_ultimoMotivo = fallimento(tipoDi(q.lastError()), q.lastError());
             return false;
         }
+        // The review boxes go with the pupil, here and in the PC's copy of a server's.
+        for (Archivio *dove : {this, m_locale}) {
+            if (!dove)
+                continue;
+            const QSqlDatabase base = dove == this ? d : dove->connessione();
+            if (!base.isValid())
+                continue;
+            QSqlQuery scatole(base);
+            scatole.prepare(QStringLiteral("DELETE FROM scatole WHERE alunno = ?"));
+            scatole.addBindValue(chiave(alunno));
+            if (!scatole.exec() && dove == this) {
+                m_ultimoMotivo = fallimento(tipoDi(scatole.lastError()), scatole.lastError());
+                return false;
+            }
+        }
     }
     // What waits in memory goes too: a removed pupil's results are nowhere.
     m_inAttesa.erase(
@@ -543,6 +555,10 @@ QUuid Archivio::registraTurno(const QUuid &visita, TurnoSvolto turno)
         turno.chiave = QUuid::createUuid();
     VisitaEsercizio v = m_visite.value(visita);
     v.chiave = visita;
+    // With a server, the PC's file keeps the pupil's boxes too, read from there at the next
+    // visit whether the server answers or not.
+    if (m_locale && turno.scatola > 0 && !v.alunno.isNull())
+        m_locale->copiaScatola(v.alunno, v.lista, turno);
     accoda({Operazione::Tipo::Turno, v, turno, {}, {}});
     return turno.chiave;
 }
@@ -693,6 +709,65 @@ Archivio::Esito Archivio::scriviInsieme(const QList<Operazione> &operazioni, QSq
     return daSole && scartate ? Esito::Scartata : Esito::Scritta;
 }
 
+bool Archivio::scriviScatola(QSqlQuery &q, const QUuid &alunno, const QString &lista,
+                             const TurnoSvolto &turno)
+{
+    // A write older than the box's last one (a queue sent late) leaves it as it is.
+    q.prepare(
+        QStringLiteral("INSERT INTO scatole(alunno, lista, frase, scatola, ultimo, aggiornato)"
+                       " VALUES(?, ?, ?, ?, ?, ?)"
+                       " ON CONFLICT(alunno, lista, frase) DO UPDATE SET"
+                       " scatola = excluded.scatola, ultimo = excluded.ultimo,"
+                       " aggiornato = excluded.aggiornato"
+                       " WHERE excluded.aggiornato >= scatole.aggiornato"));
+    q.addBindValue(chiave(alunno));
+    q.addBindValue(testo(lista));
+    q.addBindValue(testo(turno.testoRipasso));
+    q.addBindValue(int(turno.scatola));
+    q.addBindValue(turno.ultimoRipasso);
+    q.addBindValue(turno.quando);
+    return q.exec();
+}
+
+bool Archivio::copiaScatola(const QUuid &alunno, const QString &lista, const TurnoSvolto &turno)
+{
+    const QSqlDatabase d = connessione();
+    if (!d.isValid())
+        return false;
+    QSqlQuery q(d);
+    if (scriviScatola(q, alunno, lista, turno))
+        return true;
+    m_ultimoMotivo = fallimento(tipoDi(q.lastError()), q.lastError());
+    return false;
+}
+
+std::optional<QHash<QString, ScatolaFrase>> Archivio::scatole(const QUuid &alunno,
+                                                              const QString &lista)
+{
+    // With a server, the PC's own copy: the pupil's screen never waits for the network.
+    Archivio &dove = m_locale ? *m_locale : *this;
+    const QSqlDatabase d = dove.connessione();
+    if (!d.isValid()) {
+        m_ultimoMotivo = dove.ultimoMotivo();
+        return std::nullopt;
+    }
+    QSqlQuery q(d);
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral(
+        "SELECT frase, scatola, ultimo FROM scatole WHERE alunno = ? AND lista = ?"));
+    q.addBindValue(chiave(alunno));
+    q.addBindValue(testo(lista));
+    if (!q.exec()) {
+        dove.letturaFallita(q.lastError());
+        m_ultimoMotivo = dove.ultimoMotivo();
+        return std::nullopt;
+    }
+    QHash<QString, ScatolaFrase> letti;
+    while (q.next())
+        letti.insert(q.value(0).toString(), {q.value(1).toInt(), q.value(2).toInt()});
+    return letti;
+}
+
 Archivio::Esito Archivio::istruzioni(const Operazione &o, QSqlError *errore)
 {
     QSqlQuery q(db());
@@ -738,6 +813,8 @@ Archivio::Esito Archivio::istruzioni(const Operazione &o, QSqlError *errore)
             q.addBindValue(chiave(o.visita.chiave));
             scritta = q.exec();
         }
+        if (scritta && o.turno.scatola > 0 && !o.visita.alunno.isNull())
+            scritta = scriviScatola(q, o.visita.alunno, o.visita.lista, o.turno);
         break;
     case Operazione::Tipo::Chiusura:
         q.prepare(QStringLiteral("UPDATE visite SET fine = %1 WHERE chiave = ?")
@@ -776,10 +853,10 @@ QByteArray Archivio::Operazione::codifica() const
     QByteArray byte;
     QDataStream out(&byte, QIODevice::WriteOnly);
     out.setVersion(QDataStream::Qt_6_4);
-    out << quint8(2) << quint8(tipo) << visita.chiave << visita.alunno << visita.esercizio
+    out << quint8(3) << quint8(tipo) << visita.chiave << visita.alunno << visita.esercizio
         << visita.lista << qint32(visita.modo) << visita.inizio << visita.fine << turno.chiave
         << turno.frase << turno.giusto << turno.errati << turno.tempo << turno.quando
-        << impostazioni << accesso;
+        << impostazioni << accesso << turno.testoRipasso << turno.scatola << turno.ultimoRipasso;
     return byte;
 }
 
@@ -791,7 +868,7 @@ std::optional<Archivio::Operazione> Archivio::Operazione::decodifica(const QByte
     qint32 modo = 0;
     Operazione o;
     in >> versione >> tipo;
-    if (versione < 1 || versione > 2 || tipo > quint8(Tipo::Impostazioni))
+    if (versione < 1 || versione > 3 || tipo > quint8(Tipo::Impostazioni))
         return std::nullopt;
     in >> o.visita.chiave;
     // Written before the pupils had keys: the pupil's row number on the server the queue is
@@ -803,6 +880,9 @@ std::optional<Archivio::Operazione> Archivio::Operazione::decodifica(const QByte
     in >> o.visita.esercizio >> o.visita.lista >> modo >> o.visita.inizio >> o.visita.fine >>
         o.turno.chiave >> o.turno.frase >> o.turno.giusto >> o.turno.errati >> o.turno.tempo >>
         o.turno.quando >> o.impostazioni >> o.accesso;
+    // Since "Ripasso": the turn's review box.
+    if (versione >= 3)
+        in >> o.turno.testoRipasso >> o.turno.scatola >> o.turno.ultimoRipasso;
     if (in.status() != QDataStream::Ok)
         return std::nullopt;
     o.tipo = Tipo(tipo);

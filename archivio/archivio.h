@@ -20,12 +20,14 @@
 #include "archivio/dialetto.h"
 #include "archivio/guasti.h"
 #include "archivio/risultati.h"
+#include "core/ripasso.h"
 
 #include <QElapsedTimer>
 #include <QHash>
 #include <QList>
 #include <QObject>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <QTimer>
 #include <QUuid>
@@ -112,6 +114,13 @@ class Archivio : public QObject
     QUuid iniziaVisita(VisitaEsercizio visita);
     QUuid registraTurno(const QUuid &visita, TurnoSvolto turno);
     void chiudiVisita(const QUuid &visita, qint64 fine);
+    // "Ripasso": the pupil's review boxes of the list at `lista`, by the sentences' texts; with a
+    // server as the PC's own copy keeps them (written with each turn of the pupil on this PC).
+    // A turn with a box (TurnoSvolto::scatola) writes it with itself.
+    std::optional<QHash<QString, ScatolaFrase>> scatole(const QUuid &alunno, const QString &lista);
+    // The PC's file as a server's copy of the boxes: one box as a turn left it.
+    bool copiaScatola(const QUuid &alunno, const QString &lista, const TurnoSvolto &turno);
+
     // How many writes wait for the store: in memory, and with a server also in the PC's file.
     int inAttesa();
     // The finished sentences among them, as the teacher is told.
@@ -185,6 +194,8 @@ class Archivio : public QObject
     // In one transaction; a write with nowhere to go is left out (Scartata when alone).
     Esito scriviInsieme(const QList<Operazione> &operazioni, QSqlError *errore);
     Esito istruzioni(const Operazione &operazione, QSqlError *errore);
+    static bool scriviScatola(QSqlQuery &q, const QUuid &alunno, const QString &lista,
+                              const TurnoSvolto &turno);
     bool esegui(const QString &sql, QSqlError *errore);
     void segnalaRisultati(const QString &motivo);
 
@@ -192,7 +203,7 @@ class Archivio : public QObject
     QString m_servizio; // empty: the PC's file
     Ruolo m_ruolo = Ruolo::Schermi;
     Dialetto m_dialetto;
-    Archivio *m_locale = nullptr; // with a server: the PC's file, its queue and copy
+    Archivio *m_locale = nullptr;         // with a server: the PC's file, its queue and copy
     std::unique_ptr<InvioScuola> m_invio; // with a server, on the screens' side: made at need
     QUuid m_postazione;
     QTimer m_timerServer;

@@ -25,4 +25,9 @@ struct TurnoSvolto {
     qint16 errati = 0; // the wrong tries before the turn was complete
     qint64 tempo = 0;  // milliseconds from the start of the turn to its end
     qint64 quando = 0; // when it ended
+    // With "Ripasso": the sentence as the review boxes know it and its box after the turn, with
+    // the turn's number on the list (scatola 0: the turn was drawn blindly).
+    QString testoRipasso;
+    qint16 scatola = 0;
+    qint32 ultimoRipasso = -1;
 };

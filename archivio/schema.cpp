@@ -85,8 +85,22 @@ const QStringList &passo(int i)
             QStringLiteral("DELETE FROM alunni_scuola"),
             QStringLiteral("ALTER TABLE alunni_scuola ADD COLUMN chiave {BLOB}"),
         },
+        {
+            // "Ripasso": each pupil's review box of each sentence of a list, the sentence known
+            // by its text. The pupil by their key, so that the PC's file keeps the boxes of the
+            // server's pupils too; ultimo is the pupil's turn on the list that last answered it,
+            // aggiornato when (ms since the epoch), so that an older write never wins.
+            QStringLiteral("CREATE TABLE scatole("
+                           " alunno {BLOB} NOT NULL,"
+                           " lista TEXT NOT NULL,"
+                           " frase TEXT NOT NULL,"
+                           " scatola INTEGER NOT NULL,"
+                           " ultimo INTEGER NOT NULL,"
+                           " aggiornato {INTERO} NOT NULL,"
+                           " PRIMARY KEY(alunno, lista, frase))"),
+        },
     };
-    static_assert(kVersione == 3, "one step per version");
+    static_assert(kVersione == 4, "one step per version");
     return passi.at(i);
 }
 

@@ -66,6 +66,7 @@ class tst_Risultati : public QObject
     void serverFermatoMentreGioca();
     void ripassoTornaLaSbagliata_data();
     void ripassoTornaLaSbagliata();
+    void ripassoConservato();
     void senzaRipassoEstraeAlBuio_data();
     void senzaRipassoEstraeAlBuio();
     void cambioDiArchivioNuovoAlunno();
@@ -358,6 +359,66 @@ void tst_Risultati::ripassoTornaLaSbagliata()
     s = qobject_cast<SchermoComponi *>(m_nav->schermoCorrente());
     QVERIFY(s);
     QCOMPARE(giocaTurni(s, modo, 1, false), QStringList{QStringLiteral("La nonna legge")});
+}
+
+void tst_Risultati::ripassoConservato()
+{
+    // The boxes are kept with the turns: the next run of the program goes on from them. Here
+    // the first two sentences right and the third wrong: none is due at the next run's first
+    // turn, which takes the fourth, never seen. With a server, the server has them too, and the
+    // PC's own copy gives them back whether the server answers or not.
+    listaDiCinque();
+    m_stato->accesso.RipassoFrasiSbagliate = true;
+    m_stato->casuale.impostaSequenza(Uso::Posti, {0.0});
+    SchermoComponi *s = apriComeAlunno(ModoMouse);
+    QVERIFY(s);
+    QStringList viste;
+    for (int turno = 0; turno < 3; ++turno) {
+        const Frase &f = s->frasi().at(s->turno()->indiceFrase());
+        viste << f.soggetto + u' ' + f.predicato;
+        gioca(s, ModoMouse, turno == 2 ? 1 : 0);
+    }
+    QCOMPARE(viste.last(), QStringLiteral("Il sole splende"));
+    {
+        const SguardoArchivio sguardo = guarda();
+        QSqlQuery q(sguardo.db());
+        QVERIFY(q.exec(QStringLiteral("SELECT frase, scatola, ultimo, lista FROM scatole"
+                                      " ORDER BY ultimo")));
+        QStringList scatole;
+        while (q.next()) {
+            scatole << QStringLiteral("%1 %2 %3")
+                           .arg(q.value(0).toString())
+                           .arg(q.value(1).toInt())
+                           .arg(q.value(2).toInt());
+            QCOMPARE(q.value(3).toString(),
+                     m_stato->impostazioni.percorso(TipoLista::SoggettoPredicato));
+        }
+        QCOMPARE(scatole, (QStringList{QStringLiteral("Il cane | abbaia 2 0"),
+                                       QStringLiteral("La mamma | cucina 2 1"),
+                                       QStringLiteral("Il sole | splende 1 2")}));
+    }
+    chiudiSchermi();
+    m_nav.reset();
+
+    // The next run.
+    if (ServerProva::motoreServer())
+        QVERIFY(ServerProva::ferma());
+    m_nav = std::make_unique<Navigatore>(*m_stato, &m_muto, &m_lettore);
+    s = apriComeAlunno(ModoMouse);
+    QVERIFY(s);
+    QCOMPARE(s->turno()->indiceFrase(), 3);
+    if (ServerProva::motoreServer())
+        QVERIFY(ServerProva::riavvia());
+
+    // A pupil removed takes their boxes along.
+    chiudiSchermi();
+    m_nav.reset();
+    QVERIFY(Archivio(m_stato->cartellaImpostazioni).rimuoviAlunno(m_alunno));
+    QCOMPARE(guarda().conta(QStringLiteral("SELECT count(*) FROM scatole")), qint64(0));
+    if (ServerProva::motoreServer()) {
+        SguardoArchivio locale(Archivio::percorsoIn(m_stato->cartellaImpostazioni));
+        QCOMPARE(locale.conta(QStringLiteral("SELECT count(*) FROM scatole")), qint64(0));
+    }
 }
 
 void tst_Risultati::senzaRipassoEstraeAlBuio_data()
