@@ -593,8 +593,9 @@ void tst_Archivio::alunniSenzaChiaveDaVersioneDue()
     };
     // As the earlier version left the store and the PC's file.
     comePrima(SguardoArchivio(Archivio(cartella())), true);
+    // The PC's file of that version had no pupils' key either.
     if (suServer())
-        comePrima(SguardoArchivio(Archivio::percorsoIn(cartella())), false);
+        comePrima(SguardoArchivio(Archivio::percorsoIn(cartella())), true);
     if (QTest::currentTestFailed())
         return;
     QCOMPARE(
@@ -615,7 +616,10 @@ void tst_Archivio::alunniSenzaChiaveDaVersioneDue()
     SguardoArchivio sguardo(archivio);
     QCOMPARE(sguardo.conta(QStringLiteral("SELECT versione FROM versione_schema")),
              qint64(Schema::kVersione));
-    QVERIFY(Archivio(cartella(), QString()).alunniDelServer(QStringLiteral("lab"))->isEmpty());
+    const std::optional<QList<Alunno>> copia =
+        Archivio(cartella(), QString()).alunniDelServer(QStringLiteral("lab"));
+    QVERIFY(copia);
+    QVERIFY(copia->isEmpty());
     // A new pupil's key is made, never taken from a row.
     const QUuid nuovo = *archivio.aggiungiAlunno(alunnoDiProva(QStringLiteral("Cloe")));
     QVERIFY(nuovo != ada && nuovo != bea);
