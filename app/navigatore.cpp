@@ -167,8 +167,12 @@ void Navigatore::archivioCambiato(QWidget *schermo)
     const bool alunno = m_stato.alunnoAlLavoro();
     if (alunno && m_archivio)
         salvaImpostazioniInUsoConAvviso(schermo, *m_archivio, m_stato);
-    if (m_archivio)
+    if (m_archivio) {
+        // What waits in memory (a file that could not take it) has a last try; what waits in
+        // the PC's queue goes on waiting there.
+        m_archivio->riprova();
         m_archivio->deleteLater();
+    }
     m_archivio = nullptr;
     if (alunno)
         terminaAlunno(schermo, QStringLiteral("%1 ha smesso di lavorare: ora gli alunni sono "
@@ -304,6 +308,9 @@ void Navigatore::terminaProgramma()
     salvaImpostazioniConAvviso(m_corrente, m_stato);
     if (m_stato.alunnoAlLavoro())
         salvaImpostazioniInUsoConAvviso(m_corrente, archivio(), m_stato);
+    // The last try of what waits in memory; the PC's queue waits for the next run.
+    if (m_archivio)
+        m_archivio->riprova();
     QApplication::closeAllWindows();
     Q_EMIT programmaFinito();
     QCoreApplication::exit(0);

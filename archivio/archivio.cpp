@@ -2,6 +2,7 @@
 
 #include "archivio/cartellaalunni.h"
 #include "archivio/invioscuola.h"
+#include "archivio/pausaserver.h"
 #include "archivio/schema.h"
 #include "archivio/scuola.h"
 #include "lists/scritturafile.h"
@@ -76,25 +77,46 @@ Archivio::Archivio(const QString &cartellaImpostazioni, const QString &servizio,
     // What the PC's file cannot take is the teacher's to know, as without a server.
     connect(m_locale, &Archivio::guasto, this, &Archivio::guasto);
     m_postazione = ImpostazioniScuola::leggi(cartellaImpostazioni).postazione;
-    if (m_ruolo != Ruolo::Invio)
+    m_pausa = std::make_shared<PausaServer>();
+    if (m_ruolo == Ruolo::Invio) {
+        m_timerServer.setSingleShot(true);
+        connect(&m_timerServer, &QTimer::timeout, this, &Archivio::riprovaChiesta);
         return;
-    m_timerServer.setSingleShot(true);
-    connect(&m_timerServer, &QTimer::timeout, this, [this] {
-        m_dalFallimento.invalidate();
-        riprova();
+    }
+    m_invio = new InvioScuola(cartellaImpostazioni, servizio, m_pausa, m_pausaServer, this);
+    connect(m_invio, &InvioScuola::giroFinito, this, &Archivio::codaCambiata);
+    connect(m_invio, &InvioScuola::alunniLetti, this, [this](const QList<Alunno> &alunni) {
+        const auto uguali = [](const QList<Alunno> &a, const QList<Alunno> &b) {
+            return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                              [](const Alunno &x, const Alunno &y) {
+                                  return x.chiave == y.chiave && x.nome == y.nome &&
+                                         x.classe == y.classe;
+                              });
+        };
+        if (!uguali(alunni, m_datiDallaCopia))
+            Q_EMIT alunniCambiati();
     });
+    // What a program that ended with writes in the queue left there goes now, not at the next
+    // turn.
+    m_invio->richiedi();
 }
 
 Archivio::~Archivio()
 {
-    // A last try, told to nobody: the program is closing. (The sending thread's own store has
-    // just made its round.)
-    m_segnalato = true;
-    if (m_ruolo != Ruolo::Invio)
-        riprova();
+    // Nothing is written here: what waits stays in the PC's queue (or, without a server, was
+    // written by the last `riprova` of the program's end). The sending thread is joined by its
+    // own destructor.
     chiudi();
     QSqlDatabase::removeDatabase(m_connessione);
 }
+
+void Archivio::condividiPausa(std::shared_ptr<PausaServer> pausa)
+{
+    if (pausa)
+        m_pausa = std::move(pausa);
+}
+
+bool Archivio::serverNonRaggiunto() const { return m_pausa && m_pausa->nonRaggiunto(); }
 
 QString Archivio::percorsoIn(const QString &cartellaImpostazioni)
 {
@@ -323,6 +345,13 @@ bool Archivio::apriOMettiDaParte(Guasti::Tipo *tipo, QSqlError *errore)
 QString Archivio::fallimento(Guasti::Tipo tipo, const QSqlError &errore)
 {
     chiudi();
+    if (m_dialetto.server() && tipo == Guasti::Tipo::Irraggiungibile) {
+        // Not reached: nobody tries it again within the pause; the sending thread's timer
+        // does when it ends.
+        m_pausa->inizia(m_pausaServer);
+        if (m_invio)
+            m_invio->richiedi();
+    }
     if (tipo == Guasti::Tipo::Danneggiato) {
         // Found while writing: set aside now; the next write starts the new store.
         QString nome;
@@ -357,6 +386,20 @@ bool Archivio::apri()
 
 QSqlDatabase Archivio::connessione()
 {
+    // Within the pause the server is not tried again: the answer is known.
+    if (inPausa()) {
+        chiudi();
+        m_ultimoMotivo = Guasti::motivo(Guasti::Tipo::Irraggiungibile, QSqlError());
+        return QSqlDatabase();
+    }
+    // A connection to the server left open may have been cut meanwhile (a restart of the
+    // server): the driver only learns it at the next statement, so it is tried first, and a
+    // new one opened if it is gone.
+    if (m_aperto && m_dialetto.server()) {
+        QSqlQuery prova(db());
+        if (!prova.exec(QStringLiteral("SELECT 1")))
+            chiudi();
+    }
     Guasti::Tipo tipo = Guasti::Tipo::Nessuno;
     QSqlError errore;
     if (!apriOMettiDaParte(&tipo, &errore))
@@ -373,9 +416,19 @@ std::optional<QList<Alunno>> Archivio::alunni()
 {
     if (!m_dialetto.server())
         return leggiAlunni();
-    m_dallaCopia = false;
-    if (std::optional<QList<Alunno>> elenco = leggiAlunni()) {
-        m_locale->copiaAlunniDelServer(m_servizio, *elenco);
+    m_dallaCopia = serverNonRaggiunto();
+    // The copy at once, and the server's own list asked for to the sending thread.
+    if (m_invio && !m_dallaCopia) {
+        std::optional<QList<Alunno>> copia = m_locale->alunniDelServer(m_servizio);
+        if (copia && !copia->isEmpty()) {
+            m_datiDallaCopia = *copia;
+            m_invio->richiediAlunni();
+            return copia;
+        }
+    }
+    if (std::optional<QList<Alunno>> elenco = inPausa() ? std::nullopt : leggiAlunni()) {
+        copiaDalServer(&*elenco);
+        m_datiDallaCopia = *elenco;
         return elenco;
     }
     // Without the server, the pupils as it last gave them, so that they can work.
@@ -385,7 +438,31 @@ std::optional<QList<Alunno>> Archivio::alunni()
     if (!copia || copia->isEmpty())
         return std::nullopt;
     m_dallaCopia = true;
+    m_datiDallaCopia = *copia;
     return copia;
+}
+
+std::optional<QList<Alunno>> Archivio::leggiAlunniPerCopia()
+{
+    if (!m_dialetto.server() || inPausa())
+        return std::nullopt;
+    std::optional<QList<Alunno>> elenco = leggiAlunni();
+    if (elenco)
+        copiaDalServer(&*elenco);
+    return elenco;
+}
+
+void Archivio::aggiornaCopia()
+{
+    if (std::optional<QList<Alunno>> elenco = leggiAlunni())
+        copiaDalServer(&*elenco);
+}
+
+void Archivio::copiaDalServer(QList<Alunno> *alunni)
+{
+    m_locale->copiaAlunniDelServer(m_servizio, *alunni);
+    if (const std::optional<QList<Alunno>> copia = m_locale->alunniDelServer(m_servizio))
+        *alunni = *copia;
 }
 
 std::optional<QList<Alunno>> Archivio::leggiAlunni()
@@ -421,6 +498,8 @@ std::optional<QUuid> Archivio::aggiungiAlunno(const Alunno &alunno)
         m_ultimoMotivo = fallimento(tipoDi(q.lastError()), q.lastError());
         return std::nullopt;
     }
+    if (m_dialetto.server())
+        aggiornaCopia();
     return nuova;
 }
 
@@ -445,6 +524,8 @@ bool Archivio::modificaAlunno(const Alunno &alunno)
         m_ultimoMotivo = QStringLiteral("L'alunno non è più nell'archivio.");
         return false;
     }
+    if (m_dialetto.server())
+        aggiornaCopia();
     return true;
 }
 
@@ -453,20 +534,13 @@ bool Archivio::salvaImpostazioniAlunno(const QUuid &alunno, const Impostazioni &
 {
     if (m_dialetto.server()) {
         // A pupil's own changes made while they work go as their results do, through the queue,
-        // also while the server cannot be reached. The copy on the PC follows at once.
-        if (std::optional<QList<Alunno>> copia = m_locale->alunniDelServer(m_servizio)) {
-            bool trovato = false;
-            for (Alunno &a : *copia)
-                if (a.chiave == alunno) {
-                    a.impostazioni = impostazioni;
-                    a.accesso = accesso;
-                    trovato = true;
-                }
-            if (!trovato) {
-                m_ultimoMotivo = QStringLiteral("L'alunno non è più nell'archivio.");
-                return false;
-            }
-            m_locale->copiaAlunniDelServer(m_servizio, *copia);
+        // also while the server cannot be reached. The copy on the PC follows at once (after
+        // the queue, which a copy read meanwhile from the server keeps over it).
+        std::optional<QList<Alunno>> copia = m_locale->alunniDelServer(m_servizio);
+        if (copia && std::none_of(copia->begin(), copia->end(),
+                                  [&alunno](const Alunno &a) { return a.chiave == alunno; })) {
+            m_ultimoMotivo = QStringLiteral("L'alunno non è più nell'archivio.");
+            return false;
         }
         Operazione o;
         o.tipo = Operazione::Tipo::Impostazioni;
@@ -474,6 +548,14 @@ bool Archivio::salvaImpostazioniAlunno(const QUuid &alunno, const Impostazioni &
         o.impostazioni = testoImpostazioni(impostazioni);
         o.accesso = testoImpostazioniAccesso(accesso);
         accoda(o);
+        if (copia) {
+            for (Alunno &a : *copia)
+                if (a.chiave == alunno) {
+                    a.impostazioni = impostazioni;
+                    a.accesso = accesso;
+                }
+            m_locale->copiaAlunniDelServer(m_servizio, *copia);
+        }
         return true;
     }
     const QSqlDatabase d = connessione();
@@ -531,8 +613,10 @@ bool Archivio::rimuoviAlunno(const QUuid &alunno)
         m_inAttesa.end());
     for (auto i = m_visite.begin(); i != m_visite.end();)
         i = i->alunno == alunno ? m_visite.erase(i) : std::next(i);
-    if (m_dialetto.server())
+    if (m_dialetto.server()) {
+        aggiornaCopia();
         return true;
+    }
     // The deleted pages reach the file, and the WAL that still held them is emptied. Another
     // copy reading at this moment keeps it for now; its next checkpoint does the same.
     QSqlQuery q(d);
@@ -601,6 +685,10 @@ int Archivio::inAttesa()
 void Archivio::impostaPausaServer(int ms)
 {
     m_pausaServer = ms;
+    if (m_pausa)
+        m_pausa->accorcia(ms);
+    if (m_timerServer.isActive() && m_timerServer.remainingTime() > ms)
+        m_timerServer.start(ms);
     if (m_invio)
         m_invio->impostaPausa(ms);
 }
@@ -614,10 +702,8 @@ bool Archivio::chiediInvio()
         m_inAttesa.removeFirst();
     if (m_locale->contaCoda(m_servizio) == 0)
         return m_inAttesa.isEmpty();
-    if (!m_invio)
-        m_invio = std::make_unique<InvioScuola>(m_cartella, m_servizio, m_pausaServer);
     m_invio->richiedi();
-    return inAttesa() == 0;
+    return false;
 }
 
 bool Archivio::riprova()
@@ -890,17 +976,18 @@ std::optional<Archivio::Operazione> Archivio::Operazione::decodifica(const QByte
     return o;
 }
 
-bool Archivio::inPausa() const
-{
-    return m_dalFallimento.isValid() && m_dalFallimento.elapsed() < m_pausaServer;
-}
+bool Archivio::inPausa() const { return m_pausa && m_pausa->attiva(); }
 
 bool Archivio::riprovaSulServer()
 {
     // The sending thread's store: what it sends is in the PC's queue only (the screens' store
-    // keeps in memory what the file does not take).
-    if (inPausa())
+    // keeps in memory what the file does not take). Within the pause its timer tries at the
+    // end of it.
+    if (inPausa()) {
+        if (!m_timerServer.isActive())
+            m_timerServer.start(int(m_pausa->restanteMs()));
         return false;
+    }
     // A connection left open across a restart of the server fails at its first use: a new one
     // is tried at once before the server counts as not reached.
     bool nuovaConnessione = !m_aperto;
@@ -911,8 +998,9 @@ bool Archivio::riprovaSulServer()
             nuovaConnessione = true;
             return true;
         }
-        // The pupil hears nothing of it; the results wait and the next try comes by itself.
-        m_dalFallimento.start();
+        // The pupil hears nothing of it; the results wait and the next try comes by itself
+        // (the pause itself was started by `fallimento`).
+        m_pausa->inizia(m_pausaServer);
         m_timerServer.start(m_pausaServer);
         return false;
     };
@@ -953,7 +1041,7 @@ bool Archivio::riprovaSulServer()
         if (!m_locale->togliDallaCoda(m_servizio, coda->last().first))
             return false;
     }
-    m_dalFallimento.invalidate();
+    m_pausa->togli();
     if (m_riferiti != 0 && m_aperto)
         riferisciPostazione(0);
     return true;
@@ -985,7 +1073,8 @@ QString Archivio::provaServer()
     QSqlError errore;
     if (!apriConnessione(&tipo, &errore))
         return Guasti::messaggioServer(m_servizio, tipo, errore);
-    // Reached: what waits goes now.
+    // Reached: the pause is over for everyone, and what waits goes now.
+    m_pausa->togli();
     riprova();
     return Guasti::messaggioServer(m_servizio, Guasti::Tipo::Nessuno, QSqlError());
 }
@@ -1091,12 +1180,31 @@ bool Archivio::copiaAlunniDelServer(const QString &servizio, const QList<Alunno>
     bool ok = esegui(QStringLiteral("BEGIN IMMEDIATE"), &errore);
     QSqlQuery q(d);
     qint64 posto = 0;
+    // A pupil's own settings changed while they worked wait in the queue: the copy keeps them
+    // over what the server has not been sent yet. Read within the write lock, so that a
+    // change queued meanwhile (queued before the copy is changed) is never lost.
+    QList<Alunno> elenco = alunni;
+    if (ok) {
+        q.prepare(QStringLiteral("SELECT dati FROM coda_scuola WHERE servizio = ? ORDER BY n"));
+        q.addBindValue(servizio);
+        ok = q.exec();
+        while (ok && q.next()) {
+            const std::optional<Operazione> o = Operazione::decodifica(q.value(0).toByteArray());
+            if (!o || o->tipo != Operazione::Tipo::Impostazioni)
+                continue;
+            for (Alunno &a : elenco)
+                if (a.chiave == o->visita.alunno) {
+                    a.impostazioni = impostazioniDai(o->impostazioni);
+                    a.accesso = leggiImpostazioniAccesso(o->accesso);
+                }
+        }
+    }
     if (ok) {
         q.prepare(QStringLiteral("DELETE FROM alunni_scuola WHERE servizio = ?"));
         q.addBindValue(servizio);
         ok = q.exec();
     }
-    for (const Alunno &a : alunni) {
+    for (const Alunno &a : elenco) {
         if (!ok)
             break;
         // id: the order the server gave them in.

@@ -22,7 +22,6 @@
 #include "archivio/risultati.h"
 #include "core/ripasso.h"
 
-#include <QElapsedTimer>
 #include <QHash>
 #include <QList>
 #include <QObject>
@@ -42,6 +41,7 @@ struct PostazioneInAttesa {
 };
 
 class InvioScuola;
+class PausaServer;
 
 class Archivio : public QObject
 {
@@ -125,13 +125,24 @@ class Archivio : public QObject
     int inAttesa();
     // The finished sentences among them, as the teacher is told.
     int frasiInAttesa();
-    // Read from the PC's file, not the server, the last time the pupils were asked for.
+    // Read from the PC's file, not the server, the last time the pupils were asked for,
+    // because the server was not reached. (With a copy at hand the pupils always come from it
+    // at once, and `alunniCambiati` tells when the server's answer differs.)
     bool dallaCopia() const { return m_dallaCopia; }
     // With a server: the other PCs that had results waiting when they last reached it.
     std::optional<QList<PostazioneInAttesa>> postazioniInAttesa();
     // Writes what waits; true when nothing is left. With a server, on the screens' side, asks
-    // the sending thread for a round and waits for it only briefly.
+    // the sending thread for a round and never waits for it: `codaCambiata` follows its end.
     bool riprova();
+    // With a server: the last try, of this store or its sending thread, did not reach it (the
+    // screens read the PC's copy, the writes wait in the PC's queue).
+    bool serverNonRaggiunto() const;
+
+    // The sending thread's store: the server's pupils read into the PC's copy; nothing within
+    // the pause, or when the server is not reached.
+    std::optional<QList<Alunno>> leggiAlunniPerCopia();
+    // The sending thread's store shares the pause of the screens' one.
+    void condividiPausa(std::shared_ptr<PausaServer> pausa);
 
     // The open connection for the reading of progress; not valid when the store cannot be
     // opened.
@@ -155,6 +166,12 @@ class Archivio : public QObject
     // A sentence in Italian for the teacher: once when the results stop reaching the file
     // (again only after they have reached it since), and once for each damaged file set aside.
     void guasto(const QString &messaggio);
+    // With a server: the pupils the server gave differ from those last given from the copy.
+    void alunniCambiati();
+    // With a server: a round of the sending thread is over (the writes waiting may be fewer).
+    void codaCambiata();
+    // The sending thread's store: its pause is over, a round is due.
+    void riprovaChiesta();
 
   private:
     struct Operazione {
@@ -188,6 +205,10 @@ class Archivio : public QObject
     bool chiediInvio();
     bool riprovaSulServer();
     bool inPausa() const;
+    // With a server, after a change the screens made: the PC's copy read again from it.
+    void aggiornaCopia();
+    // The server's pupils into the PC's copy, with the settings still waiting in the queue.
+    void copiaDalServer(QList<Alunno> *alunni);
     void riferisciPostazione(int inAttesa);
     std::optional<QList<Alunno>> leggiAlunni();
     Esito scrivi(const Operazione &operazione, QSqlError *errore);
@@ -203,12 +224,13 @@ class Archivio : public QObject
     QString m_servizio; // empty: the PC's file
     Ruolo m_ruolo = Ruolo::Schermi;
     Dialetto m_dialetto;
-    Archivio *m_locale = nullptr;         // with a server: the PC's file, its queue and copy
-    std::unique_ptr<InvioScuola> m_invio; // with a server, on the screens' side: made at need
+    Archivio *m_locale = nullptr; // with a server: the PC's file, its queue and copy
+    InvioScuola *m_invio = nullptr; // with a server, on the screens' side
+    std::shared_ptr<PausaServer> m_pausa;
+    QList<Alunno> m_datiDallaCopia; // the pupils last given from the copy
     QUuid m_postazione;
     QTimer m_timerServer;
     int m_pausaServer = kPausaServerMs;
-    QElapsedTimer m_dalFallimento; // valid since the server was last not reached
     int m_riferiti = -1;           // the waiting writes the server last heard of
     bool m_dallaCopia = false;
     QString m_percorso;

@@ -1,35 +1,23 @@
 #include "invioscuola.h"
 
 #include "archivio/archivio.h"
+#include "archivio/pausaserver.h"
 
-#include <QDeadlineTimer>
 #include <QMetaObject>
-#include <QMutex>
-#include <QObject>
 #include <QThread>
-#include <QWaitCondition>
 
 static_assert(InvioScuola::kAttesaChiusuraMs > Archivio::kAttesaServerS * 1000 + 1000,
               "closing outwaits a connection that does not answer");
 
-struct InvioScuola::Stato {
-    QMutex mutex;
-    QWaitCondition finito;
-    quint64 chiesti = 0;  // rounds asked for
-    quint64 fatti = 0;    // rounds asked for that a finished round has covered
-    bool inCorso = false; // a round is going, or queued to the thread
-    // A write has already waited its whole time for the round going: the server holds it, and
-    // the writes after it do not wait for it again.
-    bool trattenuto = false;
-};
-
 class InvioScuola::Mittente : public QObject
 {
+    Q_OBJECT
   public:
-    Mittente(std::shared_ptr<Stato> stato, const QString &cartella, const QString &servizio,
+    Mittente(std::shared_ptr<std::atomic<bool>> ancora, std::shared_ptr<std::atomic<bool>> inCorso,
+             std::shared_ptr<PausaServer> pausa, const QString &cartella, const QString &servizio,
              int pausaServerMs)
-        : m_stato(std::move(stato)), m_cartella(cartella), m_servizio(servizio),
-          m_pausaServer(pausaServerMs)
+        : m_ancora(std::move(ancora)), m_inCorso(std::move(inCorso)), m_pausa(std::move(pausa)),
+          m_cartella(cartella), m_servizio(servizio), m_pausaServer(pausaServerMs)
     {
     }
 
@@ -42,38 +30,44 @@ class InvioScuola::Mittente : public QObject
 
     void giro()
     {
-        if (!m_server) {
-            m_server = std::make_unique<Archivio>(m_cartella, m_servizio, Archivio::Ruolo::Invio);
-            m_server->impostaPausaServer(m_pausaServer);
-        }
-        for (;;) {
-            quint64 coperti = 0;
-            {
-                QMutexLocker blocco(&m_stato->mutex);
-                coperti = m_stato->chiesti;
-            }
-            // Within the pause after the server was not reached this is over at once: the
-            // store's own timer tries again when the pause is over.
-            const bool inviato = m_server->riprova();
-            QMutexLocker blocco(&m_stato->mutex);
-            // Not reached: what was asked meanwhile waits for the next write or the store's
-            // own retry, rather than another wait on the same server at once.
-            if (!inviato)
-                coperti = m_stato->chiesti;
-            m_stato->fatti = coperti;
-            m_stato->finito.wakeAll();
-            // Asked again while it went: once more, for what came meanwhile.
-            if (m_stato->chiesti == coperti) {
-                m_stato->inCorso = false;
-                m_stato->trattenuto = false;
-                return;
-            }
-        }
+        while (m_ancora->exchange(false))
+            Q_EMIT giroFinito(server().riprova());
+        m_inCorso->store(false);
+        // Asked again between the last look and the end: once more.
+        if (m_ancora->load() && !m_inCorso->exchange(true))
+            giro();
     }
 
+    void leggiAlunni()
+    {
+        if (std::optional<QList<Alunno>> alunni = server().leggiAlunniPerCopia())
+            Q_EMIT alunniLetti(*alunni);
+    }
+
+  Q_SIGNALS:
+    void giroFinito(bool inviato);
+    void alunniLetti(const QList<Alunno> &alunni);
+
   private:
-    // Shared: kept alive by this side too, should the program close while a round goes.
-    std::shared_ptr<Stato> m_stato;
+    Archivio &server()
+    {
+        if (!m_server) {
+            m_server = std::make_unique<Archivio>(m_cartella, m_servizio, Archivio::Ruolo::Invio);
+            m_server->condividiPausa(m_pausa);
+            m_server->impostaPausaServer(m_pausaServer);
+            // The thread's own retry at the end of a pause: a round as any other.
+            connect(m_server.get(), &Archivio::riprovaChiesta, this, [this] {
+                m_ancora->store(true);
+                if (!m_inCorso->exchange(true))
+                    giro();
+            });
+        }
+        return *m_server;
+    }
+
+    std::shared_ptr<std::atomic<bool>> m_ancora;
+    std::shared_ptr<std::atomic<bool>> m_inCorso;
+    std::shared_ptr<PausaServer> m_pausa;
     QString m_cartella;
     QString m_servizio;
     int m_pausaServer;
@@ -81,14 +75,20 @@ class InvioScuola::Mittente : public QObject
 };
 
 InvioScuola::InvioScuola(const QString &cartellaImpostazioni, const QString &servizio,
-                         int pausaServerMs)
-    : m_stato(std::make_shared<Stato>()), m_thread(std::make_unique<QThread>())
+                         std::shared_ptr<PausaServer> pausa, int pausaServerMs, QObject *parent)
+    : QObject(parent), m_thread(std::make_unique<QThread>()),
+      m_ancora(std::make_shared<std::atomic<bool>>(false)),
+      m_inCorso(std::make_shared<std::atomic<bool>>(false))
 {
     m_thread->setObjectName(QStringLiteral("invio-scuola"));
     // Without a parent: it moves to the thread, whose end deletes it there.
-    m_mittente = new Mittente(m_stato, cartellaImpostazioni, servizio, pausaServerMs);
+    m_mittente = new Mittente(m_ancora, m_inCorso, std::move(pausa), cartellaImpostazioni,
+                              servizio, pausaServerMs);
     m_mittente->moveToThread(m_thread.get());
     QObject::connect(m_thread.get(), &QThread::finished, m_mittente, &QObject::deleteLater);
+    // Across the threads: queued, so the answers come in this object's thread.
+    connect(m_mittente, &Mittente::giroFinito, this, &InvioScuola::giroFinito);
+    connect(m_mittente, &Mittente::alunniLetti, this, &InvioScuola::alunniLetti);
     m_thread->start();
 }
 
@@ -109,23 +109,22 @@ void InvioScuola::impostaPausa(int ms)
                               Qt::QueuedConnection);
 }
 
-bool InvioScuola::richiedi(int ms)
+void InvioScuola::richiedi()
 {
-    QMutexLocker blocco(&m_stato->mutex);
-    const quint64 numero = ++m_stato->chiesti;
-    if (!m_stato->inCorso) {
-        m_stato->inCorso = true;
-        QMetaObject::invokeMethod(m_mittente, [m = m_mittente] { m->giro(); },
-                                  Qt::QueuedConnection);
-    } else if (m_stato->trattenuto) {
-        return false; // held by the server: the round after it takes this write too
-    }
-    const QDeadlineTimer scadenza(ms);
-    while (m_stato->fatti < numero) {
-        if (!m_stato->finito.wait(&m_stato->mutex, scadenza)) {
-            m_stato->trattenuto = true;
-            return false;
-        }
-    }
-    return true;
+    m_ancora->store(true);
+    if (!m_inCorso->exchange(true))
+        avvia();
 }
+
+void InvioScuola::avvia()
+{
+    QMetaObject::invokeMethod(m_mittente, [m = m_mittente] { m->giro(); }, Qt::QueuedConnection);
+}
+
+void InvioScuola::richiediAlunni()
+{
+    QMetaObject::invokeMethod(m_mittente, [m = m_mittente] { m->leggiAlunni(); },
+                              Qt::QueuedConnection);
+}
+
+#include "invioscuola.moc"

@@ -201,7 +201,7 @@ void tst_FormAndamento::init()
     // Another pupil, yesterday: never in this one's progress.
     gioca(*m_archivio->aggiungiAlunno(altro), kComponi, alle(2024, 3, 12, 9, 30),
           {{"La mamma cucina", false, 5, 20000}});
-    QCOMPARE(m_archivio->inAttesa(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(m_archivio->inAttesa(), 0, 10000);
 }
 
 void tst_FormAndamento::cleanup()

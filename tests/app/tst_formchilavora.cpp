@@ -478,7 +478,7 @@ void tst_FormChiLavora::soloINomi()
             archivio.registraTurno(visita, t);
         }
         archivio.chiudiVisita(visita, v.inizio + 100000);
-        QCOMPARE(archivio.inAttesa(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(archivio.inAttesa(), 0, 10000);
     }
     FormChiLavora *c = dopoAvvio();
     QVERIFY(c);

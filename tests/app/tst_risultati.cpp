@@ -504,7 +504,7 @@ void tst_Risultati::serverFermatoMentreGioca()
     QSignalSpy guasti(&m_nav->archivio(), &Archivio::guasto);
     const auto messaggio = rispondiAlMessaggio(QMessageBox::Ok);
     gioca(s, ModoScansioneAutomatica, 0);
-    QCOMPARE(m_nav->archivio().inAttesa(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(m_nav->archivio().inAttesa(), 0, 10000);
     QVERIFY(ServerProva::ferma());
     for (int turno = 0; turno < 2; ++turno) {
         QElapsedTimer attesa;

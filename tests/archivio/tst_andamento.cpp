@@ -123,7 +123,7 @@ void tst_Andamento::init()
     s.frase = QStringLiteral("La mamma; cucina");
     s.quando = alle(3, 4, 9, 5);
     m_archivio->registraTurno(m_archivio->iniziaVisita(v), s);
-    QCOMPARE(m_archivio->inAttesa(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(m_archivio->inAttesa(), 0, 10000);
 }
 
 void tst_Andamento::cleanup()

@@ -133,7 +133,7 @@ void tst_Archivio::turnoScrittoERiletto()
         t.chiave = chiaveTurno;
         QCOMPARE(archivio.registraTurno(visita, t), chiaveTurno);
         archivio.chiudiVisita(visita, 1'700'000'010'000);
-        QCOMPARE(archivio.inAttesa(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(archivio.inAttesa(), 0, 10000);
         QCOMPARE(guasti.count(), 0);
     }
     // Read back by another store of the same folder, as the next run of the program would.
@@ -231,7 +231,7 @@ void tst_Archivio::testiVuoti()
     VisitaEsercizio v;
     v.alunno = *id;
     archivio.registraTurno(archivio.iniziaVisita(v), TurnoSvolto{});
-    QCOMPARE(archivio.inAttesa(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(archivio.inAttesa(), 0, 10000);
     QCOMPARE(leggiTurni(archivio, *id)->size(), 1);
     QCOMPARE(archivio.alunni()->first().classe, QString());
 }
@@ -366,6 +366,7 @@ void tst_Archivio::turnoRipetutoUnaVolta()
     VisitaEsercizio stessa = visitaDi(id);
     stessa.chiave = visita;
     archivio.iniziaVisita(stessa);
+    QTRY_COMPARE_WITH_TIMEOUT(archivio.inAttesa(), 0, 10000);
     SguardoArchivio sguardo(archivio);
     QCOMPARE(sguardo.conta(QStringLiteral("SELECT count(*) FROM turni")), qint64(1));
     QCOMPARE(sguardo.conta(QStringLiteral("SELECT count(*) FROM visite")), qint64(1));
@@ -386,6 +387,7 @@ void tst_Archivio::rimozioneAlunno()
         archivio.chiudiVisita(visita, 1'700'000'100'000);
     }
     QVERIFY(archivio.rimuoviAlunno(va));
+    QTRY_COMPARE_WITH_TIMEOUT(archivio.inAttesa(), 0, 10000);
     SguardoArchivio sguardo(archivio);
     QCOMPARE(sguardo.conta(QStringLiteral("SELECT count(*) FROM alunni")), qint64(1));
     QCOMPARE(sguardo.conta(QStringLiteral("SELECT count(*) FROM visite WHERE alunno NOT IN"
@@ -489,7 +491,7 @@ void tst_Archivio::occupatoDaUnAltraCopia()
         QVERIFY(altra.esegui(QStringLiteral("COMMIT")));
     }
     QVERIFY(archivio.riprova());
-    QCOMPARE(archivio.inAttesa(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(archivio.inAttesa(), 0, 10000);
     const QList<RigaTurno> turni = *leggiTurni(archivio, id);
     QCOMPARE(turni.size(), 2);
     QCOMPARE(turni.at(0).turno.frase, QStringLiteral("Uno"));
@@ -515,7 +517,7 @@ void tst_Archivio::alunnoRimossoDaUnAltraCopia()
     archivio.iniziaVisita(visitaDi(tolto, 1'700'000'003'000));
     const QUuid altraVisita = archivio.iniziaVisita(visitaDi(resta));
     archivio.registraTurno(altraVisita, turno(QStringLiteral("Due"), 1'700'000'004'000));
-    QCOMPARE(archivio.inAttesa(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(archivio.inAttesa(), 0, 10000);
     QCOMPARE(guasti.count(), 0);
     SguardoArchivio sguardo(archivio);
     QCOMPARE(sguardo.conta(QStringLiteral("SELECT count(*) FROM turni")), qint64(1));
@@ -536,7 +538,7 @@ void tst_Archivio::stessoNomeInAltreClassi()
     const QUuid visita = archivio.iniziaVisita(visitaDi(terzaB));
     archivio.registraTurno(visita, turno(QStringLiteral("Il cane abbaia"), 1'700'000'001'000));
     archivio.chiudiVisita(visita, 1'700'000'002'000);
-    QCOMPARE(archivio.inAttesa(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(archivio.inAttesa(), 0, 10000);
     QCOMPARE(leggiTurni(archivio, primaA)->size(), 0);
     QCOMPARE(leggiTurni(archivio, terzaB)->size(), 1);
 
@@ -545,7 +547,7 @@ void tst_Archivio::stessoNomeInAltreClassi()
     Impostazioni imp = a.impostazioni;
     imp.ModalitaInput = ModoScansioneAutomatica;
     QVERIFY(archivio.salvaImpostazioniAlunno(primaA, imp, a.accesso));
-    QCOMPARE(archivio.inAttesa(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(archivio.inAttesa(), 0, 10000);
     const std::optional<QList<Alunno>> alunni = Archivio(cartella()).alunni();
     QVERIFY(alunni && alunni->size() == 2);
     for (const Alunno &letto : *alunni) {
@@ -577,7 +579,7 @@ void tst_Archivio::alunniSenzaChiaveDaVersioneDue()
             const QUuid visita = archivio.iniziaVisita(visitaDi(chi));
             archivio.registraTurno(visita, turno(QStringLiteral("Frase"), 1'700'000'001'000));
         }
-        QCOMPARE(archivio.inAttesa(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(archivio.inAttesa(), 0, 10000);
         Archivio(cartella(), QString())
             .copiaAlunniDelServer(QStringLiteral("lab"), *archivio.alunni());
     }

@@ -70,6 +70,7 @@ class tst_ArchivioScuola : public QObject
     void init();
     void cleanup();
     void serverFermatoEDiNuovoAcceso();
+    void codaLasciataInviataAllAvvio();
     void serverNonRaggiunto_data();
     void serverNonRaggiunto();
     void impostazioniSenzaServer();
@@ -131,7 +132,7 @@ void tst_ArchivioScuola::serverFermatoEDiNuovoAcceso()
     const QUuid visita = archivio.iniziaVisita(visitaDiOra(id));
     for (int i = 0; i < 5; ++i)
         archivio.registraTurno(visita, turnoDiOra(QStringLiteral("Prima %1").arg(i)));
-    QCOMPARE(archivio.inAttesa(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(archivio.inAttesa(), 0, 10000);
 
     QVERIFY(ServerProva::ferma());
     for (int i = 0; i < 5; ++i)
@@ -144,8 +145,10 @@ void tst_ArchivioScuola::serverFermatoEDiNuovoAcceso()
         Archivio stessoPc(pc, QString());
         QCOMPARE(stessoPc.contaCoda(m_servizio), 6);
     }
-    // The pupil is told nothing; the pupils come from the PC's copy.
+    // The pupil is told nothing; the pupils come from the PC's copy, once the sending thread
+    // found the server gone.
     QCOMPARE(guasti.count(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(archivio.serverNonRaggiunto(), 10000);
     const std::optional<QList<Alunno>> copia = archivio.alunni();
     QVERIFY(copia);
     QCOMPARE(copia->size(), 1);
@@ -236,6 +239,7 @@ void tst_ArchivioScuola::impostazioniSenzaServer()
         a.impostazioni.VelocitaScansione = 12;
         a.accesso.LetturaAdAltaVoce = true;
         QVERIFY(archivio.salvaImpostazioniAlunno(id, a.impostazioni, a.accesso));
+        QTRY_VERIFY_WITH_TIMEOUT(archivio.serverNonRaggiunto(), 10000);
         QCOMPARE(archivio.alunni()->first().impostazioni.VelocitaScansione, 12);
         QVERIFY(archivio.dallaCopia());
         QVERIFY(ServerProva::riavvia());
@@ -261,11 +265,37 @@ static bool aggiungiServizioMuto(const QTcpServer &muto)
     return true;
 }
 
+void tst_ArchivioScuola::codaLasciataInviataAllAvvio()
+{
+    // A program ended with turns waiting in the PC's queue (the server was down): the next
+    // run sends them as it starts, before any new turn, and without waiting for them.
+    const QString pc = nuovaPostazione();
+    QUuid id;
+    {
+        Archivio archivio(pc);
+        Alunno a;
+        a.nome = QStringLiteral("Ada");
+        id = archivio.aggiungiAlunno(a).value_or(QUuid());
+        QVERIFY(!id.isNull());
+        QVERIFY(ServerProva::ferma());
+        const QUuid visita = archivio.iniziaVisita(visitaDiOra(id));
+        for (int i = 0; i < 3; ++i)
+            archivio.registraTurno(visita, turnoDiOra(QStringLiteral("Frase %1").arg(i)));
+        QCOMPARE(archivio.inAttesa(), 4);
+    }
+    QVERIFY(ServerProva::riavvia());
+    QCOMPARE(Archivio(pc, QString()).contaCoda(m_servizio), 4);
+    Archivio archivio(pc);
+    QTRY_COMPARE_WITH_TIMEOUT(archivio.inAttesa(), 0, 10000);
+    const SguardoArchivio server(archivio);
+    QCOMPARE(server.conta(QStringLiteral("SELECT count(*) FROM turni")), qint64(3));
+}
+
 void tst_ArchivioScuola::serverCheNonRisponde()
 {
     // A server that takes the connection and never answers (hung, or a network that swallows
-    // what it is sent): the pupil waits at most a moment at the first turn, not at all at the
-    // next ones, and every turn waits in the PC's file.
+    // what it is sent): the pupil never waits for it, not even at the first turn, and every
+    // turn waits in the PC's file.
     QTcpServer muto;
     QVERIFY(muto.listen(QHostAddress::LocalHost));
     QVERIFY(aggiungiServizioMuto(muto));
@@ -288,8 +318,7 @@ void tst_ArchivioScuola::serverCheNonRisponde()
     }
     // Closing waits for the round held by the server only a bounded time.
     const qint64 chiusura = tempo.elapsed();
-    QVERIFY2(attese.at(0) < InvioScuola::kAttesaMs + 500, qPrintable(QString::number(attese.at(0))));
-    for (size_t i = 1; i < attese.size(); ++i)
+    for (size_t i = 0; i < attese.size(); ++i)
         QVERIFY2(attese.at(i) < 300, qPrintable(QString::number(attese.at(i))));
     QVERIFY2(chiusura < InvioScuola::kAttesaChiusuraMs + 1000, qPrintable(QString::number(chiusura)));
     Archivio stessoPc(pc, QString());
@@ -411,7 +440,7 @@ void tst_ArchivioScuola::bloccoTenutoSenzaFine()
     archivio.registraTurno(visita, turnoDiOra(QStringLiteral("Il sole splende")));
     // Asked again past the short pause, as the teacher's "Prova collegamento" does.
     QTRY_VERIFY_WITH_TIMEOUT(archivio.riprova(), 15000);
-    QCOMPARE(archivio.inAttesa(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(archivio.inAttesa(), 0, 10000);
     QCOMPARE(server.conta(QStringLiteral("SELECT count(*) FROM turni")), qint64(3));
 }
 
