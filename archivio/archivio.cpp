@@ -87,11 +87,10 @@ Archivio::Archivio(const QString &cartellaImpostazioni, const QString &servizio,
     connect(m_invio, &InvioScuola::giroFinito, this, &Archivio::codaCambiata);
     connect(m_invio, &InvioScuola::alunniLetti, this, [this](const QList<Alunno> &alunni) {
         const auto uguali = [](const QList<Alunno> &a, const QList<Alunno> &b) {
-            return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                              [](const Alunno &x, const Alunno &y) {
-                                  return x.chiave == y.chiave && x.nome == y.nome &&
-                                         x.classe == y.classe;
-                              });
+            return std::equal(
+                a.begin(), a.end(), b.begin(), b.end(), [](const Alunno &x, const Alunno &y) {
+                    return x.chiave == y.chiave && x.nome == y.nome && x.classe == y.classe;
+                });
         };
         if (!uguali(alunni, m_datiDallaCopia))
             Q_EMIT alunniCambiati();

@@ -82,8 +82,8 @@ InvioScuola::InvioScuola(const QString &cartellaImpostazioni, const QString &ser
 {
     m_thread->setObjectName(QStringLiteral("invio-scuola"));
     // Without a parent: it moves to the thread, whose end deletes it there.
-    m_mittente = new Mittente(m_ancora, m_inCorso, std::move(pausa), cartellaImpostazioni,
-                              servizio, pausaServerMs);
+    m_mittente = new Mittente(m_ancora, m_inCorso, std::move(pausa), cartellaImpostazioni, servizio,
+                              pausaServerMs);
     m_mittente->moveToThread(m_thread.get());
     QObject::connect(m_thread.get(), &QThread::finished, m_mittente, &QObject::deleteLater);
     // Across the threads: queued, so the answers come in this object's thread.
@@ -118,13 +118,14 @@ void InvioScuola::richiedi()
 
 void InvioScuola::avvia()
 {
-    QMetaObject::invokeMethod(m_mittente, [m = m_mittente] { m->giro(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        m_mittente, [m = m_mittente] { m->giro(); }, Qt::QueuedConnection);
 }
 
 void InvioScuola::richiediAlunni()
 {
-    QMetaObject::invokeMethod(m_mittente, [m = m_mittente] { m->leggiAlunni(); },
-                              Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        m_mittente, [m = m_mittente] { m->leggiAlunni(); }, Qt::QueuedConnection);
 }
 
 #include "invioscuola.moc"

@@ -53,6 +53,6 @@ class InvioScuola : public QObject
 
     std::unique_ptr<QThread> m_thread;
     Mittente *m_mittente = nullptr; // lives in the thread, which deletes it
-    std::shared_ptr<std::atomic<bool>> m_ancora; // a round asked for and not yet begun
+    std::shared_ptr<std::atomic<bool>> m_ancora;  // a round asked for and not yet begun
     std::shared_ptr<std::atomic<bool>> m_inCorso; // a round going, or queued to the thread
 };
