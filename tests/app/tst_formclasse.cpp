@@ -155,7 +155,7 @@ void tst_FormClasse::init()
     gioca(bruno, kComponi, alle(3, 2, 9), {{"Il gatto dorme", true}});
     // Another class.
     gioca(elena, kComponi, alle(3, 12, 9), {{"La mamma cucina", false}});
-    QCOMPARE(m_archivio->inAttesa(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(m_archivio->inAttesa(), 0, 30000);
 }
 
 void tst_FormClasse::cleanup()

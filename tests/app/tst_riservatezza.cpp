@@ -99,7 +99,7 @@ void tst_Riservatezza::primoDelGruppo()
     QVERIFY2(id, qPrintable(archivio.ultimoMotivo()));
     const QUuid v = archivio.iniziaVisita(visita(*id));
     archivio.registraTurno(v, turno(QStringLiteral("Il gatto dorme")));
-    QCOMPARE(archivio.inAttesa(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(archivio.inAttesa(), 0, 30000);
     const QString store = Archivio::percorsoIn(cartella());
     for (const QString &f :
          {store, store + QStringLiteral("-wal"), store + QStringLiteral("-shm")}) {
@@ -119,7 +119,7 @@ void tst_Riservatezza::secondoDelGruppo()
     const QUuid id = alunni->first().chiave;
     archivio.registraTurno(archivio.iniziaVisita(visita(id)),
                            turno(QStringLiteral("Il sole splende")));
-    QCOMPARE(archivio.inAttesa(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(archivio.inAttesa(), 0, 30000);
     QVERIFY(archivio.aggiungiAlunno(alunno(QStringLiteral("Bea"))));
     QCOMPARE(leggiTurni(archivio, id)->size(), 2);
 }

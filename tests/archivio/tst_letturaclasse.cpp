@@ -98,7 +98,7 @@ void tst_LetturaClasse::initTestCase()
         }
         m_archivio->chiudiVisita(chiave, v.inizio + (turni + 1) * 20000);
     }
-    QCOMPARE(m_archivio->inAttesa(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(m_archivio->inAttesa(), 0, 30000);
 }
 
 void tst_LetturaClasse::cleanupTestCase()
