@@ -284,13 +284,14 @@ void FormAlunni::laClasse()
     const std::optional<QList<Alunno>> alunni = m_archivio->alunni();
     if (!alunni || alunni->isEmpty())
         return;
-    auto *f = new FormClasse(*m_archivio, *alunni, this);
-    f->setAttribute(Qt::WA_DeleteOnClose);
-    f->setWindowModality(Qt::WindowModal);
     // The class of the pupil chosen, if any.
+    QString classe;
     for (const Alunno &a : *alunni)
         if (a.chiave == scelto())
-            f->scegliClasse(a.classe);
+            classe = a.classe;
+    auto *f = new FormClasse(*m_archivio, *alunni, this, {}, classe);
+    f->setAttribute(Qt::WA_DeleteOnClose);
+    f->setWindowModality(Qt::WindowModal);
     f->show();
 }
 

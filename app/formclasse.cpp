@@ -106,7 +106,7 @@ class DelegatoCella : public QStyledItemDelegate
 } // namespace
 
 FormClasse::FormClasse(Archivio &archivio, const QList<Alunno> &alunni, QWidget *parent,
-                       AmbienteAndamento ambiente)
+                       AmbienteAndamento ambiente, const QString &classe)
     : QDialog(parent), m_archivio(archivio), m_alunni(alunni), m_ambiente(std::move(ambiente))
 {
     setObjectName(QStringLiteral("FormClasse"));
@@ -122,6 +122,7 @@ FormClasse::FormClasse(Archivio &archivio, const QList<Alunno> &alunni, QWidget 
     m_classe->addItem(QStringLiteral("Tutte le classi"), QString());
     for (const QString &c : classiDi(alunni))
         m_classe->addItem(c, c);
+    m_classe->setCurrentIndex(std::max(0, m_classe->findData(classe)));
     etichettaClasse->setBuddy(m_classe);
 
     auto *etichettaPeriodo = new QLabel(QStringLiteral("&Periodo:"), this);

@@ -25,8 +25,9 @@ class FormClasse : public QDialog
 {
     Q_OBJECT
   public:
+    // Opens on `classe` ("": every class) and the last month.
     FormClasse(Archivio &archivio, const QList<Alunno> &alunni, QWidget *parent,
-               AmbienteAndamento ambiente = {});
+               AmbienteAndamento ambiente = {}, const QString &classe = QString());
 
     // The class shown ("": every class).
     void scegliClasse(const QString &classe);
