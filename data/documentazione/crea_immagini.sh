@@ -6,8 +6,8 @@
 #   crea_immagini.sh LESSIVO CARTELLA_IMPOSTAZIONI [CARTELLA_IMMAGINI]
 #
 # LESSIVO is the built executable, with its program folder (lists, sounds) beside it; the
-# progress of a pupil is shown by the build's data/mostraandamento (or $MOSTRAANDAMENTO), which
-# fills a store of its own.
+# progress of a pupil is shown by the build's data/mostraandamento (or $MOSTRAANDAMENTO), and a
+# class by data/mostraclasse (or $MOSTRACLASSE), each filling a store of its own.
 # CARTELLA_IMPOSTAZIONI is the settings folder the program was built with
 # (-DLESSIVO_CARTELLA_IMPOSTAZIONI): a folder of its own, e.g. /tmp/lessivo-immagini/. The script
 # writes vorbel.ini there for each screenshot; a vorbel.ini already there is put back at the end.
@@ -25,6 +25,8 @@ uscita=${3:-$(dirname "$(realpath "$0")")/immagini}
 [ -x "$programma" ] || { echo "non eseguibile: $programma" >&2; exit 1; }
 andamento=${MOSTRAANDAMENTO:-$(dirname "$programma")/../data/mostraandamento}
 [ -x "$andamento" ] || { echo "non eseguibile: $andamento" >&2; exit 1; }
+classe=${MOSTRACLASSE:-$(dirname "$programma")/../data/mostraclasse}
+[ -x "$classe" ] || { echo "non eseguibile: $classe" >&2; exit 1; }
 for comando in Xvfb xdotool import convert; do
     command -v "$comando" >/dev/null || { echo "manca $comando" >&2; exit 1; }
 done
@@ -201,3 +203,11 @@ pid_programma=$!
 sleep "$ATTESA_AVVIO"
 riposa
 foto andamento
+
+# A class over the last month, as the teacher opens it from "Alunni".
+chiudi_programma
+"$classe" $LARGHEZZA $ALTEZZA >>"$lavoro/programma.log" 2>&1 &
+pid_programma=$!
+sleep "$ATTESA_AVVIO"
+riposa
+foto classe
