@@ -1,6 +1,7 @@
 #include "formchilavora.h"
 
 #include "core/statoapplicazione.h"
+#include "input/accessomessaggi.h"
 #include "input/etichettaaccesa.h"
 #include "input/scansione.h"
 #include "input/sostapuntatore.h"
@@ -83,6 +84,7 @@ FormChiLavora::FormChiLavora(StatoApplicazione &stato, const QList<Alunno> &alun
 
     auto *resizer = new EssResizer(this, kProgetto);
     resizer->registraProgetto();
+    new AccessoMessaggi(this, m_stato.accessoSchermo(imp, acc));
     if (imp.modalita() == ModoMouse && acc.sostaMs() > 0)
         m_sosta = new SostaPuntatore(this, acc.sostaMs(), Colori::daPacked(imp.ColoreScansione));
     aggiornaColori();

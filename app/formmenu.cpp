@@ -2,6 +2,7 @@
 
 #include "core/statoapplicazione.h"
 #include "exercises/registro.h"
+#include "input/accessomessaggi.h"
 #include "input/etichettaaccesa.h"
 #include "input/evidenziatore.h"
 #include "input/scansione.h"
@@ -89,6 +90,7 @@ FormMenu::FormMenu(StatoApplicazione &stato, Lettore *lettore)
     connect(m_scansione, &Scansione::passo, this, &FormMenu::successivo);
 
     costruisciMenu();
+    new AccessoMessaggi(this, m_stato.accessoSchermo(imp, m_stato.accesso));
 
     if (m_stato.accesso.ScansioneAGruppi &&
         (imp.modalita() == ModoScansioneManuale || imp.modalita() == ModoScansioneAutomatica)) {

@@ -2,6 +2,7 @@
 // The module-wide state of the program, created once at start and handed to every screen.
 // Tests create their own.
 
+#include "core/accessoschermo.h"
 #include "core/casuale.h"
 #include "core/filtroscansione.h"
 #include "core/impostazioni.h"
@@ -65,6 +66,13 @@ struct StatoApplicazione {
     FiltroScansione filtroScansione(const ImpostazioniAccesso &acc)
     {
         return {acc.accettazioneMs(), acc.pausaMs(), acc.primoPasso(), &ultimaSceltaPupillo};
+    }
+
+    // A screen driven by these settings, as the input layer takes it.
+    AccessoSchermo accessoSchermo(const Impostazioni &imp, const ImpostazioniAccesso &acc)
+    {
+        return {imp.modalita(), imp.velocita(),      filtroScansione(acc),
+                acc.sensori(),  imp.ColoreScansione, acc.sostaMs()};
     }
 
     QString percorsoImpostazioni() const;

@@ -5,7 +5,11 @@
 #include "platform/etichetta.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
+#include <QCursor>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QTimer>
 #include <QWidget>
@@ -18,6 +22,7 @@ SostaPuntatore::SostaPuntatore(QWidget *superficie, int durataMs, const QColor &
       m_portata(new CartaPortata(superficie->window())), m_battito(new QTimer(this))
 {
     m_cronometro.start();
+    m_partenza = QCursor::pos();
     m_battito->setInterval(kBattitoMs);
     connect(m_battito, &QTimer::timeout, this, &SostaPuntatore::tick);
     // The window's own events: the window exists only once the screen is shown, so it is
@@ -64,6 +69,25 @@ QWidget *SostaPuntatore::sceltaSotto(bool bersagli) const
     return nullptr;
 }
 
+QAction *SostaPuntatore::voceSotto() const
+{
+    QMenuBar *barra = m_barra.data();
+    if (!barra || !barra->isVisible() || finestra()->childAt(m_posizione) != barra)
+        return nullptr;
+    QAction *voce = barra->actionAt(barra->mapFrom(finestra(), m_posizione));
+    if (!voce || voce->menu() || voce->isSeparator() || !voce->isEnabled() || !voce->isVisible())
+        return nullptr;
+    return voce;
+}
+
+bool SostaPuntatore::bloccata() const
+{
+    // A modal window of its own (a message box) is over the screen: that window's dwell is its
+    // own.
+    const QWidget *modale = QApplication::activeModalWidget();
+    return m_fermoDallApertura || (modale && modale != finestra());
+}
+
 bool SostaPuntatore::suEsaurita() const
 {
     const QWidget *e = m_esaurita.data();
@@ -76,8 +100,14 @@ void SostaPuntatore::valuta()
 {
     if (m_esaurita && !suEsaurita())
         m_esaurita.clear();
+    QAction *voce = m_dentro ? voceSotto() : nullptr;
+    if (m_voceEsaurita && m_voceEsaurita != voce)
+        m_voceEsaurita.clear();
     Luogo luogo;
-    if (m_dentro && !m_esaurita && m_superficie->isVisible()) {
+    if (m_dentro && !bloccata() && voce && !m_carta) {
+        if (voce != m_voceEsaurita)
+            luogo.voce = voce;
+    } else if (m_dentro && !bloccata() && !m_esaurita && m_superficie->isVisible()) {
         // On the surface only: the menu bar and the panels over it are the teacher's.
         QWidget *sotto = finestra()->childAt(m_posizione);
         const bool sullaSuperficie =
@@ -94,8 +124,9 @@ void SostaPuntatore::valuta()
             }
         }
     }
-    const bool stesso = luogo.scelta
-                            ? luogo.scelta == m_luogo.scelta
+    const bool stesso = luogo.scelta ? luogo.scelta == m_luogo.scelta
+                        : luogo.voce
+                            ? luogo.voce == m_luogo.voce
                             : luogo.altrove && m_luogo.altrove && luogo.ancora == m_luogo.ancora;
     if (!stesso)
         m_inizio = adesso();
@@ -119,7 +150,10 @@ void SostaPuntatore::tick()
 void SostaPuntatore::completa()
 {
     const Luogo luogo = std::exchange(m_luogo, Luogo{});
-    if (luogo.altrove) {
+    if (QAction *voce = luogo.voce) {
+        m_voceEsaurita = voce;
+        voce->trigger();
+    } else if (luogo.altrove) {
         // Dwelt on nothing: the card goes back where it stands, and what lies under the pointer
         // waits for the pointer to leave it.
         m_carta.clear();
@@ -189,21 +223,25 @@ bool SostaPuntatore::eventFilter(QObject *watched, QEvent *event)
     case QEvent::Leave:
         m_dentro = false;
         break;
-    case QEvent::Enter:
-        m_dentro = true;
-        m_posizione = static_cast<QEnterEvent *>(event)->position().toPoint();
-        break;
     case QEvent::MouseButtonPress:
         // The pupil clicked: the click is the selection; a card carried goes back.
         m_dentro = true;
+        m_fermoDallApertura = false;
         m_posizione = static_cast<QMouseEvent *>(event)->position().toPoint();
         m_carta.clear();
         m_esaurita = sceltaSotto(false);
+        m_voceEsaurita = voceSotto();
         break;
-    default:
+    default: {
+        // Enter and MouseMove.
+        const auto *e = static_cast<QSinglePointEvent *>(event);
         m_dentro = true;
-        m_posizione = static_cast<QMouseEvent *>(event)->position().toPoint();
+        m_posizione = e->position().toPoint();
+        if (m_fermoDallApertura &&
+            (e->globalPosition().toPoint() - m_partenza).manhattanLength() > kRaggioQuiete)
+            m_fermoDallApertura = false;
         break;
+    }
     }
     valuta();
     return false;

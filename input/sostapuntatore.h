@@ -7,8 +7,12 @@
 // a target the screen names (impostaRuolo()). Resting on a card picks it up and the card then
 // follows the pointer; resting on a target drops it there (deposta()); resting anywhere else,
 // the pointer standing still, puts it back. What is not on the surface (the menu bar, a panel
-// over the exercise) is the teacher's: no dwell there. A pupil who can click still may: a click
-// counts as the selection of the choice it lands on.
+// over the exercise) is the teacher's: no dwell there, unless the screen hands the menu bar's
+// entries to the pupil (impostaBarra()). A pupil who can click still may: a click counts as the
+// selection of the choice it lands on.
+// A screen opens under a pointer that has just dwelt on the screen before: nothing is dwelt on
+// until the pointer has moved away from where it stood when the screen was made (or clicked).
+// While a modal window of another screen is open over this one, nothing here is dwelt on.
 //
 // The pointer is followed through the window's own moves, so the choices need no mouse
 // tracking. Time is read from a clock that tests replace (impostaOrologio()), and tick() is what
@@ -17,6 +21,7 @@
 #include <QColor>
 #include <QElapsedTimer>
 #include <QHash>
+#include <QMenuBar>
 #include <QObject>
 #include <QPixmap>
 #include <QPoint>
@@ -25,6 +30,7 @@
 
 class AnelloSosta;
 class CartaPortata;
+class QAction;
 class QTimer;
 class QWidget;
 
@@ -41,6 +47,10 @@ class SostaPuntatore : public QObject
     // clickable label does is named Clic.
     void impostaRuolo(QWidget *w, Ruolo ruolo);
     int durata() const { return m_durata; }
+    // The entries of this menu bar that open no menu become choices, clicked by dwelling on them.
+    void impostaBarra(QMenuBar *barra) { m_barra = barra; }
+    // The pointer has moved since the screen was made: dwell has started here.
+    bool mosso() const { return !m_fermoDallApertura; }
 
     void impostaOrologio(std::function<qint64()> orologio) { m_orologio = std::move(orologio); }
     void tick();
@@ -69,15 +79,18 @@ class SostaPuntatore : public QObject
     // Where the pointer rests: a choice, or (with a card carried) anywhere else near `ancora`.
     struct Luogo {
         QPointer<QWidget> scelta;
+        QPointer<QAction> voce; // an entry of the menu bar
         bool altrove = false;
         QPoint ancora;
-        bool valido() const { return scelta || altrove; }
+        bool valido() const { return scelta || voce || altrove; }
     };
 
     qint64 adesso() const;
     QWidget *finestra() const;
     QWidget *sceltaSotto(bool bersagli) const;
     bool suEsaurita() const;
+    QAction *voceSotto() const;
+    bool bloccata() const;
     void valuta();
     void completa();
     void clicca(QWidget *scelta);
@@ -98,6 +111,11 @@ class SostaPuntatore : public QObject
     qint64 m_inizio = 0;
     // The choice last selected: no dwell while the pointer is still on it.
     QPointer<QWidget> m_esaurita;
+    QPointer<QAction> m_voceEsaurita;
+    QPointer<QMenuBar> m_barra;
+    // Where the pointer stood, on the screen, when this screen was made; until it moves away.
+    QPoint m_partenza;
+    bool m_fermoDallApertura = true;
     QPointer<QWidget> m_carta;
     QPoint m_presa; // where the card was taken, in its own coordinates
     QPixmap m_immagineCarta;

@@ -7,7 +7,9 @@
 #include "exercises/comune/turnobase.h"
 #include "frame/cambialista.h"
 #include "frame/contestoesercizio.h"
+#include "input/accessomessaggi.h"
 #include "input/evidenziatore.h"
+#include "input/sostapuntatore.h"
 #include "platform/colori.h"
 #include "platform/essresizer.h"
 #include "platform/immagini.h"
@@ -42,6 +44,7 @@ SchermoEsercizio::SchermoEsercizio(ContestoEsercizio &contesto, ConfigSchermo co
         m_scansione->impostaSensori(contesto.stato.accesso.sensori());
         cfg.scansione = m_scansione;
     }
+    new AccessoMessaggi(this, contesto.stato.accessoSchermo(imp, contesto.stato.accesso));
     cfg.voceCambiaLista = didascaliaCambiaLista(m_config.schermoEspansioni);
     m_cornice = new CorniceEsercizio(this, m_superficie, contesto, cfg);
     connect(m_cornice, &CorniceEsercizio::richiestoMenu, this, &SchermoEsercizio::richiestoMenu);
@@ -117,6 +120,10 @@ void SchermoEsercizio::apri(TurnoBase *turno)
     if (!m_config.scansione)
         m_sosta = installaSosta(m_superficie, m_contesto.stato.accesso,
                                 Colori::daPacked(m_contesto.stato.impostazioni.ColoreScansione));
+    // The exercise's menu bar is the pupil's in mouse mode ("Esci", "Esercizi completati"): a
+    // pupil who only dwells reaches it too.
+    if (m_sosta)
+        m_sosta->impostaBarra(menuBar());
 
     // Loading: score to 0, the list, the title line; the mouse screen starts its first turn now,
     // the scanning screen when it is first shown.

@@ -15,11 +15,15 @@
 #include "input/evidenziatore.h"
 #include "input/keysink.h"
 #include "input/scansione.h"
+#include "input/sostapuntatore.h"
 #include "platform/colori.h"
 #include "platform/etichettaadattata.h"
+#include "platform/messaggi.h"
 
+#include <QCursor>
 #include <QFileDialog>
 #include <QLabel>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -29,6 +33,13 @@ using Scelta = TurnoOrdine::Scelta;
 const QColor kSpento(0xEF, 0xEF, 0xEF);
 const QVector<double> kInOrdine{0.0};
 using Nomi = NomiAccessibili<Form8>;
+
+// The pointer brought to `dove` in `w` as the window system moves it.
+void puntaSu(QWidget *w, QPoint dove)
+{
+    QCursor::setPos(w->mapToGlobal(dove));
+    QTest::mouseMove(w->window()->windowHandle(), w->mapTo(w->window(), dove));
+}
 } // namespace
 
 class tst_Form8 : public QObject
@@ -51,6 +62,9 @@ class tst_Form8 : public QObject
     void automaticaFermaSuAvanti();
     void automaticaOgniTastoFerma();
     void confermaConUnaParolaMancante();
+    void messaggioColSensore_data();
+    void messaggioColSensore();
+    void sostaFinoAlMenu();
     void esciChiedeInOgniModo_data();
     void esciChiedeInOgniModo();
     void luceUgualeAlloSpento();
@@ -505,6 +519,84 @@ void tst_Form8::confermaConUnaParolaMancante()
     QCOMPARE(s->cornice()->pannelloPunteggio(0)->text(), QStringLiteral("Esatti 0"));
     QCOMPARE(s->cornice()->pannelloPunteggio(1)->text(), QStringLiteral("Errati 0"));
     QCOMPARE(s->fraseCostruita()->text(), QStringLiteral(" Il"));
+}
+
+void tst_Form8::messaggioColSensore_data()
+{
+    QTest::addColumn<int>("modo");
+    QTest::addRow("manuale") << int(ModoScansioneManuale);
+    QTest::addRow("automatica") << int(ModoScansioneAutomatica);
+}
+
+void tst_Form8::messaggioColSensore()
+{
+    // A message box over the screen of a pupil whose switches are F5 and F6: the highlight
+    // stands on the box's button and the pupil's own switch closes the box; the keys of the
+    // keyboard's defaults do not reach it.
+    QFETCH(int, modo);
+    m_stato->accesso.Sensori.avanza = *Sensore::diTasto(Qt::Key_F5);
+    m_stato->accesso.Sensori.scegli = *Sensore::diTasto(Qt::Key_F6);
+    m_stato->accesso.Sensori.automatico = *Sensore::diTasto(Qt::Key_F6);
+    auto *s = apri(qint16(modo), "Il cane abbaia\r\n");
+    s->turno()->UsaBottone(0);
+    auto chiuso = std::make_shared<bool>(false);
+    auto evidenziato = std::make_shared<bool>(false);
+    quandoAppareDialogo([chiuso, evidenziato, modo](QWidget *w) {
+        auto *box = qobject_cast<QMessageBox *>(w);
+        const QString sink = modo == ModoScansioneManuale
+                                 ? QStringLiteral("PictureScansioneManuale")
+                                 : QStringLiteral("PictureScansioneAutomatica");
+        KeySink *k = box ? box->findChild<KeySink *>(sink) : nullptr;
+        auto *luce =
+            box ? box->findChild<Evidenziatore *>(QStringLiteral("ShapeMessaggio")) : nullptr;
+        if (k)
+            (void)QTest::qWaitFor([k] { return k->window()->focusWidget() == k; });
+        if (box && luce) {
+            QAbstractButton *ok = box->button(QMessageBox::Ok);
+            *evidenziato = luce->isVisible() &&
+                           luce->geometry().contains(QRect(ok->mapTo(box, QPoint()), ok->size()));
+        }
+        if (k) {
+            tasto(k, Qt::Key_Return);
+            tasto(k, Qt::Key_Space);
+            const bool aperto = box->isVisible();
+            tasto(k, Qt::Key_F6);
+            *chiuso = aperto && !box->isVisible();
+        }
+        if (box && box->isVisible())
+            box->reject();
+    });
+    Messaggi::errore(s, QStringLiteral("Devi usare tutte le parole"));
+    QVERIFY(*evidenziato);
+    QVERIFY(*chiuso);
+}
+
+void tst_Form8::sostaFinoAlMenu()
+{
+    // A pupil who only dwells leaves the exercise: resting on "Esci" of the menu bar asks
+    // "Vuoi tornare al menù?", and resting on its Yes goes back to the menu.
+    m_stato->accesso.SelezioneConSosta = true;
+    m_stato->accesso.TempoSosta = ImpostazioniAccesso::kMinimaSosta;
+    auto *s = apri(ModoMouse, "Il cane\r\n");
+    QVERIFY(QTest::qWaitForWindowExposed(s));
+    QVERIFY(s->sosta());
+    auto visto = std::make_shared<QString>();
+    quandoAppareDialogo([visto](QWidget *w) {
+        auto *box = qobject_cast<QMessageBox *>(w);
+        if (!box) {
+            w->close();
+            return;
+        }
+        *visto = box->text();
+        QAbstractButton *si = box->button(QMessageBox::Yes);
+        puntaSu(si, si->rect().center());
+    });
+    puntaSu(s, QPoint(s->width() / 2, s->height() / 2));
+    QMenuBar *bar = s->menuBar();
+    QAction *esci = s->cornice()->voce(CorniceEsercizio::Voce::Esci);
+    puntaSu(bar, bar->actionGeometry(esci).center());
+    QTRY_COMPARE_WITH_TIMEOUT(m_prova->navigazione.ritorni, 1, 10000);
+    QCOMPARE(*visto, QStringLiteral("Vuoi tornare al menù?"));
 }
 
 void tst_Form8::esciChiedeInOgniModo_data()

@@ -6,9 +6,11 @@
 #include "input/sostapuntatore.h"
 #include "platform/etichetta.h"
 
+#include <QCursor>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -85,6 +87,9 @@ class tst_SostaPuntatore : public QObject
     void cartaPortataSulBersaglio();
     void cartaRimessaAPosto();
     void clicVeroEUnaScelta();
+    void nuovoSchermoAspettaIlMovimento();
+    void barraDataAlPupillo();
+    void nonSottoUnaFinestraModale();
 };
 
 void tst_SostaPuntatore::sostaClicca()
@@ -275,6 +280,82 @@ void tst_SostaPuntatore::clicVeroEUnaScelta()
     QCOMPARE(clic.count(), 1);
     s.aspetta(5000);
     QCOMPARE(clic.count(), 1);
+}
+
+void tst_SostaPuntatore::nuovoSchermoAspettaIlMovimento()
+{
+    // A dwell that opens a screen does not go on on it: with the pointer where it stood, resting
+    // on a choice of the new screen selects nothing, moving within a few pixels neither; once
+    // the pointer has moved away, the choice is dwelt on as always.
+    auto primo = std::make_unique<Schermo>();
+    QVERIFY(primo->pronto());
+    primo->su(primo->primo);
+    primo->aspetta(kDurata);
+    // Where the window system has the pointer, which the events above do not move here.
+    QCursor::setPos(primo->primo->mapToGlobal(primo->primo->rect().center()));
+    primo.reset();
+    Schermo s;
+    QVERIFY(s.pronto());
+    QSignalSpy clic(s.primo, &QPushButton::clicked);
+    s.su(s.primo);
+    s.aspetta(5000);
+    QVERIFY(!s.sosta->mosso());
+    s.su(s.primo, QPoint(6, 6));
+    s.aspetta(5000);
+    QCOMPARE(clic.count(), 0);
+    QVERIFY(!s.sosta->sceltaInCorso());
+    s.su(s.primo, QPoint(40, 0));
+    QVERIFY(s.sosta->mosso());
+    s.su(s.primo);
+    s.aspetta(kDurata);
+    QCOMPARE(clic.count(), 1);
+}
+
+void tst_SostaPuntatore::barraDataAlPupillo()
+{
+    // A screen that hands its menu bar to the pupil: resting on an entry clicks it, once, and
+    // the pointer must leave it before it clicks again.
+    Schermo s;
+    QVERIFY(s.pronto());
+    s.sosta->impostaBarra(s.finestra->menuBar());
+    QSignalSpy voce(s.voceMenu, &QAction::triggered);
+    s.su(s.superficie, QPoint(100, 150));
+    QMenuBar *bar = s.finestra->menuBar();
+    const QPoint suVoce = bar->mapTo(s.finestra.get(), bar->actionGeometry(s.voceMenu).center());
+    QTest::mouseMove(s.finestra->windowHandle(), suVoce);
+    s.aspetta(kDurata - 1);
+    QCOMPARE(voce.count(), 0);
+    QVERIFY(s.sosta->anello()->stato().anello);
+    s.aspetta(1);
+    QCOMPARE(voce.count(), 1);
+    s.aspetta(5000);
+    QCOMPARE(voce.count(), 1);
+    s.su(s.superficie, QPoint(100, 150));
+    QTest::mouseMove(s.finestra->windowHandle(), suVoce);
+    s.aspetta(kDurata);
+    QCOMPARE(voce.count(), 2);
+}
+
+void tst_SostaPuntatore::nonSottoUnaFinestraModale()
+{
+    // A message box opens over the screen while the pointer rests on a button: the button
+    // behind the box is not clicked however long the pointer stays.
+    Schermo s;
+    QVERIFY(s.pronto());
+    QSignalSpy clic(s.primo, &QPushButton::clicked);
+    s.su(s.superficie, QPoint(100, 150));
+    s.su(s.primo);
+    s.aspetta(kDurata / 2);
+    auto *box = new QMessageBox(QMessageBox::Critical, QStringLiteral("Lessivo"),
+                                QStringLiteral("Devi usare tutte le parole"), QMessageBox::Ok,
+                                s.finestra.get());
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+    QTRY_VERIFY(QApplication::activeModalWidget() == box);
+    s.aspetta(5000);
+    QCOMPARE(clic.count(), 0);
+    box->close();
+    QTRY_VERIFY(!QApplication::activeModalWidget());
 }
 
 QTEST_MAIN(tst_SostaPuntatore)
