@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QIcon>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 namespace Aspetto {
@@ -21,7 +22,9 @@ void prepara(QApplication &app)
     sostituisciCaratteri();
     QApplication::setApplicationName(QStringLiteral("Lessivo"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/immagini/icona.svg")));
-    // The program speaks Italian: the standard dialogs too, whatever the machine's language.
+    // The program speaks Italian: the standard dialogs too, whatever the machine's language, and
+    // so do its dates, calendars and numbers.
+    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
     const QString dir = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     for (const char *nome : {"qtbase_it", "qtmultimedia_it"}) {
         auto *t = new QTranslator(&app);

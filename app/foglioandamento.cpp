@@ -3,6 +3,7 @@
 #include "app/graficoandamento.h"
 #include "app/impaginatore.h"
 #include "archivio/andamento.h"
+#include "archivio/esportazionecsv.h"
 
 #include <QChartView>
 #include <QLocale>
@@ -48,7 +49,8 @@ QList<RiepilogoEsercizio> riepilogaPerEsercizio(const QList<PuntoAndamento> &pun
 
 QString testoRiepilogo(const RiepilogoEsercizio &r)
 {
-    return QStringLiteral("%1: %2 %3, %4 %5 (%6%), %7 secondi per frase")
+    return QStringLiteral("%1: %2 %3, %4 %5 al primo tentativo (%6%), in media %7 secondi per "
+                          "frase")
         .arg(r.esercizio)
         .arg(r.turni)
         .arg(r.turni == 1 ? QStringLiteral("frase") : QStringLiteral("frasi"))
@@ -69,14 +71,51 @@ QString testoRiepilogo(const Andamento &andamento)
     if (turni == 0)
         return QStringLiteral("Nessuna frase svolta in questo periodo.");
     const qsizetype sessioni = andamento.visite.size();
-    return QStringLiteral("%1 %2 in %3 %4, %5 %6 (%7%).")
+    return QStringLiteral("%1 %2 in %3 %4; %5 %6 al primo tentativo (%7%).")
         .arg(turni)
-        .arg(turni == 1 ? QStringLiteral("frase") : QStringLiteral("frasi"))
+        .arg(turni == 1 ? QStringLiteral("frase svolta") : QStringLiteral("frasi svolte"))
         .arg(sessioni)
         .arg(sessioni == 1 ? QStringLiteral("sessione") : QStringLiteral("sessioni"))
         .arg(giusti)
         .arg(giusti == 1 ? QStringLiteral("giusta") : QStringLiteral("giuste"))
         .arg(percento(giusti, turni));
+}
+
+QString comeLeggere()
+{
+    return QStringLiteral("Una frase è contata come giusta quando è stata risolta al primo "
+                          "tentativo, senza errori; ogni frase si conclude comunque con la "
+                          "risposta giusta. Il tempo è la media dei secondi impiegati per ogni "
+                          "frase. Una sessione è ogni volta che l'alunno ha aperto un esercizio.");
+}
+
+QString FoglioAndamento::chi(const Alunno &alunno)
+{
+    return alunno.classe.isEmpty()
+               ? alunno.nome
+               : QStringLiteral("%1, classe %2").arg(alunno.nome, alunno.classe);
+}
+
+QString FoglioAndamento::modalita(const Alunno &alunno, const Andamento &andamento)
+{
+    // The modes of the period's sessions, the most used first; the pupil's own without any.
+    QList<QPair<ModoInput, int>> usate;
+    for (const RigaVisita &v : andamento.visite) {
+        auto i = std::find_if(usate.begin(), usate.end(),
+                              [&](const auto &u) { return u.first == v.visita.modo; });
+        if (i == usate.end())
+            usate.append({v.visita.modo, 1});
+        else
+            ++i->second;
+    }
+    std::stable_sort(usate.begin(), usate.end(),
+                     [](const auto &a, const auto &b) { return a.second > b.second; });
+    QStringList nomi;
+    for (const auto &u : usate)
+        nomi << nomeModo(u.first);
+    if (nomi.isEmpty())
+        nomi << nomeModo(ModoInput(alunno.impostazioni.ModalitaInput));
+    return QStringLiteral("Modalità di input: ") + nomi.join(QStringLiteral(", "));
 }
 
 FoglioAndamento::FoglioAndamento(const Alunno &alunno, const QString &periodo,
@@ -86,9 +125,12 @@ FoglioAndamento::FoglioAndamento(const Alunno &alunno, const QString &periodo,
       m_stampato(stampato)
 {}
 
-TestiStampa FoglioAndamento::testi()
+TestiStampa FoglioAndamento::testi(const Alunno &alunno)
 {
-    return {QStringLiteral("Lessivo - andamento"),
+    const QString di = alunno.classe.isEmpty()
+                           ? alunno.nome
+                           : QStringLiteral("%1 (%2)").arg(alunno.nome, alunno.classe);
+    return {QStringLiteral("Lessivo – Andamento di %1").arg(di),
             QStringLiteral("La stampa dell'andamento non è riuscita."),
             QStringLiteral("Vuoi salvare l'andamento come file PDF?"),
             QStringLiteral("Salva l'andamento"),
@@ -98,10 +140,11 @@ TestiStampa FoglioAndamento::testi()
 
 QString FoglioAndamento::nomePdf(const Alunno &alunno, const QDateTime &quando)
 {
+    // The class tells apart two pupils of the same name.
     QString nome = QStringLiteral("Andamento ");
-    const QString chi = testoPerNomeFile(alunno.nome);
-    if (!chi.isEmpty())
-        nome += chi + u' ';
+    const QString di = testoPerNomeFile(alunno.nome + u' ' + alunno.classe);
+    if (!di.isEmpty())
+        nome += di + u' ';
     return nome + quando.toString(QStringLiteral("yyyy-MM-dd HH-mm")) + QStringLiteral(".pdf");
 }
 
@@ -116,13 +159,23 @@ bool FoglioAndamento::disponi(QPrinter &printer, QList<QStringList> *pagine) con
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
-    const QString chi = m_alunno.classe.isEmpty()
-                            ? m_alunno.nome
-                            : QStringLiteral("%1, classe %2").arg(m_alunno.nome, m_alunno.classe);
-    Impaginatore foglio(painter, printer, area,
-                        QStringLiteral("Andamento di %1").arg(m_alunno.nome), pagine);
-    foglio.paragrafo(QStringLiteral("Andamento di %1").arg(chi), arial(16, true));
+    const QString piede = QStringLiteral("Andamento di %1").arg(chi(m_alunno));
+    // Laid out once to count the pages, for "pagina 1 di 2".
+    Impaginatore conta(painter, printer, area, piede, nullptr);
+    conta.soloConta();
+    componi(conta, area, printer);
+    Impaginatore foglio(painter, printer, area, piede, pagine);
+    foglio.impostaTotale(conta.numero());
+    componi(foglio, area, printer);
+    return foglio.riuscito() && painter.end();
+}
+
+void FoglioAndamento::componi(Impaginatore &foglio, const QRectF &area, QPrinter &printer) const
+{
+    foglio.paragrafo(QStringLiteral("Lessivo – Andamento di %1").arg(chi(m_alunno)),
+                     arial(16, true));
     foglio.paragrafo(m_periodo, arial(11), 4);
+    foglio.paragrafo(modalita(m_alunno, m_andamento), arial(11), 2);
     foglio.paragrafo(QStringLiteral("Stampato il %1 alle %2")
                          .arg(m_stampato.toString(QStringLiteral("dd/MM/yyyy")),
                               m_stampato.toString(QStringLiteral("HH:mm"))),
@@ -132,6 +185,8 @@ bool FoglioAndamento::disponi(QPrinter &printer, QList<QStringList> *pagine) con
     foglio.paragrafo(testoRiepilogo(m_andamento), arial(11, true), 12);
     for (const RiepilogoEsercizio &r : esercizi)
         foglio.paragrafo(testoRiepilogo(r), arial(10), 3, GraficoAndamento::colore(r.esercizio));
+    foglio.paragrafo(QStringLiteral("Come leggere questo foglio"), arial(10, true), 10);
+    foglio.paragrafo(comeLeggere(), arial(9), 2);
 
     if (!esercizi.isEmpty()) {
         // Charts of their own, never shown, in the size that gives their text the size of the
@@ -147,6 +202,9 @@ bool FoglioAndamento::disponi(QPrinter &printer, QList<QStringList> *pagine) con
         foglio.grafico(grafico.vistaTempi());
     }
 
+    // A table's title stays with its first rows.
+    const double titoloERighe = foglio.punti(14 + 16 + 3 * 14);
+    foglio.spazio(titoloERighe);
     foglio.paragrafo(QStringLiteral("Sessioni"), arial(12, true), 14);
     if (m_andamento.visite.isEmpty()) {
         foglio.paragrafo(QStringLiteral("Nessuna sessione in questo periodo."), arial(10), 3);
@@ -163,15 +221,16 @@ bool FoglioAndamento::disponi(QPrinter &printer, QList<QStringList> *pagine) con
                                  QString::number(v.turni), QString::number(v.giusti)};
         }
         foglio.avanza(foglio.punti(4));
-        foglio.tabella({{QStringLiteral("Esercizio"), 0.44, false},
-                        {QStringLiteral("Inizio"), 0.22, false},
-                        {QStringLiteral("Fine"), 0.14, false},
-                        {QStringLiteral("Frasi"), 0.10, true},
-                        {QStringLiteral("Giuste"), 0.10, true}},
+        foglio.tabella({{QStringLiteral("Esercizio"), 0.38, false},
+                        {QStringLiteral("Inizio"), 0.20, false},
+                        {QStringLiteral("Fine"), 0.12, false},
+                        {QStringLiteral("Frasi svolte"), 0.13, true},
+                        {QStringLiteral("Giuste al primo tentativo"), 0.17, true}},
                        righe);
     }
 
-    foglio.paragrafo(QStringLiteral("Frasi più sbagliate"), arial(12, true), 14);
+    foglio.spazio(titoloERighe);
+    foglio.paragrafo(QStringLiteral("Frasi sbagliate più spesso"), arial(12, true), 14);
     if (m_andamento.frasi.isEmpty()) {
         foglio.paragrafo(QStringLiteral("Nessuna frase sbagliata in questo periodo."), arial(10),
                          3);
@@ -181,13 +240,12 @@ bool FoglioAndamento::disponi(QPrinter &printer, QList<QStringList> *pagine) con
             righe << QStringList{f.frase, f.esercizio, QString::number(f.sbagliate),
                                  QString::number(f.turni), QString::number(f.errati)};
         foglio.avanza(foglio.punti(4));
-        foglio.tabella({{QStringLiteral("Frase"), 0.40, false},
-                        {QStringLiteral("Esercizio"), 0.30, false},
-                        {QStringLiteral("Sbagliata"), 0.10, true},
-                        {QStringLiteral("Proposta"), 0.10, true},
-                        {QStringLiteral("Tentativi errati"), 0.10, true}},
+        foglio.tabella({{QStringLiteral("Frase"), 0.37, false},
+                        {QStringLiteral("Esercizio"), 0.27, false},
+                        {QStringLiteral("Volte con errori"), 0.12, true},
+                        {QStringLiteral("Volte proposta"), 0.12, true},
+                        {QStringLiteral("Errori in tutto"), 0.12, true}},
                        righe);
     }
     foglio.fine();
-    return foglio.riuscito() && painter.end();
 }

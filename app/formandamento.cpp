@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -94,6 +95,8 @@ FormAndamento::FormAndamento(Archivio &archivio, const Alunno &alunno, QWidget *
         d->setObjectName(QLatin1String(oggetto));
         d->setAccessibleName(nome);
         d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+        // The calendar's months and days in Italian, whatever the PC's language.
+        d->setLocale(QLocale(QLocale::Italian, QLocale::Italy));
         d->setCalendarPopup(true);
         return d;
     };
@@ -114,14 +117,14 @@ FormAndamento::FormAndamento(Archivio &archivio, const Alunno &alunno, QWidget *
 
     m_grafico = new GraficoAndamento(Qt::Horizontal, this);
 
-    m_sessioni =
-        tabella(this, "sessioni", QStringLiteral("Sessioni"),
-                {QStringLiteral("Esercizio"), QStringLiteral("Inizio"), QStringLiteral("Fine"),
-                 QStringLiteral("Frasi"), QStringLiteral("Giuste")});
-    m_frasi =
-        tabella(this, "frasi", QStringLiteral("Frasi più sbagliate"),
-                {QStringLiteral("Frase"), QStringLiteral("Esercizio"), QStringLiteral("Sbagliata"),
-                 QStringLiteral("Proposta"), QStringLiteral("Tentativi errati")});
+    m_sessioni = tabella(this, "sessioni", QStringLiteral("Sessioni"),
+                         {QStringLiteral("Esercizio"), QStringLiteral("Inizio"),
+                          QStringLiteral("Fine"), QStringLiteral("Frasi svolte"),
+                          QStringLiteral("Giuste al primo tentativo")});
+    m_frasi = tabella(this, "frasi", QStringLiteral("Frasi sbagliate più spesso"),
+                      {QStringLiteral("Frase"), QStringLiteral("Esercizio"),
+                       QStringLiteral("Volte con errori"), QStringLiteral("Volte proposta"),
+                       QStringLiteral("Errori in tutto")});
     auto *tabelle = new QHBoxLayout;
     const auto colonna = [this, tabelle](const QString &testo, QTableWidget *t, int quota) {
         auto *c = new QVBoxLayout;
@@ -132,7 +135,7 @@ FormAndamento::FormAndamento(Archivio &archivio, const Alunno &alunno, QWidget *
         tabelle->addLayout(c, quota);
     };
     colonna(QStringLiteral("&Sessioni"), m_sessioni, 4);
-    colonna(QStringLiteral("&Frasi più sbagliate"), m_frasi, 5);
+    colonna(QStringLiteral("&Frasi sbagliate più spesso"), m_frasi, 5);
     // The sentence and its exercise share what the numbers leave.
     m_frasi->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
 
@@ -157,7 +160,13 @@ FormAndamento::FormAndamento(Archivio &archivio, const Alunno &alunno, QWidget *
     pulsanti->addWidget(m_esporta);
     pulsanti->addWidget(chiudi);
 
+    // Whose progress this is, inside the window too: a window manager may show no title.
+    auto *intestazione = new QLabel(windowTitle(), this);
+    intestazione->setObjectName(QStringLiteral("intestazione"));
+    intestazione->setTextFormat(Qt::PlainText);
+    intestazione->setFont(arial(14, true));
     auto *tutto = new QVBoxLayout(this);
+    tutto->addWidget(intestazione);
     tutto->addLayout(periodo);
     tutto->addWidget(m_grafico, 3);
     tutto->addLayout(tabelle, 2);
@@ -205,7 +214,9 @@ void FormAndamento::sceltaCambiata()
         p = Periodo::ultimoMese(oggi());
         break;
     case AnnoScolastico:
+        // Up to today: a period never ends in days still to come.
         p = Periodo::annoScolastico(oggi());
+        p.al = std::min(p.al, oggi());
         break;
     default:
         // The dates shown stay, now the teacher's own.
@@ -242,8 +253,18 @@ QString FormAndamento::descrizionePeriodo() const
     const QString date = QStringLiteral("dal %1 al %2")
                              .arg(p.dal.toString(QStringLiteral("dd/MM/yyyy")),
                                   p.al.toString(QStringLiteral("dd/MM/yyyy")));
-    return m_scelta->currentIndex() == AltroPeriodo ? date.at(0).toUpper() + date.mid(1)
-                                                    : m_scelta->currentText() + u':' + u' ' + date;
+    // The school year is named when the period lies within one.
+    const Periodo anno = Periodo::annoScolastico(p.dal);
+    const QString nomeAnno = p.al <= anno.al ? QStringLiteral("Anno scolastico %1/%2")
+                                                   .arg(anno.dal.year())
+                                                   .arg(anno.al.year())
+                                             : QString();
+    if (m_scelta->currentIndex() == AnnoScolastico)
+        return nomeAnno + QStringLiteral(": ") + date;
+    const QString scelta = m_scelta->currentIndex() == AltroPeriodo
+                               ? date.at(0).toUpper() + date.mid(1)
+                               : m_scelta->currentText() + QStringLiteral(": ") + date;
+    return nomeAnno.isEmpty() ? scelta : nomeAnno + QStringLiteral(" – ") + scelta;
 }
 
 void FormAndamento::aggiorna()
@@ -316,14 +337,15 @@ bool FormAndamento::stampa()
     const QDateTime adesso = m_ambiente.stampa.ora();
     const FoglioAndamento foglio(m_alunno, descrizionePeriodo(), m_andamento,
                                  m_grafico->primoGiorno(), m_grafico->ultimoGiorno(), adesso);
-    return stampaOPdf(this, foglio, FoglioAndamento::testi(),
+    return stampaOPdf(this, foglio, FoglioAndamento::testi(m_alunno),
                       FoglioAndamento::nomePdf(m_alunno, adesso), m_ambiente.stampa);
 }
 
 QString FormAndamento::nomeCsv(const Alunno &alunno, QDate oggi)
 {
+    // The class tells apart two pupils of the same name.
     QString nome = QStringLiteral("Risultati ");
-    const QString chi = testoPerNomeFile(alunno.nome);
+    const QString chi = testoPerNomeFile(alunno.nome + u' ' + alunno.classe);
     if (!chi.isEmpty())
         nome += chi + u' ';
     return nome + oggi.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(".csv");

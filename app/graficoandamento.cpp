@@ -107,9 +107,9 @@ GraficoAndamento::GraficoAndamento(Qt::Orientation disposizione, QWidget *parent
         return v;
     };
     m_vistaGiusti =
-        vista("graficoGiusti", QStringLiteral("Risposte giuste"), QStringLiteral("% delle frasi"));
+        vista("graficoGiusti", QStringLiteral("Frasi giuste al primo tentativo"), QStringLiteral("% delle frasi"));
     m_vistaTempi =
-        vista("graficoTempi", QStringLiteral("Tempo per frase"), QStringLiteral("secondi"));
+        vista("graficoTempi", QStringLiteral("Tempo medio per frase"), QStringLiteral("secondi"));
     m_dal = QDate::currentDate();
     mostra({}, m_dal, m_dal);
 }

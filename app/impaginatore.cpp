@@ -34,7 +34,7 @@ bool Impaginatore::spazio(double altezza)
     if (m_y + altezza <= m_area.bottom() || m_y == m_area.top())
         return true;
     piede();
-    if (!m_printer.newPage())
+    if (m_disegna && !m_printer.newPage())
         return m_riuscito = false;
     ++m_numero;
     if (m_pagine)
@@ -54,14 +54,16 @@ void Impaginatore::paragrafo(const QString &testo, const QFont &font, double pri
         return;
     if (m_y > m_area.top())
         m_y += punti(prima);
-    if (quadratino.isValid()) {
+    if (quadratino.isValid() && m_disegna) {
         const double lato = m.capHeight();
         m_painter.fillRect(QRectF(m_area.left(), m_y + m.ascent() - lato, lato, lato), quadratino);
     }
-    m_painter.setFont(font);
-    m_painter.setPen(Qt::black);
-    m_painter.drawText(QRectF(m_area.left() + rientro, m_y, misura.width(), misura.height()),
-                       Qt::TextWordWrap, testo);
+    if (m_disegna) {
+        m_painter.setFont(font);
+        m_painter.setPen(Qt::black);
+        m_painter.drawText(QRectF(m_area.left() + rientro, m_y, misura.width(), misura.height()),
+                           Qt::TextWordWrap, testo);
+    }
     m_y += misura.height();
     scrivi(testo);
 }
@@ -76,8 +78,9 @@ void Impaginatore::grafico(QChartView *vista)
         return;
     if (m_y > m_area.top())
         m_y += punti(8);
-    vista->render(&m_painter, QRectF(m_area.left(), m_y, larghezza(), altezza), QRect(),
-                  Qt::KeepAspectRatio);
+    if (m_disegna)
+        vista->render(&m_painter, QRectF(m_area.left(), m_y, larghezza(), altezza), QRect(),
+                      Qt::KeepAspectRatio);
     m_y += altezza;
     scrivi(QStringLiteral("[%1]").arg(vista->chart()->title()));
 }
@@ -124,6 +127,11 @@ void Impaginatore::disegnaRiga(const QList<Colonna> &colonne, const QStringList 
                                const QFont &font, double altezza, const QColor &sfondo,
                                const QList<QColor> &sfondiCelle)
 {
+    if (!m_disegna) {
+        m_y += altezza;
+        scrivi(celle.join(QStringLiteral(" | ")));
+        return;
+    }
     const QRectF riga(m_area.left(), m_y, larghezza(), altezza);
     if (sfondo.isValid())
         m_painter.fillRect(riga, sfondo);
@@ -157,13 +165,20 @@ void Impaginatore::disegnaRiga(const QList<Colonna> &colonne, const QStringList 
 
 void Impaginatore::piede()
 {
+    const QString testo =
+        m_totale > 0
+            ? QStringLiteral("%1 – pagina %2 di %3").arg(m_piede).arg(m_numero).arg(m_totale)
+            : QStringLiteral("%1 - pagina %2").arg(m_piede).arg(m_numero);
+    if (m_totale > 0)
+        scrivi(testo);
+    if (!m_disegna)
+        return;
     const QFont font = arial(8);
     const QFontMetricsF m(font, &m_printer);
     m_painter.setFont(font);
     m_painter.setPen(QColor(0x55, 0x55, 0x55));
     const QRectF sotto(m_area.left(), m_area.bottom() + m.height(), larghezza(), m.height());
-    m_painter.drawText(sotto, Qt::AlignHCenter | Qt::AlignTop,
-                       QStringLiteral("%1 - pagina %2").arg(m_piede).arg(m_numero));
+    m_painter.drawText(sotto, Qt::AlignHCenter | Qt::AlignTop, testo);
 }
 
 void Impaginatore::scrivi(const QString &testo)

@@ -1,9 +1,10 @@
 #pragma once
 // The printed sheets' layout: from the top of the page down, paragraphs, charts and tables with
 // their heading row again at the top of each page, turning the page when the next piece does not
-// fit; every page ends with its number under the text. `pagine`, when given, receives the text
-// drawn on each page, a line for each line of text and for each row of a table (its cells parted
-// by " | ").
+// fit; every page ends with its number under the text, and with the total once it is known
+// ("… – pagina 1 di 2"): a first layout that only counts the pages gives it. `pagine`, when given,
+// receives the text drawn on each page, a line for each line of text and for each row of a table
+// (its cells parted by " | "), and the footer when it has the total.
 
 #include <QColor>
 #include <QFont>
@@ -27,6 +28,13 @@ class Impaginatore
   public:
     Impaginatore(QPainter &painter, QPrinter &printer, const QRectF &area, const QString &piede,
                  QList<QStringList> *pagine);
+
+    // Lays the pages out without drawing them or turning the printer's page: `numero()` then
+    // counts them. Before anything is laid out.
+    void soloConta() { m_disegna = false; }
+    int numero() const { return m_numero; }
+    // The number of pages, for the footers.
+    void impostaTotale(int totale) { m_totale = totale; }
 
     double larghezza() const { return m_area.width(); }
     double punti(double p) const;
@@ -68,5 +76,7 @@ class Impaginatore
     QList<QStringList> *m_pagine;
     double m_y;
     int m_numero = 1;
+    int m_totale = 0;
+    bool m_disegna = true;
     bool m_riuscito = true;
 };

@@ -5,6 +5,7 @@
 #include "lists/scritturafile.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 #include <QStringList>
 
@@ -16,17 +17,27 @@ QDateTime locale(qint64 ms) { return QDateTime::fromMSecsSinceEpoch(ms); }
 
 QString nomeModo(ModoInput modo)
 {
+    // As the input settings' screen names them.
     switch (modo) {
     case ModoMouse:
         break;
     case ModoScansioneManuale:
-        return QStringLiteral("Scansione manuale");
+        return QStringLiteral("Scansione manuale - spazio e invio");
     case ModoScansioneAutomatica:
-        return QStringLiteral("Scansione automatica");
+        return QStringLiteral("Scansione automatica - spazio");
     case ModoFrecce:
-        return QStringLiteral("Frecce");
+        return QStringLiteral("Tastiera - frecce e invio");
     }
     return QStringLiteral("Mouse");
+}
+
+QString nomeLista(const QString &percorso)
+{
+    // Every shipped list is "lista.txt": its folder tells them apart.
+    const QFileInfo file(percorso);
+    const QString cartella = file.dir().dirName();
+    return cartella.isEmpty() || cartella == QLatin1String(".") ? file.fileName()
+                                                                : cartella + u'/' + file.fileName();
 }
 
 QByteArray testoCsv(const Alunno &alunno, const QList<RigaTurno> &turni)
@@ -43,10 +54,11 @@ QByteArray testoCsv(const Alunno &alunno, const QList<RigaTurno> &turni)
         const QDateTime inizio = locale(r.visita.inizio);
         const QDateTime quando = locale(r.turno.quando);
         testo += Csv::riga(
-            {alunno.nome, alunno.classe, r.visita.esercizio, QFileInfo(r.visita.lista).fileName(),
+            {alunno.nome, alunno.classe, r.visita.esercizio, nomeLista(r.visita.lista),
              nomeModo(r.visita.modo), inizio.toString(data) + u' ' + inizio.toString(ora),
              quando.toString(data), quando.toString(ora), r.turno.frase,
-             r.turno.giusto ? QStringLiteral("giusto") : QStringLiteral("sbagliato"),
+             r.turno.giusto ? QStringLiteral("giusta al primo tentativo")
+                            : QStringLiteral("giusta dopo errori"),
              QString::number(r.turno.errati), Csv::numero(double(r.turno.tempo) / 1000.0, 1)});
     }
     return Csv::documento(testo);

@@ -12,8 +12,10 @@
 
 class Archivio;
 
-// The words the export uses for an input mode.
+// The words the export uses for an input mode: the input settings' own.
 QString nomeModo(ModoInput modo);
+// A list as the export names it: its folder and file, "espansioni/lista.txt".
+QString nomeLista(const QString &percorso);
 
 // The file's bytes: a heading line, then one line per turn, dates and times of the PC's
 // calendar.

@@ -7,6 +7,7 @@
 
 #include "app/foglioandamento.h"
 #include "app/formalunni.h"
+#include "app/aspetto.h"
 #include "app/formandamento.h"
 #include "app/graficoandamento.h"
 #include "archivio/andamento.h"
@@ -20,6 +21,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
+#include <QCalendarWidget>
 #include <QDateEdit>
 #include <QFileDialog>
 #include <QLabel>
@@ -133,6 +135,8 @@ class tst_FormAndamento : public QObject
     void csvAnnullato();
     void csvDiscoPieno();
     void dalleSchermataAlunni();
+    void italianoInOgniLingua();
+    void nomiDiDueOmonimi();
 
   private:
     void gioca(const QUuid &alunno, const QString &esercizio, qint64 inizio,
@@ -243,17 +247,21 @@ void tst_FormAndamento::periodi_data()
     };
     QTest::addRow("settimana") << int(FormAndamento::UltimaSettimana) << QDate(2024, 3, 7)
                                << QDate(2024, 3, 13)
-                               << "Ultima settimana: dal 07/03/2024 al 13/03/2024" << settimana
+                               << "Anno scolastico 2023/2024 – Ultima settimana: dal 07/03/2024 al "
+                                  "13/03/2024"
+                               << settimana
                                << sessioniSettimana;
     QTest::addRow("mese") << int(FormAndamento::UltimoMese) << QDate(2024, 2, 14)
-                          << QDate(2024, 3, 13) << "Ultimo mese: dal 14/02/2024 al 13/03/2024"
+                          << QDate(2024, 3, 13)
+                          << "Anno scolastico 2023/2024 – Ultimo mese: dal 14/02/2024 al 13/03/2024"
                           << QStringList{"Componi soggetto/predicato 2024-02-20 100.0% 8.0 s"} +
                                  settimana
                           << QStringList{"Componi soggetto/predicato|20/02/2024 09:30|09:31|1|1"} +
                                  sessioniSettimana;
     QTest::addRow("anno scolastico")
-        << int(FormAndamento::AnnoScolastico) << QDate(2023, 9, 1) << QDate(2024, 8, 31)
-        << "Anno scolastico: dal 01/09/2023 al 31/08/2024"
+        // Up to today, never into the days still to come.
+        << int(FormAndamento::AnnoScolastico) << QDate(2023, 9, 1) << QDate(2024, 3, 13)
+        << "Anno scolastico 2023/2024: dal 01/09/2023 al 13/03/2024"
         << QStringList{"Componi soggetto/predicato 2024-02-20 100.0% 8.0 s"} + settimana.mid(0, 2) +
                QStringList{"L'ordine delle parole 2023-10-02 100.0% 11.0 s"} + settimana.mid(2)
         << QStringList{"L'ordine delle parole|02/10/2023 09:00|09:01|2|2",
@@ -299,7 +307,7 @@ void tst_FormAndamento::altroPeriodo()
              (QStringList{"Componi soggetto/predicato 2023-06-01 0.0% 9.0 s",
                           "L'ordine delle parole 2023-10-02 100.0% 11.0 s"}));
     QCOMPARE(f->tabellaSessioni()->rowCount(), 2);
-    QCOMPARE(f->riepilogo()->text(), QStringLiteral("3 frasi in 2 sessioni, 2 giuste (67%)."));
+    QCOMPARE(f->riepilogo()->text(), QStringLiteral("3 frasi svolte in 2 sessioni; 2 giuste al primo tentativo (67%)."));
 
     f->scegliDate(QDate(2024, 3, 12), QDate(2024, 3, 8));
     QCOMPARE(f->periodo().dal, QDate(2024, 3, 8));
@@ -341,7 +349,7 @@ void tst_FormAndamento::frasiPiuSbagliate()
                                            "La mamma cucina|Componi soggetto/predicato|2|2|3",
                                            "Il cane abbaia|Riconosci il soggetto|1|1|1",
                                        }));
-    QCOMPARE(f->riepilogo()->text(), QStringLiteral("9 frasi in 5 sessioni, 6 giuste (67%)."));
+    QCOMPARE(f->riepilogo()->text(), QStringLiteral("9 frasi svolte in 5 sessioni; 6 giuste al primo tentativo (67%)."));
 }
 
 void tst_FormAndamento::foglioImpaginato()
@@ -357,41 +365,57 @@ void tst_FormAndamento::foglioImpaginato()
     pdf.setOutputFileName(m_dir->filePath(QStringLiteral("foglio.pdf")));
     QList<QStringList> pagine;
     QVERIFY(foglio.disponi(pdf, &pagine));
-    QCOMPARE(pagine.size(), 1);
-    QCOMPARE(pagine.at(0), (QStringList{
-                               "Andamento di Giò, classe 3ª B",
-                               "Ultima settimana: dal 07/03/2024 al 13/03/2024",
-                               "Stampato il 13/03/2024 alle 16:00",
-                               "6 frasi in 3 sessioni, 3 giuste (50%).",
-                               "Componi soggetto/predicato: 5 frasi, 3 giuste (60%), 4,0 secondi "
-                               "per frase",
-                               "Riconosci il soggetto: 1 frase, 0 giuste (0%), 1,0 secondi per "
-                               "frase",
-                               "[Risposte giuste]",
-                               "[Tempo per frase]",
-                               "Sessioni",
-                               "Esercizio | Inizio | Fine | Frasi | Giuste",
-                               "Componi soggetto/predicato | 08/03/2024 11:00 | 11:01 | 2 | 1",
-                               "Componi soggetto/predicato | 12/03/2024 09:00 | 09:01 | 3 | 2",
-                               "Riconosci il soggetto | 12/03/2024 10:00 | 10:00 | 1 | 0",
-                               "Frasi più sbagliate",
-                               "Frase | Esercizio | Sbagliata | Proposta | Tentativi errati",
-                               "La mamma cucina | Componi soggetto/predicato | 2 | 2 | 3",
-                               "Il cane abbaia | Riconosci il soggetto | 1 | 1 | 1",
-                           }));
-    QCOMPARE(pagineNelPdf(pdf.outputFileName()), 1);
+    // A document for a family: the program, the pupil and class, the school year, the modes,
+    // what the numbers count, and each page's number of the total, naming the pupil.
+    QStringList tutto;
+    for (int p = 0; p < pagine.size(); ++p) {
+        QCOMPARE(pagine.at(p).constLast(),
+                 QStringLiteral("Andamento di Giò, classe 3ª B – pagina %1 di %2")
+                     .arg(p + 1)
+                     .arg(pagine.size()));
+        tutto += pagine.at(p).mid(0, pagine.at(p).size() - 1);
+    }
+    QCOMPARE(tutto, (QStringList{
+                         "Lessivo – Andamento di Giò, classe 3ª B",
+                         "Anno scolastico 2023/2024 – Ultima settimana: dal 07/03/2024 al "
+                         "13/03/2024",
+                         "Modalità di input: Scansione automatica - spazio",
+                         "Stampato il 13/03/2024 alle 16:00",
+                         "6 frasi svolte in 3 sessioni; 3 giuste al primo tentativo (50%).",
+                         "Componi soggetto/predicato: 5 frasi, 3 giuste al primo tentativo (60%), "
+                         "in media 4,0 secondi per frase",
+                         "Riconosci il soggetto: 1 frase, 0 giuste al primo tentativo (0%), in "
+                         "media 1,0 secondi per frase",
+                         "Come leggere questo foglio",
+                         comeLeggere(),
+                         "[Frasi giuste al primo tentativo]",
+                         "[Tempo medio per frase]",
+                         "Sessioni",
+                         "Esercizio | Inizio | Fine | Frasi svolte | Giuste al primo tentativo",
+                         "Componi soggetto/predicato | 08/03/2024 11:00 | 11:01 | 2 | 1",
+                         "Componi soggetto/predicato | 12/03/2024 09:00 | 09:01 | 3 | 2",
+                         "Riconosci il soggetto | 12/03/2024 10:00 | 10:00 | 1 | 0",
+                         "Frasi sbagliate più spesso",
+                         "Frase | Esercizio | Volte con errori | Volte proposta | Errori in tutto",
+                         "La mamma cucina | Componi soggetto/predicato | 2 | 2 | 3",
+                         "Il cane abbaia | Riconosci il soggetto | 1 | 1 | 1",
+                     }));
+    QCOMPARE(pagineNelPdf(pdf.outputFileName()), pagine.size());
 
     // Nothing in the period: no charts, and the tables say so.
     f->scegliDate(QDate(2022, 1, 1), QDate(2022, 1, 31));
     const FoglioAndamento vuoto(m_alunno, f->descrizionePeriodo(), f->andamento(),
                                 f->grafico()->primoGiorno(), f->grafico()->ultimoGiorno(), kOggi);
     QVERIFY(vuoto.disponi(pdf, &pagine));
-    QCOMPARE(pagine.at(0).mid(3), (QStringList{
+    QCOMPARE(pagine.at(0).mid(4), (QStringList{
                                       "Nessuna frase svolta in questo periodo.",
+                                      "Come leggere questo foglio",
+                                      comeLeggere(),
                                       "Sessioni",
                                       "Nessuna sessione in questo periodo.",
-                                      "Frasi più sbagliate",
+                                      "Frasi sbagliate più spesso",
                                       "Nessuna frase sbagliata in questo periodo.",
+                                      "Andamento di Giò, classe 3ª B – pagina 1 di 1",
                                   }));
 }
 
@@ -401,7 +425,7 @@ void tst_FormAndamento::foglioSuPiuPagine()
     // with a table starts with its heading.
     for (int giorno = 0; giorno < 80; ++giorno)
         gioca(m_alunno.chiave, kComponi,
-              QDateTime(QDate(2024, 1, 1).addDays(giorno), QTime(9, 0)).toMSecsSinceEpoch(),
+              QDateTime(QDate(2023, 12, 20).addDays(giorno), QTime(9, 0)).toMSecsSinceEpoch(),
               {{"Il gatto dorme", giorno % 2 == 0, 0, 3000}});
     FormAndamento *f = apri();
     f->scegliPeriodo(FormAndamento::AnnoScolastico);
@@ -414,7 +438,8 @@ void tst_FormAndamento::foglioSuPiuPagine()
     QVERIFY(foglio.disponi(pdf, &pagine));
     QVERIFY2(pagine.size() >= 3, qPrintable(QString::number(pagine.size())));
     QCOMPARE(pagineNelPdf(pdf.outputFileName()), pagine.size());
-    const QString intestazione = QStringLiteral("Esercizio | Inizio | Fine | Frasi | Giuste");
+    const QString intestazione =
+        QStringLiteral("Esercizio | Inizio | Fine | Frasi svolte | Giuste al primo tentativo");
     static const QRegularExpression sessione(
         QStringLiteral("^[^|]+ \\| \\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d \\| "));
     qsizetype righeSessioni = 0;
@@ -450,10 +475,11 @@ void tst_FormAndamento::stampaInPdf()
     QCOMPARE(visti.at(0)->testo, QStringLiteral("Non è installata nessuna stampante.\r\nVuoi "
                                                 "salvare l'andamento come file PDF?"));
     QCOMPARE(cartella, cartellaReportPdf());
-    QCOMPARE(nome, QStringLiteral("Andamento Giò 2024-03-13 16-00.pdf"));
+    // The class tells two pupils of the same name apart.
+    QCOMPARE(nome, QStringLiteral("Andamento Giò 3ª B 2024-03-13 16-00.pdf"));
     const QString file = m_dir->filePath(QStringLiteral("andamento.pdf"));
     QVERIFY(Testo::leggiFile(file)->startsWith("%PDF"));
-    QCOMPARE(pagineNelPdf(file), 1);
+    QCOMPARE(pagineNelPdf(file), 2);
     QCOMPARE(visti.at(1)->icona, QMessageBox::Information);
     QCOMPARE(visti.at(1)->testo,
              QStringLiteral("L'andamento è stato salvato nel file PDF \"andamento.pdf\" nella "
@@ -520,7 +546,7 @@ void tst_FormAndamento::csvEsportato()
     const auto visto = rispondiAlMessaggio(QMessageBox::Ok);
     f->pulsanteEsporta()->click();
     QCOMPARE(cartella, cartellaReportPdf());
-    QCOMPARE(nome, QStringLiteral("Risultati Giò 2024-03-13.csv"));
+    QCOMPARE(nome, QStringLiteral("Risultati Giò 3ª B 2024-03-13.csv"));
     const QString file = m_dir->filePath(QStringLiteral("risultati.csv"));
     const std::optional<QList<RigaTurno>> turni = leggiTurni(*m_archivio, m_alunno.chiave);
     QCOMPARE(turni->size(), 10);
@@ -622,6 +648,39 @@ int figlio(const QUuid &alunno, const QString &cartella, const QString &file)
 }
 
 } // namespace
+
+void tst_FormAndamento::italianoInOgniLingua()
+{
+    // A PC installed in another language: the calendar and the numbers are Italian all the same.
+    const QLocale prima;
+    QLocale::setDefault(QLocale::c());
+    FormAndamento *f = apri();
+    for (QDateEdit *d : {f->campoDal(), f->campoAl()}) {
+        QCOMPARE(d->locale().language(), QLocale::Italian);
+        QCOMPARE(d->calendarWidget()->locale().monthName(2), QStringLiteral("febbraio"));
+    }
+    Aspetto::prepara(*qApp);
+    QCOMPARE(QLocale().language(), QLocale::Italian);
+    QCOMPARE(QLocale().toString(1.5, 'f', 1), QStringLiteral("1,5"));
+    QLocale::setDefault(prima);
+}
+
+void tst_FormAndamento::nomiDiDueOmonimi()
+{
+    // Two pupils of the same name in two classes never get the same file name.
+    Alunno a;
+    a.nome = QStringLiteral("Luca");
+    a.classe = QStringLiteral("4ª A");
+    Alunno b = a;
+    b.classe = QStringLiteral("3ª B");
+    QCOMPARE(FormAndamento::nomeCsv(b, kOggi.date()),
+             QStringLiteral("Risultati Luca 3ª B 2024-03-13.csv"));
+    QVERIFY(FormAndamento::nomeCsv(a, kOggi.date()) != FormAndamento::nomeCsv(b, kOggi.date()));
+    QCOMPARE(FoglioAndamento::nomePdf(b, kOggi),
+             QStringLiteral("Andamento Luca 3ª B 2024-03-13 16-00.pdf"));
+    QVERIFY(FoglioAndamento::nomePdf(a, kOggi) != FoglioAndamento::nomePdf(b, kOggi));
+    QCOMPARE(FoglioAndamento::testi(b).lavoro, QStringLiteral("Lessivo – Andamento di Luca (3ª B)"));
+}
 
 int main(int argc, char **argv)
 {

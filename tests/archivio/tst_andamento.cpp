@@ -239,26 +239,28 @@ void tst_Andamento::csvDiUnAlunno()
     alunno.classe = QStringLiteral("3ª B");
     const QString file = m_dir->filePath(QStringLiteral("giò.csv"));
     QVERIFY(esportaCsv(*m_archivio, alunno, file));
+    // Each sentence ended right: the first try tells them apart. The list by its folder too,
+    // the mode as the input settings name it.
     const QByteArray atteso =
         "\xEF\xBB\xBF"
         "Alunno;Classe;Esercizio;Lista;Modalit\xC3\xA0 di input;Inizio sessione;Data;Ora;Frase;"
         "Esito;Tentativi errati;Tempo di risposta (secondi)\r\n"
-        "Gi\xC3\xB2;3\xC2\xAA B;Componi soggetto/predicato;lista.txt;Scansione automatica;"
-        "04/03/2024 09:00:00;04/03/2024;09:01:00;Il gatto dorme;giusto;0;3,0\r\n"
-        "Gi\xC3\xB2;3\xC2\xAA B;Componi soggetto/predicato;lista.txt;Scansione automatica;"
-        "04/03/2024 09:00:00;04/03/2024;09:02:00;\"La mamma; cucina\";sbagliato;2;5,0\r\n"
-        "Gi\xC3\xB2;3\xC2\xAA B;Componi soggetto/predicato;lista.txt;Scansione automatica;"
-        "04/03/2024 09:00:00;04/03/2024;09:03:00;Il sole splende;giusto;0;4,0\r\n"
-        "Gi\xC3\xB2;3\xC2\xAA B;Riconosci il soggetto;lista.txt;Frecce;"
-        "05/03/2024 10:00:00;05/03/2024;10:01:00;\"\"\"Chi\"\" corre?\";sbagliato;1;1,0\r\n"
-        "Gi\xC3\xB2;3\xC2\xAA B;Componi soggetto/predicato;lista.txt;Scansione automatica;"
-        "05/03/2024 23:30:00;05/03/2024;23:31:00;\"La mamma; cucina\";sbagliato;1;6,0\r\n"
-        "Gi\xC3\xB2;3\xC2\xAA B;Componi soggetto/predicato;lista.txt;Scansione automatica;"
-        "05/03/2024 23:30:00;05/03/2024;23:59:59;\"La mamma; cucina\";giusto;0;2,0\r\n"
-        "Gi\xC3\xB2;3\xC2\xAA B;Componi soggetto/predicato;lista.txt;Scansione automatica;"
-        "05/03/2024 23:30:00;06/03/2024;00:00:01;Il gatto dorme;giusto;0;1,5\r\n"
-        "Gi\xC3\xB2;3\xC2\xAA B;Componi soggetto/predicato;lista.txt;Scansione automatica;"
-        "02/04/2024 08:00:00;02/04/2024;08:01:00;Il gatto dorme;giusto;0;1,0\r\n";
+        "Gi\xC3\xB2;3\xC2\xAA B;Componi soggetto/predicato;componi/lista.txt;Scansione automatica - spazio;"
+        "04/03/2024 09:00:00;04/03/2024;09:01:00;Il gatto dorme;giusta al primo tentativo;0;3,0\r\n"
+        "Gi\xC3\xB2;3\xC2\xAA B;Componi soggetto/predicato;componi/lista.txt;Scansione automatica - spazio;"
+        "04/03/2024 09:00:00;04/03/2024;09:02:00;\"La mamma; cucina\";giusta dopo errori;2;5,0\r\n"
+        "Gi\xC3\xB2;3\xC2\xAA B;Componi soggetto/predicato;componi/lista.txt;Scansione automatica - spazio;"
+        "04/03/2024 09:00:00;04/03/2024;09:03:00;Il sole splende;giusta al primo tentativo;0;4,0\r\n"
+        "Gi\xC3\xB2;3\xC2\xAA B;Riconosci il soggetto;componi/lista.txt;Tastiera - frecce e invio;"
+        "05/03/2024 10:00:00;05/03/2024;10:01:00;\"\"\"Chi\"\" corre?\";giusta dopo errori;1;1,0\r\n"
+        "Gi\xC3\xB2;3\xC2\xAA B;Componi soggetto/predicato;componi/lista.txt;Scansione automatica - spazio;"
+        "05/03/2024 23:30:00;05/03/2024;23:31:00;\"La mamma; cucina\";giusta dopo errori;1;6,0\r\n"
+        "Gi\xC3\xB2;3\xC2\xAA B;Componi soggetto/predicato;componi/lista.txt;Scansione automatica - spazio;"
+        "05/03/2024 23:30:00;05/03/2024;23:59:59;\"La mamma; cucina\";giusta al primo tentativo;0;2,0\r\n"
+        "Gi\xC3\xB2;3\xC2\xAA B;Componi soggetto/predicato;componi/lista.txt;Scansione automatica - spazio;"
+        "05/03/2024 23:30:00;06/03/2024;00:00:01;Il gatto dorme;giusta al primo tentativo;0;1,5\r\n"
+        "Gi\xC3\xB2;3\xC2\xAA B;Componi soggetto/predicato;componi/lista.txt;Scansione automatica - spazio;"
+        "02/04/2024 08:00:00;02/04/2024;08:01:00;Il gatto dorme;giusta al primo tentativo;0;1,0\r\n";
     QCOMPARE(*Testo::leggiFile(file), atteso);
 }
 
@@ -272,6 +274,11 @@ void tst_Andamento::csvCampiQuotati_data()
     QTest::addRow("a capo") << "uno\r\ndue" << QByteArray(";\"uno\r\ndue\";");
     QTest::addRow("spazi ai lati") << " io " << QByteArray(";\" io \";");
     QTest::addRow("virgola") << "sì, lui" << QByteArray(";s\xC3\xAC, lui;");
+    // What a spreadsheet would take for a formula stays text.
+    QTest::addRow("uguale") << "=SOMMA(A1)" << QByteArray(";'=SOMMA(A1);");
+    QTest::addRow("più") << "+39 bambini" << QByteArray(";'+39 bambini;");
+    QTest::addRow("meno") << "-1 punto" << QByteArray(";'-1 punto;");
+    QTest::addRow("chiocciola") << "@ciao" << QByteArray(";'@ciao;");
 }
 
 void tst_Andamento::csvCampiQuotati()
