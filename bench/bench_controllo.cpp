@@ -1,17 +1,19 @@
 // The cost of checking the teacher's Italian on this machine, on the screen's thread:
-// "Controlla la lista" over a list of 500 records (target: 200 ms at most), the first check of
-// the run (nothing looked up yet) and the next ones; and the underline following the typing in
-// a box of 200 characters, each keystroke with its check and the box drawn again (target: 10 ms
-// at most). Median and worst over a number of rounds, 20 by default. Needs the Italian
-// dictionary (hunspell-it).
+// "Controlla la lista" over a list of 500 records made of the shipped lists' sentences (target:
+// 200 ms at most), the first check of the run (nothing looked up yet) and the next ones; and the
+// underline following the typing in a box of 200 characters, each keystroke with its check and the
+// box drawn again (target: 10 ms at most). Median and worst over a number of rounds, 20 by default.
+// Needs the Italian dictionary (hunspell-it).
 
 #include "editors/casellaortografica.h"
 #include "editors/controllolista.h"
 #include "editors/ortografia.h"
 #include "editors/ortografialista.h"
 #include "lists/caricalista.h"
+#include "lists/testo.h"
 
 #include <QApplication>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QTemporaryDir>
@@ -34,25 +36,29 @@ Misura misura(std::vector<double> ms)
 
 double ms(const QElapsedTimer &t) { return double(t.nsecsElapsed()) / 1e6; }
 
-// Sentences of the shipped lists' kind, each made distinct, with a typo in one out of five.
+// The shipped lists' sentences, every field joined, as a compose list of 500 records; one out of
+// five with two letters of a word swapped, as a hurried teacher types.
 QList<QStringList> lista()
 {
-    const QStringList soggetti = {"Il gatto", "La mamma",      "I bambini della quarta",
-                                  "Il nonno", "Gli uccellini", "La maestra di Luca",
-                                  "Il cane",  "Mio fratello",  "La nonna di Marta"};
-    const QStringList predicati = {"caccia",        "prepara", "saluta", "aggiusta", "appende",
-                                   "ha seppellito", "guarda",  "cucina", "disegna"};
-    const QStringList espansioni = {"le lucertole nel giardino", "la cena per tutti",
-                                    "l'orologio della cucina",   "i cartelloni sul muro",
-                                    "un osso sotto l'albero",    "dell'acqua fresca",
-                                    "la torta al cioccolato",    "una casa con il camino"};
+    QStringList frasi;
+    QDirIterator file(QStringLiteral(LESSIVO_DATI_SORGENTE "/testivorbel"),
+                      {QStringLiteral("*.txt")}, QDir::Files, QDirIterator::Subdirectories);
+    while (file.hasNext()) {
+        const std::optional<QByteArray> byte = Testo::leggiFile(file.next());
+        for (const QString &riga : Testo::righe(Testo::decodifica(byte.value_or(QByteArray()))))
+            frasi.append(riga.split(u',').mid(0, 3).join(u' ').simplified());
+    }
+    frasi.sort();
     QList<QStringList> righe;
-    for (int i = 0; i < kMassimoFrasi; ++i) {
-        QString e = espansioni.at(i % espansioni.size()) + QStringLiteral(" alle %1.").arg(i);
-        if (i % 5 == 0)
-            e.replace(QStringLiteral("la "), QStringLiteral("lla "));
-        righe.append(
-            {soggetti.at(i % soggetti.size()), predicati.at((i / 9) % predicati.size()), e});
+    for (int i = 0; i < kMassimoFrasi && !frasi.isEmpty(); ++i) {
+        QStringList parole = frasi.at(i % frasi.size()).split(u' ');
+        if (i % 5 == 0 && parole.size() > 1 && parole.last().size() > 3) {
+            QString &p = parole.last();
+            std::swap(p[1], p[2]);
+        }
+        const int terzo = int(parole.size()) / 3;
+        righe.append({parole.mid(0, terzo).join(u' '), parole.mid(terzo, terzo).join(u' '),
+                      parole.mid(2 * terzo).join(u' ') + QStringLiteral(" %1.").arg(i)});
     }
     return righe;
 }
