@@ -3,10 +3,12 @@
 #include "app/dialogoscuola.h"
 #include "app/formandamento.h"
 #include "app/formclasse.h"
+#include "app/sceltaimmagine.h"
 #include "archivio/archivio.h"
 #include "archivio/cartellaalunni.h"
 #include "core/statoapplicazione.h"
 #include "platform/essresizer.h"
+#include "platform/figure.h"
 #include "platform/messaggi.h"
 #include "platform/schermo.h"
 
@@ -78,6 +80,9 @@ FormAlunni::FormAlunni(StatoApplicazione &stato)
     m_andamento = pulsante("Andamento", "andamento", 420, 270, &FormAlunni::andamento);
     m_scuola = pulsante("Server della scuola…", "scuola", 600, 270, &FormAlunni::scuola);
     m_laClasse = pulsante("La classe", "laClasse", 420, 320, &FormAlunni::laClasse);
+    // The picture chosen stands on its button.
+    m_immagine = pulsante("Immagine…", "immagine", 600, 320, &FormAlunni::immagine);
+    m_immagine->setIconSize(QSize(30, 30));
 
     m_nota = new QLabel(cornice);
     m_nota->setObjectName(QStringLiteral("nota"));
@@ -159,12 +164,23 @@ void FormAlunni::sceltaCambiata()
     m_modalita->setEnabled(!id.isNull());
     m_andamento->setEnabled(!id.isNull());
     m_laClasse->setEnabled(m_elenco->count() > 0);
+    m_immagine->setEnabled(!id.isNull());
+    m_immagine->setIcon(QIcon());
+    m_immagine->setAccessibleDescription(QString());
     if (id.isNull())
         return;
     for (const Alunno &a : m_archivio->alunni().value_or(QList<Alunno>{}))
         if (a.chiave == id) {
             m_nome->setText(a.nome);
             m_classe->setText(a.classe);
+            m_immagine->setIcon(QIcon(
+                Figure::disegna(a.accesso.Immagine, m_immagine->iconSize(), devicePixelRatioF())));
+            m_immagine->setAccessibleDescription(a.accesso.Immagine.vuota()
+                                                     ? QString()
+                                                     : QStringLiteral("Immagine: ") +
+                                                           (a.accesso.Immagine.nome().isEmpty()
+                                                                ? QStringLiteral("da un file")
+                                                                : a.accesso.Immagine.nome()));
         }
 }
 
@@ -201,9 +217,10 @@ void FormAlunni::aggiungi()
     }
     if (giaPresente(a.nome, a.classe))
         return;
-    // Their own settings start as those in use.
+    // Their own settings start as those in use; the picture is each pupil's own.
     a.impostazioni = m_stato.impostazioni;
     a.accesso = m_stato.accesso;
+    a.accesso.Immagine = ImmagineAlunno{};
     const std::optional<QUuid> id = m_archivio->aggiungiAlunno(a);
     if (!id) {
         fallito(QStringLiteral("salvare l'alunno nel"));
@@ -293,6 +310,39 @@ void FormAlunni::laClasse()
     f->setAttribute(Qt::WA_DeleteOnClose);
     f->setWindowModality(Qt::WindowModal);
     f->show();
+}
+
+void FormAlunni::immagine()
+{
+    const QUuid id = scelto();
+    for (const Alunno &a : m_archivio->alunni().value_or(QList<Alunno>{})) {
+        if (a.chiave != id)
+            continue;
+        SceltaImmagine dialogo(a.nome, a.accesso.Immagine, this);
+        if (dialogo.exec() == QDialog::Accepted)
+            impostaImmagine(dialogo.scelta());
+        return;
+    }
+}
+
+bool FormAlunni::impostaImmagine(const ImmagineAlunno &immagine)
+{
+    const QUuid id = scelto();
+    for (Alunno a : m_archivio->alunni().value_or(QList<Alunno>{})) {
+        if (a.chiave != id)
+            continue;
+        a.accesso.Immagine = immagine;
+        if (!m_archivio->modificaAlunno(a)) {
+            fallito(QStringLiteral("salvare l'immagine dell'alunno nel"));
+            return false;
+        }
+        // The pupil at work keeps theirs in use, which their settings screen writes back.
+        if (id == m_stato.alunno)
+            m_stato.accesso.Immagine = immagine;
+        carica(id);
+        return true;
+    }
+    return false;
 }
 
 void FormAlunni::andamento()

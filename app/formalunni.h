@@ -1,11 +1,13 @@
 #pragma once
 // The teacher's screen of the pupils: the list of them, and a pupil added (with the settings in
 // use as their own to start from), renamed or removed with all their results after a question,
-// and their own input settings changed on "Modalità di input"; "Andamento" shows their progress,
-// "La classe" the class at a glance.
+// and their own input settings changed on "Modalità di input", their picture on "Immagine…";
+// "Andamento" shows their progress, "La classe" the class at a glance.
 // A teacher's screen like the editors: mouse and keyboard. Until the first pupil is added no
 // store is made, and the program works for everyone as it always has. "Server della scuola…"
 // keeps the pupils and their results on the school's server instead.
+
+#include "core/immaginealunno.h"
 
 #include <QMainWindow>
 #include <QUuid>
@@ -27,6 +29,11 @@ class FormAlunni : public QMainWindow
     void rinomina();
     void rimuovi();
     void modalita();
+    // "Immagine…": the picture of the pupil chosen.
+    void immagine();
+    // Gives the pupil chosen `immagine` (none: removes theirs); false when it could not be
+    // stored.
+    bool impostaImmagine(const ImmagineAlunno &immagine);
     // The progress of the pupil chosen, in a dialog over this screen.
     void andamento();
     // "La classe": the class of the pupil chosen (or every class) at a glance, over this screen.
@@ -43,6 +50,8 @@ class FormAlunni : public QMainWindow
     QPushButton *pulsanteModalita() const { return m_modalita; }
     QPushButton *pulsanteAndamento() const { return m_andamento; }
     QPushButton *pulsanteClasse() const { return m_laClasse; }
+    // Shows the picture of the pupil chosen as its icon.
+    QPushButton *pulsanteImmagine() const { return m_immagine; }
     QPushButton *pulsanteScuola() const { return m_scuola; }
     QLabel *nota() const { return m_nota; }
     Archivio &archivio() const { return *m_archivio; }
@@ -76,5 +85,6 @@ class FormAlunni : public QMainWindow
     QPushButton *m_andamento = nullptr;
     QPushButton *m_laClasse = nullptr;
     QPushButton *m_scuola = nullptr;
+    QPushButton *m_immagine = nullptr;
     QLabel *m_nota = nullptr;
 };

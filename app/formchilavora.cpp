@@ -1,5 +1,6 @@
 #include "formchilavora.h"
 
+#include "app/voceconimmagine.h"
 #include "core/statoapplicazione.h"
 #include "input/accessomessaggi.h"
 #include "input/etichettaaccesa.h"
@@ -20,6 +21,9 @@ const QSize kProgetto(800, 560);
 const QRect kArea(40, 110, 720, 430);
 constexpr int kSpazio = 12;
 constexpr int kAltezzaMassima = 80;
+// With pictures, a choice grows to hold its picture large above the name.
+constexpr int kAltezzaMassimaConImmagini = 170;
+constexpr int kColonneMassimeConImmagini = 6;
 // Unlit, each choice stands out from the screen as a white card.
 const QColor kSpenta(Qt::white);
 } // namespace
@@ -53,11 +57,13 @@ FormChiLavora::FormChiLavora(StatoApplicazione &stato, const QList<Alunno> &alun
         return a.nome;
     };
     for (int i = 0; i < m_alunni.size(); ++i) {
-        const QString testo =
-            !m_alunni.at(i).isNull() ? testoDi(alunni.at(i)) : QStringLiteral("Ospite");
-        auto *l = new Etichetta(testo, this);
+        const bool ospite = m_alunni.at(i).isNull();
+        const QString testo = ospite ? QStringLiteral("Ospite") : testoDi(alunni.at(i));
+        // Each pupil's name as they read, with their own picture.
+        const ImpostazioniAccesso acc = ospite ? ImpostazioniAccesso{} : alunni.at(i).accesso;
+        m_conImmagini = m_conImmagini || !acc.Immagine.vuota();
+        auto *l = new VoceConImmagine(acc.Lettura.mostrato(testo), testo, acc.Immagine, this);
         l->setObjectName(QStringLiteral("voce_%1").arg(i));
-        l->setAlignment(Qt::AlignCenter);
         connect(l, &Etichetta::cliccata, this, [this, i] { scegli(i); });
         connect(l, &Etichetta::entrato, this, [this, i] { puntatoreSu(i); });
         m_voci << l;
@@ -95,16 +101,35 @@ FormChiLavora::FormChiLavora(StatoApplicazione &stato, const QList<Alunno> &alun
 void FormChiLavora::disponi()
 {
     // Large choices in up to four columns, read down each column as the menu's entries are;
-    // the more pupils, the more columns before the choices get lower.
+    // the more pupils, the more columns before the choices get lower. With pictures, as many
+    // columns as give the pictures the most room.
     const int n = voci();
-    const int colonne = n <= 5 ? 1 : n <= 12 ? 2 : n <= 24 ? 3 : 4;
+    int colonne = n <= 5 ? 1 : n <= 12 ? 2 : n <= 24 ? 3 : 4;
+    const auto altezzaCon = [n](int c, int massima) {
+        const int righe = (n + c - 1) / c;
+        return std::min(massima, (kArea.height() + kSpazio) / righe - kSpazio);
+    };
+    const auto larghezzaCon = [](int c) { return (kArea.width() - (c - 1) * kSpazio) / c; };
+    const auto punti = [](int altezza) {
+        return qBound(9.0, std::min(altezza, kAltezzaMassima) * 0.3, 20.0);
+    };
+    if (m_conImmagini) {
+        // The side of the picture a choice of `c` columns leaves above its name.
+        const auto lato = [&](int c) {
+            const int altezza = altezzaCon(c, kAltezzaMassimaConImmagini);
+            return std::min(larghezzaCon(c), altezza - int(punti(altezza) * 2) - 2 * kSpazio);
+        };
+        for (int c = 1; c <= std::min(n, kColonneMassimeConImmagini); ++c)
+            if (lato(c) > lato(colonne))
+                colonne = c;
+    }
     const int righe = (n + colonne - 1) / colonne;
-    const int altezza = std::min(kAltezzaMassima, (kArea.height() + kSpazio) / righe - kSpazio);
-    const int larghezza = (kArea.width() - (colonne - 1) * kSpazio) / colonne;
-    const qreal punti = qBound(9.0, altezza * 0.3, 20.0);
+    const int altezza =
+        altezzaCon(colonne, m_conImmagini ? kAltezzaMassimaConImmagini : kAltezzaMassima);
+    const int larghezza = larghezzaCon(colonne);
     for (int i = 0; i < n; ++i) {
         Etichetta *l = m_voci.at(i);
-        l->setFont(Schermo::carattere("Verdana", punti, true));
+        l->setFont(Schermo::carattere("Verdana", punti(altezza), true));
         l->setGeometry(kArea.left() + (i / righe) * (larghezza + kSpazio),
                        kArea.top() + (i % righe) * (altezza + kSpazio), larghezza, altezza);
     }

@@ -3,7 +3,7 @@
 // choice and "Ospite" after them. The pupil may choose themselves: the screen is driven in the
 // guest's input mode (the settings of the files), by the mouse, the arrow keys, or manual or
 // automatic scanning, with the guest's switches, switch filtering, dwell selection and read
-// aloud.
+// aloud. A pupil's picture stands large above their name, and is read with it.
 
 #include "archivio/alunno.h"
 #include "input/lettore.h"
@@ -61,5 +61,6 @@ class FormChiLavora : public QWidget
     SostaPuntatore *m_sosta = nullptr;
     int m_indiceScansione = 0;
     int m_evidenziata = -1;
+    bool m_conImmagini = false; // some pupil has a picture
     EvidenziataAnnunciata m_annuncio;
 };

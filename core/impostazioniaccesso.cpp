@@ -25,6 +25,7 @@ const char *const kMaiuscolo = "StampatoMaiuscolo";
 const char *const kCarattere = "Carattere";
 const char *const kDimensione = "DimensioneTesto";
 const char *const kSpaziatura = "Spaziatura";
+const char *const kImmagine = "Immagine";
 
 // The switches as they are written, each with its default.
 struct VoceSensore {
@@ -71,7 +72,8 @@ bool ImpostazioniAccesso::operator==(const ImpostazioniAccesso &o) const
            Sensori.scegli == o.Sensori.scegli && SelezioneConSosta == o.SelezioneConSosta &&
            TempoSosta == o.TempoSosta && SchermoTattile == o.SchermoTattile &&
            ScansioneAGruppi == o.ScansioneAGruppi &&
-           RipassoFrasiSbagliate == o.RipassoFrasiSbagliate && Lettura == o.Lettura;
+           RipassoFrasiSbagliate == o.RipassoFrasiSbagliate && Lettura == o.Lettura &&
+           Immagine == o.Immagine;
 }
 
 QByteArray testoImpostazioniAccesso(const ImpostazioniAccesso &acc)
@@ -109,6 +111,8 @@ QByteArray testoImpostazioniAccesso(const ImpostazioniAccesso &acc)
             QLatin1String(kDimensione) + u'=' + QString::number(lettura.DimensioneTesto) + fine;
     if (lettura.Spaziatura != letturaIniziale.Spaziatura)
         testo += QLatin1String(kSpaziatura) + u'=' + QString::number(lettura.Spaziatura) + fine;
+    if (!acc.Immagine.vuota())
+        testo += QLatin1String(kImmagine) + u'=' + acc.Immagine.testo() + fine;
     return Testo::codifica(testo).byte;
 }
 
@@ -130,6 +134,8 @@ ImpostazioniAccesso leggiImpostazioniAccesso(const QByteArray &byte)
             leggiVero(valore, acc.ScansioneAGruppi);
         } else if (chiave(nome, kRipasso)) {
             leggiVero(valore, acc.RipassoFrasiSbagliate);
+        } else if (chiave(nome, kImmagine)) {
+            acc.Immagine = ImmagineAlunno::daTesto(valore);
         } else if (chiave(nome, kMaiuscolo)) {
             leggiVero(valore, acc.Lettura.StampatoMaiuscolo);
         } else if (chiave(nome, kCarattere)) {

@@ -5,6 +5,7 @@
 // added after the first four are written only when they differ from their default, so a file
 // with those at their defaults stays byte for byte as it was.
 
+#include "core/immaginealunno.h"
 #include "core/impostazionilettura.h"
 #include "core/sensore.h"
 
@@ -37,6 +38,8 @@ struct ImpostazioniAccesso {
     bool RipassoFrasiSbagliate = false;
     // How the pupil's texts are drawn on the exercise screens.
     ImpostazioniLettura Lettura;
+    // A pupil's picture on "Chi lavora oggi?"; the guest has none.
+    ImmagineAlunno Immagine;
 
     static constexpr qint16 kMassimoAccettazione = 30;
     static constexpr qint16 kMassimoPausa = 50;
