@@ -46,6 +46,13 @@ ini=$impostazioni/vorbel.ini
 accesso=$impostazioni/vorbelaccesso.ini
 [ -e "$ini" ] && cp -p "$ini" "$lavoro/vorbel.ini.prima"
 [ -e "$accesso" ] && cp -p "$accesso" "$lavoro/vorbelaccesso.ini.prima"
+# The pupils' store, the school's server and the teacher's password of the folder wait aside:
+# the screenshots make pupils of their own, on a store of their own, without a password.
+mkdir "$lavoro/da_parte"
+for f in "$impostazioni"/lessivo-alunni.sqlite* "$impostazioni/lessivo-scuola.ini" \
+    "$impostazioni/lessivo-docente.ini"; do
+    [ -e "$f" ] && mv "$f" "$lavoro/da_parte/"
+done
 [ -e "$impostazioni/leggimi.txt" ] || printf 'Cartella delle impostazioni di Lessivo.\r\n' \
     > "$impostazioni/leggimi.txt"
 
@@ -69,6 +76,10 @@ pulisci() {
     else
         rm -f "$ini"
     fi
+    rm -f "$impostazioni"/lessivo-alunni.sqlite*
+    for f in "$lavoro"/da_parte/*; do
+        [ -e "$f" ] && mv "$f" "$impostazioni/"
+    done
     if [ -e "$lavoro/vorbelaccesso.ini.prima" ]; then
         cp -p "$lavoro/vorbelaccesso.ini.prima" "$accesso"
     else
@@ -195,6 +206,29 @@ sleep 0.2
 xdotool key space
 sleep 0.5
 foto scansione
+
+# "Chi lavora oggi?" with pictures: four pupils made on "Alunni", each given a picture, then the
+# program started again.
+avvia $MODO_MOUSE
+clicca 363 11
+for alunno in Giulia Marco Sofia Luca; do
+    xdotool mousemove 760 105 click 1
+    xdotool key ctrl+a
+    xdotool type --delay 20 "$alunno"
+    clicca 645 275
+done
+# Each row of the list, and the picture of the chooser: butterfly, rocket, flower, cat.
+for scelta in 65:456:160 92:363:430 119:823:250 146:180:160; do
+    IFS=: read -r riga x y <<<"$scelta"
+    clicca 70 "$riga"
+    clicca 645 475
+    clicca "$x" "$y"
+done
+avvia $MODO_MOUSE
+riposa
+foto chi_lavora
+chiudi_programma
+rm -f "$impostazioni"/lessivo-alunni.sqlite*
 
 # The progress of a pupil over the last month, as the teacher opens it from "Alunni".
 chiudi_programma
