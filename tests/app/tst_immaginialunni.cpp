@@ -72,7 +72,7 @@ class tst_ImmaginiAlunni : public QObject
     void suUnAltroPc();
 
   private:
-    qint64 aggiungi(const QString &nome, const ImmagineAlunno &immagine);
+    QUuid aggiungi(const QString &nome, const ImmagineAlunno &immagine);
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<StatoApplicazione> m_stato;
@@ -92,12 +92,12 @@ void tst_ImmaginiAlunni::cleanup()
     m_dir.reset();
 }
 
-qint64 tst_ImmaginiAlunni::aggiungi(const QString &nome, const ImmagineAlunno &immagine)
+QUuid tst_ImmaginiAlunni::aggiungi(const QString &nome, const ImmagineAlunno &immagine)
 {
     Alunno a;
     a.nome = nome;
     a.accesso.Immagine = immagine;
-    const std::optional<qint64> id = Archivio(m_stato->cartellaImpostazioni).aggiungiAlunno(a);
+    const std::optional<QUuid> id = Archivio(m_stato->cartellaImpostazioni).aggiungiAlunno(a);
     if (!id)
         qFatal("no pupil stored");
     return *id;
@@ -182,7 +182,7 @@ void tst_ImmaginiAlunni::ospiteSenzaImmagine()
 {
     // A pupil added while another works starts with the settings in use, never with the picture
     // of the pupil at work; the guest's file is never given one.
-    const qint64 luca = aggiungi(QStringLiteral("Luca"), figura("gatto"));
+    const QUuid luca = aggiungi(QStringLiteral("Luca"), figura("gatto"));
     const Alunno lucaLetto =
         Archivio(m_stato->cartellaImpostazioni).alunni().value_or(QList<Alunno>{}).value(0);
     m_stato->usaAlunno(luca, lucaLetto.nome, lucaLetto.impostazioni, lucaLetto.accesso);
