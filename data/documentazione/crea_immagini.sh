@@ -221,7 +221,7 @@ done
 for scelta in 65:456:160 92:363:430 119:823:250 146:180:160; do
     IFS=: read -r riga x y <<<"$scelta"
     clicca 70 "$riga"
-    clicca 645 475
+    clicca 877 475
     clicca "$x" "$y"
 done
 avvia $MODO_MOUSE

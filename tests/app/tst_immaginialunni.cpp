@@ -247,7 +247,7 @@ void tst_ImmaginiAlunni::fileNonImmagine()
 
 void tst_ImmaginiAlunni::sceltaSuAlunni()
 {
-    // On "Alunni" the teacher picks the cat for Luca: stored, shown beside the list, the cat
+    // On "Alunni" the teacher picks the cat for Luca: stored, shown on its button, the cat
     // pressed when the dialog opens again; "Nessuna immagine" takes it away.
     aggiungi(QStringLiteral("Luca"), {});
     FormAlunni f(*m_stato);
@@ -257,7 +257,7 @@ void tst_ImmaginiAlunni::sceltaSuAlunni()
     QVERIFY(!f.pulsanteImmagine()->isEnabled());
     f.elenco()->setCurrentRow(0);
     QVERIFY(f.pulsanteImmagine()->isEnabled());
-    QVERIFY(f.anteprima()->pixmap().isNull());
+    QVERIFY(f.pulsanteImmagine()->icon().isNull());
     bool premuta = false;
     quandoAppareDialogo([&premuta](QWidget *w) {
         auto *d = qobject_cast<SceltaImmagine *>(w);
@@ -274,8 +274,8 @@ void tst_ImmaginiAlunni::sceltaSuAlunni()
     f.pulsanteImmagine()->click();
     QVERIFY(!premuta);
     QCOMPARE(f.archivio().alunni()->first().accesso.Immagine, figura("gatto"));
-    QVERIFY(!f.anteprima()->pixmap().isNull());
-    QCOMPARE(f.anteprima()->accessibleName(), QStringLiteral("Immagine: gatto"));
+    QVERIFY(!f.pulsanteImmagine()->icon().isNull());
+    QCOMPARE(f.pulsanteImmagine()->accessibleDescription(), QStringLiteral("Immagine: gatto"));
 
     quandoAppareDialogo([](QWidget *w) {
         auto *d = qobject_cast<SceltaImmagine *>(w);
@@ -285,7 +285,8 @@ void tst_ImmaginiAlunni::sceltaSuAlunni()
     });
     f.pulsanteImmagine()->click();
     QVERIFY(f.archivio().alunni()->first().accesso.Immagine.vuota());
-    QVERIFY(f.anteprima()->pixmap().isNull());
+    QVERIFY(f.pulsanteImmagine()->icon().isNull());
+    QCOMPARE(f.pulsanteImmagine()->accessibleDescription(), QString());
 }
 
 void tst_ImmaginiAlunni::chiLavoraOggi()
