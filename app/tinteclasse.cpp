@@ -10,7 +10,8 @@ double lineare(double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055
 
 double luminanza(const QColor &c)
 {
-    return 0.2126 * lineare(c.redF()) + 0.7152 * lineare(c.greenF()) + 0.0722 * lineare(c.blueF());
+    return 0.2126 * lineare(double(c.redF())) + 0.7152 * lineare(double(c.greenF())) +
+           0.0722 * lineare(double(c.blueF()));
 }
 } // namespace
 
