@@ -48,11 +48,20 @@ accesso=$impostazioni/vorbelaccesso.ini
 [ -e "$accesso" ] && cp -p "$accesso" "$lavoro/vorbelaccesso.ini.prima"
 # The pupils' store, the school's server and the teacher's password of the folder wait aside:
 # the screenshots make pupils of their own, on a store of their own, without a password.
-mkdir "$lavoro/da_parte"
+# The store is in the folder lessivo-alunni (made by the package or scripts/avvia.sh), an older
+# one in the settings folder itself; each file goes back where it was.
+archivio=$impostazioni/lessivo-alunni
+mkdir -p "$lavoro/da_parte/cartella" "$lavoro/da_parte/archivio"
 for f in "$impostazioni"/lessivo-alunni.sqlite* "$impostazioni/lessivo-scuola.ini" \
     "$impostazioni/lessivo-docente.ini"; do
-    [ -e "$f" ] && mv "$f" "$lavoro/da_parte/"
+    [ -e "$f" ] && mv "$f" "$lavoro/da_parte/cartella/"
 done
+for f in "$archivio"/lessivo-alunni.sqlite*; do
+    [ -e "$f" ] && mv "$f" "$lavoro/da_parte/archivio/"
+done
+togli_alunni() {
+    rm -f "$impostazioni"/lessivo-alunni.sqlite* "$archivio"/lessivo-alunni.sqlite*
+}
 [ -e "$impostazioni/leggimi.txt" ] || printf 'Cartella delle impostazioni di Lessivo.\r\n' \
     > "$impostazioni/leggimi.txt"
 
@@ -76,9 +85,12 @@ pulisci() {
     else
         rm -f "$ini"
     fi
-    rm -f "$impostazioni"/lessivo-alunni.sqlite*
-    for f in "$lavoro"/da_parte/*; do
+    togli_alunni
+    for f in "$lavoro"/da_parte/cartella/*; do
         [ -e "$f" ] && mv "$f" "$impostazioni/"
+    done
+    for f in "$lavoro"/da_parte/archivio/*; do
+        [ -e "$f" ] && mv "$f" "$archivio/"
     done
     if [ -e "$lavoro/vorbelaccesso.ini.prima" ]; then
         cp -p "$lavoro/vorbelaccesso.ini.prima" "$accesso"
@@ -228,7 +240,7 @@ avvia $MODO_MOUSE
 riposa
 foto chi_lavora
 chiudi_programma
-rm -f "$impostazioni"/lessivo-alunni.sqlite*
+togli_alunni
 
 # The progress of a pupil over the last month, as the teacher opens it from "Alunni".
 chiudi_programma
