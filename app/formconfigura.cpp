@@ -95,7 +95,7 @@ void FormConfigura::costruisci(const QString &alunno, void (FormConfigura::*usci
         m_perAlunno->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         m_perAlunno->setGeometry(480, 15, 300, 70);
     }
-    connect(m_cursore, &QCheckBox::clicked, this,
+    connect(m_cursore, &QCheckBox::toggled, this,
             [this](bool ticked) { m_imp.CursoreDiSistema = ticked; });
 
     m_testoVelocita = new QLabel(superficie);
@@ -194,7 +194,7 @@ void FormConfigura::creaAccesso(QWidget *superficie)
     m_lettura->setObjectName(QStringLiteral("LetturaAdAltaVoce"));
     m_lettura->setFont(arial(14.25));
     m_lettura->setGeometry(60, 520, 280, 35);
-    connect(m_lettura, &QCheckBox::clicked, this,
+    connect(m_lettura, &QCheckBox::toggled, this,
             [this](bool ticked) { m_acc.LetturaAdAltaVoce = ticked; });
     // Without a speech engine the choice cannot be made, and the teacher is told why; the record
     // keeps what the file holds.

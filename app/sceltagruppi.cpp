@@ -12,7 +12,7 @@ SceltaGruppi::SceltaGruppi(ImpostazioniAccesso &accesso, QWidget *superficie)
     m_casella->setObjectName(QStringLiteral("ScansioneAGruppi"));
     m_casella->setFont(Schermo::carattere("Arial", 14.25));
     m_casella->setGeometry(400, 295, 360, 35);
-    connect(m_casella, &QCheckBox::clicked, this,
+    connect(m_casella, &QCheckBox::toggled, this,
             [this](bool ticked) { m_acc.ScansioneAGruppi = ticked; });
 }
 

@@ -26,7 +26,7 @@ SceltaLettura::SceltaLettura(ImpostazioniLettura &lettura, QWidget *superficie)
     m_maiuscolo->setObjectName(QStringLiteral("StampatoMaiuscolo"));
     m_maiuscolo->setFont(Schermo::carattere("Arial", 12));
     m_maiuscolo->setGeometry(kSinistra, 360, kLarghezza, 26);
-    connect(m_maiuscolo, &QCheckBox::clicked, this,
+    connect(m_maiuscolo, &QCheckBox::toggled, this,
             [this](bool ticked) { m_lettura.StampatoMaiuscolo = ticked; });
 
     m_carattere = creaScelta(superficie, "Carattere", "Carattere", 388,

@@ -12,7 +12,7 @@ SceltaRipasso::SceltaRipasso(ImpostazioniAccesso &accesso, QWidget *superficie)
 {
     m_casella->setObjectName(QStringLiteral("RipassoFrasiSbagliate"));
     m_casella->setFont(Schermo::carattere("Arial", 14.25));
-    connect(m_casella, &QCheckBox::clicked, this,
+    connect(m_casella, &QCheckBox::toggled, this,
             [this](bool ticked) { m_acc.RipassoFrasiSbagliate = ticked; });
 }
 

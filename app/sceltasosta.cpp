@@ -26,7 +26,7 @@ SceltaSosta::SceltaSosta(ImpostazioniAccesso &accesso, QWidget *superficie)
     m_barra->setPageStep(5);
     m_barra->setGeometry(60, 425, 480, 21);
 
-    connect(m_casella, &QCheckBox::clicked, this, [this](bool ticked) {
+    connect(m_casella, &QCheckBox::toggled, this, [this](bool ticked) {
         m_acc.SelezioneConSosta = ticked;
         m_barra->setEnabled(ticked);
     });

@@ -12,7 +12,7 @@ SceltaTocco::SceltaTocco(ImpostazioniAccesso &accesso, QWidget *superficie)
     m_casella->setObjectName(QStringLiteral("SchermoTattile"));
     m_casella->setFont(Schermo::carattere("Arial", 14.25));
     m_casella->setGeometry(60, 465, 480, 35);
-    connect(m_casella, &QCheckBox::clicked, this,
+    connect(m_casella, &QCheckBox::toggled, this,
             [this](bool ticked) { m_acc.SchermoTattile = ticked; });
 }
 

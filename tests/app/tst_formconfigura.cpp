@@ -4,8 +4,8 @@
 #include "app/navigatore.h"
 #include "app/pulsantesensore.h"
 #include "app/sceltagruppi.h"
-#include "app/sceltaripasso.h"
 #include "app/sceltalettura.h"
+#include "app/sceltaripasso.h"
 #include "app/sceltasensori.h"
 #include "app/sceltasosta.h"
 #include "app/sceltatocco.h"
@@ -18,6 +18,7 @@
 #include "input/scansione.h"
 #include "platform/colori.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
@@ -114,6 +115,8 @@ class tst_FormConfigura : public QObject
     void sostaCambiataESalvata();
     void toccoCambiatoESalvato();
     void gruppiCambiatiESalvati();
+    void caselleDallAccessibilita_data();
+    void caselleDallAccessibilita();
     void alunnoConLeSue_data();
     void alunnoConLeSue();
     void nessunaSovrapposizione_data();
@@ -697,6 +700,71 @@ void tst_FormConfigura::toccoCambiatoESalvato()
     QFile f(m_stato->percorsoAccesso());
     QVERIFY(f.open(QIODevice::ReadOnly));
     QVERIFY(f.readAll().endsWith("AttesaPrimaScelta=1\r\nSchermoTattile=True\r\n"));
+}
+
+void tst_FormConfigura::caselleDallAccessibilita_data()
+{
+    QTest::addColumn<int>("casella");
+    QTest::addRow("cursore") << 0;
+    QTest::addRow("sosta") << 1;
+    QTest::addRow("tocco") << 2;
+    QTest::addRow("gruppi") << 3;
+    QTest::addRow("maiuscolo") << 5;
+}
+
+void tst_FormConfigura::caselleDallAccessibilita()
+{
+    // Voice control and other assistive technology tick a box through its Toggle action, which
+    // toggles the box without a click: the choice is kept, and reaches the files, as a click's.
+    QFETCH(int, casella);
+    m_stato->impostazioni.ModalitaInput = casella < 3 ? ModoMouse : ModoScansioneManuale;
+    FormConfigura *c = apri();
+    QVERIFY(QTest::qWaitForWindowExposed(c));
+    const auto casellaDi = [c](int n) -> QCheckBox * {
+        switch (n) {
+        case 0:
+            return c->casellaCursore();
+        case 1:
+            return c->sosta() ? c->sosta()->casellaSosta() : nullptr;
+        case 2:
+            return c->tocco() ? c->tocco()->casellaTocco() : nullptr;
+        case 3:
+            return c->gruppi() ? c->gruppi()->casellaGruppi() : nullptr;
+        case 4:
+            return c->ripasso() ? c->ripasso()->casellaRipasso() : nullptr;
+        default:
+            return c->lettura() ? c->lettura()->casellaMaiuscolo() : nullptr;
+        }
+    };
+    const auto scelta = [this, casella] {
+        const ImpostazioniAccesso &a = m_stato->accesso;
+        switch (casella) {
+        case 0:
+            return m_stato->impostazioni.CursoreDiSistema;
+        case 1:
+            return a.SelezioneConSosta;
+        case 2:
+            return a.SchermoTattile;
+        case 3:
+            return a.ScansioneAGruppi;
+        case 4:
+            return a.RipassoFrasiSbagliate;
+        default:
+            return a.Lettura.StampatoMaiuscolo;
+        }
+    };
+    QCheckBox *b = casellaDi(casella);
+    QVERIFY(b);
+    QVERIFY(b->isVisible());
+    const bool prima = b->isChecked();
+    QCOMPARE(scelta(), prima);
+    QAccessibleInterface *i = QAccessible::queryAccessibleInterface(b);
+    QVERIFY(i && i->actionInterface());
+    QVERIFY(
+        i->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+    i->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    QCOMPARE(b->isChecked(), !prima);
+    QCOMPARE(scelta(), !prima);
 }
 
 void tst_FormConfigura::gruppiCambiatiESalvati()
