@@ -79,6 +79,8 @@ FormChiLavora::FormChiLavora(StatoApplicazione &stato, const QList<Alunno> &alun
     const ImpostazioniAccesso &acc = m_stato.accessoOspite();
     m_scansione->impostaFiltro(m_stato.filtroScansione(acc));
     m_scansione->impostaSensori(acc.sensori());
+    if (acc.attesaVoce())
+        m_scansione->impostaAttesaVoce(lettore);
     connect(m_scansione, &Scansione::successivo, this, &FormChiLavora::successivo);
     connect(m_scansione, &Scansione::precedente, this, &FormChiLavora::precedente);
     connect(m_scansione, &Scansione::seleziona, this, [this] { scegli(m_indiceScansione); });

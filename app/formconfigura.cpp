@@ -7,8 +7,8 @@
 #include "platform/schermo.h"
 #include "salvataggio.h"
 #include "sceltagruppi.h"
-#include "sceltaripasso.h"
 #include "sceltalettura.h"
+#include "sceltaripasso.h"
 #include "sceltasensori.h"
 #include "sceltasosta.h"
 #include "sceltatocco.h"
@@ -203,6 +203,15 @@ void FormConfigura::creaAccesso(QWidget *superficie)
     m_notaLettura->setObjectName(QStringLiteral("notaLettura"));
     m_notaLettura->setFont(arial(10));
     m_notaLettura->setGeometry(345, 520, 225, 35);
+
+    // Automatic scanning with read aloud: the step waits for the voice, or keeps its pace.
+    m_aspettaVoce = new QCheckBox(QStringLiteral("la scansione aspetta la voce"), superficie);
+    m_aspettaVoce->setObjectName(QStringLiteral("ScansioneAspettaVoce"));
+    m_aspettaVoce->setFont(arial(12));
+    m_aspettaVoce->setGeometry(548, 238, 244, 40);
+    m_aspettaVoce->setEnabled(letturaDisponibile());
+    connect(m_aspettaVoce, &QCheckBox::toggled, this,
+            [this](bool ticked) { m_acc.ScansioneAspettaVoce = ticked; });
 }
 
 bool FormConfigura::letturaDisponibile() { return letturaDiSistemaDisponibile(); }
@@ -245,8 +254,10 @@ void FormConfigura::mostraAccesso()
     m_attesa->setVisible(automatica);
     m_lettura->setVisible(modo != ModoMouse);
     m_notaLettura->setVisible(modo != ModoMouse && !letturaDisponibile());
+    m_aspettaVoce->setVisible(automatica);
 
     const ImpostazioniAccesso &acc = m_acc;
+    m_aspettaVoce->setChecked(acc.ScansioneAspettaVoce);
     const struct {
         QScrollBar *barra;
         QLabel *testo;

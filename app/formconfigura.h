@@ -66,6 +66,7 @@ class FormConfigura : public QMainWindow
     QLabel *etichettaAttesa() const { return m_testoAttesa; }
     QCheckBox *casellaLettura() const { return m_lettura; }
     QLabel *notaLettura() const { return m_notaLettura; }
+    QCheckBox *casellaAspettaVoce() const { return m_aspettaVoce; }
     // Whose settings these are, for a pupil (null for the guest's).
     QLabel *didascaliaAlunno() const { return m_perAlunno; }
     // "Tasto del sensore", "avanza" and "scegli".
@@ -116,6 +117,7 @@ class FormConfigura : public QMainWindow
     QScrollBar *m_attesa = nullptr;
     QCheckBox *m_lettura = nullptr;
     QLabel *m_notaLettura = nullptr;
+    QCheckBox *m_aspettaVoce = nullptr;
     QLabel *m_perAlunno = nullptr;
     SceltaSensori *m_sensori = nullptr;
     SceltaSosta *m_sosta = nullptr;

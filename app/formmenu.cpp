@@ -83,6 +83,8 @@ FormMenu::FormMenu(StatoApplicazione &stato, Lettore *lettore)
     m_scansione = new Scansione(m_superficie, imp.modalita(), imp.velocita(), v);
     m_scansione->impostaFiltro(m_stato.filtroScansione());
     m_scansione->impostaSensori(m_stato.accesso.sensori());
+    if (m_stato.accesso.attesaVoce())
+        m_scansione->impostaAttesaVoce(lettore);
     connect(m_scansione, &Scansione::successivo, this, &FormMenu::successivo);
     connect(m_scansione, &Scansione::precedente, this, &FormMenu::precedente);
     connect(m_scansione, &Scansione::seleziona, this, &FormMenu::seleziona);

@@ -21,6 +21,7 @@ const char *const kTempoSosta = "TempoSosta";
 const char *const kTattile = "SchermoTattile";
 const char *const kGruppi = "ScansioneAGruppi";
 const char *const kRipasso = "RipassoFrasiSbagliate";
+const char *const kAspettaVoce = "ScansioneAspettaVoce";
 const char *const kMaiuscolo = "StampatoMaiuscolo";
 const char *const kCarattere = "Carattere";
 const char *const kDimensione = "DimensioneTesto";
@@ -72,6 +73,7 @@ bool ImpostazioniAccesso::operator==(const ImpostazioniAccesso &o) const
            Sensori.scegli == o.Sensori.scegli && SelezioneConSosta == o.SelezioneConSosta &&
            TempoSosta == o.TempoSosta && SchermoTattile == o.SchermoTattile &&
            ScansioneAGruppi == o.ScansioneAGruppi &&
+           ScansioneAspettaVoce == o.ScansioneAspettaVoce &&
            RipassoFrasiSbagliate == o.RipassoFrasiSbagliate && Lettura == o.Lettura &&
            Immagine == o.Immagine;
 }
@@ -100,6 +102,8 @@ QByteArray testoImpostazioniAccesso(const ImpostazioniAccesso &acc)
         testo += QLatin1String(kGruppi) + u'=' + testoVero(acc.ScansioneAGruppi) + fine;
     if (acc.RipassoFrasiSbagliate != iniziali.RipassoFrasiSbagliate)
         testo += QLatin1String(kRipasso) + u'=' + testoVero(acc.RipassoFrasiSbagliate) + fine;
+    if (acc.ScansioneAspettaVoce != iniziali.ScansioneAspettaVoce)
+        testo += QLatin1String(kAspettaVoce) + u'=' + testoVero(acc.ScansioneAspettaVoce) + fine;
     const ImpostazioniLettura &lettura = acc.Lettura;
     const ImpostazioniLettura letturaIniziale;
     if (lettura.StampatoMaiuscolo != letturaIniziale.StampatoMaiuscolo)
@@ -136,6 +140,8 @@ ImpostazioniAccesso leggiImpostazioniAccesso(const QByteArray &byte)
             leggiVero(valore, acc.RipassoFrasiSbagliate);
         } else if (chiave(nome, kImmagine)) {
             acc.Immagine = ImmagineAlunno::daTesto(valore);
+        } else if (chiave(nome, kAspettaVoce)) {
+            leggiVero(valore, acc.ScansioneAspettaVoce);
         } else if (chiave(nome, kMaiuscolo)) {
             leggiVero(valore, acc.Lettura.StampatoMaiuscolo);
         } else if (chiave(nome, kCarattere)) {

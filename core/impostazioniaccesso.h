@@ -33,6 +33,9 @@ struct ImpostazioniAccesso {
     // Manual and automatic scanning: on a board of many choices the highlight first moves over
     // groups of them, then over the choices of the group selected.
     bool ScansioneAGruppi = false;
+    // "la scansione aspetta la voce": with read aloud on, an automatic step waits until what
+    // the highlight stands on has been read.
+    bool ScansioneAspettaVoce = true;
     // A pupil's "Ripasso delle frasi sbagliate": the exercises that take one sentence of the list
     // a turn take the next from the pupil's review boxes, not at random.
     bool RipassoFrasiSbagliate = false;
@@ -54,6 +57,8 @@ struct ImpostazioniAccesso {
     const SensoriScansione &sensori() const { return Sensori; }
     // The dwell time of the mouse screens; 0: no dwell selection.
     int sostaMs() const { return SelezioneConSosta ? TempoSosta * 100 : 0; }
+    // The automatic step waits for the voice.
+    bool attesaVoce() const { return LetturaAdAltaVoce && ScansioneAspettaVoce; }
 
     bool operator==(const ImpostazioniAccesso &o) const;
     bool operator!=(const ImpostazioniAccesso &o) const { return !(*this == o); }

@@ -26,6 +26,7 @@ class LettoreRegistrato : public Lettore
         qCInfo(lcLettura, "%s", qUtf8Printable(testo));
         m_voce->leggi(testo);
     }
+    bool staLeggendo() const override { return m_voce->staLeggendo(); }
 
   private:
     std::unique_ptr<Lettore> m_voce;
@@ -117,6 +118,7 @@ QString EvidenziataAnnunciata::unisci(const QString &frase, const QString &scelt
 
 #ifdef LESSIVO_SINTESI_VOCALE
 #include <QAudioDevice>
+#include <QElapsedTimer>
 #include <QLocale>
 #include <QMediaDevices>
 #include <QTextToSpeech>
@@ -163,9 +165,21 @@ class LettoreSintesi : public Lettore
         if (m_voce->state() == QTextToSpeech::Speaking)
             m_voce->stop();
         m_voce->say(testo);
+        m_detto.start();
+    }
+    bool staLeggendo() const override
+    {
+        // The engine takes a moment to start speaking: a text just handed on counts as spoken
+        // until the engine has had the time to say so.
+        if (!m_voce)
+            return false;
+        return m_voce->state() == QTextToSpeech::Speaking ||
+               (m_detto.isValid() && m_detto.elapsed() < kAvvioMs);
     }
 
   private:
+    static constexpr qint64 kAvvioMs = 400;
+    QElapsedTimer m_detto;
     bool m_provata = false;
     std::unique_ptr<QTextToSpeech> m_voce;
 };

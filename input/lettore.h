@@ -17,6 +17,8 @@ class Lettore
     virtual ~Lettore() = default;
     // Starts speaking `testo`, interrupting what is being spoken; returns at once.
     virtual void leggi(const QString &testo) = 0;
+    // A text is being spoken now (or was just handed on and has not started yet).
+    virtual bool staLeggendo() const { return false; }
 };
 
 // A reader that says nothing: a machine without a speech engine or an audio device.

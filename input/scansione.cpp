@@ -1,6 +1,7 @@
 #include "scansione.h"
 
 #include "keysink.h"
+#include "lettore.h"
 #include "sensoremouse.h"
 
 #include <QDeadlineTimer>
@@ -196,11 +197,18 @@ KeySink *Scansione::ricevitoreAttivo() const
 void Scansione::tick()
 {
     if (m_modalita == ModoScansioneAutomatica) {
-        // A first step, or the rest of a step a filtered press held, is over: the regular pace.
-        m_primoPasso = false;
-        if (m_timerPasso->interval() != intervallo())
-            m_timerPasso->setInterval(intervallo());
-        Q_EMIT passo();
+        if (m_voce && m_voce->staLeggendo()) {
+            // What the highlight stands on is still being read: the step comes once it is
+            // heard, looked for at short beats.
+            m_timerPasso->setInterval(kAscoltoVoceMs);
+        } else {
+            // A first step, or the rest of a step a filtered press held or the voice delayed,
+            // is over: the regular pace.
+            m_primoPasso = false;
+            if (m_timerPasso->interval() != intervallo())
+                m_timerPasso->setInterval(intervallo());
+            Q_EMIT passo();
+        }
     }
     // Only a sink that lost the focus is given it back: the idle tick changes nothing.
     KeySink *s = ricevitoreAttivo();

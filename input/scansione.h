@@ -43,6 +43,7 @@
 #include <QSet>
 
 class KeySink;
+class Lettore;
 class SensoreMouse;
 class QTimer;
 class QWidget;
@@ -85,6 +86,11 @@ class Scansione : public QObject
     // from the screen's window from now on.
     void impostaSensori(const SensoriScansione &sensori);
     const SensoriScansione &sensori() const { return m_sensori; }
+    // Automatic scanning: a step that comes while `lettore` is still speaking waits for it to
+    // finish (null: the step never waits).
+    void impostaAttesaVoce(const Lettore *lettore) { m_voce = lettore; }
+    const Lettore *attesaVoce() const { return m_voce; }
+    static constexpr int kAscoltoVoceMs = 100;
     // A new turn has put the highlight on its first choice: with a first-step wait the next
     // automatic step comes that many steps later, counted from now.
     void turnoIniziato();
@@ -158,6 +164,7 @@ class Scansione : public QObject
     FiltroScansione m_filtro;
     SensoriScansione m_sensori;
     SensoreMouse *m_sensoreMouse = nullptr;
+    const Lettore *m_voce = nullptr;
     QElapsedTimer m_orologio;
     // The keys down on the scanning sinks that the filter let through, with when they went down.
     QHash<int, qint64> m_pressioni;

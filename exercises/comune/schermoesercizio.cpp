@@ -42,6 +42,8 @@ SchermoEsercizio::SchermoEsercizio(ContestoEsercizio &contesto, ConfigSchermo co
             new Scansione(m_superficie, imp.modalita(), imp.velocita(), m_config.varianti);
         m_scansione->impostaFiltro(contesto.stato.filtroScansione());
         m_scansione->impostaSensori(contesto.stato.accesso.sensori());
+        if (contesto.stato.accesso.attesaVoce())
+            m_scansione->impostaAttesaVoce(&contesto.lettore);
         cfg.scansione = m_scansione;
     }
     new AccessoMessaggi(this, contesto.stato.accessoSchermo(imp, contesto.stato.accesso));

@@ -124,6 +124,7 @@ class tst_FormConfigura : public QObject
     void letturaInOgniModo_data();
     void letturaInOgniModo();
     void letturaCambiataESalvata();
+    void aspettaVoce();
     void letturaDellAlunno();
     void carattereMancante_data();
     void carattereMancante();
@@ -978,6 +979,30 @@ void tst_FormConfigura::letturaInOgniModo()
     QCOMPARE(l->sceltaCarattere()->currentText(), QStringLiteral("Carattere del programma"));
     QCOMPARE(l->sceltaDimensione()->currentText(), QStringLiteral("Normale"));
     QCOMPARE(l->sceltaSpaziatura()->currentText(), QStringLiteral("Normale"));
+}
+
+void tst_FormConfigura::aspettaVoce()
+{
+    // "la scansione aspetta la voce": offered in automatic scanning only, ticked as a new user
+    // has it; cleared, it reaches the file after the other settings, and the file is otherwise
+    // as it was.
+    m_stato->impostazioni.ModalitaInput = ModoScansioneManuale;
+    FormConfigura *c = apri();
+    QCheckBox *casella = c->casellaAspettaVoce();
+    QVERIFY(!casella->isVisible());
+    c->opzioneModalita(ModoScansioneAutomatica)->click();
+    QVERIFY(casella->isVisible());
+    QVERIFY(casella->isChecked());
+    QCOMPARE(casella->text(), QStringLiteral("la scansione aspetta la voce"));
+    QCOMPARE(casella->isEnabled(), FormConfigura::letturaDisponibile());
+    casella->setChecked(false);
+    QVERIFY(!m_stato->accesso.ScansioneAspettaVoce);
+    c->salvaETornaAlMenu();
+    const QByteArray scritto = contenuto(m_stato->percorsoAccesso());
+    QVERIFY2(scritto.endsWith("AttesaPrimaScelta=1\r\nScansioneAspettaVoce=False\r\n"),
+             scritto.constData());
+    c = apri();
+    QVERIFY(!c->casellaAspettaVoce()->isChecked());
 }
 
 void tst_FormConfigura::letturaCambiataESalvata()

@@ -55,6 +55,7 @@ class tst_FormMenu : public QObject
     void infoChiudi();
     void schermiChiedonoAllaNavigazione();
     void letturaDellaVoce();
+    void passoAspettaLaVoce();
     void evidenziazioneVisibile_data();
     void evidenziazioneVisibile();
     void sostaApreLEsercizio();
@@ -138,6 +139,27 @@ void tst_FormMenu::frecceGiro()
     QCOMPARE(m->IndiceScansione(), 1);
 }
 
+void tst_FormMenu::passoAspettaLaVoce()
+{
+    // In automatic scanning with read aloud on, the step waits for the reader: the entry is
+    // heard whole before the highlight moves on; off, or with the choice cleared, it keeps its
+    // pace.
+    LettoreFinto lettore;
+    m_nav = std::make_unique<Navigatore>(*m_stato, nullptr, &lettore);
+    QCOMPARE(apriMenu(ModoScansioneAutomatica)->scansione()->attesaVoce(), nullptr);
+    m_stato->accesso.LetturaAdAltaVoce = true;
+    FormMenu *m = apriMenu(ModoScansioneAutomatica);
+    QCOMPARE(m->scansione()->attesaVoce(), &lettore);
+    lettore.parla = true;
+    m->scansione()->tick();
+    QCOMPARE(m->IndiceScansione(), 0);
+    lettore.parla = false;
+    m->scansione()->tick();
+    QCOMPARE(m->IndiceScansione(), 1);
+    m_stato->accesso.ScansioneAspettaVoce = false;
+    QCOMPARE(apriMenu(ModoScansioneAutomatica)->scansione()->attesaVoce(), nullptr);
+}
+
 void tst_FormMenu::letturaDellaVoce()
 {
     // With read aloud on, the entry the highlight lands on is spoken, from the first one as the
@@ -213,8 +235,8 @@ void tst_FormMenu::gruppiColonne()
     QVERIFY(cornice);
     QCOMPARE(m->colonnaEvidenziata(), 0);
     QVERIFY(cornice->isVisible());
-    QVERIFY(lettore.letti.last().startsWith(
-        QStringLiteral("prima colonna: L'ordine delle parole, ")));
+    QVERIFY(
+        lettore.letti.last().startsWith(QStringLiteral("prima colonna: L'ordine delle parole, ")));
     const QColor luce = Colori::daPacked(m_stato->impostazioni.ColoreScansione);
     const QList<QList<int>> colonne{{0, 1, 2, 3, 4}, {5, 6, 7, 8}};
     for (int c = 0; c < 2; ++c)
@@ -445,11 +467,11 @@ void tst_FormMenu::schermiChiedonoAllaNavigazione()
     for (QAction *a : azioni)
         if (!a->menu())
             a->trigger();
-    QCOMPARE(finta.richieste,
-             (QStringList{QStringLiteral("richiestaConfigurazione"),
-                          QStringLiteral("richiestoEditor"), QStringLiteral("richiestiAlunni"),
-                          QStringLiteral("richiestaDocumentazione"),
-                          QStringLiteral("richiestaInfo")}));
+    QCOMPARE(
+        finta.richieste,
+        (QStringList{QStringLiteral("richiestaConfigurazione"), QStringLiteral("richiestoEditor"),
+                     QStringLiteral("richiestiAlunni"), QStringLiteral("richiestaDocumentazione"),
+                     QStringLiteral("richiestaInfo")}));
 
     finta.richieste.clear();
     FormConfigura configura(*m_stato);

@@ -57,6 +57,8 @@ class tst_ImpostazioniAccesso : public QObject
     void scansioneAGruppi();
     void ripasso_data();
     void ripasso();
+    void aspettaVoce_data();
+    void aspettaVoce();
     void letturaNelFile_data();
     void letturaNelFile();
     void maiuscolo_data();
@@ -374,6 +376,36 @@ void tst_ImpostazioniAccesso::ripasso()
     ImpostazioniAccesso altro = acc;
     altro.RipassoFrasiSbagliate = !acc.RipassoFrasiSbagliate;
     QVERIFY(altro != acc);
+}
+
+void tst_ImpostazioniAccesso::aspettaVoce_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("aspetta");
+    QTest::addRow("assente") << kPredefiniti << true;
+    QTest::addRow("spento") << QByteArray("ScansioneAspettaVoce=False\r\n") << false;
+    QTest::addRow("minuscole-e-spazi") << QByteArray(" scansioneaspettavoce = 0 \n") << false;
+    QTest::addRow("acceso") << QByteArray("ScansioneAspettaVoce=True\r\n") << true;
+    QTest::addRow("illeggibile") << QByteArray("ScansioneAspettaVoce=forse\n") << true;
+}
+
+void tst_ImpostazioniAccesso::aspettaVoce()
+{
+    // On by default: a file without it, and a record at the default, stay as they were; off,
+    // it comes last. It counts only with read aloud on.
+    QFETCH(QByteArray, file);
+    ImpostazioniAccesso acc = leggiImpostazioniAccesso(file);
+    QTEST(acc.ScansioneAspettaVoce, "aspetta");
+    const QByteArray scritto = testoImpostazioniAccesso(acc);
+    QCOMPARE(scritto, acc.ScansioneAspettaVoce ? kPredefiniti
+                                               : kPredefiniti + "ScansioneAspettaVoce=False\r\n");
+    QVERIFY(leggiImpostazioniAccesso(scritto) == acc);
+    ImpostazioniAccesso altro = acc;
+    altro.ScansioneAspettaVoce = !acc.ScansioneAspettaVoce;
+    QVERIFY(altro != acc);
+    QVERIFY(!acc.attesaVoce());
+    acc.LetturaAdAltaVoce = true;
+    QCOMPARE(acc.attesaVoce(), acc.ScansioneAspettaVoce);
 }
 
 void tst_ImpostazioniAccesso::letturaNelFile_data()

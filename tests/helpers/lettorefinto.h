@@ -16,6 +16,9 @@ class LettoreFinto : public Lettore
         letti << testo;
         istanti << m_orologio.elapsed();
     }
+    // Still speaking, as the test has it.
+    bool staLeggendo() const override { return parla; }
+    bool parla = false;
     QStringList letti;
     QList<qint64> istanti; // ms from the reader's creation, one per text
   private:

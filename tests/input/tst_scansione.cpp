@@ -1,4 +1,5 @@
 #include "core/impostazioni.h"
+#include "helpers/lettorefinto.h"
 #include "helpers/tasti.h"
 #include "input/keysink.h"
 #include "input/scansione.h"
@@ -142,6 +143,7 @@ class tst_Scansione : public QObject
     void unGestoSenzaRipetizioni_data();
     void unGestoSenzaRipetizioni();
     void coppiaDietroUnAttesa();
+    void passoAspettaLaVoce();
     void unGestoInoltrato_data();
     void unGestoInoltrato();
 };
@@ -826,6 +828,35 @@ void tst_Scansione::coppiaDietroUnAttesa()
     }
     inviaAlle(sink, QEvent::KeyRelease, Qt::Key_Space, ora + 40);
     QTRY_COMPARE_WITH_TIMEOUT(s.seleziona, 1, 5000);
+}
+
+void tst_Scansione::passoAspettaLaVoce()
+{
+    // An automatic step that comes while the choice is still being read waits, looking again at
+    // short beats, and comes as soon as the reading is over; then the regular pace again.
+    // Without the wait asked, the step comes whatever is being read.
+    LettoreFinto lettore;
+    Schermo s(ModoScansioneAutomatica, {}, 8);
+    lettore.parla = true;
+    s.scansione->tick();
+    QCOMPARE(s.avanti, 1);
+    s.scansione->impostaAttesaVoce(&lettore);
+    s.scansione->tick();
+    s.scansione->tick();
+    QCOMPARE(s.avanti, 1);
+    QCOMPARE(s.scansione->timerPasso()->interval(), Scansione::kAscoltoVoceMs);
+    QVERIFY(s.scansione->attivo());
+    lettore.parla = false;
+    s.scansione->tick();
+    QCOMPARE(s.avanti, 2);
+    QCOMPARE(s.scansione->timerPasso()->interval(), 2000);
+    // With the real timer: the step waits while the voice speaks and comes after it.
+    lettore.parla = true;
+    s.scansione->timerPasso()->start(10);
+    QTest::qWait(200);
+    QCOMPARE(s.avanti, 2);
+    lettore.parla = false;
+    QTRY_COMPARE_WITH_TIMEOUT(s.avanti, 3, 2000);
 }
 
 void tst_Scansione::unGestoInoltrato_data()
