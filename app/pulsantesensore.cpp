@@ -1,5 +1,6 @@
 #include "pulsantesensore.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMouseEvent>
@@ -77,6 +78,27 @@ QString PulsanteSensore::testo(const Sensore &s)
     return nome.isEmpty() ? s.nome() : nome;
 }
 
+bool PulsanteSensore::rifiutato(int tasto)
+{
+    switch (tasto) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_Hyper_L:
+    case Qt::Key_Hyper_R:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+    case Qt::Key_ScrollLock:
+        return true;
+    default:
+        return false;
+    }
+}
+
 void PulsanteSensore::scrivi(const QString &t)
 {
     setText(t);
@@ -147,6 +169,12 @@ void PulsanteSensore::keyPressEvent(QKeyEvent *e)
         smetti();
         return;
     }
+    if (rifiutato(e->key())) {
+        // Still waiting: a modifier or a lock key would change the keys the pupil's screen gets.
+        scrivi(QStringLiteral("«%1» non può essere un sensore: premi un altro tasto")
+                   .arg(testo(*Sensore::diTasto(e->key()))));
+        return;
+    }
     if (const std::optional<Sensore> s = Sensore::diTasto(e->key()))
         prova(*s);
 }
@@ -167,6 +195,21 @@ void PulsanteSensore::mousePressEvent(QMouseEvent *e)
     if (!m_ascolto)
         return QPushButton::mousePressEvent(e);
     e->accept();
+    const QPoint qui = e->position().toPoint();
+    if (!rect().contains(qui)) {
+        // The teacher clicked elsewhere: the wait is given up and the click reaches what it was
+        // meant for, its release after it.
+        smetti();
+        QWidget *finestra = window();
+        QWidget *sotto = finestra->childAt(mapTo(finestra, qui));
+        if (!sotto)
+            return;
+        m_clicAltrove = sotto;
+        QMouseEvent copia(e->type(), sotto->mapFromGlobal(e->globalPosition()), e->globalPosition(),
+                          e->button(), e->buttons(), e->modifiers());
+        QApplication::sendEvent(sotto, &copia);
+        return;
+    }
     m_rilascioMouseDaIgnorare = true;
     if (const std::optional<Sensore> s = Sensore::diPulsante(e->button()))
         prova(*s);
@@ -174,6 +217,14 @@ void PulsanteSensore::mousePressEvent(QMouseEvent *e)
 
 void PulsanteSensore::mouseReleaseEvent(QMouseEvent *e)
 {
+    if (QWidget *altrove = m_clicAltrove.data()) {
+        m_clicAltrove.clear();
+        e->accept();
+        QMouseEvent copia(e->type(), altrove->mapFromGlobal(e->globalPosition()),
+                          e->globalPosition(), e->button(), e->buttons(), e->modifiers());
+        QApplication::sendEvent(altrove, &copia);
+        return;
+    }
     if (m_ascolto || m_rilascioMouseDaIgnorare) {
         m_rilascioMouseDaIgnorare = false;
         e->accept();

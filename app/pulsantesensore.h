@@ -1,12 +1,14 @@
 #pragma once
 // The teacher records a switch: the button shows the switch in use; clicked, it waits for the
 // teacher to press the key to use (any key but Esc, which gives up; the keypad's keys, Enter,
-// the F-keys, Tab and the modifiers included) or a mouse button anywhere on the screen, which
-// many switch interfaces send. While it waits it takes every key and click, before shortcuts and
-// the menu bar see them.
+// the F-keys and Tab included; not the modifiers nor the lock keys, which change what the other
+// keys send) or a mouse button pressed on the button itself, which many switch interfaces send.
+// While it waits it takes every key, before shortcuts and the menu bar see them; a click
+// elsewhere on the screen is the teacher's: it gives the wait up and goes where it was meant.
 
 #include "core/sensore.h"
 
+#include <QPointer>
 #include <QPushButton>
 #include <optional>
 
@@ -26,6 +28,8 @@ class PulsanteSensore : public QPushButton
 
     // The switch in the teacher's words: "Spazio", "Invio", "F5", "clic del mouse".
     static QString testo(const Sensore &sensore);
+    // A key that is never a switch: Shift, Ctrl, Alt, Alt Gr, the logo key and the lock keys.
+    static bool rifiutato(int tasto);
 
   Q_SIGNALS:
     void registrato(const Sensore &sensore);
@@ -54,4 +58,6 @@ class PulsanteSensore : public QPushButton
     // The release of what was just recorded is not a click of the button.
     int m_tastoDaIgnorare = 0;
     bool m_rilascioMouseDaIgnorare = false;
+    // The widget a click that gave the wait up was meant for, which takes its release too.
+    QPointer<QWidget> m_clicAltrove;
 };

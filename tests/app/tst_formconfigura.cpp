@@ -109,6 +109,9 @@ class tst_FormConfigura : public QObject
     void sensoreRegistrato_data();
     void sensoreRegistrato();
     void registrazioneAnnullata();
+    void tastiRifiutati_data();
+    void tastiRifiutati();
+    void clicAltroveNonRegistra();
     void avanzaEScegliDistinti();
     void sostaVisibile_data();
     void sostaVisibile();
@@ -548,13 +551,14 @@ void tst_FormConfigura::sensoreRegistrato()
     QTest::mouseClick(p, Qt::LeftButton);
     QVERIFY(p->inAscolto());
     QCOMPARE(p->text(), QStringLiteral("Premi il tasto da usare"));
-    // Anywhere on the screen: a key whatever has the focus, a click away from the button.
+    // A key whatever has the focus, a mouse button on the button itself.
     if (tasto) {
         c->opzioneModalita(ModoMouse)->setFocus();
         QTest::keyClick(c->windowHandle(), Qt::Key(tasto),
                         tasto == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
     } else {
-        QTest::mouseClick(c->windowHandle(), Qt::MouseButton(pulsante), {}, QPoint(100, 500));
+        QTest::mouseClick(c->windowHandle(), Qt::MouseButton(pulsante), {},
+                          p->mapTo(c, p->rect().center()));
     }
     QVERIFY(!p->inAscolto());
     QTEST(p->text(), "testo");
@@ -572,8 +576,8 @@ void tst_FormConfigura::sensoreRegistrato()
 
 void tst_FormConfigura::registrazioneAnnullata()
 {
-    // Esc gives the wait up and keeps the switch; Alt is a switch like the others, not the menu
-    // bar's.
+    // Esc gives the wait up and keeps the switch; Alt is no switch, nor the menu bar's: the wait
+    // goes on.
     m_stato->impostazioni.ModalitaInput = ModoScansioneAutomatica;
     m_stato->accesso.Sensori.automatico = *Sensore::diTasto(Qt::Key_F3);
     FormConfigura *c = apri();
@@ -588,8 +592,11 @@ void tst_FormConfigura::registrazioneAnnullata()
     QSignalSpy menu(c, &FormConfigura::richiestoMenu);
     QTest::mouseClick(p, Qt::LeftButton);
     QTest::keyClick(c->windowHandle(), Qt::Key_Alt);
-    QCOMPARE(p->text(), QStringLiteral("Alt"));
+    QVERIFY(p->inAscolto());
+    QCOMPARE(p->text(), QStringLiteral("«Alt» non può essere un sensore: premi un altro tasto"));
     QCOMPARE(menu.count(), 0);
+    QTest::keyClick(c->windowHandle(), Qt::Key_F3);
+    QCOMPARE(p->text(), QStringLiteral("F3"));
     // The release of the recorded key does not start another wait.
     QTest::keyClick(p, Qt::Key_Space);
     QVERIFY(p->inAscolto());
@@ -597,6 +604,58 @@ void tst_FormConfigura::registrazioneAnnullata()
     QTest::keyRelease(c->windowHandle(), Qt::Key_Space);
     QVERIFY(!p->inAscolto());
     QCOMPARE(p->text(), QStringLiteral("Spazio"));
+}
+
+void tst_FormConfigura::tastiRifiutati_data()
+{
+    QTest::addColumn<int>("tasto");
+    QTest::addColumn<QString>("nome");
+    QTest::addRow("maiuscole") << int(Qt::Key_Shift) << QStringLiteral("Maiusc");
+    QTest::addRow("ctrl") << int(Qt::Key_Control) << QStringLiteral("Ctrl");
+    QTest::addRow("alt") << int(Qt::Key_Alt) << QStringLiteral("Alt");
+    QTest::addRow("bloc-maiusc") << int(Qt::Key_CapsLock) << QStringLiteral("Bloc Maiusc");
+    QTest::addRow("bloc-num") << int(Qt::Key_NumLock) << QStringLiteral("Bloc Num");
+}
+
+void tst_FormConfigura::tastiRifiutati()
+{
+    // The modifiers and the lock keys change what the other keys send: never a switch. The wait
+    // goes on and says why; the next key is recorded.
+    QFETCH(int, tasto);
+    m_stato->impostazioni.ModalitaInput = ModoScansioneAutomatica;
+    FormConfigura *c = apri();
+    QVERIFY(QTest::qWaitForWindowActive(c));
+    PulsanteSensore *p = c->sensori()->pulsanteSensore();
+    QTest::mouseClick(p, Qt::LeftButton);
+    QTest::keyClick(c->windowHandle(), Qt::Key(tasto));
+    QVERIFY(p->inAscolto());
+    QFETCH(QString, nome);
+    QCOMPARE(p->text(),
+             QStringLiteral("«%1» non può essere un sensore: premi un altro tasto").arg(nome));
+    QCOMPARE(m_stato->accesso.Sensori.automatico, *Sensore::diTasto(Qt::Key_Space));
+    QTest::keyClick(c->windowHandle(), Qt::Key_F5);
+    QVERIFY(!p->inAscolto());
+    QCOMPARE(m_stato->accesso.Sensori.automatico, *Sensore::diTasto(Qt::Key_F5));
+}
+
+void tst_FormConfigura::clicAltroveNonRegistra()
+{
+    // While the button waits, the teacher clicks "Mouse": the wait is given up, the switch stays
+    // as it was, and the click chooses the mode as it would have.
+    m_stato->impostazioni.ModalitaInput = ModoScansioneAutomatica;
+    FormConfigura *c = apri();
+    QVERIFY(QTest::qWaitForWindowActive(c));
+    PulsanteSensore *p = c->sensori()->pulsanteSensore();
+    QTest::mouseClick(p, Qt::LeftButton);
+    QVERIFY(p->inAscolto());
+    QRadioButton *mouse = c->opzioneModalita(ModoMouse);
+    QTest::mouseClick(c->windowHandle(), Qt::LeftButton, {},
+                      mouse->mapTo(c, QPoint(10, mouse->height() / 2)));
+    QVERIFY(!p->inAscolto());
+    QCOMPARE(m_stato->accesso.Sensori.automatico, *Sensore::diTasto(Qt::Key_Space));
+    QCOMPARE(p->text(), QStringLiteral("Spazio"));
+    QVERIFY(mouse->isChecked());
+    QCOMPARE(m_stato->impostazioni.ModalitaInput, qint16(ModoMouse));
 }
 
 void tst_FormConfigura::avanzaEScegliDistinti()
@@ -614,13 +673,15 @@ void tst_FormConfigura::avanzaEScegliDistinti()
     QTest::keyClick(c->windowHandle(), Qt::Key_F1);
     QVERIFY(scegli->inAscolto());
     QCOMPARE(scegli->text(), QStringLiteral("Già usato per «avanza»"));
-    QTest::mouseClick(c->windowHandle(), Qt::RightButton, {}, QPoint(100, 500));
+    QTest::mouseClick(c->windowHandle(), Qt::RightButton, {},
+                      scegli->mapTo(c, scegli->rect().center()));
     QVERIFY(!scegli->inAscolto());
     QCOMPARE(m_stato->accesso.Sensori.avanza, *Sensore::diTasto(Qt::Key_F1));
     QCOMPARE(m_stato->accesso.Sensori.scegli, *Sensore::diPulsante(Qt::RightButton));
     // "avanza" now refuses the right button, and may take Enter back.
     QTest::mouseClick(avanza, Qt::LeftButton);
-    QTest::mouseClick(c->windowHandle(), Qt::RightButton, {}, QPoint(100, 500));
+    QTest::mouseClick(c->windowHandle(), Qt::RightButton, {},
+                      avanza->mapTo(c, avanza->rect().center()));
     QVERIFY(avanza->inAscolto());
     QTest::keyClick(c->windowHandle(), Qt::Key_Return);
     QCOMPARE(m_stato->accesso.Sensori.avanza, *Sensore::diTasto(Qt::Key_Return));
