@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QStandardPaths>
+#include <csignal>
 #include <unistd.h>
 
 Sessione::Sessione(const OpzioniAvvio &opzioni) : blocco(opzioni.fileBlocco) {}
@@ -63,6 +64,9 @@ QString testoSecondaCopia()
 
 std::unique_ptr<Sessione> AvvioProgramma(const OpzioniAvvio &richieste)
 {
+    // A file-size limit (as "ulimit -f" sets) makes a write past it fail with its error, which
+    // the program tells like a full disk, instead of ending the program with SIGXFSZ.
+    ::signal(SIGXFSZ, SIG_IGN);
     OpzioniAvvio opzioni = richieste;
     if (!opzioni.cartellaImpostazioni.endsWith(u'/'))
         opzioni.cartellaImpostazioni += u'/';

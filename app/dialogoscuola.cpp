@@ -39,6 +39,7 @@ DialogoScuola::DialogoScuola(const QString &cartellaImpostazioni, QWidget *paren
                              : QStringLiteral("In uso ora: solo questo computer."),
                          this);
     m_inUso->setObjectName(QStringLiteral("inUso"));
+    m_inUso->setTextFormat(Qt::PlainText);
     layout->addWidget(m_inUso);
     auto *etichetta = new QLabel(QStringLiteral("&Nome del servizio"), this);
     m_servizio = new QLineEdit(ImpostazioniScuola::leggi(m_cartella).servizio, this);
@@ -49,6 +50,7 @@ DialogoScuola::DialogoScuola(const QString &cartellaImpostazioni, QWidget *paren
     layout->addWidget(m_servizio);
     m_esito = new QLabel(this);
     m_esito->setObjectName(QStringLiteral("esito"));
+    m_esito->setTextFormat(Qt::PlainText); // the server's own words and the name typed
     m_esito->setWordWrap(true);
     m_esito->setMinimumHeight(60);
     m_esito->setTextInteractionFlags(Qt::TextSelectableByMouse);

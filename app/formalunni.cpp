@@ -13,6 +13,7 @@
 #include "platform/schermo.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -107,10 +108,13 @@ void FormAlunni::carica(const QUuid &daScegliere)
     const QSignalBlocker blocco(m_elenco);
     m_elenco->clear();
     // No store is made for a look at an empty list.
+    bool letti = true;
     if (Archivio::esiste(m_stato.cartellaImpostazioni)) {
         const std::optional<QList<Alunno>> alunni = m_archivio->alunni();
-        if (!alunni)
+        if (!alunni) {
+            letti = false;
             fallito(QStringLiteral("leggere gli alunni dal"));
+        }
         for (const Alunno &a : alunni.value_or(QList<Alunno>{})) {
             auto *riga = new QListWidgetItem(voce(a), m_elenco);
             riga->setData(Qt::UserRole, a.chiave);
@@ -120,17 +124,25 @@ void FormAlunni::carica(const QUuid &daScegliere)
     }
     QString nota =
         m_elenco->count() == 0
-            ? QStringLiteral("Nessun alunno: il programma funziona per tutti con le impostazioni "
-                             "di \"Modalità di input\".")
-            : QStringLiteral("I risultati degli alunni sono nel %1.").arg(m_archivio->luogo());
+            ? QStringLiteral("Non c'è ancora nessun alunno. Per aggiungerne uno scrivi il nome e "
+                             "la classe e premi «Aggiungi». Finché l'elenco è vuoto, il programma "
+                             "funziona per tutti con le impostazioni di «Modalità di input».")
+            : QStringLiteral("Gli alunni e i loro risultati sono conservati su questo computer, "
+                             "nel file\n«%1»\ndella cartella %2.")
+                  .arg(QFileInfo(m_archivio->percorso()).fileName(),
+                       QDir::toNativeSeparators(QFileInfo(m_archivio->percorso()).absolutePath()));
     if (m_archivio->suServer()) {
         nota = m_elenco->count() == 0
-                   ? QStringLiteral("Nessun alunno sul %1.").arg(m_archivio->luogo())
+                   ? QStringLiteral("Sul %1 non c'è ancora nessun alunno. Gli alunni di questo "
+                                    "computer non vengono copiati sul server: restano nel suo "
+                                    "file e tornano con «Solo questo computer».")
+                         .arg(m_archivio->luogo())
                    : QStringLiteral("Gli alunni e i loro risultati sono sul %1.")
                          .arg(m_archivio->luogo());
         if (m_archivio->dallaCopia())
             nota += QStringLiteral(" Il server non risponde: l'elenco è quello dell'ultimo "
-                                   "collegamento, e si potrà cambiare quando il server tornerà.");
+                                   "collegamento e si potrà cambiare quando il server risponderà "
+                                   "di nuovo.");
         if (const int n = m_archivio->frasiInAttesa())
             nota += n == 1 ? QStringLiteral(" Su questo computer una frase svolta attende di "
                                             "essere inviata al server.")
@@ -138,6 +150,11 @@ void FormAlunni::carica(const QUuid &daScegliere)
                                             "essere inviate al server.")
                                  .arg(n);
     }
+    // A file that cannot be read is no empty list: the teacher reads why.
+    if (!letti)
+        nota = QStringLiteral("Non è stato possibile leggere gli alunni dal %1. %2")
+                   .arg(m_archivio->luogo(), m_archivio->ultimoMotivo())
+                   .trimmed();
     // An account outside the pupils' group reaches nothing of theirs: it is told why it works
     // as the guest, and makes no store of its own.
     const bool fuori =

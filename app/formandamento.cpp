@@ -141,6 +141,7 @@ FormAndamento::FormAndamento(Archivio &archivio, const Alunno &alunno, QWidget *
 
     m_riepilogo = new QLabel(this);
     m_riepilogo->setObjectName(QStringLiteral("riepilogo"));
+    m_riepilogo->setTextFormat(Qt::PlainText); // the PCs' names come from the server
     m_riepilogo->setWordWrap(true);
     m_stampa = new QPushButton(QStringLiteral("S&tampa"), this);
     m_stampa->setObjectName(QStringLiteral("stampa"));

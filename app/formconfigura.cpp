@@ -90,6 +90,7 @@ void FormConfigura::costruisci(const QString &alunno, void (FormConfigura::*usci
         // Three lines: the longest name the pupils' screen takes is read whole.
         m_perAlunno = new QLabel(QStringLiteral("Impostazioni di ") + alunno, superficie);
         m_perAlunno->setObjectName(QStringLiteral("perAlunno"));
+        m_perAlunno->setTextFormat(Qt::PlainText); // the name as the teacher typed it
         m_perAlunno->setFont(Schermo::carattere("Arial", 14.25, true));
         m_perAlunno->setWordWrap(true);
         m_perAlunno->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -71,6 +71,7 @@ FormMenu::FormMenu(StatoApplicazione &stato, Lettore *lettore)
 
     if (!m_stato.chiLavora.isEmpty()) {
         m_chiLavora = new QLabel(QStringLiteral("Oggi lavora: ") + m_stato.chiLavora, m_superficie);
+        m_chiLavora->setTextFormat(Qt::PlainText); // the name as the teacher typed it
         m_chiLavora->setObjectName(QStringLiteral("chiLavora"));
         m_chiLavora->setFont(carattere);
         m_chiLavora->setGeometry(70, 500, 660, 30);

@@ -5,6 +5,8 @@
 Etichetta::Etichetta(const QString &testo, QWidget *parent) : QLabel(testo, parent)
 {
     setMouseTracking(true);
+    // Names and sentences that users typed are shown as written, never as rich text.
+    setTextFormat(Qt::PlainText);
 }
 
 void Etichetta::mouseReleaseEvent(QMouseEvent *e)

@@ -13,6 +13,7 @@
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
 #include <unistd.h>
 
 class tst_Avvio : public QObject
@@ -59,6 +60,10 @@ void tst_Avvio::primoAvvio()
     QCOMPARE(s->stato->impostazioni.PercorsoComponi,
              o.cartellaProgramma + QStringLiteral("/testivorbel/componi/lista.txt"));
     QVERIFY(s->stato->impostazioni.SuoniAttivi);
+    // A file-size limit makes a write fail, to be told, and ends nothing.
+    struct sigaction azione {};
+    QCOMPARE(::sigaction(SIGXFSZ, nullptr, &azione), 0);
+    QVERIFY(azione.sa_handler == SIG_IGN);
 }
 
 void tst_Avvio::secondaCopia()

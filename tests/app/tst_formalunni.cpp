@@ -58,6 +58,7 @@ class tst_FormAlunni : public QObject
     void impostazioniNonSalvate_data();
     void impostazioniNonSalvate();
     void archivioNonScrivibile();
+    void archivioIlleggibile();
 
   private:
     FormAlunni *apri();
@@ -367,6 +368,31 @@ void tst_FormAlunni::archivioNonScrivibile()
              qPrintable(visto->testo));
     QCOMPARE(visto->icona, QMessageBox::Critical);
     QCOMPARE(f->elenco()->count(), 0);
+}
+
+void tst_FormAlunni::archivioIlleggibile()
+{
+    // A store that cannot be read (here one of a later version) is no empty list: the screen
+    // says it could not read it, and why, where the list's note stands.
+    {
+        Archivio archivio(m_stato->cartellaImpostazioni);
+        Alunno a;
+        a.nome = QStringLiteral("Ada");
+        QVERIFY(archivio.aggiungiAlunno(a));
+    }
+    {
+        SguardoArchivio sguardo(Archivio::percorsoIn(m_stato->cartellaImpostazioni));
+        QVERIFY(sguardo.esegui(QStringLiteral("UPDATE versione_schema SET versione = 99")));
+    }
+    const auto visto = rispondiAlMessaggio(QMessageBox::Ok);
+    FormAlunni *f = apri();
+    QVERIFY(visto->visto);
+    QCOMPARE(f->elenco()->count(), 0);
+    QVERIFY2(f->nota()->text().startsWith(QStringLiteral("Non è stato possibile leggere gli "
+                                                         "alunni dal file ")),
+             qPrintable(f->nota()->text()));
+    QVERIFY2(f->nota()->text().contains(QStringLiteral("più recente")),
+             qPrintable(f->nota()->text()));
 }
 
 QTEST_MAIN(tst_FormAlunni)

@@ -66,6 +66,7 @@ class tst_FormChiLavora : public QObject
     void init();
     void cleanup();
     void senzaAlunniIlMenuComePrima();
+    void nomeComeScritto();
     void primiAlunni();
     void sceltaNeiModi_data();
     void sceltaNeiModi();
@@ -145,6 +146,37 @@ FormChiLavora *tst_FormChiLavora::dopoAvvio()
     for (QPushButton *b : avvio->findChildren<QPushButton *>())
         b->click();
     return qobject_cast<FormChiLavora *>(m_nav->schermoCorrente());
+}
+
+void tst_FormChiLavora::nomeComeScritto()
+{
+    // A name with markup in it is shown as typed on every screen that shows it, never drawn
+    // as rich text.
+    const QString nome = QStringLiteral("<b>Ada</b> & <i>co</i>");
+    const QUuid ada = aggiungi(nome, ModoMouse, 255);
+    FormChiLavora *c = dopoAvvio();
+    QVERIFY(c);
+    QCOMPARE(c->voce(0)->text(), nome);
+    QCOMPARE(c->voce(0)->textFormat(), Qt::PlainText);
+    c->scegli(0);
+    auto *menu = qobject_cast<FormMenu *>(m_nav->schermoCorrente());
+    QVERIFY(menu);
+    QCOMPARE(menu->didascaliaChiLavora()->text(), QStringLiteral("Oggi lavora: ") + nome);
+    QCOMPARE(menu->didascaliaChiLavora()->textFormat(), Qt::PlainText);
+    Alunno a;
+    a.chiave = ada;
+    a.nome = nome;
+    FormConfigura configura(*m_stato, a);
+    QVERIFY(configura.didascaliaAlunno()->text().endsWith(nome));
+    QCOMPARE(configura.didascaliaAlunno()->textFormat(), Qt::PlainText);
+    FormAlunni alunni(*m_stato);
+    alunni.elenco()->setCurrentRow(0);
+    const auto domanda = rispondiAlMessaggio(QMessageBox::No);
+    alunni.rimuovi();
+    QVERIFY(domanda->visto);
+    QVERIFY2(domanda->testo.contains(nome), qPrintable(domanda->testo));
+    QCOMPARE(domanda->formato, Qt::PlainText);
+    chiudiSchermi();
 }
 
 void tst_FormChiLavora::senzaAlunniIlMenuComePrima()

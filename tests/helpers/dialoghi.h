@@ -18,6 +18,7 @@ struct MessaggioVisto {
     QString testo;
     QMessageBox::Icon icona = QMessageBox::NoIcon;
     QMessageBox::StandardButton predefinito = QMessageBox::NoButton;
+    Qt::TextFormat formato = Qt::AutoText;
 };
 
 // Polls for the next modal widget; `agisci` receives it and must close it.
@@ -51,6 +52,7 @@ inline std::shared_ptr<MessaggioVisto> rispondiAlMessaggio(QMessageBox::Standard
             visto->testo = box->text();
             visto->icona = box->icon();
             visto->predefinito = box->standardButton(box->defaultButton());
+            visto->formato = box->textFormat();
             if (QAbstractButton *b = box->button(risposta))
                 b->click();
             else
