@@ -9,10 +9,13 @@ then
     echo "skipped: making accounts needs root, useradd and runuser"
     exit 77
 fi
+# One run at a time on the PC: the group is the PC's own, made and removed here.
+exec 9>/tmp/lessivo-riservatezza.lock
+flock 9
 gruppo=lessivo
-primo=lessivo-prova-primo
-secondo=lessivo-prova-secondo
-fuori=lessivo-prova-fuori
+primo=lsv-primo-$$
+secondo=lsv-secondo-$$
+fuori=lsv-fuori-$$
 prova=$(mktemp -d /tmp/lessivo-riservatezza.XXXXXX)
 fatti=""
 gruppo_fatto=0
