@@ -2,7 +2,9 @@
 // interface: the table's headings, cells and tints for a class and for every class, the sort by
 // a click on a heading, a cell that opens the pupil's "Andamento" by a click and by Enter, the
 // class's sentences most often wrong, the CSV byte for byte and the sheet printed to PDF. The
-// clock is Rome's, whatever the machine's, and "today" is fixed.
+// clock is Rome's, whatever the machine's, and "today" is fixed. Run again with
+// LESSIVO_PROVA_MOTORE=server, on a school's PostgreSQL server, where the view also says which
+// PCs still have turns waiting.
 
 #include "app/foglioclasse.h"
 #include "app/formalunni.h"
@@ -11,6 +13,8 @@
 #include "archivio/archivio.h"
 #include "archivio/csvclasse.h"
 #include "core/statoapplicazione.h"
+#include "helpers/archivioprova.h"
+#include "helpers/cartellasuserver.h"
 #include "helpers/dialoghi.h"
 #include "helpers/schermi.h"
 #include "lists/testo.h"
@@ -84,6 +88,7 @@ class tst_FormClasse : public QObject
     void esportaCsv();
     void foglioInPdf();
     void pulsanteSuAlunni();
+    void postazioniInAttesa();
 
   private:
     void gioca(const QUuid &alunno, const QString &esercizio, qint64 inizio,
@@ -91,6 +96,7 @@ class tst_FormClasse : public QObject
     FormClasse *apri(AmbienteAndamento ambiente = {});
 
     std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<ServerProva::CartellaSuServer> m_server;
     std::unique_ptr<Archivio> m_archivio;
     QList<Alunno> m_alunni;
 };
@@ -127,7 +133,11 @@ void tst_FormClasse::gioca(const QUuid &alunno, const QString &esercizio, qint64
 void tst_FormClasse::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
+    m_server = std::make_unique<ServerProva::CartellaSuServer>();
+    if (!m_server->prepara(m_dir->path()))
+        QSKIP("no PostgreSQL server for the tests");
     m_archivio = std::make_unique<Archivio>(m_dir->path());
+    QCOMPARE(m_archivio->suServer(), ServerProva::motoreServer());
     m_alunni.clear();
     for (const auto &[nome, classe] : {std::pair{"Ada", "3A"}, std::pair{"Bruno", "3A"},
                                        std::pair{"Carla", "3A"}, std::pair{"Elena", "4B"}}) {
@@ -162,6 +172,7 @@ void tst_FormClasse::cleanup()
 {
     chiudiSchermi();
     m_archivio.reset();
+    m_server.reset();
     m_dir.reset();
 }
 
@@ -350,6 +361,25 @@ void tst_FormClasse::pulsanteSuAlunni()
     auto *f = alunni->findChild<FormClasse *>();
     QVERIFY(f);
     QCOMPARE(f->classe(), QStringLiteral("4B"));
+}
+
+void tst_FormClasse::postazioniInAttesa()
+{
+    // On the school's server, the turns another PC has not sent yet are missing: the view says
+    // where they wait. On the PC's file there is nothing to wait for.
+    if (ServerProva::motoreServer()) {
+        const SguardoArchivio server(*m_archivio);
+        QVERIFY(server.esegui(QStringLiteral("INSERT INTO postazioni(chiave, nome, in_attesa,"
+                                             " aggiornato) VALUES(decode('%1', 'hex'), 'PC-LAB-3',"
+                                             " 12, %2)")
+                                  .arg(QString::fromLatin1(QUuid::createUuid().toRfc4122().toHex()))
+                                  .arg(alle(3, 13, 10))));
+    }
+    FormClasse *f = apri();
+    const QString nota = f->nota()->text();
+    QCOMPARE(nota.contains(QStringLiteral("attendono su PC-LAB-3 (12, il 13/03/2024 10:00)")),
+             ServerProva::motoreServer());
+    QVERIFY(nota.startsWith(FoglioClasse::legenda()));
 }
 
 QTEST_MAIN(tst_FormClasse)
