@@ -6,6 +6,8 @@
 #include "archivio/esportazionecsv.h"
 
 #include <QChartView>
+#include <QDir>
+#include <QFileInfo>
 #include <QLocale>
 #include <QPainter>
 #include <QPrinter>
@@ -118,6 +120,17 @@ QString FoglioAndamento::modalita(const Alunno &alunno, const Andamento &andamen
     return QStringLiteral("Modalità di input: ") + nomi.join(QStringLiteral(", "));
 }
 
+QString testoRipasso(const RipassoLista &r)
+{
+    const QFileInfo file(r.lista);
+    return QStringLiteral("Ripasso, lista «%1/%2»: %3 su %4 %5.")
+        .arg(file.dir().dirName(), file.fileName())
+        .arg(r.imparate == 1 ? QStringLiteral("1 frase imparata")
+                             : QStringLiteral("%1 frasi imparate").arg(r.imparate))
+        .arg(r.viste)
+        .arg(r.viste == 1 ? QStringLiteral("proposta") : QStringLiteral("proposte"));
+}
+
 FoglioAndamento::FoglioAndamento(const Alunno &alunno, const QString &periodo,
                                  const Andamento &andamento, QDate dal, QDate al,
                                  const QDateTime &stampato)
@@ -187,6 +200,8 @@ void FoglioAndamento::componi(Impaginatore &foglio, const QRectF &area, QPrinter
         foglio.paragrafo(testoRiepilogo(r), arial(10), 3, GraficoAndamento::colore(r.esercizio));
     foglio.paragrafo(QStringLiteral("Come leggere questo foglio"), arial(10, true), 10);
     foglio.paragrafo(comeLeggere(), arial(9), 2);
+    for (const RipassoLista &r : m_andamento.ripasso)
+        foglio.paragrafo(testoRipasso(r), arial(10), 3);
 
     if (!esercizi.isEmpty()) {
         // Charts of their own, never shown, in the size that gives their text the size of the

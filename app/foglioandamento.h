@@ -5,8 +5,8 @@
 // for each exercise (sentences, right at the first try, mean time per sentence) in the colour of
 // its line in the charts; how to read the sheet; the two charts as the teacher sees them; the
 // sessions and the sentences most often wrong, on as many pages as they need, with the table's
-// heading again at the top of each page, and "pagina n di m" under each. The charts are drawn for the
-// page, as large as the text is wide, whatever the size of the window on the screen.
+// heading again at the top of each page, and "pagina n di m" under each. The charts are drawn for
+// the page, as large as the text is wide, whatever the size of the window on the screen.
 
 #include "archivio/alunno.h"
 #include "archivio/andamento.h"
@@ -31,6 +31,8 @@ QString testoRiepilogo(const RiepilogoEsercizio &r);
 // All the exercises together, in a sentence: "12 frasi svolte in 3 sessioni; 9 giuste al primo
 // tentativo (75%)."
 QString testoRiepilogo(const Andamento &andamento);
+// "Ripasso, lista «soggetto/lista.txt»: 12 frasi imparate su 20 proposte."
+QString testoRipasso(const RipassoLista &r);
 // What "giusta", the time and a session mean, where the numbers are read.
 QString comeLeggere();
 

@@ -303,8 +303,11 @@ void FormAndamento::aggiorna()
         m_frasi->setItem(i, 3, cella(f.turni));
         m_frasi->setItem(i, 4, cella(f.errati));
     }
+    QString ripasso;
+    for (const RipassoLista &r : m_andamento.ripasso)
+        ripasso += u'\n' + testoRipasso(r);
     m_riepilogo->setText(
-        (letto ? testoRiepilogo(m_andamento)
+        (letto ? testoRiepilogo(m_andamento) + ripasso
                : QStringLiteral("Non è stato possibile leggere l'andamento dal %1. %2")
                      .arg(m_archivio.luogo(), m_archivio.ultimoMotivo())
                      .trimmed()) +
@@ -319,8 +322,8 @@ QString FormAndamento::notaInAttesa()
     QStringList dove;
     if (const int n = m_archivio.frasiInAttesa())
         dove << QStringLiteral("questo computer (%1)").arg(n);
-    for (const PostazioneInAttesa &p : m_archivio.postazioniInAttesa().value_or(
-             QList<PostazioneInAttesa>{}))
+    for (const PostazioneInAttesa &p :
+         m_archivio.postazioniInAttesa().value_or(QList<PostazioneInAttesa>{}))
         dove << QStringLiteral("%1 (%2, il %3)")
                     .arg(p.nome)
                     .arg(p.inAttesa)

@@ -1,6 +1,7 @@
 #include "andamento.h"
 
 #include "archivio/archivio.h"
+#include "core/ripasso.h"
 
 #include <QDateTime>
 #include <QSqlError>
@@ -109,6 +110,18 @@ std::optional<Andamento> leggiAndamento(Archivio &archivio, const QUuid &alunno,
     while (q.next())
         a.frasi << FraseSbagliata{q.value(0).toString(), q.value(1).toString(), q.value(2).toInt(),
                                   q.value(3).toInt(), q.value(4).toInt()};
+
+    q.prepare(QStringLiteral("SELECT lista, sum(CASE WHEN scatola >= %1 THEN 1 ELSE 0 END),"
+                             " count(*) FROM scatole WHERE alunno = ? GROUP BY lista"
+                             " ORDER BY lista")
+                  .arg(Ripasso::kImparata));
+    q.addBindValue(alunno.toRfc4122());
+    if (!q.exec()) {
+        archivio.letturaFallita(q.lastError());
+        return std::nullopt;
+    }
+    while (q.next())
+        a.ripasso << RipassoLista{q.value(0).toString(), q.value(1).toInt(), q.value(2).toInt()};
     return a;
 }
 

@@ -49,10 +49,18 @@ struct FraseSbagliata {
     int turni = 0;
 };
 
+// "Ripasso" on one list: the sentences of it the review boxes have seen, and those learned.
+struct RipassoLista {
+    QString lista; // the list's path
+    int imparate = 0;
+    int viste = 0;
+};
+
 struct Andamento {
     QList<PuntoAndamento> punti; // by exercise, then by day
     QList<RigaVisita> visite;    // by start
     QList<FraseSbagliata> frasi; // the most often wrong first
+    QList<RipassoLista> ripasso; // by list, whatever the period
 };
 
 // Nothing when the store cannot be read (Archivio::ultimoMotivo says why).

@@ -129,6 +129,7 @@ class tst_FormAndamento : public QObject
     void frasiPiuSbagliate();
     void foglioImpaginato();
     void foglioSuPiuPagine();
+    void testoDelRipasso();
     void stampaInPdf();
     void stampaInPdfDalDialogo();
     void csvEsportato();
@@ -452,6 +453,16 @@ void tst_FormAndamento::foglioSuPiuPagine()
     }
     QCOMPARE(righeSessioni, f->andamento().visite.size());
     QCOMPARE(f->andamento().visite.size(), 85);
+}
+
+void tst_FormAndamento::testoDelRipasso()
+{
+    QCOMPARE(testoRipasso({QStringLiteral("/liste/soggetto/lista.txt"), 12, 20}),
+             QStringLiteral("Ripasso, lista «soggetto/lista.txt»: 12 frasi imparate su 20 "
+                            "proposte."));
+    QCOMPARE(testoRipasso({QStringLiteral("/liste/soggetto/lista.txt"), 1, 1}),
+             QStringLiteral("Ripasso, lista «soggetto/lista.txt»: 1 frase imparata su 1 "
+                            "proposta."));
 }
 
 void tst_FormAndamento::stampaInPdf()

@@ -53,6 +53,7 @@ class tst_Andamento : public QObject
     void frasiPiuSbagliate();
     void periodiDelCalendario_data();
     void periodiDelCalendario();
+    void ripassoPerLista();
     void csvDiUnAlunno();
     void csvCampiQuotati_data();
     void csvCampiQuotati();
@@ -229,6 +230,56 @@ void tst_Andamento::periodiDelCalendario()
                                                           : Periodo::annoScolastico(oggi);
     QCOMPARE(p.dal, dal);
     QCOMPARE(p.al, al);
+}
+
+void tst_Andamento::ripassoPerLista()
+{
+    // The review boxes as the turns left them: per list, the sentences seen and those learned
+    // (box 5), the latest box of each sentence counting; another pupil's never.
+    const auto scrivi = [this](const QUuid &chi, const QString &lista,
+                               const QList<std::tuple<const char *, int, qint64>> &turni) {
+        VisitaEsercizio v;
+        v.alunno = chi;
+        v.esercizio = kComponi;
+        v.lista = lista;
+        v.inizio = alle(5, 2, 9, 0);
+        const QUuid visita = m_archivio->iniziaVisita(v);
+        int n = 0;
+        for (const auto &[frase, scatola, quando] : turni) {
+            TurnoSvolto t;
+            t.frase = QString::fromUtf8(frase);
+            t.giusto = true;
+            t.quando = quando;
+            t.testoRipasso = QString::fromUtf8(frase);
+            t.scatola = qint16(scatola);
+            t.ultimoRipasso = n++;
+            m_archivio->registraTurno(visita, t);
+        }
+    };
+    const QString prima = QStringLiteral("/liste/soggetto/lista.txt");
+    const QString seconda = QStringLiteral("/liste/predicato/lista.txt");
+    scrivi(m_alunno, prima,
+           {{"Il cane | abbaia", 4, alle(5, 2, 9, 1)},
+            {"Il cane | abbaia", 5, alle(5, 2, 9, 2)},
+            {"Il sole | splende", 5, alle(5, 2, 9, 3)},
+            {"La mamma | cucina", 5, alle(5, 2, 9, 4)},
+            {"La mamma | cucina", 1, alle(5, 2, 9, 5)}});
+    scrivi(m_alunno, seconda, {{"Il gatto | dorme", 2, alle(5, 2, 9, 6)}});
+    scrivi(m_altro, prima, {{"Il gatto | dorme", 5, alle(5, 2, 9, 7)}});
+    QTRY_COMPARE_WITH_TIMEOUT(m_archivio->inAttesa(), 0, 30000);
+    const Andamento a = *leggiAndamento(*m_archivio, m_alunno, {});
+    QCOMPARE(a.ripasso.size(), 2);
+    QCOMPARE(a.ripasso.at(0).lista, seconda);
+    QCOMPARE(a.ripasso.at(0).imparate, 0);
+    QCOMPARE(a.ripasso.at(0).viste, 1);
+    QCOMPARE(a.ripasso.at(1).lista, prima);
+    QCOMPARE(a.ripasso.at(1).imparate, 2);
+    QCOMPARE(a.ripasso.at(1).viste, 3);
+    // The boxes as the pupil's next visit reads them.
+    const QHash<QString, ScatolaFrase> scatole = *m_archivio->scatole(m_alunno, prima);
+    QCOMPARE(scatole.size(), 3);
+    QCOMPARE(scatole.value(QStringLiteral("La mamma | cucina")), (ScatolaFrase{1, 4}));
+    QCOMPARE(scatole.value(QStringLiteral("Il cane | abbaia")), (ScatolaFrase{5, 1}));
 }
 
 void tst_Andamento::csvDiUnAlunno()
