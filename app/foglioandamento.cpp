@@ -6,8 +6,6 @@
 #include "archivio/esportazionecsv.h"
 
 #include <QChartView>
-#include <QDir>
-#include <QFileInfo>
 #include <QLocale>
 #include <QPainter>
 #include <QPrinter>
@@ -122,9 +120,8 @@ QString FoglioAndamento::modalita(const Alunno &alunno, const Andamento &andamen
 
 QString testoRipasso(const RipassoLista &r)
 {
-    const QFileInfo file(r.lista);
-    return QStringLiteral("Ripasso, lista «%1/%2»: %3 su %4 %5.")
-        .arg(file.dir().dirName(), file.fileName())
+    return QStringLiteral("Ripasso, lista «%1»: %2 su %3 %4.")
+        .arg(nomeLista(r.lista))
         .arg(r.imparate == 1 ? QStringLiteral("1 frase imparata")
                              : QStringLiteral("%1 frasi imparate").arg(r.imparate))
         .arg(r.viste)

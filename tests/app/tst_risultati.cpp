@@ -379,6 +379,8 @@ void tst_Risultati::ripassoConservato()
         gioca(s, ModoMouse, turno == 2 ? 1 : 0);
     }
     QCOMPARE(viste.last(), QStringLiteral("Il sole splende"));
+    // With a server, the sending thread takes them there.
+    QTRY_COMPARE_WITH_TIMEOUT(m_nav->archivio().inAttesa(), 0, 30000);
     {
         const SguardoArchivio sguardo = guarda();
         QSqlQuery q(sguardo.db());
