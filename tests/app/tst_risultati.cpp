@@ -227,8 +227,12 @@ void tst_Risultati::turniDellAlunno()
         gioca(s, modo, turno == 0 ? 1 : 0);
         if (QTest::currentTestFailed())
             return;
-        // Each turn is there as soon as it ends.
-        QCOMPARE(turni().size(), turno + 1);
+        // Each turn is in the PC's file as soon as it ends; on a school's server as soon as
+        // the sending thread has taken it there, which the turn's end does not wait for.
+        if (ServerProva::motoreServer())
+            QTRY_COMPARE_WITH_TIMEOUT(turni().size(), turno + 1, 10000);
+        else
+            QCOMPARE(turni().size(), turno + 1);
     }
     const QList<TurnoLetto> letti = turni();
     QCOMPARE(letti.size(), 3);
