@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QLabel>
 #include <QListWidget>
 #include <QStyle>
@@ -137,23 +138,39 @@ void TestiAlunno::preparaCaratteri(QWidget *superficie) const
         !m_lettura.StampatoMaiuscolo)
         return;
     const auto figli = superficie->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    // A text that fits its box by itself takes the whole enlargement; a fixed text takes as much
+    // as fits it, and so do the others of its kind in its font (the question buttons, the
+    // captions), which stay alike.
+    QHash<QWidget *, double> ingrandimenti;
+    QHash<QString, double> perGenere;
+    const auto genere = [](const QWidget *w) {
+        return QLatin1String(w->metaObject()->className()) + u'|' + w->font().key();
+    };
     for (QWidget *w : figli) {
         if (w->isWindow())
             continue;
-        auto *etichetta = qobject_cast<QLabel *>(w);
-        auto *pulsante = qobject_cast<QAbstractButton *>(w);
+        const auto *etichetta = qobject_cast<QLabel *>(w);
+        const auto *pulsante = qobject_cast<QAbstractButton *>(w);
+        QString testo;
+        if (etichetta && !qobject_cast<EtichettaAdattata *>(w))
+            testo = etichetta->accessibleName().isEmpty() ? etichetta->text()
+                                                          : etichetta->accessibleName();
+        else if (pulsante)
+            testo = pulsante->accessibleName().isEmpty() ? pulsante->text()
+                                                         : pulsante->accessibleName();
+        if (testo.isEmpty())
+            continue;
+        const double ingrandimento = ingrandimentoCheEntra(w, testo);
+        ingrandimenti.insert(w, ingrandimento);
+        const QString g = genere(w);
+        perGenere.insert(g, std::min(perGenere.value(g, ingrandimento), ingrandimento));
+    }
+    for (QWidget *w : figli) {
+        if (w->isWindow())
+            continue;
         auto *adattata = qobject_cast<EtichettaAdattata *>(w);
-        double ingrandimento = m_lettura.ingrandimento();
-        // A text that fits its box by itself takes the whole enlargement; a fixed text takes as
-        // much as fits it.
-        if (!adattata && etichetta && !etichetta->text().isEmpty())
-            ingrandimento = ingrandimentoCheEntra(w, etichetta->accessibleName().isEmpty()
-                                                         ? etichetta->text()
-                                                         : etichetta->accessibleName());
-        else if (pulsante && !pulsante->text().isEmpty())
-            ingrandimento = ingrandimentoCheEntra(w, pulsante->accessibleName().isEmpty()
-                                                         ? pulsante->text()
-                                                         : pulsante->accessibleName());
+        const double ingrandimento =
+            ingrandimenti.contains(w) ? perGenere.value(genere(w)) : m_lettura.ingrandimento();
         // A text that shrinks to fit its box may go as far below the designed smallest size as
         // the reading font is wider or taller than the designed one: it then takes the room the
         // designed smallest text took.

@@ -3,6 +3,7 @@
 #include "exercises/componisoggettopredicato/form1.h"
 #include "exercises/comune/cartatrascinabile.h"
 #include "exercises/comune/schermoesercizio.h"
+#include "exercises/domande/form7.h"
 #include "exercises/ordineparole/form8.h"
 #include "exercises/ordineparole/pulsanteparola.h"
 #include "exercises/registro.h"
@@ -130,6 +131,13 @@ QStringList fuoriPosto(const SchermoEsercizio *s)
                                              : l->sizeHint().width() <= l->width();
             if (!entra)
                 errori << w->objectName() + QStringLiteral(" tagliato: ") + l->text();
+            // The ink of the first letter inside the label, also where a font draws it left of
+            // its place.
+            if ((l->alignment() & Qt::AlignLeft) && !l->wordWrap() &&
+                l->contentsRect().left() + l->margin() + std::max(0, l->indent()) +
+                        QFontMetrics(l->font()).boundingRect(l->text()).left() <
+                    0)
+                errori << w->objectName() + QStringLiteral(" tagliato a sinistra: ") + l->text();
         } else if (const auto *b = qobject_cast<const QAbstractButton *>(w)) {
             if (b->text().isEmpty())
                 continue;
@@ -167,6 +175,7 @@ class tst_TestiAlunno : public QObject
     void testiComeScritti();
     void parolePerLaVoce();
     void predefinitiComePrima();
+    void pulsantiUguali();
     void tavoleAdatte_data();
     void tavoleAdatte();
 
@@ -281,6 +290,35 @@ void tst_TestiAlunno::predefinitiComePrima()
     }
     QCOMPARE(s->cornice()->pulsanteAvanti()->text(), QStringLiteral("avanti"));
     QCOMPARE(s->cornice()->pulsanteAvanti()->accessibleName(), QString());
+}
+
+void tst_TestiAlunno::pulsantiUguali()
+{
+    // The question buttons stay alike, all in the size the longest question fits, larger than
+    // designed where every one fits so.
+    m_prova->lista(TipoLista::Espansioni, "Il bambino corre,velocemente,come\r\n");
+    for (const ImpostazioniLettura &l :
+         {ImpostazioniLettura{true, ImpostazioniLettura::CarattereOpenDyslexic,
+                              ImpostazioniLettura::DimensioneMassima,
+                              ImpostazioniLettura::SpaziaturaAmpia},
+          ImpostazioniLettura{false, ImpostazioniLettura::CarattereProgramma,
+                              ImpostazioniLettura::DimensionePiuGrande,
+                              ImpostazioniLettura::SpaziaturaNormale}}) {
+        m_prova->stato.accesso.Lettura = l;
+        auto *s = new Form7(m_prova->contesto);
+        Schermo::mostraSchermoIntero(s);
+        const qreal punti = s->pulsanteDomanda(0)->font().pointSizeF();
+        for (int i = 1; i < TurnoDomande::kPulsanti; ++i)
+            QCOMPARE(s->pulsanteDomanda(i)->font().pointSizeF(), punti);
+        if (!l.StampatoMaiuscolo) {
+            m_prova->stato.accesso.Lettura = {};
+            auto *normale = new Form7(m_prova->contesto);
+            Schermo::mostraSchermoIntero(normale);
+            QVERIFY(punti > normale->pulsanteDomanda(0)->font().pointSizeF());
+            normale->close();
+        }
+        s->close();
+    }
 }
 
 void tst_TestiAlunno::tavoleAdatte_data()
