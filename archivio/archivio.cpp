@@ -2,6 +2,7 @@
 
 #include "archivio/cartellaalunni.h"
 #include "archivio/invioscuola.h"
+#include "archivio/recupero.h"
 #include "archivio/pausaserver.h"
 #include "archivio/schema.h"
 #include "archivio/scuola.h"
@@ -337,8 +338,23 @@ bool Archivio::apriOMettiDaParte(Guasti::Tipo *tipo, QSqlError *errore)
     QString nome;
     if (!mettiDaParte(&nome))
         return false;
-    Q_EMIT guasto(Guasti::messaggioMessoDaParte(nome));
-    return apriConnessione(tipo, errore);
+    recuperaDa(nome);
+    return m_aperto || apriConnessione(tipo, errore);
+}
+
+void Archivio::recuperaDa(const QString &nome)
+{
+    // The new store at once, with what the damaged one still gives, pupils first: the teacher
+    // is told what came back.
+    Guasti::Tipo tipo = Guasti::Tipo::Nessuno;
+    QSqlError errore;
+    Recuperati r;
+    r.interi = false;
+    if (apriConnessione(&tipo, &errore)) {
+        QSqlDatabase d = db();
+        r = recupera(QFileInfo(m_percorso).absoluteDir().filePath(nome), d);
+    }
+    Q_EMIT guasto(Guasti::messaggioMessoDaParte(nome, r.alunni, r.turni, r.interi));
 }
 
 QString Archivio::fallimento(Guasti::Tipo tipo, const QSqlError &errore)
@@ -355,7 +371,7 @@ QString Archivio::fallimento(Guasti::Tipo tipo, const QSqlError &errore)
         // Found while writing: set aside now; the next write starts the new store.
         QString nome;
         if (mettiDaParte(&nome)) {
-            Q_EMIT guasto(Guasti::messaggioMessoDaParte(nome));
+            recuperaDa(nome);
             return QString();
         }
     }
@@ -721,8 +737,7 @@ bool Archivio::riprova()
         if (esito == Esito::Fallita) {
             const QString motivo = fallimento(tipo, errore);
             // A damaged file set aside is told on its own; the next round writes the new one.
-            if (tipo == Guasti::Tipo::Danneggiato && !messoDaParte &&
-                !QFileInfo::exists(m_percorso)) {
+            if (tipo == Guasti::Tipo::Danneggiato && !messoDaParte && motivo.isEmpty()) {
                 messoDaParte = true;
                 continue;
             }

@@ -194,6 +194,8 @@ class Archivio : public QObject
     bool prepara(Guasti::Tipo *tipo, QSqlError *errore);
     void chiudi();
     bool mettiDaParte(QString *nuovoNome);
+    // After the damaged store was set aside as `nome`: the new one, with what it still gives.
+    void recuperaDa(const QString &nome);
     bool apriOMettiDaParte(Guasti::Tipo *tipo, QSqlError *errore);
     // Classifies a failure, closes the connection (the next write opens it again) and sets a
     // damaged file aside; the reason for the teacher comes back.

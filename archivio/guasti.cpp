@@ -162,14 +162,30 @@ QString messaggioServer(const QString &servizio, Tipo tipo, const QSqlError &err
     return m;
 }
 
-QString messaggioMessoDaParte(const QString &nuovoNome)
+QString messaggioMessoDaParte(const QString &nuovoNome, int alunni, int frasi, bool interi)
 {
-    return QStringLiteral("Per l'insegnante: il file degli alunni era danneggiato ed è stato "
-                          "sostituito da uno nuovo, vuoto. Quello danneggiato è conservato come "
-                          "«%1» nella cartella riservata agli alunni per %2 giorni, poi viene "
-                          "cancellato.")
-        .arg(nuovoNome)
-        .arg(CartellaAlunni::kGiorniCopie);
+    QString m = QStringLiteral("Per l'insegnante: il file degli alunni era danneggiato ed è stato "
+                               "sostituito da uno nuovo.");
+    if (alunni > 0) {
+        m += alunni == 1 ? QStringLiteral(" Nel nuovo è stato recuperato un alunno, con le sue "
+                                          "impostazioni")
+                         : QStringLiteral(" Nel nuovo sono stati recuperati %1 alunni, con le "
+                                          "loro impostazioni")
+                               .arg(alunni);
+        m += frasi == 1   ? QStringLiteral(", e una frase svolta.")
+             : frasi > 0 ? QStringLiteral(", e %1 frasi svolte.").arg(frasi)
+                          : QStringLiteral(".");
+        if (!interi)
+            m += QStringLiteral(" Una parte dei risultati non si è potuta leggere.");
+    } else {
+        m += QStringLiteral(" Non è stato possibile recuperare nessun alunno: il nuovo file è "
+                            "vuoto.");
+    }
+    m += QStringLiteral(" Il file danneggiato è conservato come «%1» nella cartella riservata agli "
+                        "alunni per %2 giorni, poi viene cancellato.")
+             .arg(nuovoNome)
+             .arg(CartellaAlunni::kGiorniCopie);
+    return m;
 }
 
 } // namespace Guasti

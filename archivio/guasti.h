@@ -36,7 +36,8 @@ QString motivo(Tipo tipo, const QSqlError &errore);
 QString messaggioRisultati(const QString &motivo);
 // What the teacher reads of a test of the school's server.
 QString messaggioServer(const QString &servizio, Tipo tipo, const QSqlError &errore);
-// The message of a damaged store set aside and started anew: how long the copy is kept.
-QString messaggioMessoDaParte(const QString &nuovoNome);
+// The message of a damaged store set aside and started anew: what was brought into the new one
+// (`interi` false when some of it could not be read), and how long the copy is kept.
+QString messaggioMessoDaParte(const QString &nuovoNome, int alunni, int frasi, bool interi);
 
 } // namespace Guasti

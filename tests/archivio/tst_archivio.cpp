@@ -419,10 +419,14 @@ void tst_Archivio::danneggiato()
     SOLO_FILE();
     QFETCH(bool, pagineRovinate);
     const QString percorso = Archivio::percorsoIn(cartella());
+    Alunno ada = alunnoDiProva(QStringLiteral("Ada"));
+    ada.impostazioni.ModalitaInput = ModoScansioneAutomatica;
+    ada.impostazioni.VelocitaScansione = 9;
     if (pagineRovinate) {
         {
             Archivio archivio(cartella());
-            const QUuid id = *archivio.aggiungiAlunno(alunnoDiProva(QStringLiteral("Ada")));
+            const QUuid id = *archivio.aggiungiAlunno(ada);
+            ada.chiave = id;
             const QUuid visita = archivio.iniziaVisita(visitaDi(id));
             for (int i = 0; i < 400; ++i)
                 archivio.registraTurno(
@@ -457,7 +461,28 @@ void tst_Archivio::danneggiato()
     QCOMPARE(modo(CartellaAlunni::percorso(cartella()) + messi.first()), 0660);
     QVERIFY2(messaggio.contains(QStringLiteral("per 30 giorni")), qPrintable(messaggio));
     QVERIFY2(!messaggio.contains(cartella()), qPrintable(messaggio));
-    QCOMPARE(archivio.alunni()->size(), 0);
+    // The pupils' table still read: the pupil is back, with her key and her settings, and the
+    // teacher is told; nothing could be read of a file that is no store.
+    const QList<Alunno> recuperati = *archivio.alunni();
+    if (pagineRovinate) {
+        QCOMPARE(recuperati.size(), 1);
+        QCOMPARE(recuperati.first().chiave, ada.chiave);
+        QCOMPARE(recuperati.first().nome, QStringLiteral("Ada"));
+        QCOMPARE(recuperati.first().impostazioni.ModalitaInput, qint16(ModoScansioneAutomatica));
+        QCOMPARE(recuperati.first().impostazioni.VelocitaScansione, qint16(9));
+        QVERIFY2(messaggio.contains(QStringLiteral("recuperato un alunno, con le sue "
+                                                   "impostazioni")),
+                 qPrintable(messaggio));
+        // What the visit's pages still held comes back too, and never a turn twice.
+        const std::optional<QList<RigaTurno>> turni = leggiTurni(archivio, ada.chiave);
+        QVERIFY(turni);
+        QVERIFY(turni->size() < 400);
+    } else {
+        QCOMPARE(recuperati.size(), 0);
+        QVERIFY2(messaggio.contains(QStringLiteral("Non è stato possibile recuperare nessun "
+                                                   "alunno")),
+                 qPrintable(messaggio));
+    }
     const QUuid id = *archivio.aggiungiAlunno(alunnoDiProva(QStringLiteral("Bea")));
     archivio.registraTurno(archivio.iniziaVisita(visitaDi(id)),
                            turno(QStringLiteral("Il sole splende"), 1'700'000'000'000));
