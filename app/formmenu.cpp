@@ -183,6 +183,8 @@ void FormMenu::seleziona()
     if (m_gruppi.seleziona([](int) { return true; }) == ScansioneGruppi::Esito::Entrato) {
         m_indiceScansione = qint16(m_gruppi.voce());
         aggiornaColori();
+        // The first entry of the column waits as the first choice of a turn does.
+        m_scansione->turnoIniziato();
         return;
     }
     const int scelta = m_gruppi.scelta();

@@ -91,8 +91,8 @@ class Scansione : public QObject
     void impostaAttesaVoce(const Lettore *lettore) { m_voce = lettore; }
     const Lettore *attesaVoce() const { return m_voce; }
     static constexpr int kAscoltoVoceMs = 100;
-    // A new turn has put the highlight on its first choice: with a first-step wait the next
-    // automatic step comes that many steps later, counted from now.
+    // A new turn, or a group entered, has put the highlight on its first choice: with a first-step
+    // wait the next automatic step comes that many steps later, counted from now.
     void turnoIniziato();
 
     // Starts the step timer in the keyboard modes (nothing in mouse mode) and gives the focus to

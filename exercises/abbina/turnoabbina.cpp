@@ -229,6 +229,7 @@ void TurnoAbbina::Confermato()
         switch (m_gruppi.seleziona([this](int r) { return rigaInGioco(r); })) {
         case ScansioneGruppi::Esito::Entrato:
             m_indiceScansione = qint16(m_gruppi.voce());
+            Q_EMIT gruppoEntrato();
             break;
         case ScansioneGruppi::Esito::Scelta:
             scegli(m_gruppi.scelta());

@@ -97,6 +97,7 @@ void SchermoEsercizio::apri(TurnoBase *turno)
         connect(m_scansione, &Scansione::seleziona, turno, &TurnoBase::Confermato);
         connect(m_scansione, &Scansione::passo, turno, &TurnoBase::passo);
         connect(turno, &TurnoBase::turnoIniziato, m_scansione, &Scansione::turnoIniziato);
+        connect(turno, &TurnoBase::gruppoEntrato, m_scansione, &Scansione::turnoIniziato);
     }
     connect(m_cornice, &CorniceEsercizio::avantiPremuto, turno, &TurnoBase::NuovoTurno);
     connect(turno, &TurnoBase::esito, m_cornice, &CorniceEsercizio::esito);

@@ -81,6 +81,8 @@ class TurnoBase : public QObject
   Q_SIGNALS:
     void cambiato();
     void turnoIniziato();
+    // Group scanning: a group was entered, the highlight is on its first choice.
+    void gruppoEntrato();
     // A right or wrong answer, with its report line (null: no line).
     void esito(bool giusto, const QString &riga);
     void turnoCompleto();

@@ -172,6 +172,7 @@ void TurnoDomande::Confermato()
         case ScansioneGruppi::Esito::Entrato:
             m_indiceScansione = qint16(m_gruppi.voce());
             Q_EMIT cambiato();
+            Q_EMIT gruppoEntrato();
             break;
         case ScansioneGruppi::Esito::Scelta:
             scegli(m_gruppi.scelta());

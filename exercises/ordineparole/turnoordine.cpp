@@ -177,6 +177,7 @@ void TurnoOrdine::Confermato()
             m_indiceScansione = qint16(m_gruppi.voce());
             evidenzia(m_indiceScansione == NumeroParole() ? Scelta::Ricomincia : Scelta::Parola);
             Q_EMIT cambiato();
+            Q_EMIT gruppoEntrato();
             break;
         case ScansioneGruppi::Esito::Scelta:
             if (m_gruppi.scelta() == NumeroParole())

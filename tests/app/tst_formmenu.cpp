@@ -46,6 +46,7 @@ class tst_FormMenu : public QObject
     void gruppiColonne();
     void automaticaTastoTenuto();
     void automaticaFiltro();
+    void attesaDopoLaColonna();
     void hoverSoloInModoMouse();
     void suoni();
     void esciSalvaAccesso();
@@ -273,6 +274,27 @@ void tst_FormMenu::gruppiColonne()
     QCOMPARE(fine.count(), 1);
     chiudiSchermi();
     m_nav.reset();
+}
+
+void tst_FormMenu::attesaDopoLaColonna()
+{
+    // Group scanning in automatic scanning: the first entry of the column the pupil enters waits
+    // as the first choice of the menu does, then the regular pace.
+    m_stato->accesso.AttesaPrimaScelta = 3;
+    m_stato->accesso.ScansioneAGruppi = true;
+    FormMenu *m = apriMenu(ModoScansioneAutomatica);
+    Scansione *sc = m->scansione();
+    QCOMPARE(sc->timerPasso()->interval(), 3000);
+    sc->tick();
+    QCOMPARE(m->colonnaEvidenziata(), 1);
+    QCOMPARE(sc->timerPasso()->interval(), 1000);
+    tasto(sc->ricevitoreAutomatico(), Qt::Key_Space);
+    QCOMPARE(m->colonnaEvidenziata(), -1);
+    QCOMPARE(m->IndiceScansione(), 5);
+    QCOMPARE(sc->timerPasso()->interval(), 3000);
+    sc->tick();
+    QCOMPARE(m->IndiceScansione(), 6);
+    QCOMPARE(sc->timerPasso()->interval(), 1000);
 }
 
 void tst_FormMenu::automaticaFiltro()

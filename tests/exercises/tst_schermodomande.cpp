@@ -392,8 +392,9 @@ void tst_SchermoDomande::gruppiSoloNelleScansioni()
 
 void tst_SchermoDomande::gruppiAttesaSulPrimoGruppo()
 {
-    // The first-step wait holds the highlight on the first row of each turn; the rows after it
-    // and the buttons within a row go at the pace.
+    // The first-step wait holds the highlight on the first row of each turn, and on the first
+    // button of the row entered; the rows after it and the buttons after the first go at the
+    // pace.
     m_stato->accesso.ScansioneAGruppi = true;
     m_stato->accesso.AttesaPrimaScelta = 3;
     auto *s = apri<Form7s>(ModoScansioneAutomatica, {0.0, 0.6}, kLista);
@@ -408,8 +409,9 @@ void tst_SchermoDomande::gruppiAttesaSulPrimoGruppo()
     for (int k = 0; k < 3; ++k)
         p.successivo();
     p.seleziona(); // the first row
-    QCOMPARE(sc->timerPasso()->interval(), passo);
+    QCOMPARE(sc->timerPasso()->interval(), 3 * passo);
     p.successivo();
+    QCOMPARE(sc->timerPasso()->interval(), passo);
     p.seleziona(); // "dove?": right
     QVERIFY(s->cornice()->avantiAcceso());
     p.seleziona(); // "avanti": the next turn waits again on its first row
