@@ -229,8 +229,11 @@ FormClasse::FormClasse(Archivio &archivio, const QList<Alunno> &alunni, QWidget 
     m_griglia->addAction(apri);
     connect(apri, &QAction::triggered, this,
             [this] { apriAndamento(m_griglia->currentRow(), m_griglia->currentColumn()); });
-    connect(m_frasi, &QPushButton::clicked, this,
-            [this] { apriFrasiSbagliate(std::max(0, m_griglia->currentColumn())); });
+    // The exercise of the cell chosen; the first one when none is, or the total.
+    connect(m_frasi, &QPushButton::clicked, this, [this] {
+        const int c = m_griglia->currentColumn();
+        apriFrasiSbagliate(c >= 0 && c < m_tabella.esercizi().size() ? c : 0);
+    });
     connect(m_stampa, &QPushButton::clicked, this, &FormClasse::stampa);
     connect(m_esporta, &QPushButton::clicked, this, &FormClasse::esporta);
     connect(chiudi, &QPushButton::clicked, this, &QDialog::accept);
