@@ -51,6 +51,22 @@ void VisitaInCorso::registra(const TurnoConcluso &turno)
         chiudi();
         apri(quando - turno.durataMs);
     }
+    // A board of several sentences is stored sentence by sentence, as the other exercises
+    // store theirs, so that the sentences most often wrong are sentences.
+    if (!turno.frasi.isEmpty()) {
+        qint64 fine = quando - turno.durataMs;
+        for (const FraseConclusa &f : turno.frasi) {
+            fine += f.durataMs;
+            TurnoSvolto t;
+            t.frase = f.frase;
+            t.errati = qint16(qBound(0, f.errati, 32767));
+            t.giusto = f.errati == 0;
+            t.tempo = f.durataMs;
+            t.quando = fine;
+            m_archivio->registraTurno(m_chiave, t);
+        }
+        return;
+    }
     TurnoSvolto t;
     t.frase = turno.frase;
     t.errati = qint16(qBound(0, turno.errati, 32767));

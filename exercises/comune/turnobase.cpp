@@ -34,11 +34,17 @@ void TurnoBase::annota(bool giusto, const QString &riga)
 {
     if (!giusto) {
         ++m_errati;
+        ++m_erratiDaUltima;
         return;
     }
     const QString testo = riga.simplified();
-    if (!testo.isEmpty())
-        m_righeGiuste << testo;
+    if (testo.isEmpty())
+        return;
+    m_righeGiuste << testo;
+    const qint64 ora = m_orologio();
+    m_frasiConcluse.append({testo, m_erratiDaUltima, ora - m_ultimaGiusta});
+    m_erratiDaUltima = 0;
+    m_ultimaGiusta = ora;
 }
 
 int TurnoBase::estraiFrase(const std::function<bool(const Frase &)> &usabile)
@@ -77,6 +83,9 @@ void TurnoBase::iniziaTurno(bool nessuna)
     m_inizio = m_orologio();
     m_errati = 0;
     m_righeGiuste.clear();
+    m_frasiConcluse.clear();
+    m_erratiDaUltima = 0;
+    m_ultimaGiusta = m_inizio;
     Q_EMIT turnoIniziato();
 }
 
@@ -89,6 +98,8 @@ void TurnoBase::completaTurno(const QString &riga)
     turno.frase = m_righeGiuste.join(QStringLiteral(" / "));
     turno.errati = m_errati;
     turno.durataMs = m_orologio() - m_inizio;
+    if (m_frasiConcluse.size() > 1)
+        turno.frasi = m_frasiConcluse;
     if (conRipasso() && m_indiceFrase >= 0 && m_indiceFrase < m_frasi.size()) {
         turno.testoRipasso = testoFrase(fraseInGioco());
         const ScatolaFrase s = m_ripasso->registra(turno.testoRipasso, m_errati == 0);

@@ -17,6 +17,13 @@ class Casuale;
 class Ripasso;
 
 // A turn as it ended: every turn ends on the right answer, after `errati` wrong ones.
+// One sentence of a board of several, from the right answer before it (or the turn's start).
+struct FraseConclusa {
+    QString frase;
+    int errati = 0;
+    qint64 durataMs = 0;
+};
+
 struct TurnoConcluso {
     // The sentences of the turn's right answers as the report writes them, joined by " / " (a
     // board of several pairs gives each).
@@ -28,6 +35,9 @@ struct TurnoConcluso {
     QString testoRipasso;
     int scatola = 0;
     int ultimoRipasso = -1; // the turn's number on the list, as the boxes count them
+    // A board of several sentences (the pairs of a matching board): each on its own, so that
+    // each is stored as the sentence it is; empty for a turn of one sentence.
+    QList<FraseConclusa> frasi;
 };
 
 class TurnoBase : public QObject
@@ -123,4 +133,7 @@ class TurnoBase : public QObject
     qint64 m_inizio = 0;
     int m_errati = 0;
     QStringList m_righeGiuste;
+    QList<FraseConclusa> m_frasiConcluse;
+    int m_erratiDaUltima = 0;
+    qint64 m_ultimaGiusta = 0;
 };

@@ -38,6 +38,7 @@ class tst_TurnoAbbina : public QObject
     void treRigheSuNoveEstratte();
     void mescolaProsegueSullaCartaLibera();
     void mouseGiustaESbagliata();
+    void ogniCoppiaUnaFrase();
     void mouseStessaCoppiaSbagliataDueVolte();
     void mouseSuRigaAbbinata();
     void mouseFuoriDalTabellone_data();
@@ -189,6 +190,35 @@ void tst_TurnoAbbina::mouseGiustaESbagliata()
     // A complete board takes no more drops.
     QVERIFY(!t->trascina(0, 1));
     QCOMPARE(m_giusti.size(), 10);
+}
+
+void tst_TurnoAbbina::ogniCoppiaUnaFrase()
+{
+    // A board ends as one turn, but each pair is a sentence of its own for the pupil's record,
+    // with the wrong tries made while looking for it.
+    auto t = crea(listaDistinta(9), false, inOrdine(9), {0.0}, 3);
+    QSignalSpy concluso(t.get(), &TurnoBase::concluso);
+    QVERIFY(t->trascina(0, 0));
+    QVERIFY(t->trascina(1, 2)); // wrong
+    QVERIFY(t->trascina(1, 0)); // wrong: a matched row
+    QVERIFY(t->trascina(1, 1));
+    QVERIFY(t->trascina(2, 2));
+    QCOMPARE(concluso.count(), 1);
+    const TurnoConcluso fatto = concluso.first().first().value<TurnoConcluso>();
+    QCOMPARE(fatto.errati, 2);
+    QCOMPARE(fatto.frasi.size(), 3);
+    QStringList frasi;
+    QList<int> errati;
+    qint64 durata = 0;
+    for (const FraseConclusa &f : fatto.frasi) {
+        frasi << f.frase;
+        errati << f.errati;
+        QVERIFY(f.durataMs >= 0);
+        durata += f.durataMs;
+    }
+    QCOMPARE(frasi, (QStringList{t->testoRiga(0), t->testoRiga(1), t->testoRiga(2)}));
+    QCOMPARE(errati, (QList<int>{0, 2, 0}));
+    QVERIFY(durata <= fatto.durataMs);
 }
 
 void tst_TurnoAbbina::mouseStessaCoppiaSbagliataDueVolte()
