@@ -23,6 +23,8 @@ class AnelloSosta : public QWidget
 
     static constexpr int kRaggio = 26;
     static constexpr int kSpessore = 7;
+    // Each edge of the filled part, in the colour that stands out from the highlight colour.
+    static constexpr int kBordo = 3;
 
   protected:
     void paintEvent(QPaintEvent *) override;

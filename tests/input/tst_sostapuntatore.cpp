@@ -4,9 +4,11 @@
 #include "input/anellososta.h"
 #include "input/cartaportata.h"
 #include "input/sostapuntatore.h"
+#include "platform/colori.h"
 #include "platform/etichetta.h"
 
 #include <QCursor>
+#include <QImage>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -88,6 +90,8 @@ class tst_SostaPuntatore : public QObject
     void cartaRimessaAPosto();
     void clicVeroEUnaScelta();
     void nuovoSchermoAspettaIlMovimento();
+    void anelloSullaLuce_data();
+    void anelloSullaLuce();
     void barraDataAlPupillo();
     void nonSottoUnaFinestraModale();
 };
@@ -356,6 +360,42 @@ void tst_SostaPuntatore::nonSottoUnaFinestraModale()
     QCOMPARE(clic.count(), 0);
     box->close();
     QTRY_VERIFY(!QApplication::activeModalWidget());
+}
+
+void tst_SostaPuntatore::anelloSullaLuce_data()
+{
+    QTest::addColumn<QColor>("luce");
+    QTest::addRow("rosso") << QColor(Qt::red);
+    QTest::addRow("giallo") << QColor(Qt::yellow);
+    QTest::addRow("blu") << QColor(Qt::blue);
+}
+
+void tst_SostaPuntatore::anelloSullaLuce()
+{
+    // On a choice lit in the highlight colour, the filled part of the ring stands out by broad
+    // edges in the colour that stands out from it, on both sides of the band.
+    QFETCH(QColor, luce);
+    QWidget finestra;
+    finestra.resize(200, 200);
+    finestra.setAutoFillBackground(true);
+    QPalette pal = finestra.palette();
+    pal.setColor(QPalette::Window, luce);
+    finestra.setPalette(pal);
+    auto *anello = new AnelloSosta(luce, &finestra);
+    StatoAnello stato;
+    stato.anello = true;
+    stato.centro = QPoint(100, 100);
+    stato.pieno = 1;
+    anello->mostra(stato);
+    const QImage img = finestra.grab().toImage();
+    const QColor bordo = Colori::contrasto(luce);
+    // Straight above the centre: outside the band, its outer edge, its middle, its inner edge.
+    const int r = AnelloSosta::kRaggio;
+    const int mezzo = AnelloSosta::kSpessore / 2 + AnelloSosta::kBordo / 2 + 1;
+    QCOMPARE(img.pixelColor(100, 100 - r - mezzo - AnelloSosta::kBordo - 3), luce);
+    QCOMPARE(img.pixelColor(100, 100 - r - mezzo), bordo);
+    QCOMPARE(img.pixelColor(100, 100 - r), luce);
+    QCOMPARE(img.pixelColor(100, 100 - r + mezzo), bordo);
 }
 
 QTEST_MAIN(tst_SostaPuntatore)
