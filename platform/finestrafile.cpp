@@ -24,7 +24,11 @@ QString FinestraFile(QWidget *owner, qint16 modo, const QString &titolo,
 {
     QFileDialog dialog(owner, titolo, cartellaIniziale);
     dialog.setWindowModality(Qt::WindowModal);
-    dialog.setOption(QFileDialog::ReadOnly, false);
+    // Opening only chooses a file: the dialog renames, removes and makes nothing (a pupil at
+    // the lock of the teacher's screens must not change the lists), so it is Qt's own, whose
+    // read-only mode holds.
+    dialog.setOption(QFileDialog::ReadOnly, modo == FinestraApri);
+    dialog.setOption(QFileDialog::DontUseNativeDialog, modo == FinestraApri);
     const QStringList filters = filtriDialogo(filtro);
     dialog.setNameFilters(filters);
     if (!filters.isEmpty())

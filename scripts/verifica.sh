@@ -31,6 +31,12 @@ ctest --test-dir "$RADICE/build-sanitizer" --output-on-failure
 for fuzz in fuzz_lettorecampi fuzz_impostazioni fuzz_chiave fuzz_controllolista; do
     corpus="$(mktemp -d)"
     cp "$RADICE"/fuzz/corpus/"$fuzz"/* "$corpus"/ 2>/dev/null || true
+    # The readers of lists start from the lists the program ships, too.
+    case "$fuzz" in fuzz_lettorecampi | fuzz_controllolista)
+        for lista in "$RADICE"/data/testivorbel/*/*.txt; do
+            cp "$lista" "$corpus/$(basename "$(dirname "$lista")")-$(basename "$lista")"
+        done ;;
+    esac
     echo "== $fuzz for ${SECONDI_FUZZ}s"
     "$RADICE/build-sanitizer/fuzz/$fuzz" -max_total_time="$SECONDI_FUZZ" -max_len=4096 \
         -print_final_stats=1 "$corpus"

@@ -4,6 +4,7 @@
 #include "helpers/fixture.h"
 #include "platform/finestrafile.h"
 
+#include <QAction>
 #include <QFileDialog>
 #include <QTemporaryDir>
 #include <QTest>
@@ -29,9 +30,23 @@ void tst_CambiaLista::dialogoApri()
     QFileDialog::AcceptMode accetta = QFileDialog::AcceptSave;
     QString suffisso, titolo, cartella;
     QStringList filtri;
+    bool solaLettura = false;
+    bool nuovaCartella = true;
     quandoAppareDialogo([&](QWidget *w) {
         auto *d = qobject_cast<QFileDialog *>(w);
         if (d) {
+            solaLettura = d->testOption(QFileDialog::ReadOnly) &&
+                          d->testOption(QFileDialog::DontUseNativeDialog);
+            // Qt's dialog: no button makes a folder, and the list's menu renames and removes
+            // nothing.
+            const auto *bottone = d->findChild<QWidget *>(QStringLiteral("newFolderButton"));
+            nuovaCartella = bottone && bottone->isEnabled() && !bottone->isHidden();
+            for (QAction *a : d->findChildren<QAction *>())
+                if (a->text().contains(QStringLiteral("Rename")) ||
+                    a->text().contains(QStringLiteral("Rinomina")) ||
+                    a->text().contains(QStringLiteral("Delete")) ||
+                    a->text().contains(QStringLiteral("Elimina")))
+                    nuovaCartella = nuovaCartella || a->isEnabled();
             modo = d->fileMode();
             accetta = d->acceptMode();
             suffisso = d->defaultSuffix();
@@ -50,6 +65,9 @@ void tst_CambiaLista::dialogoApri()
     QCOMPARE(titolo, QStringLiteral("Apri"));
     QCOMPARE(filtri, QStringList{"File di testo (*.txt)"});
     QCOMPARE(cartella, QDir(dir.path()).absolutePath());
+    // A pupil at the dialog renames, removes or makes nothing.
+    QVERIFY(solaLettura);
+    QVERIFY(!nuovaCartella);
 }
 
 void tst_CambiaLista::dialogoSalva()
