@@ -247,7 +247,9 @@ bool Archivio::prepara(Guasti::Tipo *tipo, QSqlError *errore)
         const Schema::Esito schema = Schema::aggiorna(d, m_dialetto);
         if (!schema.ok) {
             *errore = schema.errore;
-            return fallita(schema.piuRecente() ? Guasti::Tipo::PiuRecente : tipoDi(*errore));
+            return fallita(schema.piuRecente()    ? Guasti::Tipo::PiuRecente
+                           : schema.daPreparare ? Guasti::Tipo::NonPreparato
+                                                : tipoDi(*errore));
         }
         return true;
     }
@@ -598,8 +600,15 @@ bool Archivio::rimuoviAlunno(const QUuid &alunno)
     if (!d.isValid())
         return false;
     {
+        // On a server prepared by its administrator the PCs may not delete: the owner's one
+        // function removes the pupil, with their visits, turns and review boxes.
         QSqlQuery q(d);
-        q.prepare(QStringLiteral("DELETE FROM alunni WHERE chiave = ?"));
+        const bool funzione = m_dialetto.server() &&
+                              q.exec(QStringLiteral("SELECT to_regprocedure("
+                                                    "'rimuovi_alunno(bytea)') IS NOT NULL")) &&
+                              q.next() && q.value(0).toBool();
+        q.prepare(funzione ? QStringLiteral("SELECT rimuovi_alunno(?)")
+                           : QStringLiteral("DELETE FROM alunni WHERE chiave = ?"));
         q.addBindValue(chiave(alunno));
         if (!q.exec()) {
             m_ultimoMotivo = fallimento(tipoDi(q.lastError()), q.lastError());
@@ -607,7 +616,7 @@ bool Archivio::rimuoviAlunno(const QUuid &alunno)
         }
         // The review boxes go with the pupil, here and in the PC's copy of a server's.
         for (Archivio *dove : {this, m_locale}) {
-            if (!dove)
+            if (!dove || (dove == this && funzione)) // the function took them along
                 continue;
             const QSqlDatabase base = dove == this ? d : dove->connessione();
             if (!base.isValid())

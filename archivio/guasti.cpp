@@ -75,6 +75,9 @@ Tipo tipoServer(const QSqlError &errore)
     // statement cancelled. Both are tried again later, as a busy file is.
     if (codice == QLatin1String("55P03") || codice == QLatin1String("57014"))
         return Tipo::Occupato;
+    // 42501: insufficient privilege, a right the administrator has not given this login.
+    if (codice == QLatin1String("42501"))
+        return Tipo::NonPreparato;
     if (codice == QLatin1String("23503"))
         return Tipo::Vincolo;
     if (codice.startsWith(QLatin1String("23")))
@@ -126,6 +129,13 @@ QString motivo(Tipo tipo, const QSqlError &errore)
     case Tipo::SenzaDriverServer:
         return QStringLiteral("Su questo computer manca il driver PostgreSQL di Qt (il pacchetto "
                               "libqt6sql6-psql).");
+    case Tipo::NonPreparato:
+        return QStringLiteral(
+            "Mostra questo messaggio all'amministratore: il database del server della scuola non "
+            "è pronto per questa versione di Lessivo (mancano le tabelle, sono di una versione "
+            "precedente, o l'utente di questo computer non ha i permessi che gli servono). Lo "
+            "prepara una volta sola lo script scuola.sql, come spiega il README del programma; "
+            "intanto i risultati restano su questo computer.");
     case Tipo::Nessuno:
     case Tipo::Vincolo:
     case Tipo::Altro:

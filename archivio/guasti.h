@@ -21,6 +21,10 @@ enum class Tipo {
     Rifiutato,           // the server refused the user or the password
     ServizioSconosciuto, // the service name is not in libpq's service file
     SenzaDriverServer,   // Qt's PostgreSQL driver is not installed
+    // The server's database is not prepared for this version of the program (no tables, older
+    // ones this login may not change), or this login lacks a right it needs: the
+    // administrator's to mend.
+    NonPreparato,
     Altro,
 };
 

@@ -145,6 +145,23 @@ void annulla(QSqlDatabase &db)
     q.exec(QStringLiteral("ROLLBACK")); // fails harmlessly when SQLite has already rolled back
 }
 
+// On a server: whether this login may bring the tables from that version to this one.
+bool puoPreparare(QSqlDatabase &db, int versione, QSqlError *errore)
+{
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral(
+        "SELECT CASE WHEN ? = 0"
+        " THEN coalesce(has_schema_privilege(current_schema(), 'CREATE'), false)"
+        " ELSE coalesce((SELECT pg_has_role(tableowner, 'USAGE') FROM pg_tables"
+        " WHERE schemaname = current_schema() AND tablename = 'versione_schema'), false) END"));
+    q.addBindValue(versione);
+    if (!q.exec() || !q.next()) {
+        *errore = q.lastError();
+        return false;
+    }
+    return q.value(0).toBool();
+}
+
 } // namespace
 
 int versione(QSqlDatabase &db, const Dialetto &dialetto, QSqlError *errore)
@@ -175,6 +192,10 @@ Esito aggiorna(QSqlDatabase &db, const Dialetto &dialetto)
         return esito;
     if (esito.trovata >= kVersione) {
         esito.ok = esito.trovata == kVersione;
+        return esito;
+    }
+    if (dialetto.server() && !puoPreparare(db, esito.trovata, &esito.errore)) {
+        esito.daPreparare = !esito.errore.isValid();
         return esito;
     }
     for (;;) {

@@ -44,8 +44,8 @@ campo() { dpkg-deb -f "$deb" "$1"; }
 dipendenze="$(campo Depends)"
 echo "Depends: $dipendenze"
 for d in libqt6widgets6 libqt6multimedia6 libqt6printsupport6 libqt6svg6 libc6 fonts-comic-neue \
-    fonts-sil-andika fonts-opendyslexic qt6-translations-l10n libqt6sql6-sqlite libsodium23 \
-    libhunspell-1.7-0 adduser; do
+    fonts-sil-andika fonts-opendyslexic qt6-translations-l10n libqt6sql6-sqlite libqt6sql6-psql \
+    libsodium23 libhunspell-1.7-0 adduser; do
     grep -Eq "(^|, )$d( |,|$)" <<<"$dipendenze" || sbaglia "manca la dipendenza $d"
 done
 # The editors check the teacher's Italian with the Italian dictionary when it is there.
@@ -97,6 +97,7 @@ voce -rw-r--r-- usr/share/doc/lessivo/copyright
 voce -rw-r--r-- usr/share/doc/lessivo/changelog.Debian.gz
 voce -rw-r--r-- usr/share/man/man1/lessivo.1.gz
 voce -rw-r--r-- usr/share/lintian/overrides/lessivo
+voce -rw-r--r-- usr/share/lessivo/scuola.sql
 if grep -v '^d' "$lavoro/contenuto" | grep -Ev ' \./(usr/(bin|lib/lessivo|share)|var/lib/lessivo)/'; then
     sbaglia "file fuori dai posti attesi (sopra)"
 fi

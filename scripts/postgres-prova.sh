@@ -14,6 +14,12 @@
 # Services in DIR/pg_service.conf:
 #   lessivo-prova-amm   user lessivo_amm (LOGIN CREATEDB), the right password in DIR/pgpass
 #   lessivo-rifiutato   user lessivo_rifiutato, a wrong password in DIR/pgpass: always refused
+# The database lessivo_modello is prepared by scripts/scuola.sql, as a school's administrator
+# prepares theirs (owner lessivo_proprietario, the PCs' role lessivo_pc with its password in
+# DIR/pgpass), and is a template: the tests copy it into a database of their own.
+#
+#   postgres-prova.sh scuola DIR DB  runs scripts/scuola.sql again on the database DB, as the
+#                                    server's superuser
 set -euo pipefail
 
 # initdb and postgres refuse to run as root: root hands the cluster to the postgres system user.
@@ -103,10 +109,11 @@ avvia() {
     done
     echo "$porta" >"$dir/porta"
 
-    local amm rifiutato sbagliata
+    local amm rifiutato sbagliata pc
     amm="$(parola_casuale)"
     rifiutato="$(parola_casuale)"
     sbagliata="$(parola_casuale)"
+    pc="$(parola_casuale)"
     # Through stdin, so the passwords never show in a process list.
     if ! come_proprietario "$bin/psql" -X -q -h "$socket" -p "$porta" -d postgres \
         -v ON_ERROR_STOP=1 >/dev/null 2>"$dir/ruoli.log" <<SQL; then
@@ -114,6 +121,15 @@ CREATE ROLE lessivo_amm LOGIN CREATEDB PASSWORD '$amm';
 CREATE ROLE lessivo_rifiutato LOGIN PASSWORD '$rifiutato';
 SQL
         mostra_registro "ruoli non creati" "$dir/ruoli.log"
+        exit 1
+    fi
+    if ! come_proprietario "$bin/createdb" -h "$socket" -p "$porta" -E UTF8 -T template0 \
+        lessivo_modello 2>"$dir/scuola.log" ||
+        ! prepara_scuola "$dir" lessivo_modello "$pc" ||
+        ! come_proprietario "$bin/psql" -X -q -h "$socket" -p "$porta" -d postgres \
+            -v ON_ERROR_STOP=1 -c 'ALTER DATABASE lessivo_modello IS_TEMPLATE true' \
+            >/dev/null 2>>"$dir/scuola.log"; then
+        mostra_registro "database della scuola non preparato" "$dir/scuola.log"
         exit 1
     fi
 
@@ -136,6 +152,7 @@ EOF
         cat >"$dir/pgpass" <<EOF
 127.0.0.1:$porta:*:lessivo_amm:$amm
 127.0.0.1:$porta:*:lessivo_rifiutato:$sbagliata
+127.0.0.1:$porta:*:lessivo_pc:$pc
 EOF
     )
     chmod 0644 "$dir/pg_service.conf"
@@ -144,6 +161,17 @@ EOF
     printf 'export PGSERVICEFILE=%q\n' "$dir/pg_service.conf"
     printf 'export PGPASSFILE=%q\n' "$dir/pgpass"
     printf 'export LESSIVO_PROVA_PG=%q\n' "$dir"
+}
+
+# prepara_scuola DIR DB [password]: scripts/scuola.sql on the database, as the superuser over
+# the socket; given through stdin, which the postgres user reads wherever the sources are.
+prepara_scuola() {
+    local dir="$1" database="$2" parola="${3:-}"
+    {
+        [ -z "$parola" ] || printf '\\set password_pc %s\n' "$parola"
+        cat "$(dirname "${BASH_SOURCE[0]}")/scuola.sql"
+    } | come_proprietario "$(bin_postgres)/psql" -X -q -h "$dir/socket" -p "$(cat "$dir/porta")" \
+        -d "$database" -v ON_ERROR_STOP=1 -f - >/dev/null 2>>"$dir/scuola.log"
 }
 
 in_funzione() { # in_funzione <data folder>
@@ -199,8 +227,15 @@ togli() {
     rm -rf "$dir"
 }
 
+if [ "${1:-}" = scuola ] && [ $# -eq 3 ]; then
+    if ! prepara_scuola "$2" "$3"; then
+        mostra_registro "scuola.sql non riuscito su $3" "$2/scuola.log"
+        exit 1
+    fi
+    exit 0
+fi
 if [ $# -ne 2 ]; then
-    echo "uso: $0 avvia|ferma|riavvia|togli CARTELLA" >&2
+    echo "uso: $0 avvia|ferma|riavvia|togli CARTELLA | scuola CARTELLA DATABASE" >&2
     exit 2
 fi
 case "$1" in

@@ -13,3 +13,5 @@ lessivo_test_server(archivio serverprova)
 # reached, thirty PCs at once.
 lessivo_test_server(archivio archivioscuola lessivo_archivio Qt6::Network)
 set_tests_properties(archivioscuola PROPERTIES TIMEOUT 600)
+# The database of a school's server as scripts/scuola.sql prepares it, and the PCs' role on it.
+lessivo_test_server(archivio scuolasql lessivo_archivio)

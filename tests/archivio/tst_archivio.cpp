@@ -107,7 +107,13 @@ void tst_Archivio::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     m_server = std::make_unique<ServerProva::CartellaSuServer>();
-    if (!m_server->prepara(cartella()))
+    // The store that migrates itself is a server whose tables the PCs' own login owns, as the
+    // program made them before the school's script.
+    const bool proprietario =
+        QByteArray(QTest::currentTestFunction()) == "alunniSenzaChiaveDaVersioneDue";
+    if (!m_server->prepara(cartella(), proprietario
+                                           ? ServerProva::Preparazione::VuotoProprietario
+                                           : ServerProva::Preparazione::Scuola))
         QSKIP("no PostgreSQL server for the tests");
 }
 

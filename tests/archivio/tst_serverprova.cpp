@@ -73,14 +73,32 @@ class TestServerProva : public QObject
     }
     void cleanup() { ServerProva::ripristinaServizi(); }
 
-    // Each call gives a new empty database, and the service file stays readable after several.
+    void databaseNuovo_data()
+    {
+        QTest::addColumn<int>("preparazione");
+        QTest::addColumn<QString>("utente");
+        QTest::addColumn<int>("tabelle");
+        QTest::newRow("preparato per la scuola")
+            << int(ServerProva::Preparazione::Scuola) << QStringLiteral("lessivo_pc") << 8;
+        QTest::newRow("vuoto, del proprietario")
+            << int(ServerProva::Preparazione::VuotoProprietario) << QStringLiteral("lessivo_amm")
+            << 0;
+        QTest::newRow("vuoto, dei pc")
+            << int(ServerProva::Preparazione::VuotoPc) << QStringLiteral("lessivo_pc") << 0;
+    }
+    // Each call gives a new database, prepared as asked, and the service file stays readable
+    // after several.
     void databaseNuovo()
     {
+        QFETCH(int, preparazione);
+        QFETCH(QString, utente);
+        QFETCH(int, tabelle);
         QTemporaryDir cartella;
         QVERIFY(cartella.isValid());
         QString primo;
         for (int i = 0; i < 2; ++i) {
-            const QString servizio = ServerProva::nuovoServizio(cartella.path());
+            const QString servizio = ServerProva::nuovoServizio(
+                cartella.path(), ServerProva::Preparazione(preparazione));
             QCOMPARE(servizio, QStringLiteral("lessivo-prova"));
             Connessione c(servizio);
             QVERIFY2(c.apri(), qPrintable(c.errore().text()));
@@ -90,10 +108,11 @@ class TestServerProva : public QObject
             QVERIFY2(database.startsWith(QLatin1String("prova_")), qPrintable(database));
             QVERIFY(database != primo);
             primo = database;
+            QCOMPARE(c.valore(QStringLiteral("SELECT current_user")).toString(), utente);
             QCOMPARE(c.valore(QStringLiteral("SELECT count(*) FROM pg_tables WHERE schemaname = "
                                              "'public'"))
                          .toInt(),
-                     0);
+                     tabelle);
         }
         // The server's own services are still there in the copy.
         Connessione amm(QStringLiteral("lessivo-prova-amm"));

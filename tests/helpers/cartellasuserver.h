@@ -16,7 +16,10 @@ class CartellaSuServer
 {
   public:
     // False when the server is needed and missing (the caller skips) or cannot be prepared.
-    bool prepara(const QString &cartellaImpostazioni)
+    // By default the database is the school's, prepared by its script, and the PC logs in as
+    // the PCs' role.
+    bool prepara(const QString &cartellaImpostazioni,
+                 Preparazione preparazione = Preparazione::Scuola)
     {
         if (!motoreServer())
             return true;
@@ -24,7 +27,7 @@ class CartellaSuServer
             return false;
         m_servizi = std::make_unique<QTemporaryDir>();
         ImpostazioniScuola scuola;
-        scuola.servizio = nuovoServizio(m_servizi->path());
+        scuola.servizio = nuovoServizio(m_servizi->path(), preparazione);
         QString motivo;
         return !scuola.servizio.isEmpty() && scuola.salva(cartellaImpostazioni, &motivo);
     }

@@ -83,22 +83,47 @@ inline QStringList sezione(const QString &testo, const QString &servizio)
     return righe;
 }
 
-// A new empty database of its own, reached by the service "lessivo-prova" (user lessivo_amm):
-// writes a service file into cartellaTemporanea with every service of the server's one and this,
-// and points PGSERVICEFILE at it for this process and its children. Empty on failure. Every
-// service, the server's own too, goes with the folder: once it is removed, call
-// ripristinaServizi() (a test's cleanup()).
-inline QString nuovoServizio(const QString &cartellaTemporanea)
+// How the database of nuovoServizio is made, and who the service logs in as.
+enum class Preparazione {
+    // Prepared by scripts/scuola.sql, as a school's administrator does; the PCs' role
+    // lessivo_pc, as every PC of the school.
+    Scuola,
+    // Empty, and lessivo_amm, its owner: the program makes the tables itself.
+    VuotoProprietario,
+    // Empty, and the PCs' role, which may not make the tables.
+    VuotoPc,
+};
+
+inline QString servizioPer(const QString &cartellaTemporanea, const QString &database,
+                           const QString &utente);
+
+// The database name of the last nuovoServizio.
+inline QString &ultimoDatabase()
+{
+    static QString nome;
+    return nome;
+}
+
+// A new database of its own, reached by the service "lessivo-prova": writes a service file into
+// cartellaTemporanea with every service of the server's one and this, and points PGSERVICEFILE
+// at it for this process and its children. Empty on failure. Every service, the server's own
+// too, goes with the folder: once it is removed, call ripristinaServizi() (a test's cleanup()).
+inline QString nuovoServizio(const QString &cartellaTemporanea,
+                             Preparazione preparazione = Preparazione::Scuola)
 {
     static int contatore = 0;
     const QString database =
         QStringLiteral("prova_%1_%2").arg(QCoreApplication::applicationPid()).arg(++contatore);
+    ultimoDatabase() = database;
     QSqlError errore;
     bool creato = false;
     if (!conServizio(kServizioAmm, &errore,
                      [&](QSqlDatabase &db) {
                          QSqlQuery q(db);
-                         creato = q.exec(QStringLiteral("CREATE DATABASE ") + database);
+                         creato = q.exec(QStringLiteral("CREATE DATABASE ") + database +
+                                         (preparazione == Preparazione::Scuola
+                                              ? QStringLiteral(" TEMPLATE lessivo_modello")
+                                              : QString()));
                          if (!creato)
                              errore = q.lastError();
                      }) ||
@@ -108,6 +133,16 @@ inline QString nuovoServizio(const QString &cartellaTemporanea)
         return {};
     }
 
+    return servizioPer(cartellaTemporanea, database,
+                       preparazione == Preparazione::VuotoProprietario
+                           ? QStringLiteral("lessivo_amm")
+                           : QStringLiteral("lessivo_pc"));
+}
+
+// The service "lessivo-prova" on that database for that user, as nuovoServizio writes it.
+inline QString servizioPer(const QString &cartellaTemporanea, const QString &database,
+                           const QString &utente)
+{
     QFile originale(fileServiziOriginale());
     if (!originale.open(QIODevice::ReadOnly)) {
         qWarning("cannot read %s", qPrintable(originale.fileName()));
@@ -116,10 +151,11 @@ inline QString nuovoServizio(const QString &cartellaTemporanea)
     QString testo = QString::fromUtf8(originale.readAll());
     QStringList servizio;
     for (const QString &riga : sezione(testo, kServizioAmm)) {
-        if (!riga.startsWith(QLatin1String("dbname")))
+        if (!riga.startsWith(QLatin1String("dbname")) && !riga.startsWith(QLatin1String("user")))
             servizio << riga;
     }
     servizio << QStringLiteral("dbname=") + database;
+    servizio << QStringLiteral("user=") + utente;
     testo += QStringLiteral("\n[") + kServizioProva + QStringLiteral("]\n") +
              servizio.join(QLatin1Char('\n')) + QLatin1Char('\n');
 
@@ -153,6 +189,18 @@ inline bool eseguiScript(const char *comando)
         return false;
     }
     return true;
+}
+
+// scripts/scuola.sql run again on a database, as the server's superuser.
+inline bool preparaDiNuovo(const QString &database)
+{
+    QProcess script;
+    script.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    script.start(QStringLiteral("bash"),
+                 {QStringLiteral(LESSIVO_SORGENTE "/scripts/postgres-prova.sh"),
+                  QStringLiteral("scuola"), qEnvironmentVariable("LESSIVO_PROVA_PG"), database});
+    return script.waitForFinished(90000) && script.exitStatus() == QProcess::NormalExit &&
+           script.exitCode() == 0;
 }
 
 // The school's server goes down (fast shutdown: open sessions are cut) and comes back on the
