@@ -6,6 +6,7 @@
 #include "app/sceltaimmagine.h"
 #include "archivio/archivio.h"
 #include "archivio/cartellaalunni.h"
+#include "archivio/scuola.h"
 #include "core/statoapplicazione.h"
 #include "platform/essresizer.h"
 #include "platform/figure.h"
@@ -91,7 +92,7 @@ FormAlunni::FormAlunni(StatoApplicazione &stato)
     m_nota->setWordWrap(true);
     m_nota->setTextFormat(Qt::PlainText);
     m_nota->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_nota->setGeometry(420, 375, 350, 115);
+    m_nota->setGeometry(420, 375, 350, 170);
 
     QAction *esci = menuBar()->addAction(QStringLiteral("&Esci"));
     connect(esci, &QAction::triggered, this, &FormAlunni::richiestoMenu);
@@ -163,6 +164,11 @@ void FormAlunni::carica(const QUuid &daScegliere)
     if (fuori)
         nota = CartellaAlunni::motivo(CartellaAlunni::Accesso::FuoriDalGruppo);
     m_aggiungi->setEnabled(!fuori);
+    // A school's server named wrongly on this PC: the pupils and their results stay here.
+    const QString avviso =
+        ImpostazioniScuola::leggi(m_stato.cartellaImpostazioni).avvisoServizioNonValido();
+    if (!avviso.isEmpty())
+        nota = avviso + QLatin1Char('\n') + nota;
     m_nota->setText(nota);
     sceltaCambiata();
 }

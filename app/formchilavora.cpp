@@ -1,6 +1,7 @@
 #include "formchilavora.h"
 
 #include "app/voceconimmagine.h"
+#include "archivio/scuola.h"
 #include "core/statoapplicazione.h"
 #include "input/accessomessaggi.h"
 #include "input/etichettaaccesa.h"
@@ -19,6 +20,8 @@ const QColor kSfondo(0xFF, 0xFF, 0xC0);
 const QSize kProgetto(800, 560);
 // Where the choices stand: below the question, across the screen.
 const QRect kArea(40, 110, 720, 430);
+// With the teacher's notice of a school's server not in use, below it.
+const QRect kAreaSottoAvviso(40, 150, 720, 390);
 constexpr int kSpazio = 12;
 constexpr int kAltezzaMassima = 80;
 // With pictures, a choice grows to hold its picture large above the name.
@@ -26,6 +29,8 @@ constexpr int kAltezzaMassimaConImmagini = 170;
 constexpr int kColonneMassimeConImmagini = 6;
 // Unlit, each choice stands out from the screen as a white card.
 const QColor kSpenta(Qt::white);
+// The teacher's notice: dark red on the screen's yellow, well above 4.5:1.
+const QColor kTestoAvviso(0x8B, 0x00, 0x00);
 } // namespace
 
 FormChiLavora::FormChiLavora(StatoApplicazione &stato, const QList<Alunno> &alunni,
@@ -44,6 +49,20 @@ FormChiLavora::FormChiLavora(StatoApplicazione &stato, const QList<Alunno> &alun
     domanda->setFont(Schermo::carattere("Verdana", 24, true));
     domanda->setAlignment(Qt::AlignCenter);
     domanda->setGeometry(0, 25, kProgetto.width(), 60);
+
+    // A school's server named wrongly on this PC: the teacher reads it here, at the start of
+    // the day, before the pupils' results stay on the PC unnoticed.
+    const QString avviso =
+        ImpostazioniScuola::leggi(m_stato.cartellaImpostazioni).avvisoServizioNonValido();
+    if (!avviso.isEmpty()) {
+        m_avviso = new QLabel(avviso, this);
+        m_avviso->setObjectName(QStringLiteral("avvisoScuola"));
+        m_avviso->setFont(Schermo::carattere("Verdana", 10));
+        m_avviso->setWordWrap(true);
+        m_avviso->setAlignment(Qt::AlignCenter);
+        Colori::testo(m_avviso, kTestoAvviso);
+        m_avviso->setGeometry(40, 85, 720, 58);
+    }
 
     for (const Alunno &a : alunni)
         m_alunni << a.chiave;
@@ -106,12 +125,13 @@ void FormChiLavora::disponi()
     // the more pupils, the more columns before the choices get lower. With pictures, as many
     // columns as give the pictures the most room.
     const int n = voci();
+    const QRect &area = m_avviso ? kAreaSottoAvviso : kArea;
     int colonne = n <= 5 ? 1 : n <= 12 ? 2 : n <= 24 ? 3 : 4;
-    const auto altezzaCon = [n](int c, int massima) {
+    const auto altezzaCon = [n, &area](int c, int massima) {
         const int righe = (n + c - 1) / c;
-        return std::min(massima, (kArea.height() + kSpazio) / righe - kSpazio);
+        return std::min(massima, (area.height() + kSpazio) / righe - kSpazio);
     };
-    const auto larghezzaCon = [](int c) { return (kArea.width() - (c - 1) * kSpazio) / c; };
+    const auto larghezzaCon = [&area](int c) { return (area.width() - (c - 1) * kSpazio) / c; };
     const auto punti = [](int altezza) {
         return qBound(9.0, std::min(altezza, kAltezzaMassima) * 0.3, 20.0);
     };
@@ -132,8 +152,8 @@ void FormChiLavora::disponi()
     for (int i = 0; i < n; ++i) {
         Etichetta *l = m_voci.at(i);
         l->setFont(Schermo::carattere("Verdana", punti(altezza), true));
-        l->setGeometry(kArea.left() + (i / righe) * (larghezza + kSpazio),
-                       kArea.top() + (i % righe) * (altezza + kSpazio), larghezza, altezza);
+        l->setGeometry(area.left() + (i / righe) * (larghezza + kSpazio),
+                       area.top() + (i % righe) * (altezza + kSpazio), larghezza, altezza);
     }
 }
 

@@ -13,6 +13,7 @@
 #include <QWidget>
 
 class Etichetta;
+class QLabel;
 class Scansione;
 class SostaPuntatore;
 struct StatoApplicazione;
@@ -36,6 +37,8 @@ class FormChiLavora : public QWidget
     Scansione *scansione() const { return m_scansione; }
     // Dwell selection in the guest's mouse mode (null: off).
     SostaPuntatore *sosta() const { return m_sosta; }
+    // The teacher's notice of a school's server this PC does not use; null when none.
+    QLabel *avvisoScuola() const { return m_avviso; }
 
     void scegli(int i);
     // The pointer moving over choice i, or over the bare screen (-1).
@@ -63,4 +66,5 @@ class FormChiLavora : public QWidget
     int m_evidenziata = -1;
     bool m_conImmagini = false; // some pupil has a picture
     EvidenziataAnnunciata m_annuncio;
+    QLabel *m_avviso = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "apridocumento.h"
 #include "archivio/archivio.h"
+#include "archivio/scuola.h"
 #include "core/statoapplicazione.h"
 #include "editors/form10.h"
 #include "editors/form9.h"
@@ -90,7 +91,9 @@ QWidget *Navigatore::mostraAvvio()
 QWidget *Navigatore::mostraChiLavora(QWidget *da)
 {
     const QList<Alunno> alunni = alunniDellArchivio();
-    if (alunni.isEmpty()) {
+    // A school's server named wrongly is told on the question, also with no pupil on the PC.
+    if (alunni.isEmpty() &&
+        ImpostazioniScuola::leggi(m_stato.cartellaImpostazioni).servizioNonValido.isEmpty()) {
         // Also when the last pupil went meanwhile: everyone is the guest, as without a store.
         m_stato.usaOspite(QString());
         return mostraMenu(da);

@@ -30,8 +30,10 @@ ImpostazioniScuola ImpostazioniScuola::leggi(const QString &cartellaImpostazioni
             continue;
         const QString chiave = riga.left(uguale).trimmed();
         const QString valore = riga.mid(uguale + 1).trimmed();
-        if (chiave.compare(QLatin1String("Servizio"), Qt::CaseInsensitive) == 0)
+        if (chiave.compare(QLatin1String("Servizio"), Qt::CaseInsensitive) == 0) {
             s.servizio = nomeValido(valore) ? valore : QString();
+            s.servizioNonValido = nomeValido(valore) ? QString() : valore;
+        }
         else if (chiave.compare(QLatin1String("Postazione"), Qt::CaseInsensitive) == 0)
             s.postazione = QUuid::fromString(valore);
     }
@@ -61,4 +63,19 @@ bool ImpostazioniScuola::salva(const QString &cartellaImpostazioni, QString *mot
     if (motivo)
         *motivo = Testo::motivoErrore(errore);
     return false;
+}
+
+QString ImpostazioniScuola::avvisoServizioNonValido() const
+{
+    if (servizioNonValido.isEmpty())
+        return {};
+    // Shown as written, on one line and not without end.
+    QString nome = servizioNonValido.simplified();
+    if (nome.size() > 64)
+        nome = nome.left(63) + QChar(0x2026);
+    return QStringLiteral("Il file %1 indica il server della scuola con il nome di servizio «%2», "
+                          "che non è un nome valido: questo computer non usa il server e tiene "
+                          "per sé gli alunni e i loro risultati. Per usarlo, sceglilo di nuovo "
+                          "con «Server della scuola…» nella schermata «Alunni».")
+        .arg(QLatin1String(kFile), nome);
 }

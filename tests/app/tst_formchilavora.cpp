@@ -9,6 +9,7 @@
 #include "app/formmenu.h"
 #include "app/navigatore.h"
 #include "archivio/archivio.h"
+#include "archivio/scuola.h"
 #include "core/statoapplicazione.h"
 #include "helpers/dialoghi.h"
 #include "helpers/fixture.h"
@@ -67,6 +68,8 @@ class tst_FormChiLavora : public QObject
     void cleanup();
     void senzaAlunniIlMenuComePrima();
     void nomeComeScritto();
+    void servizioNonValido_data();
+    void servizioNonValido();
     void primiAlunni();
     void sceltaNeiModi_data();
     void sceltaNeiModi();
@@ -194,6 +197,57 @@ void tst_FormChiLavora::senzaAlunniIlMenuComePrima()
     QVERIFY(!Archivio::esiste(m_stato->cartellaImpostazioni));
     QCOMPARE(m_stato->alunno, QUuid());
     QVERIFY(m_stato->chiLavora.isEmpty());
+}
+
+void tst_FormChiLavora::servizioNonValido_data()
+{
+    QTest::addColumn<QByteArray>("byte");
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<bool>("alunni");
+    QTest::addRow("altre opzioni, nessun alunno")
+        << QByteArray("Servizio=lab host=10.0.0.9\r\n") << QStringLiteral("lab host=10.0.0.9")
+        << false;
+    QTest::addRow("virgolette, alunni sul pc")
+        << QByteArray("Servizio='lab'\r\n") << QStringLiteral("'lab'") << true;
+}
+
+void tst_FormChiLavora::servizioNonValido()
+{
+    // lessivo-scuola.ini names a service that is not valid: the PC works without the server,
+    // and the teacher reads so on "Chi lavora oggi?" (shown also with no pupil) and on "Alunni".
+    QFETCH(QByteArray, byte);
+    QFETCH(QString, nome);
+    QFETCH(bool, alunni);
+    scriviFixture(ImpostazioniScuola::percorsoIn(m_stato->cartellaImpostazioni), byte);
+    if (alunni) {
+        Archivio archivio(m_stato->cartellaImpostazioni);
+        QVERIFY(!archivio.suServer());
+        Alunno a;
+        a.nome = QStringLiteral("Ada");
+        QVERIFY(archivio.aggiungiAlunno(a));
+    }
+    const QString avviso =
+        QStringLiteral("Il file lessivo-scuola.ini indica il server della scuola con il nome di "
+                       "servizio «%1», che non è un nome valido: questo computer non usa il "
+                       "server e tiene per sé gli alunni e i loro risultati. Per usarlo, sceglilo "
+                       "di nuovo con «Server della scuola…» nella schermata «Alunni».")
+            .arg(nome);
+    FormChiLavora *chi = dopoAvvio();
+    QVERIFY(chi);
+    QCOMPARE(chi->voci(), alunni ? 2 : 1);
+    QVERIFY(chi->avvisoScuola());
+    QCOMPARE(chi->avvisoScuola()->text(), avviso);
+    // Above the choices, none of them covered.
+    for (int i = 0; i < chi->voci(); ++i)
+        QVERIFY(!chi->voce(i)->geometry().intersects(chi->avvisoScuola()->geometry()));
+    chi->scegli(chi->voceOspite());
+    auto *menu = qobject_cast<FormMenu *>(m_nav->schermoCorrente());
+    QVERIFY(menu);
+    azione(menu, QStringLiteral("Alunni"))->trigger();
+    auto *schermoAlunni = qobject_cast<FormAlunni *>(m_nav->schermoCorrente());
+    QVERIFY(schermoAlunni);
+    QVERIFY2(schermoAlunni->nota()->text().startsWith(avviso),
+             qPrintable(schermoAlunni->nota()->text()));
 }
 
 void tst_FormChiLavora::primiAlunni()

@@ -68,25 +68,33 @@ void tst_Scuola::fileLettoConIndulgenza_data()
 {
     QTest::addColumn<QByteArray>("byte");
     QTest::addColumn<QString>("servizio");
+    QTest::addColumn<QString>("nonValido");
     QTest::addRow("scritto dal programma")
         << QByteArray("Servizio=lab-2.scuola\r\nPostazione={6f1c0d1e-9a4b-4c55-8f00-1234567890ab}"
                       "\r\n")
-        << QStringLiteral("lab-2.scuola");
-    QTest::addRow("righe LF e spazi") << QByteArray("servizio = lab\n") << QStringLiteral("lab");
-    QTest::addRow("altre opzioni nel nome")
-        << QByteArray("Servizio=lab host=10.0.0.9\r\n") << QString();
-    QTest::addRow("virgolette") << QByteArray("Servizio='lab'\r\n") << QString();
-    QTest::addRow("vuoto") << QByteArray() << QString();
-    QTest::addRow("byte a caso") << QByteArray("\xff\xfe\x00\x01=\r\n", 6) << QString();
+        << QStringLiteral("lab-2.scuola") << QString();
+    QTest::addRow("righe LF e spazi")
+        << QByteArray("servizio = lab\n") << QStringLiteral("lab") << QString();
+    QTest::addRow("altre opzioni nel nome") << QByteArray("Servizio=lab host=10.0.0.9\r\n")
+                                            << QString() << QStringLiteral("lab host=10.0.0.9");
+    QTest::addRow("virgolette")
+        << QByteArray("Servizio='lab'\r\n") << QString() << QStringLiteral("'lab'");
+    QTest::addRow("nessun servizio") << QByteArray("Servizio=\r\n") << QString() << QString();
+    QTest::addRow("vuoto") << QByteArray() << QString() << QString();
+    QTest::addRow("byte a caso")
+        << QByteArray("\xff\xfe\x00\x01=\r\n", 6) << QString() << QString();
 }
 
 void tst_Scuola::fileLettoConIndulgenza()
 {
     QFETCH(QByteArray, byte);
     QFETCH(QString, servizio);
+    QFETCH(QString, nonValido);
     scriviFixture(ImpostazioniScuola::percorsoIn(m_dir->path()), byte);
     const ImpostazioniScuola s = ImpostazioniScuola::leggi(m_dir->path());
     QCOMPARE(s.servizio, servizio);
+    QCOMPARE(s.servizioNonValido, nonValido);
+    QCOMPARE(s.avvisoServizioNonValido().isEmpty(), nonValido.isEmpty());
     QCOMPARE(s.attiva(), !servizio.isEmpty());
     Archivio archivio(m_dir->path());
     QCOMPARE(archivio.suServer(), !servizio.isEmpty());
