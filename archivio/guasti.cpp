@@ -82,6 +82,10 @@ Tipo tipoServer(const QSqlError &errore)
         return Tipo::Vincolo;
     if (codice.startsWith(QLatin1String("23")))
         return Tipo::Vincolo;
+    // libpq's own checks of TLS: no SQLSTATE, before the server says anything of its own. A
+    // connection cut in the middle of a TLS session ("SSL SYSCALL error") is not among them.
+    if (dice("certificate", "certificato") || dice("does not support SSL", "non supporta SSL"))
+        return Tipo::CertificatoRifiutato;
     if (dice("definition of service", "definizione del servizio") ||
         dice("service file", "file di servizio"))
         return Tipo::ServizioSconosciuto;
@@ -129,6 +133,12 @@ QString motivo(Tipo tipo, const QSqlError &errore)
     case Tipo::SenzaDriverServer:
         return QStringLiteral("Su questo computer manca il driver PostgreSQL di Qt (il pacchetto "
                               "libqt6sql6-psql).");
+    case Tipo::CertificatoRifiutato:
+        return QStringLiteral(
+            "Il server della scuola risponde, ma questo computer non ne accetta la connessione "
+            "protetta (TLS): il certificato del server non è firmato dall'autorità indicata nel "
+            "servizio, è scaduto o non porta il nome del server, oppure il server non offre TLS. "
+            "Mostra questo messaggio all'amministratore.");
     case Tipo::NonPreparato:
         return QStringLiteral(
             "Mostra questo messaggio all'amministratore: il database del server della scuola non "

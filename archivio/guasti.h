@@ -21,6 +21,10 @@ enum class Tipo {
     Rifiutato,           // the server refused the user or the password
     ServizioSconosciuto, // the service name is not in libpq's service file
     SenzaDriverServer,   // Qt's PostgreSQL driver is not installed
+    // The server answered, but its TLS certificate was refused (another authority, another
+    // name, expired, no root certificate on the PC) or it offers no TLS where the service
+    // asks for it.
+    CertificatoRifiutato,
     // The server's database is not prepared for this version of the program (no tables, older
     // ones this login may not change), or this login lacks a right it needs: the
     // administrator's to mend.

@@ -33,8 +33,9 @@ PACCHETTI_VERIFICA=(clang libclang-rt-14-dev dpkg-dev file lintian desktop-file-
     # The highlight followed through the accessibility tree: an X server, real keys, a D-Bus
     # session with the accessibility bus, and Python's AT-SPI binding to read it back.
     xvfb xdotool dbus-daemon dbus-bin at-spi2-core python3-pyatspi
-    # The PostgreSQL store's tests run against a throw-away server (scripts/postgres-prova.sh).
-    postgresql)
+    # The PostgreSQL store's tests run against a throw-away server (scripts/postgres-prova.sh),
+    # with TLS certificates of its own.
+    postgresql openssl)
 
 come_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; elif command -v sudo >/dev/null; then sudo "$@"; else

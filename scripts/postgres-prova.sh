@@ -14,6 +14,10 @@
 # Services in DIR/pg_service.conf:
 #   lessivo-prova-amm   user lessivo_amm (LOGIN CREATEDB), the right password in DIR/pgpass
 #   lessivo-rifiutato   user lessivo_rifiutato, a wrong password in DIR/pgpass: always refused
+#   lessivo-tls         lessivo_amm over TLS, sslmode=verify-full with the test CA (DIR/tls):
+#                       the server's certificate is for 127.0.0.1
+#   lessivo-tls-altra-ca      the same with another CA's certificate: always refused
+#   lessivo-tls-altro-nome    the same CA, reached as "localhost": the name does not match
 # The database lessivo_modello is prepared by scripts/scuola.sql, as a school's administrator
 # prepares theirs (owner lessivo_proprietario, the PCs' role lessivo_pc with its password in
 # DIR/pgpass), and is a template: the tests copy it into a database of their own.
@@ -88,13 +92,38 @@ avvia() {
     printf '%s\n' 'local all all peer' 'host all all 127.0.0.1/32 scram-sha-256' |
         come_proprietario tee "$dati/pg_hba.conf" >/dev/null
 
+    # TLS: a CA of its own and the server's certificate for 127.0.0.1 signed by it, and another
+    # CA that signed nothing of this server.
+    local tls="$dir/tls"
+    mkdir -p "$tls"
+    if ! {
+        openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 3650 \
+            -subj "/CN=Lessivo prova CA" -keyout "$tls/ca.key" -out "$tls/ca.crt" &&
+            openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes \
+                -days 3650 -subj "/CN=Altra CA" -keyout "$tls/altra-ca.key" \
+                -out "$tls/altra-ca.crt" &&
+            openssl req -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes \
+                -subj "/CN=127.0.0.1" -keyout "$tls/server.key" -out "$tls/server.csr" &&
+            printf 'subjectAltName=IP:127.0.0.1\n' >"$tls/estensioni" &&
+            openssl x509 -req -in "$tls/server.csr" -CA "$tls/ca.crt" -CAkey "$tls/ca.key" \
+                -CAcreateserial -days 3650 -extfile "$tls/estensioni" -out "$tls/server.crt"
+    } >"$dir/tls.log" 2>&1; then
+        mostra_registro "certificati non creati" "$dir/tls.log"
+        exit 1
+    fi
+    cp "$tls/server.crt" "$tls/server.key" "$dati/"
+    chmod 0600 "$dati/server.key"
+    [ "$(id -u)" -ne 0 ] || chown postgres: "$dati/server.crt" "$dati/server.key"
+    chmod 0644 "$tls/ca.crt" "$tls/altra-ca.crt"
+
     # Another cluster may take the port between the check and the start: then the next one.
     porta=55432
     local tentativi=0
     while :; do
         while ! porta_libera "$porta"; do porta=$((porta + 1)); done
         printf '%s\n' "listen_addresses = '127.0.0.1'" "port = $porta" \
-            "unix_socket_directories = '$socket'" "password_encryption = 'scram-sha-256'" |
+            "unix_socket_directories = '$socket'" "password_encryption = 'scram-sha-256'" \
+            "ssl = on" "ssl_cert_file = 'server.crt'" "ssl_key_file = 'server.key'" |
             come_proprietario tee "$dati/postgresql.auto.conf" >/dev/null
         if come_proprietario "$bin/pg_ctl" -D "$dati" -l "$registro" -w -t 60 start \
             >/dev/null 2>&1; then
@@ -148,11 +177,36 @@ host=127.0.0.1
 port=$porta
 dbname=postgres
 user=lessivo_rifiutato
+
+[lessivo-tls]
+host=127.0.0.1
+port=$porta
+dbname=postgres
+user=lessivo_amm
+sslmode=verify-full
+sslrootcert=$tls/ca.crt
+
+[lessivo-tls-altra-ca]
+host=127.0.0.1
+port=$porta
+dbname=postgres
+user=lessivo_amm
+sslmode=verify-full
+sslrootcert=$tls/altra-ca.crt
+
+[lessivo-tls-altro-nome]
+host=localhost
+port=$porta
+dbname=postgres
+user=lessivo_amm
+sslmode=verify-full
+sslrootcert=$tls/ca.crt
 EOF
         cat >"$dir/pgpass" <<EOF
 127.0.0.1:$porta:*:lessivo_amm:$amm
 127.0.0.1:$porta:*:lessivo_rifiutato:$sbagliata
 127.0.0.1:$porta:*:lessivo_pc:$pc
+localhost:$porta:*:lessivo_amm:$amm
 EOF
     )
     chmod 0644 "$dir/pg_service.conf"

@@ -186,6 +186,15 @@ void tst_ArchivioScuola::serverNonRaggiunto_data()
     QTest::addRow("password rifiutata")
         << QStringLiteral("lessivo-rifiutato") << false << QStringLiteral("rifiutato l'accesso");
     QTest::addRow("server spento") << QString() << true << QStringLiteral("non risponde");
+    // A refused certificate is told apart from a server that is off.
+    QTest::addRow("certificato di un'altra autorità")
+        << QStringLiteral("lessivo-tls-altra-ca") << false
+        << QStringLiteral("non ne accetta la connessione protetta (TLS)");
+    QTest::addRow("certificato per un altro nome")
+        << QStringLiteral("lessivo-tls-altro-nome") << false
+        << QStringLiteral("non ne accetta la connessione protetta (TLS)");
+    QTest::addRow("server spento, con tls")
+        << QStringLiteral("lessivo-tls") << true << QStringLiteral("non risponde");
     QTest::addRow("nome con altre opzioni")
         << QStringLiteral("lessivo-prova host=10.0.0.1") << false
         << QStringLiteral("non è descritto");
@@ -209,6 +218,8 @@ void tst_ArchivioScuola::serverNonRaggiunto()
                                       .arg(servizio)),
              qPrintable(messaggio));
     QVERIFY2(messaggio.contains(motivo), qPrintable(messaggio));
+    // Only a server that does not answer is said not to answer.
+    QCOMPARE(messaggio.contains(QStringLiteral("non risponde")), fermo);
     // The exercises go on: the turns wait on the PC, and nobody is interrupted.
     const QUuid visita = archivio.iniziaVisita(visitaDiOra(QUuid::createUuid()));
     archivio.registraTurno(visita, turnoDiOra(QStringLiteral("Il gatto dorme")));

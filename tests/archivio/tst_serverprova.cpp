@@ -130,6 +130,22 @@ class TestServerProva : public QObject
         QTest::newRow("servizio sconosciuto")
             << QStringLiteral("lessivo-inesistente")
             << QStringLiteral("definition of service \"lessivo-inesistente\" not found");
+        // sslmode=verify-full: a certificate another authority signed, or made for another name.
+        QTest::newRow("certificato di un'altra autorità")
+            << QStringLiteral("lessivo-tls-altra-ca")
+            << QStringLiteral("certificate verify failed");
+        QTest::newRow("certificato per un altro nome")
+            << QStringLiteral("lessivo-tls-altro-nome")
+            << QStringLiteral("does not match host name \"localhost\"");
+    }
+
+    // sslmode=verify-full with the right authority: the session is encrypted.
+    void tlsVerificato()
+    {
+        Connessione c(QStringLiteral("lessivo-tls"));
+        QVERIFY2(c.apri(), qPrintable(c.errore().text()));
+        QVERIFY(c.valore(QStringLiteral("SELECT ssl FROM pg_stat_ssl WHERE pid = pg_backend_pid()"))
+                    .toBool());
     }
     void rifiutata()
     {
