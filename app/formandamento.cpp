@@ -4,6 +4,7 @@
 #include "app/graficoandamento.h"
 #include "archivio/archivio.h"
 #include "archivio/esportazionecsv.h"
+#include "exercises/registro.h"
 #include "platform/finestrafile.h"
 #include "platform/messaggi.h"
 #include "platform/schermo.h"
@@ -113,6 +114,18 @@ FormAndamento::FormAndamento(Archivio &archivio, const Alunno &alunno, QWidget *
     periodo->addWidget(m_dal);
     periodo->addWidget(etichettaAl);
     periodo->addWidget(m_al);
+    // One exercise, or every one; the menu's exercises in its order.
+    auto *etichettaEsercizio = new QLabel(QStringLiteral("Ese&rcizio:"), this);
+    m_esercizio = new QComboBox(this);
+    m_esercizio->setObjectName(QStringLiteral("esercizio"));
+    m_esercizio->setAccessibleName(QStringLiteral("Esercizio"));
+    m_esercizio->addItem(QStringLiteral("Tutti gli esercizi"), QString());
+    for (const VoceEsercizio &e : registroEsercizi())
+        m_esercizio->addItem(QString::fromUtf8(e.titolo), QString::fromUtf8(e.titolo));
+    etichettaEsercizio->setBuddy(m_esercizio);
+    periodo->addSpacing(12);
+    periodo->addWidget(etichettaEsercizio);
+    periodo->addWidget(m_esercizio);
     periodo->addStretch();
 
     m_grafico = new GraficoAndamento(Qt::Horizontal, this);
@@ -177,6 +190,7 @@ FormAndamento::FormAndamento(Archivio &archivio, const Alunno &alunno, QWidget *
     connect(m_scelta, &QComboBox::currentIndexChanged, this, &FormAndamento::sceltaCambiata);
     connect(m_dal, &QDateEdit::dateChanged, this, &FormAndamento::dateCambiate);
     connect(m_al, &QDateEdit::dateChanged, this, &FormAndamento::dateCambiate);
+    connect(m_esercizio, &QComboBox::currentIndexChanged, this, &FormAndamento::aggiorna);
     connect(m_stampa, &QPushButton::clicked, this, &FormAndamento::stampa);
     connect(m_esporta, &QPushButton::clicked, this, &FormAndamento::esporta);
     connect(chiudi, &QPushButton::clicked, this, &QDialog::accept);
@@ -203,6 +217,19 @@ void FormAndamento::scegliDate(QDate dal, QDate al)
     }
     dateCambiate();
 }
+
+void FormAndamento::scegliEsercizio(const QString &esercizio)
+{
+    int i = m_esercizio->findData(esercizio);
+    if (i < 0) {
+        // An exercise the menu no longer has, whose turns the store still keeps.
+        m_esercizio->addItem(esercizio, esercizio);
+        i = m_esercizio->count() - 1;
+    }
+    m_esercizio->setCurrentIndex(i);
+}
+
+QString FormAndamento::esercizio() const { return m_esercizio->currentData().toString(); }
 
 void FormAndamento::sceltaCambiata()
 {
@@ -271,7 +298,19 @@ QString FormAndamento::descrizionePeriodo() const
 void FormAndamento::aggiorna()
 {
     const Periodo p = periodo();
-    const std::optional<Andamento> letto = leggiAndamento(m_archivio, m_alunno.chiave, p);
+    std::optional<Andamento> letto = leggiAndamento(m_archivio, m_alunno.chiave, p);
+    if (letto && !esercizio().isEmpty()) {
+        // The exercise's own sentences most often wrong, not those of every exercise that are
+        // about it.
+        const std::optional<QList<FraseSbagliata>> frasi =
+            leggiFrasiSbagliate(m_archivio, m_alunno.chiave, p, esercizio());
+        if (frasi) {
+            letto = soloEsercizio(*letto, esercizio());
+            letto->frasi = *frasi;
+        } else {
+            letto.reset();
+        }
+    }
     m_andamento = letto.value_or(Andamento{});
     // A school year not over yet is drawn up to today: the days still to come would only
     // squeeze the ones played.

@@ -43,6 +43,10 @@ class FormAndamento : public QDialog
     // The dates from `dal` to `al`, both included, as "Altro periodo".
     void scegliDate(QDate dal, QDate al);
     Periodo periodo() const;
+    // The exercise shown ("": every exercise, as the screen opens): the charts, the sessions,
+    // the sentences most often wrong and the summary are that exercise's.
+    void scegliEsercizio(const QString &esercizio);
+    QString esercizio() const;
     // "Ultima settimana: dal 07/03/2024 al 13/03/2024"
     QString descrizionePeriodo() const;
     const Andamento &andamento() const { return m_andamento; }
@@ -54,6 +58,7 @@ class FormAndamento : public QDialog
     bool esporta();
 
     QComboBox *sceltaPeriodo() const { return m_scelta; }
+    QComboBox *sceltaEsercizio() const { return m_esercizio; }
     QDateEdit *campoDal() const { return m_dal; }
     QDateEdit *campoAl() const { return m_al; }
     GraficoAndamento *grafico() const { return m_grafico; }
@@ -78,6 +83,7 @@ class FormAndamento : public QDialog
     AmbienteAndamento m_ambiente;
     Andamento m_andamento;
     QComboBox *m_scelta = nullptr;
+    QComboBox *m_esercizio = nullptr;
     QDateEdit *m_dal = nullptr;
     QDateEdit *m_al = nullptr;
     GraficoAndamento *m_grafico = nullptr;

@@ -426,7 +426,6 @@ FormAndamento *FormClasse::apriAndamento(int riga, int colonna)
 {
     if (riga < 0 || riga >= m_tabella.righe().size())
         return nullptr;
-    Q_UNUSED(colonna)
     const QUuid chi = m_tabella.righe().at(riga).alunno.chiave;
     for (const Alunno &a : m_alunni) {
         if (a.chiave != chi)
@@ -439,6 +438,9 @@ FormAndamento *FormClasse::apriAndamento(int riga, int colonna)
             f->scegliDate(periodo().dal, periodo().al);
         else
             f->scegliPeriodo(FormAndamento::SceltaPeriodo(m_scelta->currentIndex()));
+        // On the cell's exercise; the total is every exercise.
+        if (colonna >= 0 && colonna < m_tabella.esercizi().size())
+            f->scegliEsercizio(m_tabella.esercizi().at(colonna));
         f->show();
         return f;
     }

@@ -4,9 +4,9 @@
 // worked on, and the total: the sentences done, the share right at the first try and, small, its
 // trend against the period before, each cell tinted by that share. A click on a heading sorts
 // the rows by that column, or the columns by that pupil; a click or Enter on a cell opens the
-// pupil's "Andamento"; a double click on an exercise's heading, or "Frasi sbagliate", the
-// sentences the class most often got wrong in it. "Stampa" prints "Andamento della classe",
-// "Esporta CSV" saves the table. A dialog over the pupils' screen: mouse and keyboard.
+// pupil's "Andamento" on that exercise; a double click on an exercise's heading, or "Frasi
+// sbagliate", the sentences the class most often got wrong in it. "Stampa" prints "Andamento della
+// classe", "Esporta CSV" saves the table. A dialog over the pupils' screen: mouse and keyboard.
 
 #include "app/formandamento.h"
 #include "archivio/alunno.h"
@@ -42,7 +42,8 @@ class FormClasse : public QDialog
     // heading does: the same heading again turns the order round.
     void ordinaPerColonna(int colonna);
     void ordinaPerRiga(int riga);
-    // The pupil's "Andamento", as a click on their cell opens it; null for no pupil.
+    // The pupil's "Andamento" on the column's exercise (the total: every exercise), as a click
+    // on their cell opens it; null for no pupil.
     FormAndamento *apriAndamento(int riga, int colonna);
     // The sentences the class most often got wrong in the exercise of that column.
     QDialog *apriFrasiSbagliate(int colonna);

@@ -95,21 +95,11 @@ std::optional<Andamento> leggiAndamento(Archivio &archivio, const QUuid &alunno,
         a.visite << RigaVisita{visitaDa(q, 0, alunno), q.value(7).toInt(), q.value(8).toInt(),
                                q.value(9).toLongLong()};
 
-    q.prepare(QStringLiteral("SELECT v.esercizio, t.frase,"
-                             " sum(CASE WHEN t.giusto = 0 THEN 1 ELSE 0 END) AS sbagliate,"
-                             " sum(t.errati) AS errati, count(*)"
-                             " FROM turni t JOIN visite v ON v.id = t.visita"
-                             " WHERE v.alunno = (SELECT id FROM alunni WHERE chiave = ?)"
-                             " AND t.quando >= ? AND t.quando < ?"
-                             " GROUP BY v.esercizio, t.frase"
-                             " HAVING sum(CASE WHEN t.giusto = 0 THEN 1 ELSE 0 END) > 0"
-                             " ORDER BY sbagliate DESC, errati DESC, v.esercizio, t.frase LIMIT %1")
-                  .arg(quanteFrasi));
-    if (!esegui(archivio, q, alunno, periodo))
+    std::optional<QList<FraseSbagliata>> frasi =
+        leggiFrasiSbagliate(archivio, alunno, periodo, QString(), quanteFrasi);
+    if (!frasi)
         return std::nullopt;
-    while (q.next())
-        a.frasi << FraseSbagliata{q.value(0).toString(), q.value(1).toString(), q.value(2).toInt(),
-                                  q.value(3).toInt(), q.value(4).toInt()};
+    a.frasi = *frasi;
 
     q.prepare(QStringLiteral("SELECT lista, sum(CASE WHEN scatola >= %1 THEN 1 ELSE 0 END),"
                              " count(*) FROM scatole WHERE alunno = ? GROUP BY lista"
@@ -123,6 +113,53 @@ std::optional<Andamento> leggiAndamento(Archivio &archivio, const QUuid &alunno,
     while (q.next())
         a.ripasso << RipassoLista{q.value(0).toString(), q.value(1).toInt(), q.value(2).toInt()};
     return a;
+}
+
+std::optional<QList<FraseSbagliata>> leggiFrasiSbagliate(Archivio &archivio, const QUuid &alunno,
+                                                         const Periodo &periodo,
+                                                         const QString &esercizio, int quante)
+{
+    QSqlDatabase db = archivio.connessione();
+    if (!db.isValid())
+        return std::nullopt;
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT v.esercizio, t.frase,"
+                             " sum(CASE WHEN t.giusto = 0 THEN 1 ELSE 0 END) AS sbagliate,"
+                             " sum(t.errati) AS errati, count(*)"
+                             " FROM turni t JOIN visite v ON v.id = t.visita"
+                             " WHERE%1 v.alunno = (SELECT id FROM alunni WHERE chiave = ?)"
+                             " AND t.quando >= ? AND t.quando < ?"
+                             " GROUP BY v.esercizio, t.frase"
+                             " HAVING sum(CASE WHEN t.giusto = 0 THEN 1 ELSE 0 END) > 0"
+                             " ORDER BY sbagliate DESC, errati DESC, v.esercizio, t.frase LIMIT %2")
+                  .arg(esercizio.isEmpty() ? QString() : QStringLiteral(" v.esercizio = ? AND"))
+                  .arg(quante));
+    if (!esercizio.isEmpty())
+        q.addBindValue(esercizio);
+    if (!esegui(archivio, q, alunno, periodo))
+        return std::nullopt;
+    QList<FraseSbagliata> frasi;
+    while (q.next())
+        frasi << FraseSbagliata{q.value(0).toString(), q.value(1).toString(), q.value(2).toInt(),
+                                q.value(3).toInt(), q.value(4).toInt()};
+    return frasi;
+}
+
+Andamento soloEsercizio(const Andamento &andamento, const QString &esercizio)
+{
+    Andamento solo;
+    for (const PuntoAndamento &p : andamento.punti)
+        if (p.esercizio == esercizio)
+            solo.punti << p;
+    for (const RigaVisita &v : andamento.visite)
+        if (v.visita.esercizio == esercizio)
+            solo.visite << v;
+    for (const FraseSbagliata &f : andamento.frasi)
+        if (f.esercizio == esercizio)
+            solo.frasi << f;
+    solo.ripasso = andamento.ripasso;
+    return solo;
 }
 
 std::optional<QList<RigaTurno>> leggiTurni(Archivio &archivio, const QUuid &alunno,

@@ -67,6 +67,17 @@ struct Andamento {
 std::optional<Andamento> leggiAndamento(Archivio &archivio, const QUuid &alunno,
                                         const Periodo &periodo, int quanteFrasi = 10);
 
+// The pupil's sentences most often wrong in the period, in one exercise ("": in any), the most
+// often wrong first.
+std::optional<QList<FraseSbagliata>> leggiFrasiSbagliate(Archivio &archivio, const QUuid &alunno,
+                                                         const Periodo &periodo,
+                                                         const QString &esercizio = QString(),
+                                                         int quante = 10);
+
+// What of `andamento` is about one exercise: its points, its visits and its sentences; the
+// review boxes' lists, which belong to no exercise, stay.
+Andamento soloEsercizio(const Andamento &andamento, const QString &esercizio);
+
 // Every turn of the pupil in the period with its visit, in the order played.
 struct RigaTurno {
     VisitaEsercizio visita;

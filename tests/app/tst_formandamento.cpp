@@ -127,6 +127,9 @@ class tst_FormAndamento : public QObject
     void altroPeriodo();
     void annoInCorsoFinoAOggi();
     void frasiPiuSbagliate();
+    void unEsercizio_data();
+    void unEsercizio();
+    void frasiDiUnEsercizio();
     void foglioImpaginato();
     void foglioSuPiuPagine();
     void testoDelRipasso();
@@ -351,6 +354,100 @@ void tst_FormAndamento::frasiPiuSbagliate()
                                            "Il cane abbaia|Riconosci il soggetto|1|1|1",
                                        }));
     QCOMPARE(f->riepilogo()->text(), QStringLiteral("9 frasi svolte in 5 sessioni; 6 giuste al primo tentativo (67%)."));
+}
+
+void tst_FormAndamento::unEsercizio_data()
+{
+    QTest::addColumn<QString>("esercizio");
+    QTest::addColumn<QStringList>("punti");
+    QTest::addColumn<QStringList>("sessioni");
+    QTest::addColumn<QStringList>("frasi");
+    QTest::addColumn<QString>("riepilogo");
+    QTest::addRow("tutti") << QString()
+                           << QStringList{"Componi soggetto/predicato 2024-02-20 100.0% 8.0 s",
+                                          "Componi soggetto/predicato 2024-03-08 50.0% 4.0 s",
+                                          "Componi soggetto/predicato 2024-03-12 66.7% 4.0 s",
+                                          "L'ordine delle parole 2023-10-02 100.0% 11.0 s",
+                                          "Riconosci il soggetto 2024-03-12 0.0% 1.0 s"}
+                           << QStringList{"L'ordine delle parole|02/10/2023 09:00|09:01|2|2",
+                                          "Componi soggetto/predicato|20/02/2024 09:30|09:31|1|1",
+                                          "Componi soggetto/predicato|08/03/2024 11:00|11:01|2|1",
+                                          "Componi soggetto/predicato|12/03/2024 09:00|09:01|3|2",
+                                          "Riconosci il soggetto|12/03/2024 10:00|10:00|1|0"}
+                           << QStringList{"La mamma cucina|Componi soggetto/predicato|2|2|3",
+                                          "Il cane abbaia|Riconosci il soggetto|1|1|1"}
+                           << "9 frasi svolte in 5 sessioni; 6 giuste al primo tentativo (67%).";
+    QTest::addRow("componi") << kComponi
+                             << QStringList{"Componi soggetto/predicato 2024-02-20 100.0% 8.0 s",
+                                            "Componi soggetto/predicato 2024-03-08 50.0% 4.0 s",
+                                            "Componi soggetto/predicato 2024-03-12 66.7% 4.0 s"}
+                             << QStringList{"Componi soggetto/predicato|20/02/2024 09:30|09:31|1|1",
+                                            "Componi soggetto/predicato|08/03/2024 11:00|11:01|2|1",
+                                            "Componi soggetto/predicato|12/03/2024 09:00|09:01|3|2"}
+                             << QStringList{"La mamma cucina|Componi soggetto/predicato|2|2|3"}
+                             << "6 frasi svolte in 3 sessioni; 4 giuste al primo tentativo (67%).";
+    QTest::addRow("ordine") << kOrdine
+                            << QStringList{"L'ordine delle parole 2023-10-02 100.0% 11.0 s"}
+                            << QStringList{"L'ordine delle parole|02/10/2023 09:00|09:01|2|2"}
+                            << QStringList{}
+                            << "2 frasi svolte in 1 sessione; 2 giuste al primo tentativo (100%).";
+}
+
+void tst_FormAndamento::unEsercizio()
+{
+    // "Esercizio" shows one exercise's charts, sessions, sentences and summary, chosen as the
+    // teacher does from every exercise, and back.
+    QFETCH(QString, esercizio);
+    QFETCH(QStringList, punti);
+    QFETCH(QStringList, sessioni);
+    QFETCH(QStringList, frasi);
+    QFETCH(QString, riepilogo);
+    FormAndamento *f = apri();
+    QCOMPARE(f->esercizio(), QString());
+    QCOMPARE(f->sceltaEsercizio()->currentText(), QStringLiteral("Tutti gli esercizi"));
+    f->scegliPeriodo(FormAndamento::AnnoScolastico);
+    const int i = f->sceltaEsercizio()->findData(esercizio);
+    QVERIFY(i >= 0);
+    f->sceltaEsercizio()->setCurrentIndex(i);
+    QCOMPARE(f->esercizio(), esercizio);
+    QCOMPARE(puntiDelGrafico(*f->grafico()), punti);
+    QCOMPARE(righe(f->tabellaSessioni()), sessioni);
+    QCOMPARE(righe(f->tabellaFrasi()), frasi);
+    QCOMPARE(f->riepilogo()->text(), riepilogo);
+    // The period changed keeps the exercise.
+    f->scegliPeriodo(FormAndamento::UltimaSettimana);
+    QCOMPARE(f->esercizio(), esercizio);
+    for (const QString &p : puntiDelGrafico(*f->grafico()))
+        QVERIFY2(esercizio.isEmpty() || p.startsWith(esercizio), qPrintable(p));
+    f->sceltaEsercizio()->setCurrentIndex(0);
+    QCOMPARE(puntiDelGrafico(*f->grafico()).size(), 3);
+}
+
+void tst_FormAndamento::frasiDiUnEsercizio()
+{
+    // One exercise's sentences most often wrong are its own, also those that the other
+    // exercises' push out of the first ten; an exercise the menu no longer has is offered too.
+    QList<Turno> sbagliate;
+    static const char *const kFrasi[] = {"F1", "F2", "F3", "F4", "F5", "F6",
+                                         "F7", "F8", "F9", "F10", "F11"};
+    for (const char *frase : kFrasi)
+        sbagliate << Turno{frase, false, 3, 1000};
+    gioca(m_alunno.chiave, kRiconosci, alle(2024, 3, 11, 9, 0), sbagliate + sbagliate);
+    const QString vecchio = QStringLiteral("Un esercizio di un tempo");
+    gioca(m_alunno.chiave, vecchio, alle(2024, 3, 11, 11, 0), {{"Il re", false, 1, 1000}});
+    QTRY_COMPARE_WITH_TIMEOUT(m_archivio->inAttesa(), 0, 10000);
+    FormAndamento *f = apri();
+    QCOMPARE(f->tabellaFrasi()->rowCount(), 10);
+    QVERIFY(!righe(f->tabellaFrasi()).join(u'\n').contains(kComponi));
+    f->scegliEsercizio(kComponi);
+    QCOMPARE(righe(f->tabellaFrasi()),
+             (QStringList{"La mamma cucina|Componi soggetto/predicato|2|2|3"}));
+    const int prima = f->sceltaEsercizio()->count();
+    f->scegliEsercizio(vecchio);
+    QCOMPARE(f->sceltaEsercizio()->count(), prima + 1);
+    QCOMPARE(f->sceltaEsercizio()->currentText(), vecchio);
+    QCOMPARE(righe(f->tabellaFrasi()), (QStringList{"Il re|Un esercizio di un tempo|1|1|1"}));
+    QCOMPARE(righe(f->tabellaSessioni()).size(), 1);
 }
 
 void tst_FormAndamento::foglioImpaginato()
@@ -626,6 +723,9 @@ void tst_FormAndamento::dalleSchermataAlunni()
     QCOMPARE(f->alunno().chiave, m_alunno.chiave);
     QCOMPARE(f->windowTitle(), QStringLiteral("Andamento di Giò (3ª B)"));
     QCOMPARE(f->sceltaPeriodo()->currentText(), QStringLiteral("Ultimo mese"));
+    // Every exercise, as always from here.
+    QCOMPARE(f->esercizio(), QString());
+    QCOMPARE(f->sceltaEsercizio()->currentText(), QStringLiteral("Tutti gli esercizi"));
     f->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!alunni->findChild<FormAndamento *>());

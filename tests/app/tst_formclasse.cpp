@@ -273,6 +273,14 @@ void tst_FormClasse::cellaApreAndamento()
     QCOMPARE(a->alunno().nome, QStringLiteral("Bruno"));
     QCOMPARE(a->periodo().dal, f->periodo().dal);
     QCOMPARE(a->periodo().al, f->periodo().al);
+    // On the cell's exercise: its sessions and its sentences only.
+    QCOMPARE(a->esercizio(), kComponi);
+    QCOMPARE(a->sceltaEsercizio()->currentText(), kComponi);
+    QCOMPARE(a->tabellaSessioni()->rowCount(), 2);
+    for (int r = 0; r < a->tabellaSessioni()->rowCount(); ++r)
+        QCOMPARE(a->tabellaSessioni()->item(r, 0)->text(), kComponi);
+    QCOMPARE(a->tabellaFrasi()->rowCount(), 1);
+    QCOMPARE(a->tabellaFrasi()->item(0, 0)->text(), QStringLiteral("La mamma cucina"));
     a->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!f->findChild<FormAndamento *>());
@@ -285,6 +293,20 @@ void tst_FormClasse::cellaApreAndamento()
     a = f->findChild<FormAndamento *>();
     QVERIFY(a);
     QCOMPARE(a->alunno().nome, QStringLiteral("Ada"));
+    QCOMPARE(a->esercizio(), kOrdine);
+    QCOMPARE(a->tabellaFrasi()->rowCount(), 2);
+    a->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // The total: every exercise.
+    f->activateWindow();
+    t->setFocus();
+    t->setCurrentCell(0, 2);
+    QTest::keyClick(t, Qt::Key_Enter);
+    a = f->findChild<FormAndamento *>();
+    QVERIFY(a);
+    QCOMPARE(a->esercizio(), QString());
+    QCOMPARE(a->tabellaSessioni()->rowCount(), 2);
 }
 
 void tst_FormClasse::frasiSbagliate()
