@@ -174,9 +174,14 @@ QString messaggioServer(const QString &servizio, Tipo tipo, const QSqlError &err
     QString dettaglio = errore.databaseText().trimmed();
     if (dettaglio.isEmpty())
         dettaglio = errore.driverText().trimmed();
-    QString m = QStringLiteral("Non è stato possibile collegarsi al server della scuola del "
-                               "servizio «%1». %2")
-                    .arg(servizio, motivo(tipo, errore));
+    // Reached, but not ready for the results: said so, not as a connection that failed.
+    QString m = tipo == Tipo::NonPreparato
+                    ? QStringLiteral("Il server della scuola del servizio «%1» risponde, ma non "
+                                     "può ancora ricevere i risultati. %2")
+                          .arg(servizio, motivo(tipo, errore))
+                    : QStringLiteral("Non è stato possibile collegarsi al server della scuola del "
+                                     "servizio «%1». %2")
+                          .arg(servizio, motivo(tipo, errore));
     if (tipo != Tipo::Altro && !dettaglio.isEmpty())
         m += QStringLiteral("\r\nMessaggio di PostgreSQL: %1").arg(dettaglio.simplified());
     return m;

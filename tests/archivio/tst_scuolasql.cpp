@@ -317,7 +317,10 @@ void tst_ScuolaSql::senzaTabelle()
                  QStringLiteral("Mostra questo messaggio all'amministratore:")),
              qPrintable(archivio.ultimoMotivo()));
     const QString prova = archivio.provaServer();
-    QVERIFY2(prova.contains(QStringLiteral("Mostra questo messaggio all'amministratore:")),
+    QVERIFY2(prova.startsWith(QStringLiteral("Il server della scuola del servizio «%1» risponde, "
+                                             "ma non può ancora ricevere i risultati. Mostra "
+                                             "questo messaggio all'amministratore:")
+                                  .arg(m_servizio)),
              qPrintable(prova));
     QVERIFY2(!prova.contains(QLatin1String("permission denied")), qPrintable(prova));
     QVERIFY(!archivio.alunni());
