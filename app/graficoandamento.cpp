@@ -4,6 +4,11 @@
 #include "platform/schermo.h"
 
 #include <QBoxLayout>
+#include <QGridLayout>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
@@ -16,10 +21,99 @@
 
 namespace {
 
-// Told apart also by a reader with the commonest colour blindness, and on a grey printer by
-// their lightness.
-const QRgb kColori[] = {0x1f77b4, 0xd62728, 0x2ca02c, 0xff7f0e,
-                        0x9467bd, 0x8c564b, 0xe377c2, 0x17becf};
+// Okabe and Ito's palette, told apart by readers with each common colour blindness (its yellow
+// darkened to be seen on white); each exercise has a marker shape of its own too, for a grey
+// printer and for whoever still cannot tell two colours apart.
+const QRgb kColori[] = {0x0072b2, 0xe69f00, 0x009e73, 0xd55e00,
+                        0x56b4e9, 0xcc79a7, 0x000000, 0xb59b00};
+constexpr int kForme = 8;
+// Past this many days a point a day is too dense to read: a point a week.
+constexpr int kGiorniPerSettimane = 60;
+
+int indice(const QString &esercizio)
+{
+    const std::vector<VoceEsercizio> &registro = registroEsercizi();
+    for (size_t i = 0; i < registro.size(); ++i)
+        if (esercizio == QString::fromUtf8(registro.at(i).titolo))
+            return int(i);
+    return -1;
+}
+
+// The marker of an exercise's points: circle, square, triangle, diamond, triangle down, plus,
+// cross, star.
+QImage disegnaSegno(int forma, const QColor &colore, int lato)
+{
+    QImage immagine(lato, lato, QImage::Format_ARGB32_Premultiplied);
+    immagine.fill(Qt::transparent);
+    QPainter p(&immagine);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(colore.darker(130), 1));
+    p.setBrush(colore);
+    const double m = lato / 2.0;
+    const double r = lato / 2.0 - 1;
+    const auto poligono = [&](std::initializer_list<QPointF> punti) {
+        p.drawPolygon(QPolygonF(QList<QPointF>(punti)));
+    };
+    switch (forma % kForme) {
+    case 0:
+        p.drawEllipse(QPointF(m, m), r, r);
+        break;
+    case 1:
+        p.drawRect(QRectF(m - r * 0.85, m - r * 0.85, r * 1.7, r * 1.7));
+        break;
+    case 2:
+        poligono({{m, m - r}, {m + r, m + r * 0.8}, {m - r, m + r * 0.8}});
+        break;
+    case 3:
+        poligono({{m, m - r}, {m + r, m}, {m, m + r}, {m - r, m}});
+        break;
+    case 4:
+        poligono({{m - r, m - r * 0.8}, {m + r, m - r * 0.8}, {m, m + r}});
+        break;
+    case 5:
+        p.setPen(QPen(colore, lato / 4.0));
+        p.drawLine(QPointF(m, m - r), QPointF(m, m + r));
+        p.drawLine(QPointF(m - r, m), QPointF(m + r, m));
+        break;
+    case 6:
+        p.setPen(QPen(colore, lato / 4.0));
+        p.drawLine(QPointF(m - r * 0.8, m - r * 0.8), QPointF(m + r * 0.8, m + r * 0.8));
+        p.drawLine(QPointF(m - r * 0.8, m + r * 0.8), QPointF(m + r * 0.8, m - r * 0.8));
+        break;
+    default: {
+        QPolygonF stella;
+        for (int i = 0; i < 10; ++i) {
+            const double raggio = i % 2 ? r * 0.45 : r;
+            const double angolo = -M_PI / 2 + i * M_PI / 5;
+            stella << QPointF(m + raggio * std::cos(angolo), m + raggio * std::sin(angolo));
+        }
+        p.drawPolygon(stella);
+    }
+    }
+    return immagine;
+}
+
+// The points of a long period summed by week: each week's point on its Monday (or on the
+// period's first day), with the week's share and mean time.
+QList<PuntoAndamento> perSettimana(const QList<PuntoAndamento> &punti, QDate dal)
+{
+    QList<PuntoAndamento> settimane;
+    for (const PuntoAndamento &p : punti) {
+        QDate lunedi = p.giorno.addDays(1 - p.giorno.dayOfWeek());
+        if (lunedi < dal)
+            lunedi = dal;
+        if (settimane.isEmpty() || settimane.last().esercizio != p.esercizio ||
+            settimane.last().giorno != lunedi) {
+            settimane.append(PuntoAndamento{p.esercizio, lunedi, 0, 0, 0});
+        }
+        PuntoAndamento &s = settimane.last();
+        if (s.turni + p.turni > 0)
+            s.tempoMedio = (s.tempoMedio * s.turni + p.tempoMedio * p.turni) / (s.turni + p.turni);
+        s.turni += p.turni;
+        s.giusti += p.giusti;
+    }
+    return settimane;
+}
 
 QFont arial(qreal punti, bool grassetto = false)
 {
@@ -77,18 +171,28 @@ void scala(QValueAxis *asse, double massimo, double passo)
 
 QColor GraficoAndamento::colore(const QString &esercizio)
 {
-    const std::vector<VoceEsercizio> &registro = registroEsercizi();
-    for (size_t i = 0; i < registro.size(); ++i)
-        if (esercizio == QString::fromUtf8(registro.at(i).titolo))
-            return QColor(kColori[i % std::size(kColori)]);
+    const int i = indice(esercizio);
+    if (i >= 0)
+        return QColor(kColori[size_t(i) % std::size(kColori)]);
     // An exercise no longer in the menu: a colour of its own name.
     return QColor(kColori[qHash(esercizio) % std::size(kColori)]).darker(140);
+}
+
+int GraficoAndamento::forma(const QString &esercizio)
+{
+    const int i = indice(esercizio);
+    return i >= 0 ? i % kForme : int(qHash(esercizio) % kForme);
+}
+
+QImage GraficoAndamento::segno(const QString &esercizio, int lato)
+{
+    return disegnaSegno(forma(esercizio), colore(esercizio), lato);
 }
 
 GraficoAndamento::GraficoAndamento(Qt::Orientation disposizione, QWidget *parent) : QWidget(parent)
 {
     auto *scatola = new QBoxLayout(
-        disposizione == Qt::Horizontal ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom, this);
+        disposizione == Qt::Horizontal ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
     scatola->setContentsMargins(0, 0, 0, 0);
     const auto vista = [this, scatola](const char *oggetto, const QString &titolo,
                                        const QString &titoloValori) {
@@ -110,6 +214,19 @@ GraficoAndamento::GraficoAndamento(Qt::Orientation disposizione, QWidget *parent
         vista("graficoGiusti", QStringLiteral("Frasi giuste al primo tentativo"), QStringLiteral("% delle frasi"));
     m_vistaTempi =
         vista("graficoTempi", QStringLiteral("Tempo medio per frase"), QStringLiteral("secondi"));
+    // One legend for both charts, under them, with every name whole: a chart's own legend cuts
+    // names to fit its one row.
+    m_legenda = new QWidget(this);
+    m_legenda->setObjectName(QStringLiteral("legenda"));
+    m_righeLegenda = new QGridLayout(m_legenda);
+    m_righeLegenda->setContentsMargins(4, 0, 4, 0);
+    m_righeLegenda->setHorizontalSpacing(16);
+    m_righeLegenda->setVerticalSpacing(2);
+    auto *tutto = new QVBoxLayout;
+    tutto->setContentsMargins(0, 0, 0, 0);
+    tutto->addLayout(scatola, 1);
+    tutto->addWidget(m_legenda);
+    setLayout(tutto);
     m_dal = QDate::currentDate();
     mostra({}, m_dal, m_dal);
 }
@@ -124,8 +241,7 @@ void GraficoAndamento::prepara(QChart *grafico, const QString &titolo, const QSt
     // The decimal comma, as the teacher writes it.
     grafico->setLocale(QLocale(QLocale::Italian, QLocale::Italy));
     grafico->setLocalizeNumbers(true);
-    grafico->legend()->setAlignment(Qt::AlignBottom);
-    grafico->legend()->setFont(arial(9));
+    grafico->legend()->setVisible(false);
     auto *giorni = new QCategoryAxis(grafico);
     giorni->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     giorni->setLabelsFont(arial(8));
@@ -158,7 +274,10 @@ void GraficoAndamento::mostra(const QList<PuntoAndamento> &punti, QDate dal, QDa
     QString esercizio;
     QLineSeries *giusti = nullptr;
     QLineSeries *tempi = nullptr;
-    for (const PuntoAndamento &p : punti) {
+    QStringList esercizi;
+    const QList<PuntoAndamento> usati =
+        dal.daysTo(al) + 1 > kGiorniPerSettimane ? perSettimana(punti, dal) : punti;
+    for (const PuntoAndamento &p : usati) {
         if (p.giorno < dal || p.giorno > al)
             continue;
         if (!giusti || p.esercizio != esercizio) {
@@ -170,7 +289,8 @@ void GraficoAndamento::mostra(const QList<PuntoAndamento> &punti, QDate dal, QDa
                 s->setColor(c);
                 s->setPen(QPen(c, 2.5));
                 s->setPointsVisible(true);
-                s->setMarkerSize(5);
+                s->setMarkerSize(9);
+                s->setLightMarker(segno(esercizio, 18));
                 QChart *grafico = v->chart();
                 grafico->addSeries(s);
                 for (QAbstractAxis *asse : grafico->axes())
@@ -179,6 +299,8 @@ void GraficoAndamento::mostra(const QList<PuntoAndamento> &punti, QDate dal, QDa
             };
             giusti = serie(m_vistaGiusti);
             tempi = serie(m_vistaTempi);
+            if (!esercizi.contains(esercizio))
+                esercizi << esercizio;
         }
         const double x = ascissa(p.giorno);
         giusti->append(x, 100.0 * p.quotaGiusti());
@@ -189,8 +311,32 @@ void GraficoAndamento::mostra(const QList<PuntoAndamento> &punti, QDate dal, QDa
           20);
     scala(qobject_cast<QValueAxis *>(m_vistaTempi->chart()->axes(Qt::Vertical).constFirst()),
           tempoMassimo, 0);
-    for (QChartView *v : {m_vistaGiusti, m_vistaTempi}) {
-        v->chart()->legend()->setVisible(!v->chart()->series().isEmpty());
+    for (QChartView *v : {m_vistaGiusti, m_vistaTempi})
         v->viewport()->update();
+    mostraLegenda(esercizi);
+}
+
+void GraficoAndamento::mostraLegenda(const QStringList &esercizi)
+{
+    m_nomiLegenda = esercizi;
+    while (QLayoutItem *voce = m_righeLegenda->takeAt(0)) {
+        delete voce->widget();
+        delete voce;
     }
+    // In two columns, each name whole, beside its marker in its colour.
+    for (int i = 0; i < esercizi.size(); ++i) {
+        auto *voce = new QLabel(m_legenda);
+        voce->setTextFormat(Qt::PlainText);
+        voce->setFont(arial(9));
+        auto *figura = new QLabel(m_legenda);
+        QPixmap segnoPixmap = QPixmap::fromImage(segno(esercizi.at(i), 14));
+        figura->setPixmap(segnoPixmap);
+        voce->setText(esercizi.at(i));
+        auto *riga = new QHBoxLayout;
+        riga->setSpacing(6);
+        riga->addWidget(figura);
+        riga->addWidget(voce, 1);
+        m_righeLegenda->addLayout(riga, i / 2, i % 2);
+    }
+    m_legenda->setVisible(!esercizi.isEmpty());
 }

@@ -1,6 +1,7 @@
 #pragma once
-// A pupil's progress drawn over the days of a period: one chart of the share of right answers,
-// one of the time per sentence, with a line for each exercise in the same colour in both. A day
+// A pupil's progress drawn over the days of a period (over its weeks past two months): one chart
+// of the share of sentences right at the first try, one of the mean time per sentence, with a
+// line for each exercise in the same colour and marker in both, and one legend under them. A day
 // is a place on the horizontal axis, counted from the first day shown, so that a change to or
 // from summer time moves no point.
 
@@ -12,6 +13,8 @@
 
 class QChart;
 class QChartView;
+class QGridLayout;
+class QImage;
 
 class GraficoAndamento : public QWidget
 {
@@ -32,12 +35,22 @@ class GraficoAndamento : public QWidget
     // The colour of an exercise's line: fixed by its place in the main menu, so that the teacher
     // finds it again from one period and one pupil to the next.
     static QColor colore(const QString &esercizio);
+    // Its marker's shape (0 to 7), fixed the same way, and the marker drawn `lato` pixels wide.
+    static int forma(const QString &esercizio);
+    static QImage segno(const QString &esercizio, int lato);
+    // The exercises the legend under the charts names, in order, each name whole.
+    QStringList legenda() const { return m_nomiLegenda; }
+    QWidget *vistaLegenda() const { return m_legenda; }
 
   private:
     void prepara(QChart *grafico, const QString &titolo, const QString &titoloValori);
+    void mostraLegenda(const QStringList &esercizi);
 
     QChartView *m_vistaGiusti = nullptr;
     QChartView *m_vistaTempi = nullptr;
+    QWidget *m_legenda = nullptr;
+    QGridLayout *m_righeLegenda = nullptr;
+    QStringList m_nomiLegenda;
     QDate m_dal;
     QDate m_al;
 };

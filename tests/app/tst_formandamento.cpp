@@ -9,6 +9,7 @@
 #include "app/formalunni.h"
 #include "app/aspetto.h"
 #include "app/formandamento.h"
+#include "exercises/registro.h"
 #include "app/graficoandamento.h"
 #include "archivio/andamento.h"
 #include "archivio/archivio.h"
@@ -25,9 +26,11 @@
 #include <QDateEdit>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLegend>
 #include <QLineSeries>
 #include <QListWidget>
 #include <QPrinter>
+#include <QSet>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
@@ -141,6 +144,8 @@ class tst_FormAndamento : public QObject
     void dalleSchermataAlunni();
     void italianoInOgniLingua();
     void nomiDiDueOmonimi();
+    void legendaESegni();
+    void settimaneSommate();
 
   private:
     void gioca(const QUuid &alunno, const QString &esercizio, qint64 inizio,
@@ -266,8 +271,12 @@ void tst_FormAndamento::periodi_data()
         // Up to today, never into the days still to come.
         << int(FormAndamento::AnnoScolastico) << QDate(2023, 9, 1) << QDate(2024, 3, 13)
         << "Anno scolastico 2023/2024: dal 01/09/2023 al 13/03/2024"
-        << QStringList{"Componi soggetto/predicato 2024-02-20 100.0% 8.0 s"} + settimana.mid(0, 2) +
-               QStringList{"L'ordine delle parole 2023-10-02 100.0% 11.0 s"} + settimana.mid(2)
+        // Past two months a point a week, on the week's Monday.
+        << QStringList{"Componi soggetto/predicato 2024-02-19 100.0% 8.0 s",
+                       "Componi soggetto/predicato 2024-03-04 50.0% 4.0 s",
+                       "Componi soggetto/predicato 2024-03-11 66.7% 4.0 s",
+                       "L'ordine delle parole 2023-10-02 100.0% 11.0 s",
+                       "Riconosci il soggetto 2024-03-11 0.0% 1.0 s"}
         << QStringList{"L'ordine delle parole|02/10/2023 09:00|09:01|2|2",
                        "Componi soggetto/predicato|20/02/2024 09:30|09:31|1|1"} +
                sessioniSettimana;
@@ -308,7 +317,7 @@ void tst_FormAndamento::altroPeriodo()
     f->campoAl()->setDate(QDate(2023, 10, 31));
     QCOMPARE(f->descrizionePeriodo(), QStringLiteral("Dal 01/05/2023 al 31/10/2023"));
     QCOMPARE(puntiDelGrafico(*f->grafico()),
-             (QStringList{"Componi soggetto/predicato 2023-06-01 0.0% 9.0 s",
+             (QStringList{"Componi soggetto/predicato 2023-05-29 0.0% 9.0 s",
                           "L'ordine delle parole 2023-10-02 100.0% 11.0 s"}));
     QCOMPARE(f->tabellaSessioni()->rowCount(), 2);
     QCOMPARE(f->riepilogo()->text(), QStringLiteral("3 frasi svolte in 2 sessioni; 2 giuste al primo tentativo (67%)."));
@@ -774,6 +783,45 @@ void tst_FormAndamento::italianoInOgniLingua()
     QCOMPARE(QLocale().language(), QLocale::Italian);
     QCOMPARE(QLocale().toString(1.5, 'f', 1), QStringLiteral("1,5"));
     QLocale::setDefault(prima);
+}
+
+void tst_FormAndamento::legendaESegni()
+{
+    // All eight exercises: the legend names each whole, and no two share a colour or a marker.
+    QList<PuntoAndamento> punti;
+    for (const VoceEsercizio &e : registroEsercizi())
+        punti << PuntoAndamento{QString::fromUtf8(e.titolo), QDate(2024, 3, 4), 4, 3, 2000};
+    GraficoAndamento g(Qt::Horizontal);
+    g.resize(1000, 400);
+    g.mostra(punti, QDate(2024, 3, 1), QDate(2024, 3, 13));
+    QStringList nomi;
+    QSet<QRgb> colori;
+    QSet<int> forme;
+    for (const VoceEsercizio &e : registroEsercizi()) {
+        nomi << QString::fromUtf8(e.titolo);
+        colori << GraficoAndamento::colore(QString::fromUtf8(e.titolo)).rgb();
+        forme << GraficoAndamento::forma(QString::fromUtf8(e.titolo));
+    }
+    QCOMPARE(g.legenda(), nomi);
+    QCOMPARE(colori.size(), nomi.size());
+    QCOMPARE(forme.size(), nomi.size());
+    QStringList scritti;
+    for (const QLabel *l : g.vistaLegenda()->findChildren<QLabel *>())
+        if (!l->text().isEmpty())
+            scritti << l->text();
+    QCOMPARE(scritti, nomi);
+    for (const QChartView *v : {g.vistaGiusti(), g.vistaTempi()})
+        QVERIFY(!v->chart()->legend()->isVisible());
+}
+
+void tst_FormAndamento::settimaneSommate()
+{
+    // A week's point sums its days: its share of all its sentences, its time their mean.
+    const QString e = QStringLiteral("Componi soggetto/predicato");
+    GraficoAndamento g(Qt::Horizontal);
+    g.mostra({{e, QDate(2024, 3, 5), 4, 4, 2000}, {e, QDate(2024, 3, 7), 6, 0, 4000}},
+             QDate(2023, 9, 1), QDate(2024, 3, 13));
+    QCOMPARE(puntiDelGrafico(g), QStringList{"Componi soggetto/predicato 2024-03-04 40.0% 3.2 s"});
 }
 
 void tst_FormAndamento::nomiDiDueOmonimi()
