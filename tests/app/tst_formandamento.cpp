@@ -372,12 +372,13 @@ void tst_FormAndamento::unEsercizio_data()
     QTest::addColumn<QStringList>("sessioni");
     QTest::addColumn<QStringList>("frasi");
     QTest::addColumn<QString>("riepilogo");
+    // A school year: a point a week, on its Monday.
     QTest::addRow("tutti") << QString()
-                           << QStringList{"Componi soggetto/predicato 2024-02-20 100.0% 8.0 s",
-                                          "Componi soggetto/predicato 2024-03-08 50.0% 4.0 s",
-                                          "Componi soggetto/predicato 2024-03-12 66.7% 4.0 s",
+                           << QStringList{"Componi soggetto/predicato 2024-02-19 100.0% 8.0 s",
+                                          "Componi soggetto/predicato 2024-03-04 50.0% 4.0 s",
+                                          "Componi soggetto/predicato 2024-03-11 66.7% 4.0 s",
                                           "L'ordine delle parole 2023-10-02 100.0% 11.0 s",
-                                          "Riconosci il soggetto 2024-03-12 0.0% 1.0 s"}
+                                          "Riconosci il soggetto 2024-03-11 0.0% 1.0 s"}
                            << QStringList{"L'ordine delle parole|02/10/2023 09:00|09:01|2|2",
                                           "Componi soggetto/predicato|20/02/2024 09:30|09:31|1|1",
                                           "Componi soggetto/predicato|08/03/2024 11:00|11:01|2|1",
@@ -387,9 +388,9 @@ void tst_FormAndamento::unEsercizio_data()
                                           "Il cane abbaia|Riconosci il soggetto|1|1|1"}
                            << "9 frasi svolte in 5 sessioni; 6 giuste al primo tentativo (67%).";
     QTest::addRow("componi") << kComponi
-                             << QStringList{"Componi soggetto/predicato 2024-02-20 100.0% 8.0 s",
-                                            "Componi soggetto/predicato 2024-03-08 50.0% 4.0 s",
-                                            "Componi soggetto/predicato 2024-03-12 66.7% 4.0 s"}
+                             << QStringList{"Componi soggetto/predicato 2024-02-19 100.0% 8.0 s",
+                                            "Componi soggetto/predicato 2024-03-04 50.0% 4.0 s",
+                                            "Componi soggetto/predicato 2024-03-11 66.7% 4.0 s"}
                              << QStringList{"Componi soggetto/predicato|20/02/2024 09:30|09:31|1|1",
                                             "Componi soggetto/predicato|08/03/2024 11:00|11:01|2|1",
                                             "Componi soggetto/predicato|12/03/2024 09:00|09:01|3|2"}
