@@ -28,6 +28,7 @@
 #include <QDir>
 #include <QTimer>
 #include <algorithm>
+#include <utility>
 
 Navigatore::Navigatore(StatoApplicazione &stato, RiproduttoreSuoni *riproduttore, Lettore *lettore)
     : m_stato(stato), m_chiave(stato.cartellaImpostazioni)
@@ -56,6 +57,8 @@ QWidget *Navigatore::mostra(QWidget *nuovo, QWidget *da, bool docente)
         m_chiave.chiudi();
     Schermo::sostituisci(nuovo, da);
     m_corrente = nuovo;
+    if (!m_guastiInAttesa.isEmpty())
+        QTimer::singleShot(0, this, &Navigatore::avvisaGuastiInAttesa);
     return nuovo;
 }
 
@@ -142,10 +145,22 @@ Archivio &Navigatore::archivio()
 
 void Navigatore::avvisaGuasto(const QString &messaggio)
 {
-    if (auto *esercizio = qobject_cast<SchermoEsercizio *>(m_corrente.data()))
-        esercizio->avvisa(messaggio);
-    else
-        Messaggi::errore(m_corrente, messaggio);
+    // Never over the pupil's exercise, where the box would take the pupil's next press: the
+    // notice waits for the next screen that is not an exercise (the menu, as a rule).
+    if (qobject_cast<SchermoEsercizio *>(m_corrente.data())) {
+        if (!m_guastiInAttesa.contains(messaggio))
+            m_guastiInAttesa << messaggio;
+        return;
+    }
+    Messaggi::errore(m_corrente, messaggio);
+}
+
+void Navigatore::avvisaGuastiInAttesa()
+{
+    if (m_guastiInAttesa.isEmpty() || qobject_cast<SchermoEsercizio *>(m_corrente.data()))
+        return;
+    const QStringList guasti = std::exchange(m_guastiInAttesa, {});
+    Messaggi::errore(m_corrente, guasti.join(QStringLiteral("\n\n")));
 }
 
 void Navigatore::scegliAlunno(const QUuid &alunno, const QList<Alunno> &alunni)

@@ -15,6 +15,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QStringList>
 #include <QUuid>
 #include <memory>
 
@@ -97,6 +98,7 @@ class Navigatore : public QObject
     // when the teacher's screen is left; `perche` tells the teacher why.
     void terminaAlunno(QWidget *schermo, const QString &perche);
     void avvisaGuasto(const QString &messaggio);
+    void avvisaGuastiInAttesa();
     // "Esci" on the main menu: writes the settings and ends the program.
     void terminaProgramma();
 
@@ -112,4 +114,6 @@ class Navigatore : public QObject
     bool m_chiediChiLavora = false;
     ChiaveDocente m_chiave;
     QPointer<QWidget> m_corrente;
+    // Notices about the store that came while the pupil worked on an exercise.
+    QStringList m_guastiInAttesa;
 };

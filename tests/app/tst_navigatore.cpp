@@ -91,6 +91,8 @@ class tst_Navigatore : public QObject
   private Q_SLOTS:
     void init();
     void cleanup();
+    // Before the requests: "Esci" among them ends the program, after which no box waits.
+    void guastoNonSullEsercizio();
     void ogniRichiestaMostraIlSuoSchermo_data();
     void ogniRichiestaMostraIlSuoSchermo();
 
@@ -155,6 +157,39 @@ QWidget *tst_Navigatore::apri(const QString &schermo, int voce)
         return m_nav->mostraChiLavora(nullptr);
     }
     return m_nav->mostraEsercizio(voce, nullptr);
+}
+
+void tst_Navigatore::guastoNonSullEsercizio()
+{
+    // The store fails while the pupil works on an exercise: no box opens over it to take the
+    // pupil's next press; the notice, once, waits for the menu and opens there.
+    annullaRisposte();
+    QWidget *esercizio = apri(QStringLiteral("SchermoEsercizio"), 1);
+    QVERIFY(esercizio);
+    const QString guasto = QStringLiteral("Non è stato possibile salvare il turno.");
+    Q_EMIT m_nav->archivio().guasto(guasto);
+    Q_EMIT m_nav->archivio().guasto(guasto);
+    QTest::qWait(100);
+    QVERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(m_nav->schermoCorrente(), esercizio);
+    auto visto = std::make_shared<QString>();
+    quandoAppareDialogo([visto](QWidget *w) {
+        *visto =
+            QString::fromLatin1(w->metaObject()->className()) + u' ' +
+            (qobject_cast<QMessageBox *>(w) ? qobject_cast<QMessageBox *>(w)->text() : QString());
+        w->close();
+    });
+    QWidget *menu = m_nav->mostraMenu(esercizio);
+    // The box opens once the menu is up, and is answered from within it.
+    QTest::qWait(300);
+    QCOMPARE(*visto, QStringLiteral("QMessageBox ") + guasto);
+    QCOMPARE(m_nav->schermoCorrente(), menu);
+    // Told once: back on an exercise and on the menu again, nothing more.
+    const auto ancora = rispondiAlMessaggio(QMessageBox::Ok);
+    m_nav->mostraMenu(m_nav->mostraEsercizio(1, menu));
+    QTest::qWait(100);
+    QVERIFY(!ancora->visto);
+    annullaRisposte();
 }
 
 void tst_Navigatore::ogniRichiestaMostraIlSuoSchermo_data()
