@@ -159,8 +159,9 @@ void Navigatore::avvisaGuastiInAttesa()
 {
     if (m_guastiInAttesa.isEmpty() || qobject_cast<SchermoEsercizio *>(m_corrente.data()))
         return;
+    // Held back from an exercise: for the teacher, as the exercise would have told them.
     const QStringList guasti = std::exchange(m_guastiInAttesa, {});
-    Messaggi::errore(m_corrente, guasti.join(QStringLiteral("\n\n")));
+    Messaggi::informazione(m_corrente, guasti.join(QStringLiteral("\n\n")));
 }
 
 void Navigatore::scegliAlunno(const QUuid &alunno, const QList<Alunno> &alunni)

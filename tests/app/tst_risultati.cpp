@@ -467,35 +467,38 @@ void tst_Risultati::senzaRipassoEstraeAlBuio()
 void tst_Risultati::archivioNonScrivibile()
 {
     // The store cannot be made (its folder is a file, also for root): the teacher is told once,
-    // over the exercise, and the pupil goes on; the results wait in memory.
+    // not over the pupil's exercise, where the box would take the pupil's next press, but on
+    // the menu the pupil goes back to; the pupil goes on; the results wait in memory.
     if (ServerProva::motoreServer())
         QSKIP("about the PC's store file");
     m_stato->cartellaImpostazioni =
         scriviFixture(m_dir->filePath(QStringLiteral("file")), "x") + u'/';
-    const auto visto = rispondiAlMessaggio(QMessageBox::Ok);
+    const auto nessuno = rispondiAlMessaggio(QMessageBox::Ok);
     SchermoComponi *s = apriComeAlunno(ModoScansioneManuale);
     QVERIFY(s);
-    QTRY_VERIFY(visto->visto);
-    // For the teacher, over the pupil's exercise: the information icon and no path.
-    QVERIFY2(visto->testo.startsWith(QStringLiteral("Per l'insegnante: non è stato possibile "
-                                                    "salvare i risultati nel file degli alunni.")),
-             qPrintable(visto->testo));
-    QVERIFY2(!visto->testo.contains(m_dir->path()), qPrintable(visto->testo));
-    QCOMPARE(visto->icona, QMessageBox::Information);
     QVERIFY(s->scansione()->attivo());
-    const auto altro = rispondiAlMessaggio(QMessageBox::Ok);
     for (int turno = 0; turno < 2; ++turno) {
         gioca(s, ModoScansioneManuale, 0);
         if (QTest::currentTestFailed())
             return;
     }
     QTest::qWait(50);
-    QVERIFY(!altro->visto);
+    QVERIFY(!nessuno->visto);
     annullaRisposte();
     QCOMPARE(m_stato->punteggio.NumeroEsatti(), qint16(2));
     QCOMPARE(m_nav->schermoCorrente(), s);
     // The visit and its two turns.
     QCOMPARE(m_nav->archivio().inAttesa(), 3);
+    // For the teacher, on the menu: the information icon and no path.
+    const auto visto = rispondiAlMessaggio(QMessageBox::Ok);
+    m_nav->mostraMenu(s);
+    QTest::qWait(300);
+    QVERIFY(visto->visto);
+    QVERIFY2(visto->testo.startsWith(QStringLiteral("Per l'insegnante: non è stato possibile "
+                                                    "salvare i risultati nel file degli alunni.")),
+             qPrintable(visto->testo));
+    QVERIFY2(!visto->testo.contains(m_dir->path()), qPrintable(visto->testo));
+    QCOMPARE(visto->icona, QMessageBox::Information);
 }
 
 void tst_Risultati::serverFermatoMentreGioca()
