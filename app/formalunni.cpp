@@ -221,8 +221,9 @@ bool FormAlunni::giaPresente(const QString &nome, const QString &classe, const Q
         if (a.chiave != escluso && a.nome.compare(nome, Qt::CaseInsensitive) == 0 &&
             a.classe.compare(classe, Qt::CaseInsensitive) == 0) {
             // Two alike could not be told apart on "Chi lavora oggi?" nor in their results.
-            Messaggi::errore(this, QStringLiteral("C'è già un alunno con questo nome in questa "
-                                                  "classe: scrivi un altro nome o soprannome."));
+            Messaggi::errore(this, QStringLiteral("In questa classe c'è già qualcuno con questo "
+                                                  "nome: scrivi un altro nome o un soprannome "
+                                                  "(per esempio con l'iniziale del cognome)."));
             return true;
         }
     }
@@ -235,7 +236,7 @@ void FormAlunni::aggiungi()
     a.nome = m_nome->text().trimmed();
     a.classe = m_classe->text().trimmed();
     if (a.nome.isEmpty()) {
-        Messaggi::errore(this, QStringLiteral("Scrivi il nome o il soprannome dell'alunno."));
+        Messaggi::errore(this, QStringLiteral("Scrivi il nome o il soprannome."));
         return;
     }
     if (giaPresente(a.nome, a.classe))
@@ -259,7 +260,7 @@ void FormAlunni::rinomina()
     if (id.isNull())
         return;
     if (nome.isEmpty()) {
-        Messaggi::errore(this, QStringLiteral("Scrivi il nome o il soprannome dell'alunno."));
+        Messaggi::errore(this, QStringLiteral("Scrivi il nome o il soprannome."));
         return;
     }
     if (giaPresente(nome, m_classe->text().trimmed(), id))
@@ -282,7 +283,8 @@ void FormAlunni::rimuovi()
         return;
     const QUuid id = riga->data(Qt::UserRole).toUuid();
     if (!Messaggi::domandaPerdita(
-            this, QStringLiteral("Vuoi rimuovere %1 e tutti i suoi risultati?").arg(riga->text())))
+            this, QStringLiteral("Vuoi rimuovere %1 e tutti i suoi risultati? Non si potranno più "
+                                 "recuperare.").arg(riga->text())))
         return;
     if (!m_archivio->rimuoviAlunno(id))
         fallito(QStringLiteral("rimuovere l'alunno dal"));

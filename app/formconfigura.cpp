@@ -43,7 +43,10 @@ FormConfigura::FormConfigura(StatoApplicazione &stato, const Alunno &alunno)
       m_imp(alunno.chiave == stato.alunno ? stato.impostazioni : m_alunno->impostazioni),
       m_acc(alunno.chiave == stato.alunno ? stato.accesso : m_alunno->accesso)
 {
-    costruisci(alunno.nome, &FormConfigura::salvaETornaAgliAlunni);
+    // With the class, as "Alunni" shows it: two pupils of one name are told apart.
+    costruisci(alunno.classe.isEmpty() ? alunno.nome
+                                       : QStringLiteral("%1 (%2)").arg(alunno.nome, alunno.classe),
+               &FormConfigura::salvaETornaAgliAlunni);
 }
 
 void FormConfigura::costruisci(const QString &alunno, void (FormConfigura::*uscita)())

@@ -538,7 +538,7 @@ bool Archivio::modificaAlunno(const Alunno &alunno)
         return false;
     }
     if (q.numRowsAffected() == 0) { // removed meanwhile, by another copy
-        m_ultimoMotivo = QStringLiteral("L'alunno non è più nell'archivio.");
+        m_ultimoMotivo = QStringLiteral("L'alunno non c'è più nell'elenco.");
         return false;
     }
     if (m_dialetto.server())
@@ -556,7 +556,7 @@ bool Archivio::salvaImpostazioniAlunno(const QUuid &alunno, const Impostazioni &
         std::optional<QList<Alunno>> copia = m_locale->alunniDelServer(m_servizio);
         if (copia && std::none_of(copia->begin(), copia->end(),
                                   [&alunno](const Alunno &a) { return a.chiave == alunno; })) {
-            m_ultimoMotivo = QStringLiteral("L'alunno non è più nell'archivio.");
+            m_ultimoMotivo = QStringLiteral("L'alunno non c'è più nell'elenco.");
             return false;
         }
         Operazione o;
@@ -588,7 +588,7 @@ bool Archivio::salvaImpostazioniAlunno(const QUuid &alunno, const Impostazioni &
         return false;
     }
     if (q.numRowsAffected() == 0) {
-        m_ultimoMotivo = QStringLiteral("L'alunno non è più nell'archivio.");
+        m_ultimoMotivo = QStringLiteral("L'alunno non c'è più nell'elenco.");
         return false;
     }
     return true;

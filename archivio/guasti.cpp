@@ -105,17 +105,17 @@ QString motivo(Tipo tipo, const QSqlError &errore)
     switch (tipo) {
     case Tipo::Danneggiato:
         return QStringLiteral(
-            "L'archivio è danneggiato e non è stato possibile metterlo da parte.");
+            "Il file degli alunni è danneggiato e non è stato possibile metterlo da parte.");
     case Tipo::Occupato:
-        return QStringLiteral("L'archivio è occupato da un'altra copia del programma.");
+        return QStringLiteral("Il file degli alunni è in uso da parte di un'altra copia del programma.");
     case Tipo::Pieno:
         return QStringLiteral("Il disco è pieno o non accetta altri dati: libera un po' di "
                               "spazio.");
     case Tipo::NonScrivibile:
         return QStringLiteral("Non è permesso scrivere in quella cartella.");
     case Tipo::PiuRecente:
-        return QStringLiteral("L'archivio è stato scritto da una versione più recente del "
-                              "programma.");
+        return QStringLiteral("Il file degli alunni è stato scritto da una versione più recente "
+                              "del programma.");
     case Tipo::SenzaDriver:
         return QStringLiteral("Su questo computer manca il driver SQLite di Qt (il pacchetto "
                               "libqt6sql6-sqlite).");

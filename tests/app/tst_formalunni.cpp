@@ -198,7 +198,8 @@ void tst_FormAlunni::rimossoDopoLaDomanda()
     const auto no = rispondiAlMessaggio(QMessageBox::No);
     f->pulsanteRimuovi()->click();
     QVERIFY(no->visto);
-    QCOMPARE(no->testo, QStringLiteral("Vuoi rimuovere Ada e tutti i suoi risultati?"));
+    QCOMPARE(no->testo, QStringLiteral("Vuoi rimuovere Ada e tutti i suoi risultati? Non si "
+                                          "potranno più recuperare."));
     QCOMPARE(no->predefinito, QMessageBox::No);
     QCOMPARE(f->elenco()->count(), 2);
 
@@ -217,7 +218,7 @@ void tst_FormAlunni::nomeVuoto()
     const auto visto = rispondiAlMessaggio(QMessageBox::Ok);
     FormAlunni *f = aggiungi(QStringLiteral("   "), QStringLiteral("3ª B"));
     QVERIFY(visto->visto);
-    QCOMPARE(visto->testo, QStringLiteral("Scrivi il nome o il soprannome dell'alunno."));
+    QCOMPARE(visto->testo, QStringLiteral("Scrivi il nome o il soprannome."));
     QCOMPARE(f->elenco()->count(), 0);
     QVERIFY(!Archivio::esiste(m_stato->cartellaImpostazioni));
 }
@@ -255,7 +256,7 @@ void tst_FormAlunni::giaPresente()
     QCOMPARE(visto->visto, rifiutato);
     annullaRisposte();
     if (rifiutato)
-        QVERIFY(visto->testo.startsWith(QStringLiteral("C'è già un alunno con questo nome")));
+        QVERIFY(visto->testo.startsWith(QStringLiteral("In questa classe c'è già qualcuno con questo nome")));
     Archivio archivio(m_stato->cartellaImpostazioni);
     QCOMPARE(int(archivio.alunni()->size()), rinomina || rifiutato ? 2 : 3);
     if (rinomina)
@@ -322,7 +323,7 @@ void tst_FormAlunni::impostazioniNonSalvate_data()
 {
     QTest::addColumn<bool>("scrivibile");
     QTest::addColumn<QString>("motivo");
-    QTest::addRow("alunno rimosso nel frattempo") << true << "L'alunno non è più nell'archivio.";
+    QTest::addRow("alunno rimosso nel frattempo") << true << "L'alunno non c'è più nell'elenco.";
     QTest::addRow("archivio non scrivibile") << false << "Non è permesso scrivere";
 }
 

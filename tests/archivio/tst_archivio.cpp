@@ -199,7 +199,7 @@ void tst_Archivio::impostazioniDellAlunno()
     Alunno altro = a;
     altro.chiave = QUuid::createUuid();
     QVERIFY(!archivio.modificaAlunno(altro));
-    QCOMPARE(archivio.ultimoMotivo(), QStringLiteral("L'alunno non è più nell'archivio."));
+    QCOMPARE(archivio.ultimoMotivo(), QStringLiteral("L'alunno non c'è più nell'elenco."));
     const std::optional<QList<Alunno>> alunni = Archivio(cartella()).alunni();
     QVERIFY(alunni);
     QCOMPARE(alunni->size(), 1);
@@ -219,7 +219,7 @@ void tst_Archivio::impostazioniDellAlunno()
     a.accesso.TempoAccettazione = 4;
     QVERIFY(archivio.salvaImpostazioniAlunno(*id, a.impostazioni, a.accesso));
     QVERIFY(!archivio.salvaImpostazioniAlunno(QUuid::createUuid(), a.impostazioni, a.accesso));
-    QCOMPARE(archivio.ultimoMotivo(), QStringLiteral("L'alunno non è più nell'archivio."));
+    QCOMPARE(archivio.ultimoMotivo(), QStringLiteral("L'alunno non c'è più nell'elenco."));
     const Alunno salvato = Archivio(cartella()).alunni()->first();
     QCOMPARE(salvato.nome, QStringLiteral("Tina"));
     QVERIFY(salvato.impostazioni == a.impostazioni);
