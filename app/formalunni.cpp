@@ -123,6 +123,12 @@ void FormAlunni::carica(const QUuid &daScegliere)
                 m_elenco->setCurrentItem(riga);
         }
     }
+    aggiornaNota();
+    sceltaCambiata();
+}
+
+void FormAlunni::aggiornaNota()
+{
     QString nota =
         m_elenco->count() == 0
             ? QStringLiteral("Non c'è ancora nessun alunno. Per aggiungerne uno scrivi il nome e "
@@ -150,6 +156,19 @@ void FormAlunni::carica(const QUuid &daScegliere)
                            : QStringLiteral(" Su questo computer %1 frasi svolte attendono di "
                                             "essere inviate al server.")
                                  .arg(n);
+        const QList<ScritturaScartata> scartate = m_archivio->scartate();
+        if (scartate.size() == 1)
+            nota += QStringLiteral(" Il server della scuola ha rifiutato un risultato di questo "
+                                   "computer per il suo contenuto: è conservato a parte su questo "
+                                   "computer e non ferma gli altri. Il server ha risposto: «%1».")
+                        .arg(scartate.last().motivo);
+        else if (scartate.size() > 1)
+            nota += QStringLiteral(" Il server della scuola ha rifiutato %1 risultati di questo "
+                                   "computer per il loro contenuto: sono conservati a parte su "
+                                   "questo computer e non fermano gli altri. L'ultima risposta "
+                                   "del server: «%2».")
+                        .arg(scartate.size())
+                        .arg(scartate.last().motivo);
     }
     // A file that cannot be read is no empty list: the teacher reads why.
     if (!letti)
@@ -170,7 +189,6 @@ void FormAlunni::carica(const QUuid &daScegliere)
     if (!avviso.isEmpty())
         nota = avviso + QLatin1Char('\n') + nota;
     m_nota->setText(nota);
-    sceltaCambiata();
 }
 
 QUuid FormAlunni::scelto() const
@@ -299,6 +317,10 @@ void FormAlunni::collegaArchivio()
 {
     connect(m_archivio, &Archivio::guasto, this,
             [this](const QString &messaggio) { Messaggi::errore(this, messaggio); });
+    // The server's answers, as the sending thread gets them: the list read again from the
+    // PC's copy, the writes still waiting counted again.
+    connect(m_archivio, &Archivio::alunniCambiati, this, [this] { carica(scelto()); });
+    connect(m_archivio, &Archivio::codaCambiata, this, &FormAlunni::aggiornaNota);
 }
 
 void FormAlunni::scuola()

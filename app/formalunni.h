@@ -68,6 +68,9 @@ class FormAlunni : public QMainWindow
     // Says so and is true when another pupil than `escluso` has this name in this class.
     bool giaPresente(const QString &nome, const QString &classe, const QUuid &escluso = {});
     void carica(const QUuid &daScegliere = {});
+    // What the note under the buttons says of the store, the writes waiting and those the
+    // server refused.
+    void aggiornaNota();
     void sceltaCambiata();
     QUuid scelto() const;
     void fallito(const QString &cosa);

@@ -412,7 +412,7 @@ QSqlDatabase Archivio::connessione()
     // A connection to the server left open may have been cut meanwhile (a restart of the
     // server): the driver only learns it at the next statement, so it is tried first, and a
     // new one opened if it is gone.
-    if (m_aperto && m_dialetto.server()) {
+    if (m_aperto && m_dialetto.server() && db().isOpen()) {
         QSqlQuery prova(db());
         if (!prova.exec(QStringLiteral("SELECT 1")))
             chiudi();
@@ -1054,9 +1054,38 @@ bool Archivio::riprovaSulServer()
                 gruppo << *o;
         }
         if (!gruppo.isEmpty() && scriviInsieme(gruppo, &errore) == Esito::Fallita) {
-            if (nonRaggiunto(tipoDi(errore), errore))
-                continue;
-            return false;
+            if (!Guasti::rifiutoPerContenuto(errore)) {
+                if (nonRaggiunto(tipoDi(errore), errore))
+                    continue;
+                return false;
+            }
+            // Refused for what one of them holds: one at a time, the refused set aside with
+            // the server's reason, the others written; none stops those behind it.
+            bool raggiunto = true;
+            for (const auto &riga : *coda) {
+                const std::optional<Operazione> o = Operazione::decodifica(riga.second);
+                QSqlError sola;
+                if (o && scriviInsieme({*o}, &sola) == Esito::Fallita) {
+                    if (!Guasti::rifiutoPerContenuto(sola)) {
+                        raggiunto = false;
+                        errore = sola;
+                        break;
+                    }
+                    if (!m_locale->mettiDaParteDallaCoda(m_servizio, riga.first, riga.second,
+                                                         o->frase(), sola.databaseText()))
+                        return false;
+                    continue;
+                }
+                if (!m_locale->togliDallaCoda(m_servizio, riga.first))
+                    return false;
+            }
+            if (!raggiunto) {
+                if (nonRaggiunto(tipoDi(errore), errore))
+                    continue;
+                return false;
+            }
+            nuovaConnessione = true;
+            continue;
         }
         nuovaConnessione = true; // this connection works
         // Sent and not taken off the queue (the file failing now): sent again later, and kept
@@ -1178,6 +1207,74 @@ bool Archivio::togliDallaCoda(const QString &servizio, qint64 finoA)
         return true;
     letturaFallita(q.lastError());
     return false;
+}
+
+bool Archivio::mettiDaParteDallaCoda(const QString &servizio, qint64 n, const QByteArray &dati,
+                                     bool turno, const QString &motivo)
+{
+    const QSqlDatabase d = connessione();
+    if (!d.isValid())
+        return false;
+    QSqlError errore;
+    if (!esegui(QStringLiteral("BEGIN IMMEDIATE"), &errore)) {
+        letturaFallita(errore);
+        return false;
+    }
+    QSqlQuery q(d);
+    q.prepare(QStringLiteral("INSERT INTO coda_scartata(servizio, turno, dati, motivo, quando)"
+                             " VALUES(?, ?, ?, ?, ?)"));
+    q.addBindValue(servizio);
+    q.addBindValue(turno ? 1 : 0);
+    q.addBindValue(dati);
+    q.addBindValue(testo(motivo));
+    q.addBindValue(QDateTime::currentMSecsSinceEpoch());
+    bool ok = q.exec();
+    if (ok) {
+        q.prepare(QStringLiteral("DELETE FROM coda_scuola WHERE servizio = ? AND n = ?"));
+        q.addBindValue(servizio);
+        q.addBindValue(n);
+        ok = q.exec();
+    }
+    if (ok)
+        errore = QSqlError();
+    else
+        errore = q.lastError();
+    q.finish();
+    if (ok && esegui(QStringLiteral("COMMIT"), &errore))
+        return true;
+    QSqlError ignorato;
+    esegui(QStringLiteral("ROLLBACK"), &ignorato);
+    letturaFallita(errore);
+    return false;
+}
+
+std::optional<QList<ScritturaScartata>> Archivio::scartateDalServer(const QString &servizio)
+{
+    if (!QFileInfo::exists(m_percorso))
+        return QList<ScritturaScartata>{};
+    const QSqlDatabase d = connessione();
+    if (!d.isValid())
+        return std::nullopt;
+    QSqlQuery q(d);
+    q.prepare(QStringLiteral("SELECT quando, turno, motivo FROM coda_scartata WHERE servizio = ?"
+                             " ORDER BY n"));
+    q.addBindValue(servizio);
+    if (!q.exec()) {
+        letturaFallita(q.lastError());
+        return std::nullopt;
+    }
+    QList<ScritturaScartata> elenco;
+    while (q.next())
+        elenco << ScritturaScartata{q.value(0).toLongLong(), q.value(1).toInt() != 0,
+                                    q.value(2).toString()};
+    return elenco;
+}
+
+QList<ScritturaScartata> Archivio::scartate()
+{
+    if (!m_dialetto.server())
+        return {};
+    return m_locale->scartateDalServer(m_servizio).value_or(QList<ScritturaScartata>{});
 }
 
 int Archivio::contaCoda(const QString &servizio, bool soloTurni)

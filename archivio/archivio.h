@@ -33,6 +33,13 @@
 #include <memory>
 #include <optional>
 
+// A write the school's server refused for what it holds, kept aside in the PC's file.
+struct ScritturaScartata {
+    qint64 quando = 0; // when it was set aside, ms since the epoch
+    bool frase = false; // a finished sentence
+    QString motivo;     // the server's own words
+};
+
 // A PC that had results waiting for the server when it last reached it.
 struct PostazioneInAttesa {
     QString nome;
@@ -129,6 +136,9 @@ class Archivio : public QObject
     // because the server was not reached. (With a copy at hand the pupils always come from it
     // at once, and `alunniCambiati` tells when the server's answer differs.)
     bool dallaCopia() const { return m_dallaCopia; }
+    // With a server: the writes of this PC that it refused for what they hold (set aside, so
+    // that they stop none behind them), the latest last.
+    QList<ScritturaScartata> scartate();
     // With a server: the other PCs that had results waiting when they last reached it.
     std::optional<QList<PostazioneInAttesa>> postazioniInAttesa();
     // Writes what waits; true when nothing is left. With a server, on the screens' side, asks
@@ -157,6 +167,10 @@ class Archivio : public QObject
                                                                   int quante);
     // Takes off the service's queue every write up to that number.
     bool togliDallaCoda(const QString &servizio, qint64 finoA);
+    // Takes that write off the queue into the writes set aside, with the server's reason.
+    bool mettiDaParteDallaCoda(const QString &servizio, qint64 n, const QByteArray &dati,
+                               bool turno, const QString &motivo);
+    std::optional<QList<ScritturaScartata>> scartateDalServer(const QString &servizio);
     // The writes in the queue; or only the finished sentences among them.
     int contaCoda(const QString &servizio, bool soloTurni = false);
     bool copiaAlunniDelServer(const QString &servizio, const QList<Alunno> &alunni);

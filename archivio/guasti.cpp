@@ -55,6 +55,15 @@ Tipo tipo(const QSqlError &errore)
     }
 }
 
+bool rifiutoPerContenuto(const QSqlError &errore)
+{
+    // Class 22: data exceptions (a character the server's encoding cannot hold, a value out
+    // of range); 42601, 42804: a statement cut or a value of the wrong type.
+    const QString codice = errore.nativeErrorCode();
+    return codice.startsWith(QLatin1String("22")) || codice == QLatin1String("42601") ||
+           codice == QLatin1String("42804");
+}
+
 Tipo tipoServer(const QSqlError &errore)
 {
     if (!errore.isValid())

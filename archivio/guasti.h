@@ -37,6 +37,9 @@ int codiceSqlite(const QSqlError &errore);
 Tipo tipo(const QSqlError &errore);
 // The same for an error of the school's server, from its SQLSTATE and libpq's message.
 Tipo tipoServer(const QSqlError &errore);
+// The server refused a statement for what it holds (a value it cannot take, a statement it
+// cannot read): sent again, it would be refused again.
+bool rifiutoPerContenuto(const QSqlError &errore);
 
 // The reason, in a sentence the teacher can act on; SQLite's own text for an unknown cause.
 QString motivo(Tipo tipo, const QSqlError &errore);

@@ -99,8 +99,20 @@ const QStringList &passo(int i)
                            " aggiornato {INTERO} NOT NULL,"
                            " PRIMARY KEY(alunno, lista, frase))"),
         },
+        {
+            // On a PC that sends to a school's server: the writes the server refused for what
+            // they hold (not for the connection), taken out of the queue so that they stop
+            // none behind them, and kept with the server's reason for the teacher.
+            QStringLiteral("CREATE TABLE coda_scartata("
+                           " n {ID},"
+                           " servizio TEXT NOT NULL,"
+                           " turno INTEGER NOT NULL,"
+                           " dati {BLOB} NOT NULL,"
+                           " motivo TEXT NOT NULL,"
+                           " quando {INTERO} NOT NULL)"),
+        },
     };
-    static_assert(kVersione == 4, "one step per version");
+    static_assert(kVersione == 5, "one step per version");
     return passi.at(i);
 }
 

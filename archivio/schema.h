@@ -10,7 +10,7 @@
 namespace Schema {
 
 // The version this program writes and reads.
-constexpr int kVersione = 4;
+constexpr int kVersione = 5;
 
 struct Esito {
     bool ok = false;

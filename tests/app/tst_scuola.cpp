@@ -35,6 +35,7 @@ class tst_Scuola : public QObject
     void provaCollegamento_data();
     void provaCollegamento();
     void sceltoEUsato();
+    void rifiutataDettaSuAlunni();
 
   private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -141,6 +142,8 @@ void tst_Scuola::sceltoEUsato()
     }
     StatoApplicazione stato(m_dir->filePath(QStringLiteral("prog")), m_dir->path() + u'/');
     auto *f = new FormAlunni(stato);
+    // Closed at the end of the case, it goes with its store and the store's sending thread.
+    f->setAttribute(Qt::WA_DeleteOnClose);
     f->show();
     QCOMPARE(f->elenco()->count(), 0);
     bool fatto = false;
@@ -176,6 +179,41 @@ void tst_Scuola::sceltoEUsato()
     QString motivo;
     QVERIFY(prima.salva(m_dir->path(), &motivo));
     QCOMPARE(ImpostazioniScuola::leggi(m_dir->path()).postazione, prima.postazione);
+}
+
+void tst_Scuola::rifiutataDettaSuAlunni()
+{
+    // A result the server refused for what it holds is told on "Alunni", with the server's
+    // own words, and the results behind it went.
+    ImpostazioniScuola scuola;
+    scuola.servizio = m_servizio;
+    QString motivo;
+    QVERIFY(scuola.salva(m_dir->path(), &motivo));
+    StatoApplicazione stato(m_dir->filePath(QStringLiteral("prog")), m_dir->path() + u'/');
+    Archivio archivio(stato.cartellaImpostazioni);
+    Alunno a;
+    a.nome = QStringLiteral("Ada");
+    const std::optional<QUuid> id = archivio.aggiungiAlunno(a);
+    QVERIFY(id);
+    VisitaEsercizio v;
+    v.alunno = *id;
+    const QUuid visita = archivio.iniziaVisita(v);
+    TurnoSvolto t;
+    t.frase = QStringLiteral("Il gatto") + QChar(u'\0') + QStringLiteral(" dorme");
+    archivio.registraTurno(visita, t);
+    t.frase = QStringLiteral("Il cane abbaia");
+    archivio.registraTurno(visita, t);
+    QTRY_COMPARE_WITH_TIMEOUT(archivio.inAttesa(), 0, 10000);
+    auto *f = new FormAlunni(stato);
+    // Closed at the end of the case, it goes with its store and the store's sending thread.
+    f->setAttribute(Qt::WA_DeleteOnClose);
+    f->show();
+    QVERIFY2(f->nota()->text().contains(
+                 QStringLiteral("Il server della scuola ha rifiutato un risultato di questo "
+                                "computer per il suo contenuto: è conservato a parte su questo "
+                                "computer e non ferma gli altri. Il server ha risposto: «")),
+             qPrintable(f->nota()->text()));
+    QVERIFY2(!f->nota()->text().contains(QStringLiteral("attend")), qPrintable(f->nota()->text()));
 }
 
 QTEST_MAIN(tst_Scuola)

@@ -71,6 +71,7 @@ class tst_ArchivioScuola : public QObject
     void cleanup();
     void serverFermatoEDiNuovoAcceso();
     void codaLasciataInviataAllAvvio();
+    void rifiutataPerContenutoMessaDaParte();
     void serverNonRaggiunto_data();
     void serverNonRaggiunto();
     void impostazioniSenzaServer();
@@ -300,6 +301,40 @@ void tst_ArchivioScuola::codaLasciataInviataAllAvvio()
     QTRY_COMPARE_WITH_TIMEOUT(archivio.inAttesa(), 0, 10000);
     const SguardoArchivio server(archivio);
     QCOMPARE(server.conta(QStringLiteral("SELECT count(*) FROM turni")), qint64(3));
+}
+
+void tst_ArchivioScuola::rifiutataPerContenutoMessaDaParte()
+{
+    // A sentence the server refuses for what it holds (a NUL, which the driver cuts the
+    // statement at) is set aside in the PC's file with the server's reason; the turns before
+    // and after it, and those of other visits, reach the server, on this round and the next.
+    const QString pc = nuovaPostazione();
+    Archivio archivio(pc);
+    Alunno a;
+    a.nome = QStringLiteral("Ada");
+    const QUuid id = archivio.aggiungiAlunno(a).value_or(QUuid());
+    QVERIFY(!id.isNull());
+    const QUuid visita = archivio.iniziaVisita(visitaDiOra(id));
+    archivio.registraTurno(visita, turnoDiOra(QStringLiteral("Prima")));
+    const QString conNul = QStringLiteral("Il gatto") + QChar(u'\0') + QStringLiteral(" dorme");
+    archivio.registraTurno(visita, turnoDiOra(conNul));
+    archivio.registraTurno(visita, turnoDiOra(QStringLiteral("Dopo")));
+    QTRY_COMPARE_WITH_TIMEOUT(archivio.inAttesa(), 0, 10000);
+    archivio.registraTurno(visita, turnoDiOra(QStringLiteral("Ancora dopo")));
+    QTRY_COMPARE_WITH_TIMEOUT(archivio.inAttesa(), 0, 10000);
+    const SguardoArchivio server(archivio);
+    QCOMPARE(server.conta(QStringLiteral("SELECT count(*) FROM turni")), qint64(3));
+    QCOMPARE(server.conta(QStringLiteral("SELECT count(*) FROM turni WHERE frase LIKE 'Il gatto%'")),
+             qint64(0));
+    const QList<ScritturaScartata> scartate = archivio.scartate();
+    QCOMPARE(scartate.size(), 1);
+    QVERIFY(scartate.first().frase);
+    QVERIFY(!scartate.first().motivo.isEmpty());
+    QVERIFY(scartate.first().quando > 0);
+    // Kept whole, as it was queued.
+    const SguardoArchivio file(Archivio::percorsoIn(pc));
+    QCOMPARE(file.conta(QStringLiteral("SELECT count(*) FROM coda_scartata")), qint64(1));
+    QVERIFY(!archivio.serverNonRaggiunto());
 }
 
 void tst_ArchivioScuola::serverCheNonRisponde()
