@@ -35,7 +35,7 @@
 
 // A write the school's server refused for what it holds, kept aside in the PC's file.
 struct ScritturaScartata {
-    qint64 quando = 0; // when it was set aside, ms since the epoch
+    qint64 quando = 0;  // when it was set aside, ms since the epoch
     bool frase = false; // a finished sentence
     QString motivo;     // the server's own words
 };

@@ -324,8 +324,9 @@ void tst_ArchivioScuola::rifiutataPerContenutoMessaDaParte()
     QTRY_COMPARE_WITH_TIMEOUT(archivio.inAttesa(), 0, 10000);
     const SguardoArchivio server(archivio);
     QCOMPARE(server.conta(QStringLiteral("SELECT count(*) FROM turni")), qint64(3));
-    QCOMPARE(server.conta(QStringLiteral("SELECT count(*) FROM turni WHERE frase LIKE 'Il gatto%'")),
-             qint64(0));
+    QCOMPARE(
+        server.conta(QStringLiteral("SELECT count(*) FROM turni WHERE frase LIKE 'Il gatto%'")),
+        qint64(0));
     const QList<ScritturaScartata> scartate = archivio.scartate();
     QCOMPARE(scartate.size(), 1);
     QVERIFY(scartate.first().frase);
