@@ -620,8 +620,9 @@ void tst_Archivio::alunniSenzaChiaveDaVersioneDue()
             QVERIFY(sguardo.esegui(QStringLiteral("ALTER TABLE alunni DROP COLUMN chiave")));
         }
         QVERIFY(sguardo.esegui(QStringLiteral("ALTER TABLE alunni_scuola DROP COLUMN chiave")));
-        // Nor had it the review boxes, of a later version.
+        // Nor had it the review boxes, nor the writes set aside, of later versions.
         QVERIFY(sguardo.esegui(QStringLiteral("DROP TABLE scatole")));
+        QVERIFY(sguardo.esegui(QStringLiteral("DROP TABLE coda_scartata")));
         QVERIFY(sguardo.esegui(QStringLiteral("UPDATE versione_schema SET versione = 2")));
     };
     // As the earlier version left the store and the PC's file.
