@@ -109,11 +109,11 @@ void FormAlunni::carica(const QUuid &daScegliere)
     const QSignalBlocker blocco(m_elenco);
     m_elenco->clear();
     // No store is made for a look at an empty list.
-    bool letti = true;
+    m_letti = true;
     if (Archivio::esiste(m_stato.cartellaImpostazioni)) {
         const std::optional<QList<Alunno>> alunni = m_archivio->alunni();
         if (!alunni) {
-            letti = false;
+            m_letti = false;
             fallito(QStringLiteral("leggere gli alunni dal"));
         }
         for (const Alunno &a : alunni.value_or(QList<Alunno>{})) {
@@ -171,7 +171,7 @@ void FormAlunni::aggiornaNota()
                         .arg(scartate.last().motivo);
     }
     // A file that cannot be read is no empty list: the teacher reads why.
-    if (!letti)
+    if (!m_letti)
         nota = QStringLiteral("Non è stato possibile leggere gli alunni dal %1. %2")
                    .arg(m_archivio->luogo(), m_archivio->ultimoMotivo())
                    .trimmed();

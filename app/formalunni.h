@@ -90,4 +90,5 @@ class FormAlunni : public QMainWindow
     QPushButton *m_scuola = nullptr;
     QPushButton *m_immagine = nullptr;
     QLabel *m_nota = nullptr;
+    bool m_letti = true; // the pupils were read at the last look at the store
 };
