@@ -349,6 +349,7 @@ void tst_Risultati::ripassoTornaLaSbagliata()
     SchermoComponi *s = apriComeAlunno(modo);
     QVERIFY(s);
     const QStringList viste = giocaTurni(s, modo, 5, true);
+    QTRY_COMPARE_WITH_TIMEOUT(turni().size(), 5, 10000);
     QCOMPARE(turni().first().errati, 1);
     QCOMPARE(viste,
              (QStringList{QStringLiteral("Il cane abbaia"), QStringLiteral("La mamma cucina"),
