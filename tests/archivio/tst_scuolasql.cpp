@@ -257,7 +257,8 @@ void tst_ScuolaSql::tabelleDiUnaVersionePrecedente()
         archivio.registraTurno(visita, turnoDiOra(QStringLiteral("Il gatto dorme")));
         QTRY_VERIFY_WITH_TIMEOUT(archivio.riprova(), 10000);
         SguardoArchivio vecchio(archivio);
-        for (const char *sql : {"DROP TABLE scatole", "DROP INDEX alunni_chiave",
+        for (const char *sql : {"DROP TABLE scatole", "DROP TABLE coda_scartata",
+                                "DROP INDEX alunni_chiave",
                                 "ALTER TABLE alunni DROP COLUMN chiave",
                                 "ALTER TABLE alunni_scuola DROP COLUMN chiave",
                                 "UPDATE versione_schema SET versione = 2"})
