@@ -139,6 +139,12 @@ Archivio &Navigatore::archivio()
         connect(m_archivio, &Archivio::guasto, this, [this](const QString &messaggio) {
             QTimer::singleShot(0, this, [this, messaggio] { avvisaGuasto(messaggio); });
         });
+        // The school's server answered with other pupils than the PC's copy had: "Chi lavora
+        // oggi?" shows them, and a pupil at work it no longer has stops.
+        connect(m_archivio, &Archivio::alunniCambiati, this, [this] {
+            if (auto *c = qobject_cast<FormChiLavora *>(m_corrente.data()))
+                mostraChiLavora(c);
+        });
     }
     return *m_archivio;
 }
@@ -283,8 +289,7 @@ QWidget *Navigatore::mostraAlunni(QWidget *da)
 
 QWidget *Navigatore::mostraConfiguraAlunno(QWidget *da, const QUuid &alunno)
 {
-    Archivio archivio(m_stato.cartellaImpostazioni);
-    for (const Alunno &a : archivio.alunni().value_or(QList<Alunno>{}))
+    for (const Alunno &a : archivio().alunni().value_or(QList<Alunno>{}))
         if (a.chiave == alunno)
             return mostra(collegaConfigura(new FormConfigura(m_stato, a)), da, true);
     return nullptr;
