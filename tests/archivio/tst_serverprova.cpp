@@ -79,7 +79,7 @@ class TestServerProva : public QObject
         QTest::addColumn<QString>("utente");
         QTest::addColumn<int>("tabelle");
         QTest::newRow("preparato per la scuola")
-            << int(ServerProva::Preparazione::Scuola) << QStringLiteral("lessivo_pc") << 8;
+            << int(ServerProva::Preparazione::Scuola) << QStringLiteral("lessivo_pc") << 9;
         QTest::newRow("vuoto, del proprietario")
             << int(ServerProva::Preparazione::VuotoProprietario) << QStringLiteral("lessivo_amm")
             << 0;
