@@ -5,6 +5,7 @@
 #include "archivio/recupero.h"
 #include "archivio/pausaserver.h"
 #include "archivio/schema.h"
+#include "archivio/transazione.h"
 #include "archivio/scuola.h"
 #include "lists/scritturafile.h"
 
@@ -767,52 +768,39 @@ Archivio::Esito Archivio::scrivi(const Operazione &o, QSqlError *errore)
 
 Archivio::Esito Archivio::scriviInsieme(const QList<Operazione> &operazioni, QSqlError *errore)
 {
-    const auto annulla = [this] {
-        QSqlError ignorato;
-        esegui(QStringLiteral("ROLLBACK"), &ignorato);
-    };
-    for (const QString &sql : m_dialetto.inizioEsclusivo()) {
-        if (!esegui(sql, errore)) {
-            annulla();
-            return Esito::Fallita;
-        }
+    // Whatever return is taken below before the commit rolls the transaction back.
+    Transazione transazione(db(), m_dialetto);
+    if (!transazione.iniziata()) {
+        *errore = transazione.errore();
+        return Esito::Fallita;
     }
     const bool daSole = operazioni.size() == 1;
     bool scartate = false;
     for (const Operazione &o : operazioni) {
         // Each under a savepoint of its own when they go together: one that has nowhere to go
         // is undone alone, and the others are kept.
-        if (!daSole && !esegui(QStringLiteral("SAVEPOINT operazione"), errore)) {
-            annulla();
+        if (!daSole && !esegui(QStringLiteral("SAVEPOINT operazione"), errore))
             return Esito::Fallita;
-        }
         QSqlError sbagliata;
         const Esito esito = istruzioni(o, &sbagliata);
         if (esito == Esito::Fallita) {
             *errore = sbagliata;
-            annulla();
             return Esito::Fallita;
         }
         scartate = scartate || esito == Esito::Scartata;
         if (daSole) {
-            if (esito == Esito::Scartata) {
-                annulla();
+            if (esito == Esito::Scartata)
                 return Esito::Scartata;
-            }
             continue;
         }
         if (esito == Esito::Scartata &&
-            !esegui(QStringLiteral("ROLLBACK TO SAVEPOINT operazione"), errore)) {
-            annulla();
+            !esegui(QStringLiteral("ROLLBACK TO SAVEPOINT operazione"), errore))
             return Esito::Fallita;
-        }
-        if (!esegui(QStringLiteral("RELEASE SAVEPOINT operazione"), errore)) {
-            annulla();
+        if (!esegui(QStringLiteral("RELEASE SAVEPOINT operazione"), errore))
             return Esito::Fallita;
-        }
     }
-    if (!esegui(QStringLiteral("COMMIT"), errore)) {
-        annulla();
+    if (!transazione.conferma()) {
+        *errore = transazione.errore();
         return Esito::Fallita;
     }
     return daSole && scartate ? Esito::Scartata : Esito::Scritta;
@@ -1215,9 +1203,9 @@ bool Archivio::mettiDaParteDallaCoda(const QString &servizio, qint64 n, const QB
     const QSqlDatabase d = connessione();
     if (!d.isValid())
         return false;
-    QSqlError errore;
-    if (!esegui(QStringLiteral("BEGIN IMMEDIATE"), &errore)) {
-        letturaFallita(errore);
+    Transazione transazione(d, m_dialetto);
+    if (!transazione.iniziata()) {
+        letturaFallita(transazione.errore());
         return false;
     }
     QSqlQuery q(d);
@@ -1235,16 +1223,16 @@ bool Archivio::mettiDaParteDallaCoda(const QString &servizio, qint64 n, const QB
         q.addBindValue(n);
         ok = q.exec();
     }
-    if (ok)
-        errore = QSqlError();
-    else
-        errore = q.lastError();
+    const QSqlError errore = q.lastError();
     q.finish();
-    if (ok && esegui(QStringLiteral("COMMIT"), &errore))
+    if (!ok) {
+        transazione.annulla();
+        letturaFallita(errore);
+        return false;
+    }
+    if (transazione.conferma())
         return true;
-    QSqlError ignorato;
-    esegui(QStringLiteral("ROLLBACK"), &ignorato);
-    letturaFallita(errore);
+    letturaFallita(transazione.errore());
     return false;
 }
 
@@ -1296,8 +1284,9 @@ bool Archivio::copiaAlunniDelServer(const QString &servizio, const QList<Alunno>
     const QSqlDatabase d = connessione();
     if (!d.isValid())
         return false;
-    QSqlError errore;
-    bool ok = esegui(QStringLiteral("BEGIN IMMEDIATE"), &errore);
+    Transazione transazione(d, m_dialetto);
+    QSqlError errore = transazione.errore();
+    bool ok = transazione.iniziata();
     QSqlQuery q(d);
     qint64 posto = 0;
     // A pupil's own settings changed while they worked wait in the queue: the copy keeps them
@@ -1342,17 +1331,15 @@ bool Archivio::copiaAlunniDelServer(const QString &servizio, const QList<Alunno>
     }
     if (!ok) {
         errore = q.lastError().isValid() ? q.lastError() : errore;
-        QSqlError ignorato;
-        esegui(QStringLiteral("ROLLBACK"), &ignorato);
+        q.finish();
+        transazione.annulla();
         m_ultimoMotivo = fallimento(tipoDi(errore), errore);
         return false;
     }
     q.finish();
-    if (esegui(QStringLiteral("COMMIT"), &errore))
+    if (transazione.conferma())
         return true;
-    QSqlError ignorato;
-    esegui(QStringLiteral("ROLLBACK"), &ignorato);
-    m_ultimoMotivo = fallimento(tipoDi(errore), errore);
+    m_ultimoMotivo = fallimento(tipoDi(transazione.errore()), transazione.errore());
     return false;
 }
 

@@ -1,5 +1,7 @@
 #include "schema.h"
 
+#include "archivio/transazione.h"
+
 #include <QSqlQuery>
 #include <QStringList>
 #include <QUuid>
@@ -151,12 +153,6 @@ bool completa(QSqlDatabase &db, int versione, QSqlError *errore)
     return true;
 }
 
-void annulla(QSqlDatabase &db)
-{
-    QSqlQuery q(db);
-    q.exec(QStringLiteral("ROLLBACK")); // fails harmlessly when SQLite has already rolled back
-}
-
 // On a server: whether this login may bring the tables from that version to this one.
 bool puoPreparare(QSqlDatabase &db, int versione, QSqlError *errore)
 {
@@ -212,43 +208,36 @@ Esito aggiorna(QSqlDatabase &db, const Dialetto &dialetto)
     }
     for (;;) {
         // Taken first: the version read inside cannot change before the step is written.
-        bool iniziata = true;
-        for (const QString &sql : dialetto.inizioEsclusivo())
-            iniziata = iniziata && esegui(db, sql, &esito.errore);
-        if (!iniziata) {
-            annulla(db);
+        // Every return before the commit rolls the step back.
+        Transazione transazione(db, dialetto);
+        if (!transazione.iniziata()) {
+            esito.errore = transazione.errore();
             return esito;
         }
         const int v = versione(db, dialetto, &esito.errore);
-        if (v < 0) {
-            annulla(db);
+        if (v < 0)
             return esito;
-        }
         if (v >= kVersione) {
-            annulla(db);
             esito.ok = v == kVersione;
             return esito;
         }
         for (const QString &sql : passo(v)) {
-            if (!esegui(db, dialetto.tabella(sql), &esito.errore)) {
-                annulla(db);
+            if (!esegui(db, dialetto.tabella(sql), &esito.errore))
+                return esito;
+        }
+        if (!completa(db, v, &esito.errore))
+            return esito;
+        {
+            QSqlQuery q(db);
+            q.prepare(QStringLiteral("UPDATE versione_schema SET versione = ?"));
+            q.addBindValue(v + 1);
+            if (!q.exec()) {
+                esito.errore = q.lastError();
                 return esito;
             }
         }
-        if (!completa(db, v, &esito.errore)) {
-            annulla(db);
-            return esito;
-        }
-        QSqlQuery q(db);
-        q.prepare(QStringLiteral("UPDATE versione_schema SET versione = ?"));
-        q.addBindValue(v + 1);
-        if (!q.exec()) {
-            esito.errore = q.lastError();
-            annulla(db);
-            return esito;
-        }
-        if (!esegui(db, QStringLiteral("COMMIT"), &esito.errore)) {
-            annulla(db);
+        if (!transazione.conferma()) {
+            esito.errore = transazione.errore();
             return esito;
         }
     }
