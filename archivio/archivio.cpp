@@ -2,11 +2,11 @@
 
 #include "archivio/cartellaalunni.h"
 #include "archivio/invioscuola.h"
-#include "archivio/recupero.h"
 #include "archivio/pausaserver.h"
+#include "archivio/recupero.h"
 #include "archivio/schema.h"
-#include "archivio/transazione.h"
 #include "archivio/scuola.h"
+#include "archivio/transazione.h"
 #include "lists/scritturafile.h"
 
 #include <QDataStream>
