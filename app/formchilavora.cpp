@@ -26,16 +26,46 @@ constexpr int kSpazio = 12;
 constexpr int kAltezzaMassima = 80;
 // With pictures, a choice grows to hold its picture large above the name.
 constexpr int kAltezzaMassimaConImmagini = 170;
-constexpr int kColonneMassimeConImmagini = 6;
 // Unlit, each choice stands out from the screen as a white card.
 const QColor kSpenta(Qt::white);
 // The teacher's notice: dark red on the screen's yellow, well above 4.5:1.
 const QColor kTestoAvviso(0x8B, 0x00, 0x00);
+constexpr double kPuntiMassimi = 20.0;
+constexpr double kPuntiMinimi = 9.0;
+
+QStringList classiDi(const QList<Alunno> &alunni)
+{
+    QStringList c;
+    for (const Alunno &a : alunni)
+        c << a.classe;
+    return c;
+}
+
+// The largest type in which `testo` stands whole in two lines at most of the narrowest choice:
+// a long name is wrapped, never cut.
+QFont caratterePer(const QString &testo)
+{
+    const int larghezza =
+        (kArea.width() - (PagineChiLavora::kColonne - 1) * kSpazio) / PagineChiLavora::kColonne -
+        16;
+    double punti = kPuntiMassimi;
+    for (; punti > kPuntiMinimi; punti -= 0.5) {
+        const QFontMetrics fm(Schermo::carattere("Verdana", punti, true));
+        const QRect r = fm.boundingRect(QRect(0, 0, larghezza, 10000), Qt::TextWordWrap, testo);
+        bool paroleIntere = true;
+        for (const QString &parola : testo.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            paroleIntere = paroleIntere && fm.horizontalAdvance(parola) <= larghezza;
+        if (paroleIntere && r.height() <= 2 * fm.lineSpacing())
+            break;
+    }
+    return Schermo::carattere("Verdana", punti, true);
+}
 } // namespace
 
 FormChiLavora::FormChiLavora(StatoApplicazione &stato, const QList<Alunno> &alunni,
                              Lettore *lettore)
-    : m_stato(stato), m_annuncio(stato.accessoOspite(), lettore)
+    : m_stato(stato), m_elenco(alunni), m_pagine(classiDi(alunni)),
+      m_annuncio(stato.accessoOspite(), lettore)
 {
     setObjectName(QStringLiteral("FormChiLavora"));
     setWindowTitle(QStringLiteral("Lessivo"));
@@ -64,9 +94,6 @@ FormChiLavora::FormChiLavora(StatoApplicazione &stato, const QList<Alunno> &alun
         m_avviso->setGeometry(40, 85, 720, 58);
     }
 
-    for (const Alunno &a : alunni)
-        m_alunni << a.chiave;
-    m_alunni << QUuid();
     // A name that two pupils share shows their classes, so each still finds their own.
     const auto testoDi = [&alunni](const Alunno &a) {
         for (const Alunno &b : alunni)
@@ -75,19 +102,42 @@ FormChiLavora::FormChiLavora(StatoApplicazione &stato, const QList<Alunno> &alun
                 return QStringLiteral("%1 (%2)").arg(a.nome, a.classe);
         return a.nome;
     };
-    for (int i = 0; i < m_alunni.size(); ++i) {
-        const bool ospite = m_alunni.at(i).isNull();
-        const QString testo = ospite ? QStringLiteral("Ospite") : testoDi(alunni.at(i));
-        // Each pupil's name as they read, with their own picture.
-        const ImpostazioniAccesso acc = ospite ? ImpostazioniAccesso{} : alunni.at(i).accesso;
-        m_conImmagini = m_conImmagini || !acc.Immagine.vuota();
-        auto *l = new VoceConImmagine(acc.Lettura.mostrato(testo), testo, acc.Immagine, this);
-        l->setObjectName(QStringLiteral("voce_%1").arg(i));
-        connect(l, &Etichetta::cliccata, this, [this, i] { scegli(i); });
-        connect(l, &Etichetta::entrato, this, [this, i] { puntatoreSu(i); });
-        m_voci << l;
+    // Every choice is made once; a page shows its own and hides the others.
+    const auto nuova = [this](const QString &mostrato, const QString &testo,
+                              const ImmagineAlunno &immagine) {
+        auto *l = new VoceConImmagine(mostrato, testo, immagine, this);
+        l->setWordWrap(true);
+        l->setFont(caratterePer(mostrato));
+        l->hide();
+        connect(l, &Etichetta::cliccata, this, [this, l] { scegli(int(m_voci.indexOf(l))); });
+        connect(l, &Etichetta::entrato, this, [this, l] { puntatoreSu(int(m_voci.indexOf(l))); });
+        return l;
+    };
+    for (const Alunno &a : alunni) {
+        const QString testo = testoDi(a);
+        m_conImmagini = m_conImmagini || !a.accesso.Immagine.vuota();
+        m_perAlunno << nuova(a.accesso.Lettura.mostrato(testo), testo, a.accesso.Immagine);
     }
-    disponi();
+    for (const QString &c : m_pagine.conClassi() ? m_pagine.classi() : QStringList()) {
+        const QString testo = c.isEmpty() ? QStringLiteral("Senza classe") : c;
+        m_perClasse << nuova(testo, testo, ImmagineAlunno{});
+    }
+    m_ospite = nuova(QStringLiteral("Ospite"), QStringLiteral("Ospite"), ImmagineAlunno{});
+    if (m_pagine.conClassi() || m_pagine.pagine() > 1) {
+        m_avanti = nuova(QStringLiteral("Avanti"), QStringLiteral("Avanti"), ImmagineAlunno{});
+        m_indietro =
+            nuova(QStringLiteral("Indietro"), QStringLiteral("Indietro"), ImmagineAlunno{});
+        m_avanti->setObjectName(QStringLiteral("avanti"));
+        m_indietro->setObjectName(QStringLiteral("indietro"));
+    }
+    m_ospite->setObjectName(QStringLiteral("ospite"));
+    for (int i = 0; i < m_perAlunno.size(); ++i)
+        m_perAlunno.at(i)->setObjectName(QStringLiteral("voce_%1").arg(i));
+    for (int i = 0; i < m_perClasse.size(); ++i)
+        m_perClasse.at(i)->setObjectName(QStringLiteral("classe_%1").arg(i));
+    m_aGruppi = stato.accessoOspite().ScansioneAGruppi &&
+                (stato.impostazioniOspite().modalita() == ModoScansioneManuale ||
+                 stato.impostazioniOspite().modalita() == ModoScansioneAutomatica);
 
     // The guest's mode: the pupil who chooses has not been chosen yet.
     const Impostazioni &imp = m_stato.impostazioniOspite();
@@ -102,15 +152,16 @@ FormChiLavora::FormChiLavora(StatoApplicazione &stato, const QList<Alunno> &alun
         m_scansione->impostaAttesaVoce(lettore);
     connect(m_scansione, &Scansione::successivo, this, &FormChiLavora::successivo);
     connect(m_scansione, &Scansione::precedente, this, &FormChiLavora::precedente);
-    connect(m_scansione, &Scansione::seleziona, this, [this] { scegli(m_indiceScansione); });
+    connect(m_scansione, &Scansione::seleziona, this, &FormChiLavora::seleziona);
     connect(m_scansione, &Scansione::passo, this, &FormChiLavora::successivo);
 
     if (imp.modalita() == ModoMouse && !imp.CursoreDiSistema)
-        for (Etichetta *l : m_voci)
+        for (Etichetta *l : findChildren<Etichetta *>(QString(), Qt::FindDirectChildrenOnly))
             l->setCursor(Immagini::cursore(Immagini::Puntatore::Freccia));
 
-    auto *resizer = new EssResizer(this, kProgetto);
-    resizer->registraProgetto();
+    costruisciPagina();
+    m_resizer = new EssResizer(this, kProgetto);
+    m_resizer->registraProgetto();
     new AccessoMessaggi(this, m_stato.accessoSchermo(imp, acc));
     if (imp.modalita() == ModoMouse && acc.sostaMs() > 0)
         m_sosta = new SostaPuntatore(this, acc.sostaMs(), Colori::daPacked(imp.ColoreScansione));
@@ -119,52 +170,111 @@ FormChiLavora::FormChiLavora(StatoApplicazione &stato, const QList<Alunno> &alun
     m_scansione->avvia();
 }
 
+int FormChiLavora::voceOspite() const { return int(m_voci.indexOf(m_ospite)); }
+
+void FormChiLavora::costruisciPagina()
+{
+    for (Etichetta *l : std::as_const(m_voci))
+        l->hide();
+    m_voci.clear();
+    m_alunni.clear();
+    for (const PagineChiLavora::Voce &v : m_pagine.voci()) {
+        switch (v.tipo) {
+        case PagineChiLavora::Tipo::Alunno:
+            m_voci << m_perAlunno.at(v.indice);
+            m_alunni << m_elenco.at(v.indice).chiave;
+            continue;
+        case PagineChiLavora::Tipo::Classe:
+            m_voci << m_perClasse.at(v.indice);
+            break;
+        case PagineChiLavora::Tipo::Ospite:
+            m_voci << m_ospite;
+            break;
+        case PagineChiLavora::Tipo::Avanti:
+            m_voci << m_avanti;
+            break;
+        case PagineChiLavora::Tipo::Indietro:
+            m_voci << m_indietro;
+            break;
+        }
+        m_alunni << QUuid();
+    }
+    disponi();
+    for (Etichetta *l : std::as_const(m_voci))
+        l->show();
+    m_gruppi =
+        m_aGruppi && m_pagine.colonne() > 1 ? ScansioneGruppi(m_pagine.righe()) : ScansioneGruppi();
+    m_gruppi.ricomincia([](int) { return true; });
+    m_indiceScansione = 0;
+    m_evidenziata = -1;
+    if (m_scansione) {
+        aggiornaColori();
+        m_scansione->turnoIniziato();
+    }
+}
+
 void FormChiLavora::disponi()
 {
-    // Large choices in up to four columns, read down each column as the menu's entries are;
-    // the more pupils, the more columns before the choices get lower. With pictures, as many
-    // columns as give the pictures the most room.
+    // Large choices in one column, or in rows of three; a page never holds more than twelve, so
+    // a choice is never lower than a quarter of the area. With pictures, a choice grows to hold
+    // its picture large above the name.
     const int n = voci();
     const QRect &area = m_avviso ? kAreaSottoAvviso : kArea;
-    int colonne = n <= 5 ? 1 : n <= 12 ? 2 : n <= 24 ? 3 : 4;
-    const auto altezzaCon = [n, &area](int c, int massima) {
-        const int righe = (n + c - 1) / c;
-        return std::min(massima, (area.height() + kSpazio) / righe - kSpazio);
-    };
-    const auto larghezzaCon = [&area](int c) { return (area.width() - (c - 1) * kSpazio) / c; };
-    const auto punti = [](int altezza) {
-        return qBound(9.0, std::min(altezza, kAltezzaMassima) * 0.3, 20.0);
-    };
-    if (m_conImmagini) {
-        // The side of the picture a choice of `c` columns leaves above its name.
-        const auto lato = [&](int c) {
-            const int altezza = altezzaCon(c, kAltezzaMassimaConImmagini);
-            return std::min(larghezzaCon(c), altezza - int(punti(altezza) * 2) - 2 * kSpazio);
-        };
-        for (int c = 1; c <= std::min(n, kColonneMassimeConImmagini); ++c)
-            if (lato(c) > lato(colonne))
-                colonne = c;
-    }
-    const int righe = (n + colonne - 1) / colonne;
-    const int altezza =
-        altezzaCon(colonne, m_conImmagini ? kAltezzaMassimaConImmagini : kAltezzaMassima);
-    const int larghezza = larghezzaCon(colonne);
+    const int colonne = m_pagine.colonne();
+    const int righe = std::max(1, (n + colonne - 1) / colonne);
+    const int massima = m_conImmagini ? kAltezzaMassimaConImmagini : kAltezzaMassima;
+    const int altezza = std::min(massima, (area.height() + kSpazio) / righe - kSpazio);
+    const int larghezza = (area.width() - (colonne - 1) * kSpazio) / colonne;
     for (int i = 0; i < n; ++i) {
-        Etichetta *l = m_voci.at(i);
-        l->setFont(Schermo::carattere("Verdana", punti(altezza), true));
-        l->setGeometry(area.left() + (i / righe) * (larghezza + kSpazio),
-                       area.top() + (i % righe) * (altezza + kSpazio), larghezza, altezza);
+        const QRect r(area.left() + (i % colonne) * (larghezza + kSpazio),
+                      area.top() + (i / colonne) * (altezza + kSpazio), larghezza, altezza);
+        if (m_resizer)
+            m_resizer->spostaProgetto(m_voci.at(i), r);
+        else
+            m_voci.at(i)->setGeometry(r);
     }
 }
 
 void FormChiLavora::scegli(int i)
 {
-    if (i >= 0 && i < voci())
+    if (i < 0 || i >= voci())
+        return;
+    const PagineChiLavora::Tipo tipo = m_pagine.voci().at(i).tipo;
+    if (tipo == PagineChiLavora::Tipo::Alunno || tipo == PagineChiLavora::Tipo::Ospite) {
         Q_EMIT richiestoMenuPer(m_alunni.at(i));
+        return;
+    }
+    if (m_pagine.scegli(i))
+        costruisciPagina();
+}
+
+void FormChiLavora::seleziona()
+{
+    if (!m_gruppi.attiva()) {
+        scegli(m_indiceScansione);
+        return;
+    }
+    // Selecting a row enters it; selecting a choice within it acts on it.
+    if (m_gruppi.seleziona([](int) { return true; }) == ScansioneGruppi::Esito::Entrato) {
+        m_indiceScansione = m_gruppi.voce();
+        aggiornaColori();
+        m_scansione->turnoIniziato();
+        return;
+    }
+    const int scelta = m_gruppi.scelta();
+    aggiornaColori();
+    scegli(scelta);
 }
 
 void FormChiLavora::successivo()
 {
+    if (m_gruppi.attiva()) {
+        m_gruppi.successivo([](int) { return true; });
+        if (!m_gruppi.suiGruppi())
+            m_indiceScansione = m_gruppi.voce();
+        aggiornaColori();
+        return;
+    }
     m_indiceScansione = (m_indiceScansione + 1) % voci();
     aggiornaColori();
 }
@@ -187,10 +297,15 @@ void FormChiLavora::aggiornaColori()
 {
     const QColor luce = Colori::daPacked(m_stato.impostazioniOspite().ColoreScansione);
     const bool tastiera = m_scansione->tastiera();
-    for (int i = 0; i < voci(); ++i)
-        accendiEtichetta(m_voci.at(i), tastiera ? i == m_indiceScansione : i == m_evidenziata, luce,
-                         kSpenta, SpazioTesto::Margine);
-    if (tastiera)
+    const bool suiGruppi = m_gruppi.attiva() && m_gruppi.suiGruppi();
+    const QList<int> riga = suiGruppi ? m_gruppi.vociDelGruppo(m_gruppi.gruppo()) : QList<int>();
+    for (int i = 0; i < voci(); ++i) {
+        const bool accesa = !tastiera   ? i == m_evidenziata
+                            : suiGruppi ? riga.contains(i)
+                                        : i == m_indiceScansione;
+        accendiEtichetta(m_voci.at(i), accesa, luce, kSpenta, SpazioTesto::Margine);
+    }
+    if (tastiera && !suiGruppi)
         m_annuncio.evidenzia(m_voci.at(m_indiceScansione));
 }
 

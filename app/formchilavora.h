@@ -3,15 +3,20 @@
 // choice and "Ospite" after them. The pupil may choose themselves: the screen is driven in the
 // guest's input mode (the settings of the files), by the mouse, the arrow keys, or manual or
 // automatic scanning, with the guest's switches, switch filtering, dwell selection and read
-// aloud. A pupil's picture stands large above their name, and is read with it.
+// aloud. A pupil's picture stands large above their name, and is read with it. With pupils of
+// several classes the classes are chosen first; a long step goes in pages with "Avanti" and
+// "Indietro" among its choices; with group scanning on, the rows of a page are its groups.
 
 #include "archivio/alunno.h"
+#include "core/paginechilavora.h"
+#include "core/scansionegruppi.h"
 #include "input/lettore.h"
 
 #include <QList>
 #include <QUuid>
 #include <QWidget>
 
+class EssResizer;
 class Etichetta;
 class QLabel;
 class Scansione;
@@ -27,10 +32,13 @@ class FormChiLavora : public QWidget
     FormChiLavora(StatoApplicazione &stato, const QList<Alunno> &alunni,
                   Lettore *lettore = nullptr);
 
-    // The pupils' choices, then the guest's, the last.
+    // The choices of the page shown: with one page, the pupils' choices, then the guest's.
     int voci() const { return int(m_voci.size()); }
     Etichetta *voce(int i) const { return m_voci.at(i); }
-    int voceOspite() const { return voci() - 1; }
+    // The guest's choice on this page (-1: not on it).
+    int voceOspite() const;
+    const PagineChiLavora &pagine() const { return m_pagine; }
+    const ScansioneGruppi &gruppi() const { return m_gruppi; }
     // The choice of the keyboard modes, and the one under the pointer in mouse mode (-1: none).
     int IndiceScansione() const { return m_indiceScansione; }
     int evidenziata() const { return m_evidenziata; }
@@ -52,13 +60,25 @@ class FormChiLavora : public QWidget
     void mouseMoveEvent(QMouseEvent *e) override;
 
   private:
+    void costruisciPagina();
     void disponi();
+    void seleziona();
     void successivo();
     void precedente();
     void aggiornaColori();
 
     StatoApplicazione &m_stato;
-    QList<QUuid> m_alunni; // the key of each choice's pupil; null for the guest
+    QList<Alunno> m_elenco;
+    PagineChiLavora m_pagine;
+    ScansioneGruppi m_gruppi;
+    bool m_aGruppi = false;         // group scanning asked for
+    QList<QUuid> m_alunni;          // the key of each choice's pupil; null for the others
+    QList<Etichetta *> m_perAlunno; // each pupil's choice, in the order of the pupils
+    QList<Etichetta *> m_perClasse;
+    Etichetta *m_ospite = nullptr;
+    Etichetta *m_avanti = nullptr;
+    Etichetta *m_indietro = nullptr;
+    EssResizer *m_resizer = nullptr;
     QList<Etichetta *> m_voci;
     Scansione *m_scansione = nullptr;
     SostaPuntatore *m_sosta = nullptr;

@@ -10,6 +10,7 @@
 #include "app/navigatore.h"
 #include "archivio/archivio.h"
 #include "archivio/scuola.h"
+#include "core/paginechilavora.h"
 #include "core/statoapplicazione.h"
 #include "helpers/dialoghi.h"
 #include "helpers/fixture.h"
@@ -79,6 +80,10 @@ class tst_FormChiLavora : public QObject
     void ospite();
     void unAltroAlunno();
     void moltiAlunni();
+    void scuola_data();
+    void scuola();
+    void pressioniPerUnaClasse();
+    void nomiLunghiInteri();
     void stessoNomeConLaClasse();
     void alunnoInUsoRimosso();
     void soloINomi();
@@ -204,9 +209,8 @@ void tst_FormChiLavora::servizioNonValido_data()
     QTest::addColumn<QByteArray>("byte");
     QTest::addColumn<QString>("nome");
     QTest::addColumn<bool>("alunni");
-    QTest::addRow("altre opzioni, nessun alunno")
-        << QByteArray("Servizio=lab host=10.0.0.9\r\n") << QStringLiteral("lab host=10.0.0.9")
-        << false;
+    QTest::addRow("altre opzioni, nessun alunno") << QByteArray("Servizio=lab host=10.0.0.9\r\n")
+                                                  << QStringLiteral("lab host=10.0.0.9") << false;
     QTest::addRow("virgolette, alunni sul pc")
         << QByteArray("Servizio='lab'\r\n") << QStringLiteral("'lab'") << true;
 }
@@ -585,19 +589,187 @@ void tst_FormChiLavora::soloINomi()
 
 void tst_FormChiLavora::moltiAlunni()
 {
-    // A whole class and the guest all stand on the screen, none over another.
+    // A whole class and the guest in pages of at most twelve, none over another, each reached
+    // by "Avanti"; the guest on the last.
     for (int i = 0; i < 30; ++i)
         aggiungi(QStringLiteral("Alunno %1").arg(i + 1), ModoMouse);
     FormChiLavora *c = dopoAvvio();
     QVERIFY(c);
-    QCOMPARE(c->voci(), 31);
-    QCOMPARE(c->voce(30)->text(), QStringLiteral("Ospite"));
-    for (int i = 0; i < c->voci(); ++i) {
-        const QRect r = c->voce(i)->geometry();
-        QVERIFY2(c->rect().contains(r), qPrintable(c->voce(i)->text()));
-        for (int j = i + 1; j < c->voci(); ++j)
-            QVERIFY(!r.intersects(c->voce(j)->geometry()));
+    QSet<QString> visti;
+    for (int pagina = 0; pagina < c->pagine().pagine(); ++pagina) {
+        QVERIFY(c->voci() <= 12);
+        QCOMPARE(c->voce(0)->text(), QStringLiteral("Avanti"));
+        QCOMPARE(c->voce(1)->text(), QStringLiteral("Indietro"));
+        for (int i = 0; i < c->voci(); ++i) {
+            const QRect r = c->voce(i)->geometry();
+            QVERIFY(c->voce(i)->isVisibleTo(c));
+            QVERIFY2(c->rect().contains(r), qPrintable(c->voce(i)->text()));
+            for (int j = i + 1; j < c->voci(); ++j)
+                QVERIFY(!r.intersects(c->voce(j)->geometry()));
+            visti << c->voce(i)->text();
+        }
+        QTest::mouseClick(c->voce(0), Qt::LeftButton);
     }
+    QCOMPARE(c->pagine().pagina(), 0);
+    QCOMPARE(visti.size(), 30 + 3);
+    QVERIFY(visti.contains(QStringLiteral("Alunno 30")));
+    // "Indietro" on the first page turns to the last, where the guest is.
+    QTest::mouseClick(c->voce(1), Qt::LeftButton);
+    QCOMPARE(c->pagine().pagina(), c->pagine().pagine() - 1);
+    QVERIFY(c->voceOspite() >= 0);
+}
+
+void tst_FormChiLavora::scuola_data()
+{
+    QTest::addColumn<int>("alunni");
+    QTest::addColumn<bool>("conClassi");
+    QTest::addRow("3 alunni") << 3 << false;
+    QTest::addRow("40 alunni") << 40 << true;
+    QTest::addRow("300 alunni") << 300 << true;
+}
+
+void tst_FormChiLavora::scuola()
+{
+    // Pupils of twelve classes: when they do not stand on one page the class comes first; every
+    // pupil is reached through the pages, every choice at least 80 pixels high at 1280 by 800,
+    // and the guest is on the classes' step.
+    QFETCH(int, alunni);
+    QFETCH(bool, conClassi);
+    QList<Alunno> elenco;
+    for (int i = 0; i < alunni; ++i) {
+        Alunno a;
+        a.chiave = QUuid::createUuid();
+        a.nome = QStringLiteral("Alunno %1").arg(i + 1);
+        a.classe = QStringLiteral("Classe %1").arg(i % 12 + 1);
+        elenco << a;
+    }
+    FormChiLavora c(*m_stato, elenco);
+    c.resize(1280, 800);
+    QCOMPARE(c.pagine().conClassi(), conClassi);
+    QSignalSpy scelto(&c, &FormChiLavora::richiestoMenuPer);
+    QSet<QUuid> raggiunti;
+    bool ospite = false;
+    const auto guarda = [&] {
+        QVERIFY(c.voci() <= 12);
+        for (int i = 0; i < c.voci(); ++i) {
+            QVERIFY2(c.voce(i)->height() >= 80, qPrintable(c.voce(i)->text()));
+            QVERIFY(c.rect().contains(c.voce(i)->geometry()));
+        }
+    };
+    // Each class in turn (or the one list), through its pages.
+    const int classi = conClassi ? 12 : 1;
+    for (int k = 0; k < classi; ++k) {
+        if (conClassi) {
+            QCOMPARE(c.pagine().classe(), -1);
+            guarda();
+            // The class k is on the page that holds it.
+            while (!c.findChild<Etichetta *>(QStringLiteral("classe_%1").arg(k))->isVisibleTo(&c))
+                QTest::mouseClick(c.findChild<Etichetta *>(QStringLiteral("avanti")),
+                                  Qt::LeftButton);
+            ospite = ospite || c.voceOspite() >= 0;
+            QTest::mouseClick(c.findChild<Etichetta *>(QStringLiteral("classe_%1").arg(k)),
+                              Qt::LeftButton);
+            QCOMPARE(c.pagine().classe(), k);
+        }
+        const int pagine = c.pagine().pagine();
+        for (int p = 0; p < pagine; ++p) {
+            guarda();
+            for (int i = 0; i < c.voci(); ++i)
+                if (c.pagine().voci().at(i).tipo == PagineChiLavora::Tipo::Alunno) {
+                    QTest::mouseClick(c.voce(i), Qt::LeftButton);
+                    raggiunti << scelto.takeLast().first().toUuid();
+                }
+            ospite = ospite || c.voceOspite() >= 0;
+            if (pagine > 1)
+                QTest::mouseClick(c.findChild<Etichetta *>(QStringLiteral("avanti")),
+                                  Qt::LeftButton);
+        }
+        if (conClassi) {
+            // "Indietro" on the class's first page goes back to the classes.
+            QCOMPARE(c.pagine().pagina(), 0);
+            QTest::mouseClick(c.findChild<Etichetta *>(QStringLiteral("indietro")), Qt::LeftButton);
+        }
+    }
+    QCOMPARE(raggiunti.size(), alunni);
+    QVERIFY(ospite);
+}
+
+void tst_FormChiLavora::pressioniPerUnaClasse()
+{
+    // 300 pupils in 12 classes, manual scanning with group scanning: any pupil of a class of 25
+    // is chosen in at most 16 presses (class, page, row, pupil), counted from the screen's own
+    // pages; and the count of a pupil of the first page is what the switch presses take.
+    m_stato->impostazioni.ModalitaInput = ModoScansioneManuale;
+    m_stato->accesso.ScansioneAGruppi = true;
+    QList<Alunno> elenco;
+    for (int i = 0; i < 300; ++i) {
+        Alunno a;
+        a.chiave = QUuid::createUuid();
+        a.nome = QStringLiteral("Alunno %1").arg(i + 1);
+        a.classe = QStringLiteral("Classe %1").arg(i % 12 + 1);
+        elenco << a;
+    }
+    FormChiLavora c(*m_stato, elenco);
+    QVERIFY(c.gruppi().attiva());
+    int peggiore = 0;
+    for (int i = 0; i < 300; ++i)
+        peggiore = std::max(peggiore, c.pagine().pressioniPer(i));
+    qInfo("presses to the farthest pupil of a class of 25: %d", peggiore);
+    QVERIFY2(peggiore <= 16, qPrintable(QString::number(peggiore)));
+
+    // By the switch: the class of pupil 10 (Classe 10, on the first page), then pupil 10.
+    const int atteso = c.pagine().pressioniPer(9);
+    const Pupillo pupillo{c.scansione(), ModoScansioneManuale};
+    QSignalSpy scelto(&c, &FormChiLavora::richiestoMenuPer);
+    int premute = 0;
+    const auto vaiA = [&](int voce) {
+        const int colonne = c.pagine().colonne();
+        for (int r = 0; r < voce / colonne; ++r, ++premute)
+            pupillo.successivo();
+        pupillo.seleziona();
+        ++premute;
+        for (int k = 0; k < voce % colonne; ++k, ++premute)
+            pupillo.successivo();
+        pupillo.seleziona();
+        ++premute;
+    };
+    const auto dove = [&](PagineChiLavora::Tipo tipo, int indice) {
+        for (int i = 0; i < c.voci(); ++i)
+            if (c.pagine().voci().at(i).tipo == tipo && c.pagine().voci().at(i).indice == indice)
+                return i;
+        return -1;
+    };
+    vaiA(dove(PagineChiLavora::Tipo::Classe, 9));
+    QCOMPARE(c.pagine().classe(), 9);
+    vaiA(dove(PagineChiLavora::Tipo::Alunno, 9));
+    QCOMPARE(scelto.count(), 1);
+    QCOMPARE(scelto.first().first().toUuid(), elenco.at(9).chiave);
+    QCOMPARE(premute, atteso);
+}
+
+void tst_FormChiLavora::nomiLunghiInteri()
+{
+    // A name of 34 characters is wrapped on two lines at most and stands whole in its choice.
+    const QString lungo = QStringLiteral("Alessandra Benedetta Maria Dellaro");
+    QCOMPARE(lungo.size(), 34);
+    QList<Alunno> elenco;
+    for (int i = 0; i < 11; ++i) {
+        Alunno a;
+        a.chiave = QUuid::createUuid();
+        a.nome = i == 10 ? lungo : QStringLiteral("Alunno %1").arg(i + 1);
+        elenco << a;
+    }
+    FormChiLavora c(*m_stato, elenco);
+    c.resize(1280, 800);
+    Etichetta *l = c.voce(10);
+    QCOMPARE(l->text(), lungo);
+    QVERIFY(l->wordWrap());
+    const QFontMetrics fm(l->font());
+    const QRect dentro =
+        l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+    const QRect r = fm.boundingRect(dentro, Qt::TextWordWrap | int(l->alignment()), lungo);
+    QVERIFY2(r.height() <= 2 * fm.lineSpacing(), qPrintable(QString::number(r.height())));
+    QVERIFY(dentro.contains(r));
 }
 
 void tst_FormChiLavora::stessoNomeConLaClasse()
