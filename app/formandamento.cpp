@@ -130,14 +130,15 @@ FormAndamento::FormAndamento(Archivio &archivio, const Alunno &alunno, QWidget *
 
     m_grafico = new GraficoAndamento(Qt::Horizontal, this);
 
+    // The numbers' headings on two lines, so that the exercise and the sentence keep the room.
     m_sessioni = tabella(this, "sessioni", QStringLiteral("Sessioni"),
                          {QStringLiteral("Esercizio"), QStringLiteral("Inizio"),
-                          QStringLiteral("Fine"), QStringLiteral("Frasi svolte"),
-                          QStringLiteral("Giuste al primo tentativo")});
+                          QStringLiteral("Fine"), QStringLiteral("Frasi\nsvolte"),
+                          QStringLiteral("Giuste al\nprimo tentativo")});
     m_frasi = tabella(this, "frasi", QStringLiteral("Frasi sbagliate più spesso"),
                       {QStringLiteral("Frase"), QStringLiteral("Esercizio"),
-                       QStringLiteral("Volte con errori"), QStringLiteral("Volte proposta"),
-                       QStringLiteral("Errori in tutto")});
+                       QStringLiteral("Volte\ncon errori"), QStringLiteral("Volte\nproposta"),
+                       QStringLiteral("Errori\nin tutto")});
     auto *tabelle = new QHBoxLayout;
     const auto colonna = [this, tabelle](const QString &testo, QTableWidget *t, int quota) {
         auto *c = new QVBoxLayout;

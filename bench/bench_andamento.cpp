@@ -3,7 +3,8 @@
 // period: the store's reading alone, the window opened (reading, charts and tables drawn) and
 // each period chosen, first time and median of 5. Target: any period at most 300 ms.
 //
-//   bench_andamento    (the PC's file, in a temporary folder)
+//   bench_andamento [immagine.png]    (the PC's file, in a temporary folder; the image, when
+//                                      named, is the window on "Anno scolastico")
 
 #include "app/formandamento.h"
 #include "archivio/andamento.h"
@@ -183,6 +184,12 @@ int main(int argc, char *argv[])
         entro = entro && mediana(volte) <= 300;
         std::printf("periodo scelto, %-17s prima %6.1f ms, mediana %6.1f ms\n", p.nome,
                     volte.front(), mediana(volte));
+    }
+    if (argc > 1) {
+        f.resize(1000, 720);
+        f.scegliPeriodo(FormAndamento::AnnoScolastico);
+        QApplication::processEvents();
+        f.grab().save(QString::fromLocal8Bit(argv[1]));
     }
     std::printf("%s\n", entro ? "ogni periodo entro 300 ms" : "OLTRE 300 ms");
     return entro ? 0 : 1;
