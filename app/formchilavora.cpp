@@ -144,6 +144,7 @@ FormChiLavora::FormChiLavora(StatoApplicazione &stato, const QList<Alunno> &alun
     VariantiScansione v;
     v.fermaSoloSuCarattere = false;
     v.spazioSelezionaFrecce = true;
+    v.frecceInGriglia = true;
     m_scansione = new Scansione(this, imp.modalita(), imp.velocita(), v);
     const ImpostazioniAccesso &acc = m_stato.accessoOspite();
     m_scansione->impostaFiltro(m_stato.filtroScansione(acc));
@@ -154,6 +155,9 @@ FormChiLavora::FormChiLavora(StatoApplicazione &stato, const QList<Alunno> &alun
     connect(m_scansione, &Scansione::precedente, this, &FormChiLavora::precedente);
     connect(m_scansione, &Scansione::seleziona, this, &FormChiLavora::seleziona);
     connect(m_scansione, &Scansione::passo, this, &FormChiLavora::successivo);
+    // In a grid, Up and Down move to the row above or below.
+    connect(m_scansione, &Scansione::su, this, [this] { sopraSotto(false); });
+    connect(m_scansione, &Scansione::giu, this, [this] { sopraSotto(true); });
 
     if (imp.modalita() == ModoMouse && !imp.CursoreDiSistema)
         for (Etichetta *l : findChildren<Etichetta *>(QString(), Qt::FindDirectChildrenOnly))
@@ -276,6 +280,14 @@ void FormChiLavora::successivo()
         return;
     }
     m_indiceScansione = (m_indiceScansione + 1) % voci();
+    aggiornaColori();
+}
+
+void FormChiLavora::sopraSotto(bool giu)
+{
+    if (m_gruppi.attiva())
+        return;
+    m_indiceScansione = std::max(0, m_pagine.sopraSotto(m_indiceScansione, giu));
     aggiornaColori();
 }
 

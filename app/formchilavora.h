@@ -65,6 +65,7 @@ class FormChiLavora : public QWidget
     void seleziona();
     void successivo();
     void precedente();
+    void sopraSotto(bool giu);
     void aggiornaColori();
 
     StatoApplicazione &m_stato;

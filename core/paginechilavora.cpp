@@ -101,6 +101,22 @@ int PagineChiLavora::colonne() const
     return m_voci.size() <= kColonneMassimeInColonna ? 1 : kColonne;
 }
 
+int PagineChiLavora::sopraSotto(int voce, bool giu) const
+{
+    const int n = int(m_voci.size());
+    const int c = colonne();
+    if (n == 0)
+        return -1;
+    if (giu)
+        return voce + c < n ? voce + c : voce % c;
+    if (voce - c >= 0)
+        return voce - c;
+    int ultima = voce % c;
+    while (ultima + c < n)
+        ultima += c;
+    return ultima;
+}
+
 QList<QList<int>> PagineChiLavora::righe() const
 {
     QList<QList<int>> r;

@@ -42,6 +42,9 @@ class PagineChiLavora
     // Rows of the page, as lists of the indices of its choices.
     QList<QList<int>> righe() const;
     int colonne() const;
+    // The choice above or below choice `voce` in the page's grid, in the same column; past the
+    // edge, the other end of that column.
+    int sopraSotto(int voce, bool giu) const;
 
     // The presses a manual-scanning pupil needs, with group scanning, from the first page to
     // pupil `alunno` and the choice of them: select a row, next within it, select.

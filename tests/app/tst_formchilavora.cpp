@@ -84,6 +84,8 @@ class tst_FormChiLavora : public QObject
     void scuola();
     void pressioniPerUnaClasse();
     void nomiLunghiInteri();
+    void frecceInGriglia_data();
+    void frecceInGriglia();
     void stessoNomeConLaClasse();
     void alunnoInUsoRimosso();
     void soloINomi();
@@ -745,6 +747,47 @@ void tst_FormChiLavora::pressioniPerUnaClasse()
     QCOMPARE(scelto.count(), 1);
     QCOMPARE(scelto.first().first().toUuid(), elenco.at(9).chiave);
     QCOMPARE(premute, atteso);
+}
+
+void tst_FormChiLavora::frecceInGriglia_data()
+{
+    // 30 pupils and the guest: "Avanti", "Indietro" and ten pupils in four rows of three.
+    QTest::addColumn<int>("da");
+    QTest::addColumn<int>("freccia");
+    QTest::addColumn<int>("a");
+    QTest::addRow("giù") << 1 << int(Qt::Key_Down) << 4;
+    QTest::addRow("su") << 4 << int(Qt::Key_Up) << 1;
+    QTest::addRow("giù dall'ultima riga") << 10 << int(Qt::Key_Down) << 1;
+    QTest::addRow("su dalla prima riga") << 2 << int(Qt::Key_Up) << 11;
+    QTest::addRow("su dalla prima, prima colonna") << 0 << int(Qt::Key_Up) << 9;
+    QTest::addRow("destra") << 4 << int(Qt::Key_Right) << 5;
+    QTest::addRow("sinistra") << 4 << int(Qt::Key_Left) << 3;
+}
+
+void tst_FormChiLavora::frecceInGriglia()
+{
+    // With the arrow keys, Up and Down move in the grid by rows, Left and Right by choices.
+    QFETCH(int, da);
+    QFETCH(int, freccia);
+    QFETCH(int, a);
+    m_stato->impostazioni.ModalitaInput = ModoFrecce;
+    QList<Alunno> elenco;
+    for (int i = 0; i < 30; ++i) {
+        Alunno al;
+        al.chiave = QUuid::createUuid();
+        al.nome = QStringLiteral("Alunno %1").arg(i + 1);
+        elenco << al;
+    }
+    FormChiLavora c(*m_stato, elenco);
+    QCOMPARE(c.voci(), 12);
+    QCOMPARE(c.pagine().colonne(), 3);
+    for (int i = 0; i < da; ++i)
+        tasto(c.scansione()->ricevitoreFrecce(), Qt::Key_Right);
+    QCOMPARE(c.IndiceScansione(), da);
+    tasto(c.scansione()->ricevitoreFrecce(), freccia);
+    QCOMPARE(c.IndiceScansione(), a);
+    // The choice lit is where the pupil moved.
+    QCOMPARE(Colori::sfondoDi(c.voce(a)), Colori::daPacked(m_stato->impostazioni.ColoreScansione));
 }
 
 void tst_FormChiLavora::nomiLunghiInteri()
