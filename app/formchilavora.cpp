@@ -5,6 +5,7 @@
 #include "core/statoapplicazione.h"
 #include "input/accessomessaggi.h"
 #include "input/etichettaaccesa.h"
+#include "input/evidenziatore.h"
 #include "input/scansione.h"
 #include "input/sostapuntatore.h"
 #include "platform/colori.h"
@@ -166,6 +167,12 @@ FormChiLavora::FormChiLavora(StatoApplicazione &stato, const QList<Alunno> &alun
     costruisciPagina();
     m_resizer = new EssResizer(this, kProgetto);
     m_resizer->registraProgetto();
+    if (m_aGruppi) {
+        // The row the highlight stands on, read aloud by its name and its choices.
+        m_evidenziatoreRiga = new Evidenziatore(QStringLiteral("ShapeRiga"), 5, this);
+        m_evidenziatoreRiga->setColore(Colori::daPacked(imp.ColoreScansione));
+        m_evidenziatoreRiga->hide();
+    }
     new AccessoMessaggi(this, m_stato.accessoSchermo(imp, acc));
     if (imp.modalita() == ModoMouse && acc.sostaMs() > 0)
         m_sosta = new SostaPuntatore(this, acc.sostaMs(), Colori::daPacked(imp.ColoreScansione));
@@ -317,8 +324,22 @@ void FormChiLavora::aggiornaColori()
                                         : i == m_indiceScansione;
         accendiEtichetta(m_voci.at(i), accesa, luce, kSpenta, SpazioTesto::Margine);
     }
-    if (tastiera && !suiGruppi)
+    if (m_evidenziatoreRiga)
+        m_evidenziatoreRiga->setVisible(suiGruppi);
+    if (suiGruppi && m_evidenziatoreRiga) {
+        QList<QWidget *> scelte;
+        QStringList testi;
+        for (int i : riga) {
+            scelte << m_voci.at(i);
+            testi << m_voci.at(i)->text();
+        }
+        m_evidenziatoreRiga->SistemaShape(scelte);
+        m_evidenziatoreRiga->setAccessibleName(
+            ScansioneGruppi::nomeGruppo(m_gruppi.gruppo(), ScansioneGruppi::Forma::Riga, testi));
+        m_annuncio.evidenzia(m_evidenziatoreRiga);
+    } else if (tastiera) {
         m_annuncio.evidenzia(m_voci.at(m_indiceScansione));
+    }
 }
 
 void FormChiLavora::mouseMoveEvent(QMouseEvent *e)

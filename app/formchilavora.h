@@ -17,6 +17,7 @@
 #include <QWidget>
 
 class EssResizer;
+class Evidenziatore;
 class Etichetta;
 class QLabel;
 class Scansione;
@@ -80,6 +81,7 @@ class FormChiLavora : public QWidget
     Etichetta *m_avanti = nullptr;
     Etichetta *m_indietro = nullptr;
     EssResizer *m_resizer = nullptr;
+    Evidenziatore *m_evidenziatoreRiga = nullptr; // with group scanning
     QList<Etichetta *> m_voci;
     Scansione *m_scansione = nullptr;
     SostaPuntatore *m_sosta = nullptr;

@@ -711,8 +711,15 @@ void tst_FormChiLavora::pressioniPerUnaClasse()
         a.classe = QStringLiteral("Classe %1").arg(i % 12 + 1);
         elenco << a;
     }
-    FormChiLavora c(*m_stato, elenco);
+    m_stato->accesso.LetturaAdAltaVoce = true;
+    FormChiLavora c(*m_stato, elenco, &m_lettore);
     QVERIFY(c.gruppi().attiva());
+    // The row lit is read by its name and its choices.
+    QVERIFY(!m_lettore.letti.isEmpty());
+    QCOMPARE(m_lettore.letti.last(),
+             ScansioneGruppi::nomeGruppo(0, ScansioneGruppi::Forma::Riga,
+                                         {QStringLiteral("Avanti"), QStringLiteral("Indietro"),
+                                          QStringLiteral("Classe 1")}));
     int peggiore = 0;
     for (int i = 0; i < 300; ++i)
         peggiore = std::max(peggiore, c.pagine().pressioniPer(i));
