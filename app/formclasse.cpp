@@ -19,6 +19,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
 #include <QPainter>
 #include <QPushButton>
 #include <QStyledItemDelegate>
@@ -170,10 +171,11 @@ FormClasse::FormClasse(Archivio &archivio, const QList<Alunno> &alunni, QWidget 
     m_griglia->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_griglia->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_griglia->horizontalHeader()->setToolTip(
-        QStringLiteral("Un clic ordina gli alunni; un doppio clic su un esercizio mostra le "
-                       "frasi sbagliate più spesso dalla classe"));
+        QStringLiteral("Un clic (o Ctrl+O su una cella) ordina gli alunni; un doppio clic su un "
+                       "esercizio mostra le frasi sbagliate più spesso dalla classe"));
     m_griglia->verticalHeader()->setToolTip(
-        QStringLiteral("Un clic ordina gli esercizi secondo l'alunno"));
+        QStringLiteral("Un clic (o Ctrl+Maiusc+O su una cella) ordina gli esercizi secondo "
+                       "l'alunno"));
     auto *titolo = new QLabel(QStringLiteral("&Gli alunni e gli esercizi"), this);
     titolo->setFont(arial(11, true));
     titolo->setBuddy(m_griglia);
@@ -222,18 +224,55 @@ FormClasse::FormClasse(Archivio &archivio, const QList<Alunno> &alunni, QWidget 
             [this](int riga) { ordinaPerRiga(riga); });
     connect(m_griglia, &QTableWidget::cellClicked, this,
             [this](int riga, int colonna) { apriAndamento(riga, colonna); });
+    // What the keyboard does on the current cell, as the mouse does on the cell and on the
+    // headings; the same actions make the cell's menu, which shows their keys.
+    const auto azione = [this](const QList<QKeySequence> &tasti) {
+        auto *a = new QAction(m_griglia);
+        a->setShortcuts(tasti);
+        a->setShortcutContext(Qt::WidgetShortcut);
+        m_griglia->addAction(a);
+        return a;
+    };
     // Enter on a cell opens it, as a click does.
-    auto *apri = new QAction(m_griglia);
-    apri->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
-    apri->setShortcutContext(Qt::WidgetShortcut);
-    m_griglia->addAction(apri);
-    connect(apri, &QAction::triggered, this,
+    m_apri = azione({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+    connect(m_apri, &QAction::triggered, this,
             [this] { apriAndamento(m_griglia->currentRow(), m_griglia->currentColumn()); });
-    // The exercise of the cell chosen; the first one when none is, or the total.
-    connect(m_frasi, &QPushButton::clicked, this, [this] {
-        const int c = m_griglia->currentColumn();
-        apriFrasiSbagliate(c >= 0 && c < m_tabella.esercizi().size() ? c : 0);
+    m_ordinaAlunni = azione({QKeySequence(Qt::CTRL | Qt::Key_O)});
+    connect(m_ordinaAlunni, &QAction::triggered, this, [this] {
+        if (m_griglia->currentColumn() >= 0)
+            ordinaPerColonna(m_griglia->currentColumn());
     });
+    m_ordinaEsercizi = azione({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O)});
+    connect(m_ordinaEsercizi, &QAction::triggered, this, [this] {
+        if (m_griglia->currentRow() >= 0)
+            ordinaPerRiga(m_griglia->currentRow());
+    });
+    m_perNome = new QAction(QStringLiteral("Ordina gli alunni per &nome"), m_griglia);
+    connect(m_perNome, &QAction::triggered, this, [this] { ordinaPerColonna(-1); });
+    // The exercise of the cell chosen; the first one when none is, or the total.
+    m_frasiColonna = new QAction(m_griglia);
+    connect(m_frasiColonna, &QAction::triggered, this,
+            [this] { apriFrasiSbagliate(colonnaDelleFrasi()); });
+    m_menu = new QMenu(this);
+    m_menu->setObjectName(QStringLiteral("menuCella"));
+    m_menu->addActions({m_apri, m_ordinaAlunni, m_ordinaEsercizi, m_perNome});
+    m_menu->addSeparator();
+    m_menu->addAction(m_frasiColonna);
+    QAction *menu = azione({QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)});
+    connect(menu, &QAction::triggered, this, [this] {
+        const QRect cella = m_griglia->visualRect(m_griglia->currentIndex());
+        mostraMenu(
+            m_griglia->viewport()->mapToGlobal(cella.isValid() ? cella.center() : QPoint(0, 0)));
+    });
+    m_griglia->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_griglia, &QWidget::customContextMenuRequested, this, [this](const QPoint &dove) {
+        const QModelIndex i = m_griglia->indexAt(dove);
+        if (i.isValid())
+            m_griglia->setCurrentIndex(i);
+        mostraMenu(m_griglia->viewport()->mapToGlobal(dove));
+    });
+    connect(m_griglia, &QTableWidget::currentCellChanged, this, &FormClasse::cellaCambiata);
+    connect(m_frasi, &QPushButton::clicked, m_frasiColonna, &QAction::trigger);
     connect(m_stampa, &QPushButton::clicked, this, &FormClasse::stampa);
     connect(m_esporta, &QPushButton::clicked, this, &FormClasse::esporta);
     connect(chiudi, &QPushButton::clicked, this, &QDialog::accept);
@@ -392,6 +431,105 @@ void FormClasse::disegna()
     if (m_colonnaOrdinata >= 0)
         h->setSortIndicator(m_colonnaOrdinata, m_ordine);
     m_frasi->setEnabled(!m_tabella.esercizi().isEmpty());
+    // The heading the table is sorted by says so to a screen reader, which sees no arrow.
+    if (m_colonnaOrdinata >= 0) {
+        QTableWidgetItem *titolo = m_griglia->horizontalHeaderItem(m_colonnaOrdinata);
+        titolo->setData(Qt::AccessibleTextRole,
+                        QStringLiteral("%1, alunni ordinati %2").arg(titolo->text(), verso()));
+    }
+    if (m_rigaOrdinata >= 0) {
+        QTableWidgetItem *titolo = m_griglia->verticalHeaderItem(m_rigaOrdinata);
+        titolo->setData(Qt::AccessibleTextRole,
+                        QStringLiteral("%1, esercizi ordinati %2").arg(titolo->text(), verso()));
+    }
+    cellaCambiata();
+}
+
+QString FormClasse::verso() const
+{
+    return m_ordine == Qt::DescendingOrder ? QStringLiteral("dal più alto al più basso")
+                                           : QStringLiteral("dal più basso al più alto");
+}
+
+QString FormClasse::descrizioneOrdine() const
+{
+    if (m_rigaOrdinata >= 0)
+        return QStringLiteral("Esercizi ordinati secondo %1, %2.")
+            .arg(m_griglia->verticalHeaderItem(m_rigaOrdinata)->text(), verso());
+    if (m_colonnaOrdinata >= 0)
+        return QStringLiteral("Alunni ordinati secondo «%1», %2.")
+            .arg(m_griglia->horizontalHeaderItem(m_colonnaOrdinata)->text(), verso());
+    return m_ordine == Qt::DescendingOrder
+               ? QStringLiteral("Alunni ordinati per nome, dalla Z alla A.")
+               : QStringLiteral("Alunni ordinati per nome.");
+}
+
+int FormClasse::colonnaDelleFrasi() const
+{
+    const int c = m_griglia->currentColumn();
+    return c >= 0 && c < m_tabella.esercizi().size() ? c : 0;
+}
+
+void FormClasse::cellaCambiata()
+{
+    const int riga = m_griglia->currentRow();
+    const int colonna = m_griglia->currentColumn();
+    const bool cella = riga >= 0 && colonna >= 0;
+    const QString alunno = cella ? m_griglia->verticalHeaderItem(riga)->text() : QString();
+    const QString titolo = cella ? m_griglia->horizontalHeaderItem(colonna)->text() : QString();
+    const bool esercizio = colonna >= 0 && colonna < m_tabella.esercizi().size();
+    m_apri->setText(!cella ? QStringLiteral("&Apri l'andamento")
+                    : esercizio
+                        ? QStringLiteral("&Apri l'andamento di %1 in «%2»").arg(alunno, titolo)
+                        : QStringLiteral("&Apri l'andamento di %1").arg(alunno));
+    m_ordinaAlunni->setText(cella ? QStringLiteral("&Ordina gli alunni secondo «%1»").arg(titolo)
+                                  : QStringLiteral("&Ordina gli alunni secondo la colonna"));
+    m_ordinaEsercizi->setText(cella ? QStringLiteral("Ordina gli &esercizi secondo %1").arg(alunno)
+                                    : QStringLiteral("Ordina gli &esercizi secondo l'alunno"));
+    for (QAction *a : {m_apri, m_ordinaAlunni, m_ordinaEsercizi})
+        a->setEnabled(cella);
+    const bool conFrasi = !m_tabella.esercizi().isEmpty();
+    m_frasiColonna->setText(conFrasi ? QStringLiteral("&Frasi sbagliate in «%1»")
+                                           .arg(m_tabella.esercizi().at(colonnaDelleFrasi()))
+                                     : QStringLiteral("&Frasi sbagliate"));
+    m_frasiColonna->setEnabled(conFrasi);
+    m_frasi->setAccessibleDescription(conFrasi ? m_tabella.esercizi().at(colonnaDelleFrasi())
+                                               : QString());
+    // How the table is sorted and worked, for a screen reader.
+    m_griglia->setAccessibleDescription(
+        descrizioneOrdine() +
+        QStringLiteral(" Invio apre l'andamento dell'alunno; Ctrl+O ordina gli alunni secondo la "
+                       "colonna, Ctrl+Maiusc+O gli esercizi secondo l'alunno; il tasto Menu "
+                       "mostra le altre scelte."));
+}
+
+std::pair<QUuid, QString> FormClasse::cellaCorrente() const
+{
+    const int riga = m_griglia->currentRow();
+    const int colonna = m_griglia->currentColumn();
+    if (riga < 0 || riga >= m_tabella.righe().size() || colonna < 0)
+        return {};
+    // A null name for the total.
+    return {m_tabella.righe().at(riga).alunno.chiave,
+            colonna < m_tabella.esercizi().size() ? m_tabella.esercizi().at(colonna) : QString()};
+}
+
+void FormClasse::ritrovaCella(const QUuid &alunno, const QString &esercizio)
+{
+    int riga = -1;
+    for (int r = 0; r < m_tabella.righe().size(); ++r)
+        if (m_tabella.righe().at(r).alunno.chiave == alunno)
+            riga = r;
+    const int colonna = esercizio.isNull() ? m_tabella.colonnaTotale()
+                                           : int(m_tabella.esercizi().indexOf(esercizio));
+    if (riga >= 0 && colonna >= 0)
+        m_griglia->setCurrentCell(riga, colonna);
+}
+
+void FormClasse::mostraMenu(const QPoint &dove)
+{
+    cellaCambiata();
+    m_menu->popup(dove);
 }
 
 void FormClasse::ordinaPerColonna(int colonna)
@@ -405,8 +543,10 @@ void FormClasse::ordinaPerColonna(int colonna)
                           : (colonna < 0 ? Qt::AscendingOrder : Qt::DescendingOrder));
     m_colonnaOrdinata = colonna;
     m_rigaOrdinata = -1;
+    const auto [alunno, esercizio] = cellaCorrente();
     m_tabella.ordinaRighe(colonna, m_ordine);
     disegna();
+    ritrovaCella(alunno, esercizio);
 }
 
 void FormClasse::ordinaPerRiga(int riga)
@@ -418,8 +558,10 @@ void FormClasse::ordinaPerRiga(int riga)
                                                                          : Qt::DescendingOrder;
     m_rigaOrdinata = riga;
     m_colonnaOrdinata = -1;
+    const auto [alunno, esercizio] = cellaCorrente();
     m_tabella.ordinaColonne(riga, m_ordine);
     disegna();
+    ritrovaCella(alunno, esercizio);
 }
 
 FormAndamento *FormClasse::apriAndamento(int riga, int colonna)

@@ -5,7 +5,10 @@
 // trend against the period before, each cell tinted by that share. A click on a heading sorts
 // the rows by that column, or the columns by that pupil; a click or Enter on a cell opens the
 // pupil's "Andamento" on that exercise; a double click on an exercise's heading, or "Frasi
-// sbagliate", the sentences the class most often got wrong in it. "Stampa" prints "Andamento della
+// sbagliate", the sentences the class most often got wrong in it. From the keyboard, on the
+// current cell: Ctrl+O sorts the pupils by its column, Ctrl+Shift+O the exercises by its pupil,
+// and the menu key (or Shift+F10) offers these, the sort by name and the sentences wrong; a
+// screen reader hears how the table is sorted. "Stampa" prints "Andamento della
 // classe", "Esporta CSV" saves the table. A dialog over the pupils' screen: mouse and keyboard.
 
 #include "app/formandamento.h"
@@ -18,6 +21,7 @@ class Archivio;
 class QComboBox;
 class QDateEdit;
 class QLabel;
+class QMenu;
 class QPushButton;
 class QTableWidget;
 
@@ -57,6 +61,10 @@ class FormClasse : public QDialog
     QPushButton *pulsanteFrasi() const { return m_frasi; }
     QPushButton *pulsanteStampa() const { return m_stampa; }
     QPushButton *pulsanteEsporta() const { return m_esporta; }
+    // What the current cell offers, from the keyboard and in its menu.
+    QMenu *menuCella() const { return m_menu; }
+    // How the rows or the columns are sorted, in words ("" in the pupils' names' order).
+    QString descrizioneOrdine() const;
 
     static QString nomeCsv(const QString &classe, QDate oggi);
 
@@ -66,6 +74,17 @@ class FormClasse : public QDialog
     void aggiorna();
     void disegna();
     QString notaInAttesa();
+    // The actions' texts and the screen reader's description for the current cell.
+    void cellaCambiata();
+    QString verso() const;
+    // The column whose sentences "Frasi sbagliate" shows: the current cell's exercise, or the
+    // first one for none or the total.
+    int colonnaDelleFrasi() const;
+    // The current cell's pupil and exercise (a null name: the total), to be found after a sort.
+    std::pair<QUuid, QString> cellaCorrente() const;
+    // The cell of the same pupil and exercise made current again after a sort.
+    void ritrovaCella(const QUuid &alunno, const QString &esercizio);
+    void mostraMenu(const QPoint &dove);
     QDate oggi() const;
 
     Archivio &m_archivio;
@@ -84,4 +103,10 @@ class FormClasse : public QDialog
     QPushButton *m_frasi = nullptr;
     QPushButton *m_stampa = nullptr;
     QPushButton *m_esporta = nullptr;
+    QMenu *m_menu = nullptr;
+    QAction *m_apri = nullptr;
+    QAction *m_ordinaAlunni = nullptr;
+    QAction *m_ordinaEsercizi = nullptr;
+    QAction *m_perNome = nullptr;
+    QAction *m_frasiColonna = nullptr;
 };

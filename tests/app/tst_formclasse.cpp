@@ -23,6 +23,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTableWidget>
@@ -83,6 +84,8 @@ class tst_FormClasse : public QObject
     void tutteLeClassi();
     void tinteLeggibili();
     void ordinaConUnClic();
+    void ordinaDaTastiera();
+    void menuDellaCella();
     void cellaApreAndamento();
     void frasiSbagliate();
     void esportaCsv();
@@ -259,6 +262,109 @@ void tst_FormClasse::ordinaConUnClic()
     QCOMPARE(testo(t, ada, 0), QStringLiteral("75 % 4 frasi  ▲"));
     clicSu(t->verticalHeader(), ada);
     QCOMPARE(colonne(t), (QStringList{kOrdine, kComponi, QStringLiteral("Totale")}));
+}
+
+void tst_FormClasse::ordinaDaTastiera()
+{
+    // A teacher without a mouse sorts from the current cell, which stays on the same pupil and
+    // exercise; the heading and the table tell a screen reader how they are sorted.
+    FormClasse *f = apri();
+    QTableWidget *t = f->griglia();
+    QVERIFY(QTest::qWaitForWindowExposed(f));
+    f->activateWindow();
+    t->setFocus();
+    QTRY_VERIFY(t->hasFocus());
+    QVERIFY(t->accessibleDescription().startsWith(QStringLiteral("Alunni ordinati per nome.")));
+    t->setCurrentCell(0, 1); // Ada, Componi
+    QTest::keyClick(t, Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(righe(t), (QStringList{"Ada", "Bruno", "Carla"}));
+    QCOMPARE(t->horizontalHeader()->sortIndicatorSection(), 1);
+    QCOMPARE(t->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
+    QCOMPARE(t->horizontalHeaderItem(1)->data(Qt::AccessibleTextRole).toString(),
+             kComponi + QStringLiteral(", alunni ordinati dal più alto al più basso"));
+    QVERIFY(t->accessibleDescription().startsWith(
+        QStringLiteral("Alunni ordinati secondo «%1», dal più alto al più basso.").arg(kComponi)));
+    // Again: the other way round; the cell follows Ada.
+    QTest::keyClick(t, Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(righe(t), (QStringList{"Bruno", "Ada", "Carla"}));
+    QCOMPARE(t->currentRow(), 1);
+    QCOMPARE(t->currentColumn(), 1);
+    QCOMPARE(t->horizontalHeaderItem(1)->data(Qt::AccessibleTextRole).toString(),
+             kComponi + QStringLiteral(", alunni ordinati dal più basso al più alto"));
+    QVERIFY(!t->horizontalHeaderItem(0)->data(Qt::AccessibleTextRole).isValid());
+    // Ada's exercises by her cells: Componi first, and the cell goes with it.
+    QTest::keyClick(t, Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(colonne(t), (QStringList{kComponi, kOrdine, QStringLiteral("Totale")}));
+    QCOMPARE(t->currentRow(), 1);
+    QCOMPARE(t->currentColumn(), 0);
+    QCOMPARE(t->verticalHeaderItem(1)->data(Qt::AccessibleTextRole).toString(),
+             QStringLiteral("Ada, esercizi ordinati dal più alto al più basso"));
+    QVERIFY(t->accessibleDescription().startsWith(
+        QStringLiteral("Esercizi ordinati secondo Ada, dal più alto al più basso.")));
+    QVERIFY(!t->horizontalHeader()->isSortIndicatorShown());
+    // Enter still opens the cell the sort brought along.
+    QTest::keyClick(t, Qt::Key_Return);
+    FormAndamento *a = f->findChild<FormAndamento *>();
+    QVERIFY(a);
+    QCOMPARE(a->alunno().nome, QStringLiteral("Ada"));
+    QCOMPARE(a->esercizio(), kComponi);
+}
+
+void tst_FormClasse::menuDellaCella()
+{
+    // The menu key on a cell offers what its headings do, with the keys, and the sentences
+    // wrong of its exercise, which "Frasi sbagliate" also opens from the keyboard.
+    FormClasse *f = apri();
+    QTableWidget *t = f->griglia();
+    QVERIFY(QTest::qWaitForWindowExposed(f));
+    f->activateWindow();
+    t->setFocus();
+    QTRY_VERIFY(t->hasFocus());
+    t->setCurrentCell(1, 0); // Bruno, Ordine
+    QTest::keyClick(t, Qt::Key_Menu);
+    QMenu *m = f->menuCella();
+    QTRY_VERIFY(m->isVisible());
+    QStringList voci;
+    for (QAction *a : m->actions())
+        if (!a->isSeparator())
+            voci << a->text().remove(u'&') + u'|' + a->shortcut().toString();
+    QCOMPARE(voci, (QStringList{QStringLiteral("Apri l'andamento di Bruno in «%1»|Return").arg(kOrdine),
+                                QStringLiteral("Ordina gli alunni secondo «%1»|Ctrl+O").arg(kOrdine),
+                                QStringLiteral("Ordina gli esercizi secondo Bruno|Ctrl+Shift+O"),
+                                QStringLiteral("Ordina gli alunni per nome|"),
+                                QStringLiteral("Frasi sbagliate in «%1»|").arg(kOrdine)}));
+    // Its underlined letter.
+    QTest::keyClick(m, Qt::Key_F);
+    QTRY_VERIFY(!m->isVisible());
+    auto *d = f->findChild<QDialog *>(QStringLiteral("frasiSbagliateClasse"));
+    QVERIFY(d);
+    QCOMPARE(d->windowTitle(), QStringLiteral("Frasi sbagliate più spesso: %1").arg(kOrdine));
+    d->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // Shift+F10 too; "per nome" turns the names' order round.
+    f->activateWindow();
+    t->setFocus();
+    QTRY_VERIFY(t->hasFocus());
+    QTest::keyClick(t, Qt::Key_F10, Qt::ShiftModifier);
+    QTRY_VERIFY(m->isVisible());
+    QTest::keyClick(m, Qt::Key_N);
+    QTRY_VERIFY(!m->isVisible());
+    QCOMPARE(righe(t), (QStringList{"Carla", "Bruno", "Ada"}));
+    QVERIFY(t->accessibleDescription().startsWith(
+        QStringLiteral("Alunni ordinati per nome, dalla Z alla A.")));
+
+    // "Frasi sbagliate" by its key: the current column's exercise, told to a screen reader.
+    t->setCurrentCell(0, 1);
+    QCOMPARE(f->pulsanteFrasi()->accessibleDescription(), kComponi);
+    f->activateWindow();
+    QTRY_VERIFY(f->isActiveWindow());
+    // The button clicks as it is drawn pressed, a moment later.
+    QTest::keyClick(t, Qt::Key_F, Qt::AltModifier);
+    QTRY_VERIFY(f->findChild<QDialog *>(QStringLiteral("frasiSbagliateClasse")));
+    d = f->findChild<QDialog *>(QStringLiteral("frasiSbagliateClasse"));
+    QVERIFY(d);
+    QCOMPARE(d->windowTitle(), QStringLiteral("Frasi sbagliate più spesso: %1").arg(kComponi));
 }
 
 void tst_FormClasse::cellaApreAndamento()
