@@ -37,6 +37,11 @@ bool valido(const QByteArray &hash)
 {
     if (hash.isEmpty() || hash.size() >= qsizetype(crypto_pwhash_STRBYTES))
         return false;
+    // The string form is printable ASCII; libsodium reads the costs and does not look at the
+    // rest, which a damaged file may fill with any byte.
+    for (const char c : hash)
+        if (c < '!' || c > '~')
+            return false;
     return crypto_pwhash_str_needs_rehash(hash.constData(), kPassaggi, kMemoria) != -1;
 }
 

@@ -327,6 +327,11 @@ void tst_ChiaveDocente::fileDanneggiato_data()
     QTest::addRow("hash troncato") << QStringLiteral("troncato") << QByteArray();
     QTest::addRow("binario") << QStringLiteral("file") << QByteArray("\x00\xff\xfe\x01", 4);
     QTest::addRow("enorme") << QStringLiteral("file") << QByteArray(100 * 1024, 'a');
+    // Costs that read well, then bytes no hash holds (found by the fuzzer).
+    QTest::addRow("hash con byte estranei")
+        << QStringLiteral("file")
+        << QByteArray("Password=$argon2id$v=19$m=655,t=2,p=1$9nBVwBY47gHWe1x\xef\xbb\xbfyEPg"
+                      "$fkxp9KmTNckBKcSMntA/WdCx\r\n\xf5\xf5G\r\n");
     QTest::addRow("una cartella") << QStringLiteral("cartella") << QByteArray();
     QTest::addRow("un collegamento interrotto") << QStringLiteral("collegamento") << QByteArray();
 }
