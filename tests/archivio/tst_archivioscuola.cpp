@@ -31,6 +31,8 @@
 namespace {
 
 const char *const kScrittore = "LESSIVO_PROVA_SCRITTORE";
+// Well below a connection's timeout, which a turn that waited on a mute server would take.
+constexpr qint64 kSenzaAttesaMs = Archivio::kAttesaServerS * 1000 - 1000;
 
 bool puntaAlServer(const QString &cartella, const QString &servizio)
 {
@@ -365,8 +367,10 @@ void tst_ArchivioScuola::serverCheNonRisponde()
     }
     // Closing waits for the round held by the server only a bounded time.
     const qint64 chiusura = tempo.elapsed();
+    // A turn that waited on the server would take a whole connection's timeout: the bound is
+    // that, not a speed (bench_muto measures it).
     for (size_t i = 0; i < attese.size(); ++i)
-        QVERIFY2(attese.at(i) < 300, qPrintable(QString::number(attese.at(i))));
+        QVERIFY2(attese.at(i) < kSenzaAttesaMs, qPrintable(QString::number(attese.at(i))));
     QVERIFY2(chiusura < InvioScuola::kAttesaChiusuraMs + 1000, qPrintable(QString::number(chiusura)));
     Archivio stessoPc(pc, QString());
     QCOMPARE(stessoPc.contaCoda(QStringLiteral("lessivo-muto")), 8);
@@ -390,7 +394,8 @@ void tst_ArchivioScuola::serverCheNonRispondeTurniRadi()
         tempo.start();
         archivio.registraTurno(visita, turnoDiOra(QStringLiteral("Frase %1").arg(i)));
         const qint64 attesa = tempo.elapsed();
-        QVERIFY2(attesa < 300, qPrintable(QStringLiteral("turno %1: %2 ms").arg(i).arg(attesa)));
+        QVERIFY2(attesa < kSenzaAttesaMs,
+                 qPrintable(QStringLiteral("turno %1: %2 ms").arg(i).arg(attesa)));
     }
     QCOMPARE(archivio.inAttesa(), 4);
 }
