@@ -63,6 +63,20 @@ QList<QPair<int, QString>> paroleOrdine(const QString &frase)
     }
     return parole;
 }
+// A finding on one stretch of one box of a sentence.
+Rilievo rilievoIn(Rilievo::Tipo tipo, int frase, int campo, int inizio, int lunghezza,
+                  const QString &motivo)
+{
+    Rilievo r;
+    r.frase = frase;
+    r.campo = campo;
+    r.inizio = inizio;
+    r.lunghezza = lunghezza;
+    r.tipo = tipo;
+    r.motivo = motivo;
+    return r;
+}
+
 } // namespace
 
 QList<ControlloLista::Divisa> ControlloLista::paroleDivise(const QStringList &campi) const
@@ -316,14 +330,7 @@ void ControlloLista::forma(int numero, const QStringList &campi, QList<Rilievo> 
     if (primo < 0)
         return;
     auto rilievo = [&](int campo, int inizio, int lunghezza, const QString &motivo) {
-        Rilievo r;
-        r.frase = numero;
-        r.campo = campo;
-        r.inizio = inizio;
-        r.lunghezza = lunghezza;
-        r.tipo = Rilievo::Tipo::Forma;
-        r.motivo = motivo;
-        return r;
+        return rilievoIn(Rilievo::Tipo::Forma, numero, campo, inizio, lunghezza, motivo);
     };
 
     const QString &inizio = campi.at(primo);
@@ -372,14 +379,7 @@ void ControlloLista::campiFrase(int numero, const QStringList &campi, QList<Rili
         if (!campi.at(c).trimmed().isEmpty())
             pieni.append(c);
     auto rilievo = [&](int campo, int inizio, int lunghezza, const QString &motivo) {
-        Rilievo r;
-        r.frase = numero;
-        r.campo = campo;
-        r.inizio = inizio;
-        r.lunghezza = lunghezza;
-        r.tipo = Rilievo::Tipo::Campi;
-        r.motivo = motivo;
-        esito.append(r);
+        esito.append(rilievoIn(Rilievo::Tipo::Campi, numero, campo, inizio, lunghezza, motivo));
     };
     auto maiuscolo = [](const QString &s) { return s.left(1).toUpper() + s.mid(1); };
 
