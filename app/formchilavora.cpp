@@ -213,10 +213,11 @@ void FormChiLavora::costruisciPagina()
     disponi();
     for (Etichetta *l : std::as_const(m_voci))
         l->show();
-    m_gruppi =
-        m_aGruppi && m_pagine.colonne() > 1 ? ScansioneGruppi(m_pagine.righe()) : ScansioneGruppi();
+    m_gruppi = m_aGruppi && m_pagine.colonne() > 1
+                   ? ScansioneGruppi(m_pagine.righe(), m_stato.accessoOspite().UscitaDalGruppo)
+                   : ScansioneGruppi();
     m_gruppi.ricomincia([](int) { return true; });
-    m_indiceScansione = 0;
+    m_indiceScansione = std::max(0, m_gruppi.voce());
     m_evidenziata = -1;
     if (m_scansione) {
         aggiornaColori();
@@ -265,11 +266,17 @@ void FormChiLavora::seleziona()
         scegli(m_indiceScansione);
         return;
     }
-    // Selecting a row enters it; selecting a choice within it acts on it.
-    if (m_gruppi.seleziona([](int) { return true; }) == ScansioneGruppi::Esito::Entrato) {
+    // Selecting a row enters it; selecting a choice within it acts on it; selecting the way out
+    // goes back to the rows.
+    const ScansioneGruppi::Esito esito = m_gruppi.seleziona([](int) { return true; });
+    if (esito == ScansioneGruppi::Esito::Entrato) {
         m_indiceScansione = m_gruppi.voce();
         aggiornaColori();
         m_scansione->turnoIniziato();
+        return;
+    }
+    if (esito != ScansioneGruppi::Esito::Scelta) {
+        aggiornaColori();
         return;
     }
     const int scelta = m_gruppi.scelta();
@@ -281,7 +288,7 @@ void FormChiLavora::successivo()
 {
     if (m_gruppi.attiva()) {
         m_gruppi.successivo([](int) { return true; });
-        if (!m_gruppi.suiGruppi())
+        if (m_gruppi.voce() >= 0)
             m_indiceScansione = m_gruppi.voce();
         aggiornaColori();
         return;
@@ -316,7 +323,8 @@ void FormChiLavora::aggiornaColori()
 {
     const QColor luce = Colori::daPacked(m_stato.impostazioniOspite().ColoreScansione);
     const bool tastiera = m_scansione->tastiera();
-    const bool suiGruppi = m_gruppi.attiva() && m_gruppi.suiGruppi();
+    // The way out of a row is the row lit whole again, as it is among the rows.
+    const bool suiGruppi = m_gruppi.attiva() && m_gruppi.gruppoAcceso();
     const QList<int> riga = suiGruppi ? m_gruppi.vociDelGruppo(m_gruppi.gruppo()) : QList<int>();
     for (int i = 0; i < voci(); ++i) {
         const bool accesa = !tastiera   ? i == m_evidenziata
@@ -335,7 +343,7 @@ void FormChiLavora::aggiornaColori()
         }
         m_evidenziatoreRiga->SistemaShape(scelte);
         m_evidenziatoreRiga->setAccessibleName(
-            ScansioneGruppi::nomeGruppo(m_gruppi.gruppo(), ScansioneGruppi::Forma::Riga, testi));
+            m_gruppi.nomeCornice(ScansioneGruppi::Forma::Riga, testi));
         m_annuncio.evidenzia(m_evidenziatoreRiga);
     } else if (tastiera) {
         m_annuncio.evidenzia(m_voci.at(m_indiceScansione));

@@ -100,7 +100,7 @@ FormMenu::FormMenu(StatoApplicazione &stato, Lettore *lettore)
         QList<QList<int>> colonne(2);
         for (int i = 0; i < kVoci; ++i)
             colonne[kColonna[i]].append(i);
-        m_gruppi = ScansioneGruppi(colonne);
+        m_gruppi = ScansioneGruppi(colonne, m_stato.accesso.UscitaDalGruppo);
         m_gruppi.ricomincia([](int) { return true; });
         m_evidenziatoreColonna = new Evidenziatore(QStringLiteral("ShapeColonna"), 5, m_superficie);
         m_evidenziatoreColonna->setColore(Colori::daPacked(imp.ColoreScansione));
@@ -179,12 +179,18 @@ void FormMenu::seleziona()
         AvviaEsercizi(m_indiceScansione);
         return;
     }
-    // Selecting a column enters it; selecting an entry within it opens it.
-    if (m_gruppi.seleziona([](int) { return true; }) == ScansioneGruppi::Esito::Entrato) {
+    // Selecting a column enters it; selecting an entry within it opens it; selecting the way out
+    // goes back to the columns.
+    const ScansioneGruppi::Esito esito = m_gruppi.seleziona([](int) { return true; });
+    if (esito == ScansioneGruppi::Esito::Entrato) {
         m_indiceScansione = qint16(m_gruppi.voce());
         aggiornaColori();
         // The first entry of the column waits as the first choice of a turn does.
         m_scansione->turnoIniziato();
+        return;
+    }
+    if (esito != ScansioneGruppi::Esito::Scelta) {
+        aggiornaColori();
         return;
     }
     const int scelta = m_gruppi.scelta();
@@ -195,14 +201,14 @@ void FormMenu::seleziona()
 
 int FormMenu::colonnaEvidenziata() const
 {
-    return m_gruppi.attiva() && m_gruppi.suiGruppi() ? m_gruppi.gruppo() : -1;
+    return m_gruppi.attiva() && m_gruppi.gruppoAcceso() ? m_gruppi.gruppo() : -1;
 }
 
 void FormMenu::successivo()
 {
     if (m_gruppi.attiva()) {
         m_gruppi.successivo([](int) { return true; });
-        if (!m_gruppi.suiGruppi())
+        if (m_gruppi.voce() >= 0)
             m_indiceScansione = qint16(m_gruppi.voce());
         aggiornaColori();
         return;
@@ -255,7 +261,7 @@ void FormMenu::aggiornaColori()
             }
             m_evidenziatoreColonna->SistemaShape(voci);
             m_evidenziatoreColonna->setAccessibleName(
-                ScansioneGruppi::nomeGruppo(colonna, ScansioneGruppi::Forma::Colonna, testi));
+                m_gruppi.nomeCornice(ScansioneGruppi::Forma::Colonna, testi));
             m_annuncio.evidenzia(m_evidenziatoreColonna);
             return;
         }

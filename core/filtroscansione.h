@@ -13,4 +13,8 @@ struct FiltroScansione {
     // by the screens so that the pause goes on across a selection that opens another screen;
     // null: the scanning component keeps its own.
     qint64 *ultimaScelta = nullptr;
+    // Automatic scanning: it stops after so many passes without a selection (0: never), and
+    // the highlight moves only while the switch is held, its release selecting.
+    int giri = 0;
+    bool tenendo = false;
 };

@@ -22,6 +22,9 @@ const char *const kTattile = "SchermoTattile";
 const char *const kGruppi = "ScansioneAGruppi";
 const char *const kRipasso = "RipassoFrasiSbagliate";
 const char *const kAspettaVoce = "ScansioneAspettaVoce";
+const char *const kUscita = "UscitaDalGruppo";
+const char *const kGiri = "GiriScansione";
+const char *const kTenendo = "ScansioneTenendo";
 const char *const kMaiuscolo = "StampatoMaiuscolo";
 const char *const kCarattere = "Carattere";
 const char *const kDimensione = "DimensioneTesto";
@@ -74,6 +77,8 @@ bool ImpostazioniAccesso::operator==(const ImpostazioniAccesso &o) const
            TempoSosta == o.TempoSosta && SchermoTattile == o.SchermoTattile &&
            ScansioneAGruppi == o.ScansioneAGruppi &&
            ScansioneAspettaVoce == o.ScansioneAspettaVoce &&
+           UscitaDalGruppo == o.UscitaDalGruppo && GiriScansione == o.GiriScansione &&
+           ScansioneTenendo == o.ScansioneTenendo &&
            RipassoFrasiSbagliate == o.RipassoFrasiSbagliate && Lettura == o.Lettura &&
            Immagine == o.Immagine;
 }
@@ -104,6 +109,12 @@ QByteArray testoImpostazioniAccesso(const ImpostazioniAccesso &acc)
         testo += QLatin1String(kRipasso) + u'=' + testoVero(acc.RipassoFrasiSbagliate) + fine;
     if (acc.ScansioneAspettaVoce != iniziali.ScansioneAspettaVoce)
         testo += QLatin1String(kAspettaVoce) + u'=' + testoVero(acc.ScansioneAspettaVoce) + fine;
+    if (acc.UscitaDalGruppo != iniziali.UscitaDalGruppo)
+        testo += QLatin1String(kUscita) + u'=' + testoVero(acc.UscitaDalGruppo) + fine;
+    if (acc.GiriScansione != iniziali.GiriScansione)
+        testo += QLatin1String(kGiri) + u'=' + QString::number(acc.GiriScansione) + fine;
+    if (acc.ScansioneTenendo != iniziali.ScansioneTenendo)
+        testo += QLatin1String(kTenendo) + u'=' + testoVero(acc.ScansioneTenendo) + fine;
     const ImpostazioniLettura &lettura = acc.Lettura;
     const ImpostazioniLettura letturaIniziale;
     if (lettura.StampatoMaiuscolo != letturaIniziale.StampatoMaiuscolo)
@@ -142,6 +153,12 @@ ImpostazioniAccesso leggiImpostazioniAccesso(const QByteArray &byte)
             acc.Immagine = ImmagineAlunno::daTesto(valore);
         } else if (chiave(nome, kAspettaVoce)) {
             leggiVero(valore, acc.ScansioneAspettaVoce);
+        } else if (chiave(nome, kUscita)) {
+            leggiVero(valore, acc.UscitaDalGruppo);
+        } else if (chiave(nome, kGiri)) {
+            leggiIntero(valore, acc.GiriScansione, 0, ImpostazioniAccesso::kMassimoGiri);
+        } else if (chiave(nome, kTenendo)) {
+            leggiVero(valore, acc.ScansioneTenendo);
         } else if (chiave(nome, kMaiuscolo)) {
             leggiVero(valore, acc.Lettura.StampatoMaiuscolo);
         } else if (chiave(nome, kCarattere)) {

@@ -36,6 +36,15 @@ struct ImpostazioniAccesso {
     // "la scansione aspetta la voce": with read aloud on, an automatic step waits until what
     // the highlight stands on has been read.
     bool ScansioneAspettaVoce = true;
+    // Group scanning: the way out of an entered group after its last choice, a group of one
+    // choice selected at once, and no groups to scan while one alone has choices in play.
+    bool UscitaDalGruppo = false;
+    // Automatic scanning stops after this many passes without a selection, and the switch sets it
+    // going again; 0: it never stops.
+    qint16 GiriScansione = 0;
+    // Automatic scanning by holding the switch: the highlight moves while it is held, and its
+    // release selects.
+    bool ScansioneTenendo = false;
     // A pupil's "Ripasso delle frasi sbagliate": the exercises that take one sentence of the list
     // a turn take the next from the pupil's review boxes, not at random.
     bool RipassoFrasiSbagliate = false;
@@ -49,6 +58,7 @@ struct ImpostazioniAccesso {
     static constexpr qint16 kMassimaAttesa = 5;
     static constexpr qint16 kMinimaSosta = 5;
     static constexpr qint16 kMassimaSosta = 50;
+    static constexpr qint16 kMassimoGiri = 5;
 
     // The values as the scanning takes them.
     int accettazioneMs() const { return TempoAccettazione * 100; }

@@ -28,6 +28,30 @@ int ScansioneGruppi::prossimaVoce(int da, const InGioco &inGioco, bool *giro) co
     return -1;
 }
 
+int ScansioneGruppi::gruppiInGioco(const InGioco &inGioco, int *ultimo) const
+{
+    int n = 0;
+    for (int g = 0; g < numeroGruppi(); ++g)
+        if (gruppoInGioco(g, inGioco)) {
+            ++n;
+            *ultimo = g;
+        }
+    return n;
+}
+
+bool ScansioneGruppi::entraNellUnico(const InGioco &inGioco)
+{
+    int g = -1;
+    if (!m_conUscita || !attiva() || gruppiInGioco(inGioco, &g) != 1)
+        return false;
+    if (!suiGruppi() && m_gruppo == g && !sullUscita() && inGioco(voce()))
+        return true;
+    m_gruppo = g;
+    m_voce = prossimaVoce(-1, inGioco, nullptr);
+    m_passaggi = 0;
+    return true;
+}
+
 void ScansioneGruppi::ricomincia(const InGioco &inGioco)
 {
     m_voce = -1;
@@ -36,14 +60,16 @@ void ScansioneGruppi::ricomincia(const InGioco &inGioco)
     for (int g = 0; g < numeroGruppi(); ++g)
         if (gruppoInGioco(g, inGioco)) {
             m_gruppo = g;
-            return;
+            break;
         }
+    entraNellUnico(inGioco);
 }
 
 void ScansioneGruppi::assesta(const InGioco &inGioco)
 {
     if (attiva() && suiGruppi() && !gruppoInGioco(m_gruppo, inGioco))
         successivo(inGioco);
+    entraNellUnico(inGioco);
 }
 
 QList<QList<int>> ScansioneGruppi::aBlocchi(int voci, int perGruppo)
@@ -72,9 +98,40 @@ ScansioneGruppi::Esito ScansioneGruppi::successivo(const InGioco &inGioco)
         }
         return Esito::Nessuno;
     }
+    if (m_conUscita)
+        return successivoConUscita(inGioco);
     bool giro = false;
     const int i = prossimaVoce(m_voce, inGioco, &giro);
     if (i < 0 || (giro && ++m_passaggi >= kPassaggi)) {
+        m_voce = -1;
+        m_passaggi = 0;
+        return Esito::Uscito;
+    }
+    m_voce = i;
+    return Esito::Voce;
+}
+
+ScansioneGruppi::Esito ScansioneGruppi::successivoConUscita(const InGioco &inGioco)
+{
+    int unico = -1;
+    const bool solo = gruppiInGioco(inGioco, &unico) == 1;
+    const QList<int> &voci = m_gruppi.at(m_gruppo);
+    const int n = int(voci.size());
+    if (!sullUscita()) {
+        // The next choice in play of this pass; past the last one, the way out (none in the
+        // only group in play: that group wraps round).
+        for (int i = m_voce + 1; i < n; ++i)
+            if (inGioco(voci.at(i))) {
+                m_voce = i;
+                return Esito::Voce;
+            }
+        if (!solo) {
+            m_voce = n;
+            return Esito::Uscita;
+        }
+    }
+    const int i = prossimaVoce(-1, inGioco, nullptr);
+    if (i < 0 || (!solo && ++m_passaggi >= kPassaggi)) {
         m_voce = -1;
         m_passaggi = 0;
         return Esito::Uscito;
@@ -87,10 +144,21 @@ ScansioneGruppi::Esito ScansioneGruppi::seleziona(const InGioco &inGioco)
 {
     if (!attiva())
         return Esito::Nessuno;
+    if (sullUscita()) {
+        m_voce = -1;
+        m_passaggi = 0;
+        return Esito::Uscito;
+    }
     if (suiGruppi()) {
         const int i = prossimaVoce(-1, inGioco, nullptr);
         if (i < 0)
             return Esito::Nessuno;
+        if (m_conUscita && prossimaVoce(i, inGioco, nullptr) == i) {
+            // A group of one choice in play: selecting the group selects the choice.
+            m_scelta = m_gruppi.at(m_gruppo).at(i);
+            m_passaggi = 0;
+            return Esito::Scelta;
+        }
         m_voce = i;
         m_passaggi = 0;
         return Esito::Entrato;

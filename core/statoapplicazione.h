@@ -65,7 +65,8 @@ struct StatoApplicazione {
     FiltroScansione filtroScansione() { return filtroScansione(accesso); }
     FiltroScansione filtroScansione(const ImpostazioniAccesso &acc)
     {
-        return {acc.accettazioneMs(), acc.pausaMs(), acc.primoPasso(), &ultimaSceltaPupillo};
+        return {acc.accettazioneMs(), acc.pausaMs(),       acc.primoPasso(),
+                &ultimaSceltaPupillo, acc.GiriScansione, acc.ScansioneTenendo};
     }
 
     // A screen driven by these settings, as the input layer takes it.

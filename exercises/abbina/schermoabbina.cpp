@@ -98,7 +98,7 @@ SchermoAbbina::SchermoAbbina(ContestoEsercizio &contesto, bool scansione)
         const ModoInput modo = imp.modalita();
         if (contesto.stato.accesso.ScansioneAGruppi &&
             (modo == ModoScansioneManuale || modo == ModoScansioneAutomatica)) {
-            m_turno->impostaGruppi(true);
+            m_turno->impostaGruppi(true, contesto.stato.accesso.UscitaDalGruppo);
             m_evidenziatoreGruppo =
                 creaEvidenziatore(QStringLiteral("ShapeGruppo"), kBordoSoggetto);
         }
@@ -256,5 +256,5 @@ void SchermoAbbina::mostraGruppo()
     }
     m_evidenziatoreGruppo->SistemaShape(righe);
     m_evidenziatoreGruppo->setAccessibleName(
-        ScansioneGruppi::nomeGruppo(g, ScansioneGruppi::Forma::Gruppo, predicati));
+        m_turno->gruppi().nomeCornice(ScansioneGruppi::Forma::Gruppo, predicati));
 }

@@ -143,9 +143,11 @@ void TurnoAbbina::NuovoTurno()
         m_coloreSfondo = ColoreCasuale(casuale());
     ScombiccheraPosti();
     m_gruppi = m_conGruppi && m_righe >= kMinimoGruppi
-                   ? ScansioneGruppi(ScansioneGruppi::aBlocchi(m_righe, kRighePerGruppo))
+                   ? ScansioneGruppi(ScansioneGruppi::aBlocchi(m_righe, kRighePerGruppo),
+                                     m_conUscita)
                    : ScansioneGruppi();
     m_gruppi.ricomincia([this](int r) { return rigaInGioco(r); });
+    seguiGruppi();
     iniziaTurno(corta);
     Q_EMIT cambiato();
 }
@@ -234,6 +236,9 @@ void TurnoAbbina::Confermato()
         case ScansioneGruppi::Esito::Scelta:
             scegli(m_gruppi.scelta());
             m_gruppi.assesta([this](int r) { return rigaInGioco(r); });
+            seguiGruppi();
+            break;
+        case ScansioneGruppi::Esito::Uscito:
             break;
         default:
             return;
@@ -277,8 +282,7 @@ void TurnoAbbina::successivo()
         if (m_gruppi.successivo([this](int r) { return rigaInGioco(r); }) ==
             ScansioneGruppi::Esito::Nessuno)
             return;
-        if (!m_gruppi.suiGruppi())
-            m_indiceScansione = qint16(m_gruppi.voce());
+        seguiGruppi();
     } else {
         muovi(1);
     }
@@ -311,11 +315,21 @@ void TurnoAbbina::muovi(int verso)
     m_indiceScansione = qint16(i);
 }
 
-void TurnoAbbina::impostaGruppi(bool gruppi) { m_conGruppi = gruppi && m_scansione; }
+void TurnoAbbina::impostaGruppi(bool gruppi, bool conUscita)
+{
+    m_conGruppi = gruppi && m_scansione;
+    m_conUscita = conUscita;
+}
+
+void TurnoAbbina::seguiGruppi()
+{
+    if (m_gruppi.voce() >= 0)
+        m_indiceScansione = qint16(m_gruppi.voce());
+}
 
 int TurnoAbbina::gruppoEvidenziato() const
 {
-    if (!m_gruppi.attiva() || !m_gruppi.suiGruppi() || !evidenziatoriVisibili())
+    if (!m_gruppi.attiva() || !m_gruppi.gruppoAcceso() || !evidenziatoriVisibili())
         return -1;
     return m_gruppi.gruppo();
 }

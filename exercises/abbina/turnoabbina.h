@@ -31,10 +31,12 @@ class TurnoAbbina : public TurnoBase
                 QObject *parent = nullptr);
 
     // Group scanning over the rows (manual and automatic scanning), on a board of at least
-    // kMinimoGruppi rows, from the next board on; off, single scanning.
-    void impostaGruppi(bool gruppi);
+    // kMinimoGruppi rows, from the next board on, with the way out of a group or without; off,
+    // single scanning.
+    void impostaGruppi(bool gruppi, bool conUscita = false);
     const ScansioneGruppi &gruppi() const { return m_gruppi; }
-    // Group scanning: the group of rows highlighted whole (-1: none, or a row within it).
+    // Group scanning: the group of rows highlighted whole, as a group or as its way out (-1: none,
+    // or a row within it).
     int gruppoEvidenziato() const;
 
     // A new board: its colour, its records, its shuffle; "avanti" out.
@@ -85,6 +87,8 @@ class TurnoAbbina : public TurnoBase
     bool unaFraseAlTurno() const override { return false; }
 
   private:
+    // The highlight follows the group scanning onto a row within a group.
+    void seguiGruppi();
     int estrai();
     void muovi(int verso);
     // Select on row `riga` for the current subject.
@@ -93,6 +97,7 @@ class TurnoAbbina : public TurnoBase
 
     bool m_scansione;
     bool m_conGruppi = false;
+    bool m_conUscita = false;
     ScansioneGruppi m_gruppi;
     qint16 m_numeroRighe = kRighe;
     int m_righe = 0;

@@ -90,7 +90,7 @@ SchermoDomande::SchermoDomande(ContestoEsercizio &contesto, bool scansione)
 
     if (scansione && contesto.stato.accesso.ScansioneAGruppi &&
         (imp.modalita() == ModoScansioneManuale || imp.modalita() == ModoScansioneAutomatica)) {
-        m_turno->impostaGruppi(true);
+        m_turno->impostaGruppi(true, contesto.stato.accesso.UscitaDalGruppo);
         m_evidenziatoreGruppo = creaEvidenziatore(QStringLiteral("ShapeGruppo"), 5);
     }
 
@@ -178,5 +178,5 @@ void SchermoDomande::mostraGruppo()
     }
     m_evidenziatoreGruppo->SistemaShape(pulsanti);
     m_evidenziatoreGruppo->setAccessibleName(
-        ScansioneGruppi::nomeGruppo(g, ScansioneGruppi::Forma::Riga, domande));
+        m_turno->gruppi().nomeCornice(ScansioneGruppi::Forma::Riga, domande));
 }

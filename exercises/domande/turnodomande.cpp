@@ -119,6 +119,7 @@ void TurnoDomande::NuovoTurno()
     m_risposte.fill(Risposta::Nessuna);
     m_indiceScansione = 0;
     m_gruppi.ricomincia([this](int i) { return abilitato(i); });
+    seguiGruppi();
     if (!m_scansione)
         m_sfondo = ColoreCasuale(casuale());
     // A record that no button answers would hold the pupil in a turn without a right answer.
@@ -177,6 +178,9 @@ void TurnoDomande::Confermato()
         case ScansioneGruppi::Esito::Scelta:
             scegli(m_gruppi.scelta());
             break;
+        case ScansioneGruppi::Esito::Uscito:
+            Q_EMIT cambiato();
+            break;
         default:
             break;
         }
@@ -196,6 +200,7 @@ void TurnoDomande::scegli(int i)
         m_abilitati[size_t(i)] = false;
         // A wrong answer on the fourth row's only button leaves that row empty.
         m_gruppi.assesta([this](int k) { return abilitato(k); });
+        seguiGruppi();
         Q_EMIT esito(false, QStringLiteral("    **** ") + didascalia(i));
         Q_EMIT cambiato();
         return;
@@ -219,8 +224,7 @@ void TurnoDomande::muovi(Mossa mossa)
         if (m_gruppi.successivo([this](int i) { return abilitato(i); }) ==
             ScansioneGruppi::Esito::Nessuno)
             return;
-        if (!m_gruppi.suiGruppi())
-            m_indiceScansione = qint16(m_gruppi.voce());
+        seguiGruppi();
         Q_EMIT cambiato();
         return;
     }
@@ -237,16 +241,22 @@ void TurnoDomande::passo()
         muovi(Mossa::Destra);
 }
 
-void TurnoDomande::impostaGruppi(bool gruppi)
+void TurnoDomande::impostaGruppi(bool gruppi, bool conUscita)
 {
-    m_gruppi = gruppi && m_scansione ? ScansioneGruppi(righe()) : ScansioneGruppi();
+    m_gruppi = gruppi && m_scansione ? ScansioneGruppi(righe(), conUscita) : ScansioneGruppi();
+}
+
+void TurnoDomande::seguiGruppi()
+{
+    if (m_gruppi.voce() >= 0)
+        m_indiceScansione = qint16(m_gruppi.voce());
 }
 
 QList<QList<int>> TurnoDomande::righe() { return ScansioneGruppi::aBlocchi(kPulsanti, kColonne); }
 
 int TurnoDomande::gruppoEvidenziato() const
 {
-    if (!m_gruppi.attiva() || !m_gruppi.suiGruppi() || !m_scansione || nessunaFrase() || completo())
+    if (!m_gruppi.attiva() || !m_gruppi.gruppoAcceso() || !m_scansione || nessunaFrase() || completo())
         return -1;
     return m_gruppi.gruppo();
 }
@@ -255,7 +265,7 @@ int TurnoDomande::evidenziato() const
 {
     if (!m_scansione || nessunaFrase() || completo())
         return -1;
-    if (m_gruppi.attiva() && m_gruppi.suiGruppi())
+    if (m_gruppi.attiva() && m_gruppi.gruppoAcceso())
         return -1;
     return m_indiceScansione;
 }

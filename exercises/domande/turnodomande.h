@@ -38,12 +38,13 @@ class TurnoDomande : public TurnoBase
     void NuovoTurno() override;
 
     // Group scanning over the rows of buttons (manual and automatic scanning), from the next
-    // turn on; off, single scanning over the grid.
-    void impostaGruppi(bool gruppi);
+    // turn on, with the way out of a row or without; off, single scanning over the grid.
+    void impostaGruppi(bool gruppi, bool conUscita = false);
     // The rows of buttons as the groups of group scanning.
     static QList<QList<int>> righe();
     const ScansioneGruppi &gruppi() const { return m_gruppi; }
-    // Group scanning: the row highlighted whole (-1: none, or a button within it).
+    // Group scanning: the row highlighted whole, as a row or as its way out (-1: none, or a
+    // button within it).
     int gruppoEvidenziato() const;
 
     // Mouse: a click on question button `i`. False when the button takes no click.
@@ -88,6 +89,8 @@ class TurnoDomande : public TurnoBase
     // How many records are left out, why, and the first of them (empty: none).
     QString descriviScartate() const;
     void muovi(Mossa mossa);
+    // The highlight follows the group scanning onto a choice within a group.
+    void seguiGruppi();
     bool giusta(int i) const;
     // Select on button `i`.
     void scegli(int i);

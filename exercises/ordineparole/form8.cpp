@@ -119,7 +119,7 @@ Form8::Form8(ContestoEsercizio &contesto)
     const ModoInput modo = imp.modalita();
     if (contesto.stato.accesso.ScansioneAGruppi &&
         (modo == ModoScansioneManuale || modo == ModoScansioneAutomatica)) {
-        m_turno->impostaGruppi(true, kColonne);
+        m_turno->impostaGruppi(true, kColonne, contesto.stato.accesso.UscitaDalGruppo);
         m_evidenziatoreGruppo = creaEvidenziatore(QStringLiteral("ShapeGruppo"), 5);
     }
 
@@ -228,5 +228,5 @@ void Form8::mostraGruppo()
     }
     m_evidenziatoreGruppo->SistemaShape(scelte);
     m_evidenziatoreGruppo->setAccessibleName(
-        ScansioneGruppi::nomeGruppo(g, ScansioneGruppi::Forma::Gruppo, testi));
+        m_turno->gruppi().nomeCornice(ScansioneGruppi::Forma::Gruppo, testi));
 }

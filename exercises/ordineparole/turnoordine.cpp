@@ -66,9 +66,9 @@ void TurnoOrdine::iniziaTentativo()
     if (m_conGruppi && n >= kMinimoGruppi) {
         QList<QList<int>> gruppi = ScansioneGruppi::aBlocchi(n, m_parolePerRiga);
         gruppi.append(QList<int>{n});
-        m_gruppi = ScansioneGruppi(gruppi);
+        m_gruppi = ScansioneGruppi(gruppi, m_conUscita);
         m_gruppi.ricomincia([this](int i) { return inGioco(i); });
-        evidenzia(Scelta::Gruppo);
+        seguiGruppi();
     }
 }
 
@@ -118,7 +118,7 @@ bool TurnoOrdine::UsaBottone(int i)
     // Group scanning goes back to the groups, past a group this word has emptied.
     if (m_gruppi.attiva() && m_gruppi.suiGruppi() && m_tastiera) {
         m_gruppi.assesta([this](int k) { return inGioco(k); });
-        evidenzia(Scelta::Gruppo);
+        seguiGruppi();
     }
     // The last word, by the select key or by a click: "Conferma" comes forward with the
     // highlight, otherwise the sentence could not be checked without starting again.
@@ -174,10 +174,13 @@ void TurnoOrdine::Confermato()
          m_evidenziato == Scelta::Ricomincia)) {
         switch (m_gruppi.seleziona([this](int i) { return inGioco(i); })) {
         case ScansioneGruppi::Esito::Entrato:
-            m_indiceScansione = qint16(m_gruppi.voce());
-            evidenzia(m_indiceScansione == NumeroParole() ? Scelta::Ricomincia : Scelta::Parola);
+            seguiGruppi();
             Q_EMIT cambiato();
             Q_EMIT gruppoEntrato();
+            break;
+        case ScansioneGruppi::Esito::Uscito:
+            seguiGruppi();
+            Q_EMIT cambiato();
             break;
         case ScansioneGruppi::Esito::Scelta:
             if (m_gruppi.scelta() == NumeroParole())
@@ -228,12 +231,7 @@ void TurnoOrdine::colora(int verso)
         if (m_gruppi.successivo([this](int k) { return inGioco(k); }) ==
             ScansioneGruppi::Esito::Nessuno)
             return;
-        if (m_gruppi.suiGruppi()) {
-            evidenzia(Scelta::Gruppo);
-        } else {
-            m_indiceScansione = qint16(m_gruppi.voce());
-            evidenzia(m_indiceScansione == NumeroParole() ? Scelta::Ricomincia : Scelta::Parola);
-        }
+        seguiGruppi();
         Q_EMIT cambiato();
         return;
     }
@@ -248,6 +246,16 @@ void TurnoOrdine::colora(int verso)
     m_indiceScansione = qint16(i);
     evidenzia(i == n ? Scelta::Ricomincia : Scelta::Parola);
     Q_EMIT cambiato();
+}
+
+void TurnoOrdine::seguiGruppi()
+{
+    if (m_gruppi.gruppoAcceso()) {
+        evidenzia(Scelta::Gruppo);
+        return;
+    }
+    m_indiceScansione = qint16(m_gruppi.voce());
+    evidenzia(m_indiceScansione == NumeroParole() ? Scelta::Ricomincia : Scelta::Parola);
 }
 
 void TurnoOrdine::evidenzia(Scelta s) { m_evidenziato = m_tastiera ? s : Scelta::Nessuno; }

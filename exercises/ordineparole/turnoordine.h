@@ -37,11 +37,13 @@ class TurnoOrdine : public TurnoBase
     void NuovoTurno() override;
     // Group scanning over the word buttons (manual and automatic scanning), from the next turn
     // on; off, single scanning. `parolePerRiga`: how many word buttons the screen sets in a row;
-    // each row is a group, so that no group's frame stands round words of two rows.
-    void impostaGruppi(bool gruppi, int parolePerRiga)
+    // each row is a group, so that no group's frame stands round words of two rows. With the
+    // way out of a group or without.
+    void impostaGruppi(bool gruppi, int parolePerRiga, bool conUscita = false)
     {
         m_conGruppi = gruppi && m_tastiera && parolePerRiga > 0;
         m_parolePerRiga = parolePerRiga;
+        m_conUscita = conUscita;
     }
     const ScansioneGruppi &gruppi() const { return m_gruppi; }
     // Group scanning: the group highlighted whole (-1: none): a row of word buttons, or
@@ -90,6 +92,8 @@ class TurnoOrdine : public TurnoBase
     // Moves the highlight one choice on (+1) or back (-1).
     void colora(int verso);
     void evidenzia(Scelta s);
+    // The highlight follows the group scanning: the group (or its way out) whole, or a choice.
+    void seguiGruppi();
     // A word button in play, or "Ricomincia" (NumeroParole), for group scanning; by the words
     // alone, since a new turn deals them before it starts.
     bool inGioco(int i) const
@@ -109,6 +113,7 @@ class TurnoOrdine : public TurnoBase
     bool m_confermaAbilitata = true;
     Scelta m_evidenziato = Scelta::Nessuno;
     bool m_conGruppi = false;
+    bool m_conUscita = false;
     int m_parolePerRiga = kMassimoParole;
     ScansioneGruppi m_gruppi;
 };

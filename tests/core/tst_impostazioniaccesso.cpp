@@ -59,6 +59,8 @@ class tst_ImpostazioniAccesso : public QObject
     void ripasso();
     void aspettaVoce_data();
     void aspettaVoce();
+    void scansioneNelFile_data();
+    void scansioneNelFile();
     void letturaNelFile_data();
     void letturaNelFile();
     void maiuscolo_data();
@@ -406,6 +408,52 @@ void tst_ImpostazioniAccesso::aspettaVoce()
     QVERIFY(!acc.attesaVoce());
     acc.LetturaAdAltaVoce = true;
     QCOMPARE(acc.attesaVoce(), acc.ScansioneAspettaVoce);
+}
+
+void tst_ImpostazioniAccesso::scansioneNelFile_data()
+{
+    // The way out of a group, the scan loops and scanning by holding: off by default, written
+    // only when on, in that order after the others of the scanning.
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("uscita");
+    QTest::addColumn<int>("giri");
+    QTest::addColumn<bool>("tenendo");
+    QTest::addColumn<QByteArray>("scritto"); // what follows the first four lines
+    QTest::addRow("assente") << kPredefiniti << false << 0 << false << QByteArray();
+    QTest::addRow("tutte") << QByteArray("ScansioneTenendo=True\r\nGiriScansione=3\r\n"
+                                         "UscitaDalGruppo=True\r\n")
+                           << true << 3 << true
+                           << QByteArray("UscitaDalGruppo=True\r\nGiriScansione=3\r\n"
+                                         "ScansioneTenendo=True\r\n");
+    QTest::addRow("giri-oltre") << QByteArray("giriscansione = 9\n") << false << 5 << false
+                                << QByteArray("GiriScansione=5\r\n");
+    QTest::addRow("giri-sotto") << QByteArray("GiriScansione=-2\r\n") << false << 0 << false
+                                << QByteArray();
+    QTest::addRow("illeggibili") << QByteArray("UscitaDalGruppo=forse\r\nGiriScansione=tre\r\n"
+                                               "ScansioneTenendo=\r\n")
+                                 << false << 0 << false << QByteArray();
+    QTest::addRow("spente") << QByteArray("UscitaDalGruppo=False\r\nGiriScansione=0\r\n"
+                                          "ScansioneTenendo=False\r\n")
+                            << false << 0 << false << QByteArray();
+}
+
+void tst_ImpostazioniAccesso::scansioneNelFile()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QByteArray, scritto);
+    const ImpostazioniAccesso acc = leggiImpostazioniAccesso(file);
+    QTEST(acc.UscitaDalGruppo, "uscita");
+    QTEST(int(acc.GiriScansione), "giri");
+    QTEST(acc.ScansioneTenendo, "tenendo");
+    QCOMPARE(testoImpostazioniAccesso(acc), kPredefiniti + scritto);
+    QVERIFY(leggiImpostazioniAccesso(testoImpostazioniAccesso(acc)) == acc);
+    for (auto cambia : {+[](ImpostazioniAccesso &a) { a.UscitaDalGruppo = !a.UscitaDalGruppo; },
+                        +[](ImpostazioniAccesso &a) { a.GiriScansione = qint16(a.GiriScansione ^ 1); },
+                        +[](ImpostazioniAccesso &a) { a.ScansioneTenendo = !a.ScansioneTenendo; }}) {
+        ImpostazioniAccesso altro = acc;
+        cambia(altro);
+        QVERIFY(altro != acc);
+    }
 }
 
 void tst_ImpostazioniAccesso::letturaNelFile_data()
