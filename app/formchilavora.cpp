@@ -152,6 +152,7 @@ FormChiLavora::FormChiLavora(StatoApplicazione &stato, const QList<Alunno> &alun
     m_scansione->impostaSensori(acc.sensori());
     if (acc.attesaVoce())
         m_scansione->impostaAttesaVoce(lettore);
+    m_annuncio.seguiScansione(m_scansione);
     connect(m_scansione, &Scansione::successivo, this, &FormChiLavora::successivo);
     connect(m_scansione, &Scansione::precedente, this, &FormChiLavora::precedente);
     connect(m_scansione, &Scansione::seleziona, this, &FormChiLavora::seleziona);

@@ -7,6 +7,7 @@
 #include "platform/schermo.h"
 #include "salvataggio.h"
 #include "sceltagruppi.h"
+#include "sceltascansione.h"
 #include "sceltalettura.h"
 #include "sceltaripasso.h"
 #include "sceltasensori.h"
@@ -133,6 +134,7 @@ void FormConfigura::costruisci(const QString &alunno, void (FormConfigura::*usci
     m_sosta = new SceltaSosta(m_acc, superficie);
     m_tocco = new SceltaTocco(m_acc, superficie);
     m_gruppi = new SceltaGruppi(m_acc, superficie);
+    m_sceltaScansione = new SceltaScansione(m_acc, m_gruppi->casellaGruppi(), superficie);
     // The review boxes are a pupil's: the guest's draws stay blind.
     if (!alunno.isEmpty())
         m_ripasso = new SceltaRipasso(m_acc, superficie);
@@ -280,6 +282,7 @@ void FormConfigura::mostraAccesso()
     m_sosta->mostra(modo);
     m_tocco->mostra(modo);
     m_gruppi->mostra(modo);
+    m_sceltaScansione->mostra(modo);
     if (m_ripasso)
         m_ripasso->mostra(modo);
     m_sceltaLettura->mostra();

@@ -21,6 +21,7 @@ class QPushButton;
 class QRadioButton;
 class QScrollBar;
 class SceltaGruppi;
+class SceltaScansione;
 class SceltaRipasso;
 class SceltaLettura;
 class SceltaSensori;
@@ -76,6 +77,8 @@ class FormConfigura : public QMainWindow
     // "Schermo tattile o lavagna interattiva".
     SceltaTocco *tocco() const { return m_tocco; }
     SceltaGruppi *gruppi() const { return m_gruppi; }
+    // The way out of a group, and how automatic scanning goes on (scan loops, by holding).
+    SceltaScansione *sceltaScansione() const { return m_sceltaScansione; }
     // "Ripasso delle frasi sbagliate", on a pupil's settings only (null for the guest's).
     SceltaRipasso *ripasso() const { return m_ripasso; }
     // The "Lettura" group: how the pupil's texts are drawn.
@@ -123,6 +126,7 @@ class FormConfigura : public QMainWindow
     SceltaSosta *m_sosta = nullptr;
     SceltaTocco *m_tocco = nullptr;
     SceltaGruppi *m_gruppi = nullptr;
+    SceltaScansione *m_sceltaScansione = nullptr;
     SceltaRipasso *m_ripasso = nullptr;
     SceltaLettura *m_sceltaLettura = nullptr;
 };

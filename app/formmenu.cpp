@@ -86,6 +86,7 @@ FormMenu::FormMenu(StatoApplicazione &stato, Lettore *lettore)
     m_scansione->impostaSensori(m_stato.accesso.sensori());
     if (m_stato.accesso.attesaVoce())
         m_scansione->impostaAttesaVoce(lettore);
+    m_annuncio.seguiScansione(m_scansione);
     connect(m_scansione, &Scansione::successivo, this, &FormMenu::successivo);
     connect(m_scansione, &Scansione::precedente, this, &FormMenu::precedente);
     connect(m_scansione, &Scansione::seleziona, this, &FormMenu::seleziona);

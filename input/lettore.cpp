@@ -1,5 +1,7 @@
 #include "lettore.h"
 
+#include "scansione.h"
+
 #include "core/impostazioniaccesso.h"
 
 #include <QAccessible>
@@ -72,6 +74,19 @@ QString EvidenziataAnnunciata::testoDi(const QWidget *scelta)
     return testo.trimmed();
 }
 
+void EvidenziataAnnunciata::seguiScansione(Scansione *scansione)
+{
+    connect(this, &EvidenziataAnnunciata::evidenziata, scansione, &Scansione::evidenziata);
+    connect(scansione, &Scansione::fermataGiri, this, [this, scansione] {
+        m_primaDellaFermata = m_scelta;
+        evidenzia(scansione->segnoFermata());
+    });
+    connect(scansione, &Scansione::ripresaGiri, this, [this] {
+        if (m_primaDellaFermata)
+            evidenzia(m_primaDellaFermata);
+    });
+}
+
 void EvidenziataAnnunciata::evidenzia(QWidget *scelta)
 {
     const QString frase = std::exchange(m_fraseInAttesa, QString());
@@ -79,6 +94,7 @@ void EvidenziataAnnunciata::evidenzia(QWidget *scelta)
     const bool stessa = scelta == m_scelta && testo == m_testo;
     m_scelta = scelta;
     m_testo = testo;
+    Q_EMIT evidenziata(scelta, testo);
     if (scelta && !stessa) {
         QAccessibleEvent ev(scelta, QAccessible::Focus);
         QAccessible::updateAccessibility(&ev);

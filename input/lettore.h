@@ -8,6 +8,7 @@
 #include <memory>
 
 class QWidget;
+class Scansione;
 struct ImpostazioniAccesso;
 
 // Where spoken texts go: tests record them through their own reader.
@@ -62,6 +63,14 @@ class EvidenziataAnnunciata : public QObject
 
     static QString testoDi(const QWidget *scelta);
 
+    // The scanning of the screen hears of each choice highlighted, for its scan loops; their
+    // sign that the step has stopped is reported and read as a highlight, and the choice
+    // again when the step goes on.
+    void seguiScansione(Scansione *scansione);
+
+  Q_SIGNALS:
+    void evidenziata(const QWidget *scelta, const QString &testo);
+
   private:
     bool attiva() const;
     void fuocoCambiato(QWidget *prima, QWidget *ora);
@@ -72,4 +81,5 @@ class EvidenziataAnnunciata : public QObject
     QPointer<QWidget> m_scelta;
     QString m_testo;
     QString m_fraseInAttesa;
+    QPointer<QWidget> m_primaDellaFermata;
 };

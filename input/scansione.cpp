@@ -6,6 +6,7 @@
 
 #include <QDeadlineTimer>
 #include <QEvent>
+#include <QLabel>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
@@ -165,6 +166,12 @@ void Scansione::avvia()
         return;
     m_timerPasso->setInterval(prossimoIntervallo());
     m_tastiTenuti.clear();
+    m_sensoreTenuto = false;
+    if (m_fermataGiri) {
+        m_fermataGiri = false;
+        m_segnoFermata->hide();
+    }
+    azzeraGiri();
     m_timerPasso->start();
     if (KeySink *s = ricevitoreAttivo())
         s->setFocus(Qt::OtherFocusReason);
@@ -174,6 +181,7 @@ void Scansione::ferma()
 {
     m_timerPasso->stop();
     m_tastiTenuti.clear();
+    m_sensoreTenuto = false;
     m_accettazione->stop();
     m_tastoInAttesa = 0;
 }
@@ -207,7 +215,12 @@ void Scansione::tick()
             m_primoPasso = false;
             if (m_timerPasso->interval() != intervallo())
                 m_timerPasso->setInterval(intervallo());
-            Q_EMIT passo();
+            // Scanning by holding: the step stands idle while the switch is up.
+            if (!tenendo() || m_sensoreTenuto) {
+                m_nelPasso = true;
+                Q_EMIT passo();
+                m_nelPasso = false;
+            }
         }
     }
     // Only a sink that lost the focus is given it back: the idle tick changes nothing.
@@ -287,6 +300,10 @@ void Scansione::premutoAutomatica(int tasto, bool carattere)
 {
     if (m_modalita != ModoScansioneAutomatica)
         return;
+    if (m_filtro.tenendo) {
+        premutoTenendo(tasto);
+        return;
+    }
     if (filtroAttivo()) {
         if (inPausa())
             return;
@@ -309,6 +326,10 @@ void Scansione::rilasciatoAutomatica(int tasto)
 {
     if (m_modalita != ModoScansioneAutomatica)
         return;
+    if (m_filtro.tenendo) {
+        rilasciatoTenendo(tasto);
+        return;
+    }
     if (filtroAttivo()) {
         // A key that went down within the pause, or before this screen, was never taken.
         if (!m_pressioni.contains(tasto))
@@ -321,7 +342,11 @@ void Scansione::rilasciatoAutomatica(int tasto)
         }
     }
     const bool teneva = m_tastiTenuti.remove(tasto);
-    if (sensoreAutomatico(tasto)) {
+    if (sensoreAutomatico(tasto) && m_fermataGiri) {
+        // The scan loops stopped the step: the switch sets it going, and selects nothing.
+        m_tastiTenuti.clear();
+        riprendiDopoGiri();
+    } else if (sensoreAutomatico(tasto)) {
         // The switch always sets the step going again, counted from its release; a selection
         // leaves the first choice of the turn behind.
         m_tastiTenuti.clear();
@@ -333,6 +358,102 @@ void Scansione::rilasciatoAutomatica(int tasto)
     }
 }
 
+void Scansione::premutoTenendo(int tasto)
+{
+    if (!sensoreAutomatico(tasto))
+        return;
+    if (filtroAttivo()) {
+        if (inPausa())
+            return;
+        m_pressioni.insert(tasto, m_orologio.elapsed());
+    }
+    // The first step comes one step after the press: a short press selects the choice lit.
+    m_sensoreTenuto = true;
+    m_timerPasso->start(prossimoIntervallo());
+}
+
+void Scansione::rilasciatoTenendo(int tasto)
+{
+    if (!sensoreAutomatico(tasto) || !std::exchange(m_sensoreTenuto, false))
+        return;
+    m_timerPasso->start(intervallo());
+    if (filtroAttivo()) {
+        const bool premuto = m_pressioni.contains(tasto);
+        if (!premuto || !tenutoAbbastanza(m_pressioni.take(tasto)))
+            return;
+    }
+    m_primoPasso = false;
+    selezionaOra();
+}
+
+void Scansione::evidenziata(const QWidget *scelta, const QString &testo)
+{
+    if (m_modalita != ModoScansioneAutomatica || m_filtro.giri <= 0 || m_filtro.tenendo ||
+        m_fermataGiri || (scelta && scelta == m_segnoFermata))
+        return;
+    const QString vista = QString::number(quintptr(scelta), 16) + u' ' + testo;
+    if (vista == m_ultimaVista)
+        return;
+    m_ultimaVista = vista;
+    if (!m_nelPasso) {
+        m_visteNelGiro = {vista};
+        m_giri = 0;
+        return;
+    }
+    if (!m_visteNelGiro.contains(vista)) {
+        m_visteNelGiro.insert(vista);
+        return;
+    }
+    m_visteNelGiro = {vista};
+    if (++m_giri >= m_filtro.giri)
+        fermaDopoGiri();
+}
+
+void Scansione::azzeraGiri()
+{
+    m_visteNelGiro.clear();
+    m_ultimaVista.clear();
+    m_giri = 0;
+}
+
+void Scansione::fermaDopoGiri()
+{
+    m_timerPasso->stop();
+    m_fermataGiri = true;
+    if (!m_segnoFermata) {
+        auto *segno = new QLabel(QStringLiteral("La scansione è ferma: premi il sensore per "
+                                                "ricominciare."),
+                                 m_schermo);
+        segno->setObjectName(QStringLiteral("segnoScansioneFerma"));
+        segno->setAccessibleName(segno->text());
+        segno->setAlignment(Qt::AlignCenter);
+        segno->setWordWrap(true);
+        QFont carattere = segno->font();
+        carattere.setPointSizeF(16);
+        carattere.setBold(true);
+        segno->setFont(carattere);
+        segno->setStyleSheet(QStringLiteral("QLabel { background: #ffe680; color: black; "
+                                            "border: 3px solid black; padding: 6px; }"));
+        segno->setAttribute(Qt::WA_TransparentForMouseEvents);
+        m_segnoFermata = segno;
+    }
+    const int larghezza = std::min(m_schermo->width() - 20, 520);
+    m_segnoFermata->setGeometry((m_schermo->width() - larghezza) / 2, 10, larghezza, 70);
+    m_segnoFermata->show();
+    m_segnoFermata->raise();
+    Q_EMIT fermataGiri();
+}
+
+void Scansione::riprendiDopoGiri()
+{
+    m_fermataGiri = false;
+    m_segnoFermata->hide();
+    azzeraGiri();
+    m_primoPasso = false;
+    m_timerPasso->start(intervallo());
+    Q_EMIT ripresaGiri();
+}
+
 void Scansione::successivoOra() { Q_EMIT successivo(); }
 
 void Scansione::precedenteOra() { Q_EMIT precedente(); }
@@ -341,5 +462,6 @@ void Scansione::selezionaOra()
 {
     // Recorded before the screen acts, so that the pause also covers the screen it opens.
     *m_filtro.ultimaScelta = QDeadlineTimer::current().deadline();
+    azzeraGiri();
     Q_EMIT seleziona();
 }

@@ -30,6 +30,16 @@
 //    lasts so many steps; the screen says when a turn starts (turnoIniziato()).
 // Everything off, the keys act exactly as described above.
 //
+// Automatic scanning, as the filter also asks (each off by default):
+//  - scan loops: after so many passes without a selection the step stops and a sign on the
+//    screen says so (segnoFermata(), reported like a highlight); the next use of the switch sets
+//    the step going again without selecting. A pass is over when the highlight comes back to a
+//    choice it has already stood on since the count began: the screen tells each choice the
+//    highlight lands on (evidenziata()), and a choice it lands on other than by a step (a
+//    selection, a new turn) begins the count again.
+//  - scanning by holding: the step moves the highlight only while the switch is held, at the
+//    pace, the first step one step after the press; the release selects. Other keys do nothing.
+//
 // The sinks claim every key before shortcuts and the menu bar see it (KeySink), so Alt, beside
 // the space bar, never hands the keyboard to the menu bar.
 
@@ -94,6 +104,13 @@ class Scansione : public QObject
     // A new turn, or a group entered, has put the highlight on its first choice: with a first-step
     // wait the next automatic step comes that many steps later, counted from now.
     void turnoIniziato();
+    // The scan loops: the highlight stands on `scelta`, named `testo`.
+    void evidenziata(const QWidget *scelta, const QString &testo);
+    // The sign shown while the scan loops have stopped the step (null until first shown).
+    QWidget *segnoFermata() const { return m_segnoFermata; }
+    bool fermataDopoGiri() const { return m_fermataGiri; }
+    // The scanning by holding: the switch is held and the highlight moves.
+    bool sensoreTenuto() const { return m_sensoreTenuto; }
 
     // Starts the step timer in the keyboard modes (nothing in mouse mode) and gives the focus to
     // the sink.
@@ -126,6 +143,9 @@ class Scansione : public QObject
     // Up and Down with the arrow keys, with the variant frecceInGriglia only.
     void su();
     void giu();
+    // The scan loops stopped the step, and the switch set it going again.
+    void fermataGiri();
+    void ripresaGiri();
 
   protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -146,6 +166,12 @@ class Scansione : public QObject
     void accettato();
     // Whether the key (or button) a sink reports is the automatic scanning's switch.
     bool sensoreAutomatico(int tasto) const;
+    bool tenendo() const { return m_modalita == ModoScansioneAutomatica && m_filtro.tenendo; }
+    void premutoTenendo(int tasto);
+    void rilasciatoTenendo(int tasto);
+    void fermaDopoGiri();
+    void riprendiDopoGiri();
+    void azzeraGiri();
 
     QWidget *m_schermo;
     QTimer *m_timerPasso;
@@ -176,4 +202,15 @@ class Scansione : public QObject
     // What was left of the step when a key stopped it.
     int m_restante = -1;
     bool m_primoPasso = false;
+
+    // The scan loops: the choices the highlight stood on in this pass, as "address name", the
+    // last of them, and the passes made.
+    QSet<QString> m_visteNelGiro;
+    QString m_ultimaVista;
+    int m_giri = 0;
+    bool m_nelPasso = false;
+    bool m_fermataGiri = false;
+    QWidget *m_segnoFermata = nullptr;
+    // The scanning by holding: the switch went down here and is held.
+    bool m_sensoreTenuto = false;
 };

@@ -44,6 +44,7 @@ SchermoEsercizio::SchermoEsercizio(ContestoEsercizio &contesto, ConfigSchermo co
         m_scansione->impostaSensori(contesto.stato.accesso.sensori());
         if (contesto.stato.accesso.attesaVoce())
             m_scansione->impostaAttesaVoce(&contesto.lettore);
+        m_annuncio.seguiScansione(m_scansione);
         cfg.scansione = m_scansione;
     }
     new AccessoMessaggi(this, contesto.stato.accessoSchermo(imp, contesto.stato.accesso));

@@ -6,6 +6,7 @@
 #include "app/sceltagruppi.h"
 #include "app/sceltalettura.h"
 #include "app/sceltaripasso.h"
+#include "app/sceltascansione.h"
 #include "app/sceltasensori.h"
 #include "app/sceltasosta.h"
 #include "app/sceltatocco.h"
@@ -128,6 +129,8 @@ class tst_FormConfigura : public QObject
     void letturaInOgniModo();
     void letturaCambiataESalvata();
     void aspettaVoce();
+    void scorrimento_data();
+    void scorrimento();
     void letturaDellAlunno();
     void carattereMancante_data();
     void carattereMancante();
@@ -1064,6 +1067,61 @@ void tst_FormConfigura::aspettaVoce()
              scritto.constData());
     c = apri();
     QVERIFY(!c->casellaAspettaVoce()->isChecked());
+}
+
+void tst_FormConfigura::scorrimento_data()
+{
+    QTest::addColumn<int>("voce");
+    QTest::addColumn<int>("giri");
+    QTest::addColumn<bool>("tenendo");
+    QTest::addColumn<QByteArray>("fine");
+    QTest::addRow("tre-giri") << 3 << 3 << false
+                              << QByteArray("UscitaDalGruppo=True\r\nGiriScansione=3\r\n");
+    QTest::addRow("tenendo") << int(SceltaScansione::kVoceTenendo) << 0 << true
+                             << QByteArray("UscitaDalGruppo=True\r\nScansioneTenendo=True\r\n");
+    QTest::addRow("mai") << 0 << 0 << false << QByteArray("UscitaDalGruppo=True\r\n");
+}
+
+void tst_FormConfigura::scorrimento()
+{
+    // The way out of a group goes with group scanning in both scanning modes; how automatic
+    // scanning goes on is offered in that mode only. What is chosen reaches the file after the
+    // other settings, and the screen shows it again.
+    QFETCH(int, voce);
+    m_stato->impostazioni.ModalitaInput = ModoMouse;
+    FormConfigura *c = apri();
+    SceltaScansione *scelta = c->sceltaScansione();
+    QCheckBox *uscita = scelta->casellaUscita();
+    QComboBox *scorrimento = scelta->sceltaScorrimento();
+    QVERIFY(!uscita->isVisible());
+    QVERIFY(!scorrimento->isVisible());
+    c->opzioneModalita(ModoScansioneManuale)->click();
+    QVERIFY(uscita->isVisible());
+    QVERIFY(!scorrimento->isVisible());
+    QVERIFY(!uscita->isEnabled());
+    c->gruppi()->casellaGruppi()->setChecked(true);
+    QVERIFY(uscita->isEnabled());
+    QCOMPARE(uscita->text(), QStringLiteral("Uscita dal gruppo"));
+    uscita->setChecked(true);
+    c->opzioneModalita(ModoScansioneAutomatica)->click();
+    QVERIFY(scorrimento->isVisible());
+    QCOMPARE(scorrimento->count(), 7);
+    QCOMPARE(scorrimento->currentText(), QStringLiteral("Non si ferma mai"));
+    QCOMPARE(scorrimento->itemText(1), QStringLiteral("Si ferma dopo 1 giro"));
+    QCOMPARE(scorrimento->itemText(5), QStringLiteral("Si ferma dopo 5 giri"));
+    QCOMPARE(scorrimento->itemText(6), QStringLiteral("Avanza tenendo premuto"));
+    scorrimento->setCurrentIndex(2);
+    scorrimento->setCurrentIndex(voce);
+    QVERIFY(m_stato->accesso.UscitaDalGruppo);
+    QTEST(int(m_stato->accesso.GiriScansione), "giri");
+    QTEST(m_stato->accesso.ScansioneTenendo, "tenendo");
+    c->salvaETornaAlMenu();
+    QFETCH(QByteArray, fine);
+    const QByteArray scritto = contenuto(m_stato->percorsoAccesso());
+    QVERIFY2(scritto.endsWith("ScansioneAGruppi=True\r\n" + fine), scritto.constData());
+    c = apri();
+    QCOMPARE(c->sceltaScansione()->sceltaScorrimento()->currentIndex(), voce);
+    QVERIFY(c->sceltaScansione()->casellaUscita()->isChecked());
 }
 
 void tst_FormConfigura::letturaCambiataESalvata()

@@ -146,6 +146,12 @@ class tst_Scansione : public QObject
     void passoAspettaLaVoce();
     void unGestoInoltrato_data();
     void unGestoInoltrato();
+    void giri_data();
+    void giri();
+    void giriRicominciaDopoUnaScelta();
+    void tenendo_data();
+    void tenendo();
+    void tenendoFiltrato();
 };
 
 void tst_Scansione::tasti_data()
@@ -917,6 +923,222 @@ void tst_Scansione::unGestoInoltrato()
     QTest::qWait(100);
     inviaInoltrato(sink, QEvent::KeyRelease, tasto);
     QTRY_COMPARE_WITH_TIMEOUT(conto(), 2 * atteso, 5000);
+}
+
+namespace {
+
+// A board of `n` choices that the automatic step walks round, telling the scanning each choice
+// it lands on, as a screen does.
+struct Tavola {
+    Tavola(Scansione *scansione, QWidget *finestra, int n) : s(scansione)
+    {
+        for (int i = 0; i < n; ++i)
+            scelte.append(new QWidget(finestra));
+        QObject::connect(s, &Scansione::passo, [this] { vai((indice + 1) % int(scelte.size())); });
+        QObject::connect(s, &Scansione::seleziona, [this] { vai(0); });
+        vai(0);
+    }
+    void vai(int i)
+    {
+        indice = i;
+        s->evidenziata(scelte.at(i), QStringLiteral("scelta %1").arg(i));
+    }
+    // Steps the scanning until it stops, at most `limite` steps; how many it made.
+    int passiFinoAllaFermata(int limite = 100)
+    {
+        int passi = 0;
+        while (s->attivo() && passi < limite) {
+            s->tick();
+            ++passi;
+        }
+        return passi;
+    }
+    Scansione *s;
+    QList<QWidget *> scelte;
+    int indice = 0;
+};
+
+} // namespace
+
+void tst_Scansione::giri_data()
+{
+    QTest::addColumn<int>("giri");
+    QTest::addColumn<int>("voci");
+    QTest::addColumn<int>("passi"); // steps before it stops; 100: never
+    QTest::addRow("mai") << 0 << 4 << 100;
+    QTest::addRow("uno") << 1 << 4 << 4;
+    QTest::addRow("tre") << 3 << 4 << 12;
+    QTest::addRow("cinque-su-due") << 5 << 2 << 10;
+    QTest::addRow("una-voce") << 2 << 1 << 100;
+}
+
+void tst_Scansione::giri()
+{
+    // After the passes asked for without a selection the step stops on the first choice and the
+    // sign says so; the switch sets it going without selecting, for as many passes again.
+    QFETCH(int, giri);
+    QFETCH(int, voci);
+    QFETCH(int, passi);
+    Schermo s(ModoScansioneAutomatica);
+    FiltroScansione filtro;
+    filtro.giri = giri;
+    s.scansione->impostaFiltro(filtro);
+    QSignalSpy fermate(s.scansione, &Scansione::fermataGiri);
+    QSignalSpy riprese(s.scansione, &Scansione::ripresaGiri);
+    Tavola t(s.scansione, s.finestra.get(), voci);
+    QCOMPARE(t.passiFinoAllaFermata(), passi);
+    if (passi == 100) {
+        QVERIFY(s.scansione->attivo());
+        QCOMPARE(fermate.count(), 0);
+        QVERIFY(!s.scansione->segnoFermata());
+        return;
+    }
+    QCOMPARE(t.indice, 0);
+    QCOMPARE(fermate.count(), 1);
+    QVERIFY(s.scansione->fermataDopoGiri());
+    QWidget *segno = s.scansione->segnoFermata();
+    QVERIFY(segno && segno->isVisible());
+    QCOMPARE(segno->accessibleName(),
+             QStringLiteral("La scansione è ferma: premi il sensore per ricominciare."));
+    // Another key neither restarts it nor selects.
+    premiERilascia(s.scansione->ricevitoreAutomatico(), Qt::Key_A);
+    QVERIFY(!s.scansione->attivo());
+    premiERilascia(s.scansione->ricevitoreAutomatico(), Qt::Key_Space);
+    QCOMPARE(s.seleziona, 0);
+    QCOMPARE(riprese.count(), 1);
+    QVERIFY(s.scansione->attivo());
+    QVERIFY(!segno->isVisible());
+    QVERIFY(!s.scansione->fermataDopoGiri());
+    t.vai(t.indice); // the screen reports its choice again as the step goes on
+    QCOMPARE(t.passiFinoAllaFermata(), passi);
+    QCOMPARE(fermate.count(), 2);
+}
+
+void tst_Scansione::giriRicominciaDopoUnaScelta()
+{
+    // A selection begins the count again, as does scanning by holding (which never stops).
+    Schermo s(ModoScansioneAutomatica);
+    FiltroScansione filtro;
+    filtro.giri = 2;
+    s.scansione->impostaFiltro(filtro);
+    Tavola t(s.scansione, s.finestra.get(), 3);
+    for (int i = 0; i < 5; ++i)
+        s.scansione->tick();
+    QVERIFY(s.scansione->attivo());
+    premiERilascia(s.scansione->ricevitoreAutomatico(), Qt::Key_Space);
+    QCOMPARE(s.seleziona, 1);
+    QCOMPARE(t.passiFinoAllaFermata(), 6);
+
+    filtro.tenendo = true;
+    Schermo h(ModoScansioneAutomatica);
+    h.scansione->impostaFiltro(filtro);
+    Tavola th(h.scansione, h.finestra.get(), 3);
+    invia(h.scansione->ricevitoreAutomatico(), QEvent::KeyPress, Qt::Key_Space);
+    QCOMPARE(th.passiFinoAllaFermata(), 100);
+    QVERIFY(!h.scansione->fermataDopoGiri());
+}
+
+void tst_Scansione::tenendo_data()
+{
+    QTest::addColumn<int>("gesto"); // 0 one press, 1 timestamp-0 pairs, 2 pairs of the X server
+    QTest::addColumn<int>("intervallo");
+    QTest::addRow("semplice") << 0 << 0;
+    QTest::addRow("inoltrato-0") << 1 << 0;
+    QTest::addRow("inoltrato-5") << 1 << 5;
+    QTest::addRow("ripetizioni") << 2 << 0;
+}
+
+void tst_Scansione::tenendo()
+{
+    // Scanning by holding, at a quarter of a second a step: nothing moves while the switch is
+    // up; held for a second and a half the highlight moves and nothing is selected, whatever
+    // the repeats of the key look like (an AT-SPI client's pairs without a time among them);
+    // the release selects once, and the highlight stands still after it.
+    QFETCH(int, gesto);
+    QFETCH(int, intervallo);
+    Schermo s(ModoScansioneAutomatica, {}, 1);
+    FiltroScansione filtro;
+    filtro.tenendo = true;
+    s.scansione->impostaFiltro(filtro);
+    KeySink *sink = s.scansione->ricevitoreAutomatico();
+    QTest::qWait(700);
+    QCOMPARE(s.avanti, 0);
+    const auto manda = [&](QEvent::Type tipo) {
+        if (gesto == 1)
+            inviaInoltrato(sink, tipo, Qt::Key_Space);
+        else
+            invia(sink, tipo, Qt::Key_Space);
+    };
+    manda(QEvent::KeyPress);
+    QVERIFY(s.scansione->sensoreTenuto());
+    QElapsedTimer tenuto;
+    tenuto.start();
+    while (tenuto.elapsed() < 1500) {
+        if (gesto == 0) {
+            QTest::qWait(40);
+            continue;
+        }
+        QKeyEvent su(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, 65, quint32(Qt::Key_Space),
+                     0, QStringLiteral(" "), gesto == 2);
+        QKeyEvent giu(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, 65, quint32(Qt::Key_Space),
+                      0, QStringLiteral(" "), gesto == 2);
+        if (gesto == 2) {
+            QApplication::sendEvent(sink, &su);
+            QApplication::sendEvent(sink, &giu);
+        } else {
+            manda(QEvent::KeyRelease);
+            if (intervallo > 0)
+                QTest::qWait(intervallo);
+            manda(QEvent::KeyPress);
+        }
+        QTest::qWait(40 - intervallo);
+    }
+    QVERIFY2(s.avanti >= 2, qPrintable(QString::number(s.avanti)));
+    QCOMPARE(s.seleziona, 0);
+    manda(QEvent::KeyRelease);
+    QTRY_COMPARE_WITH_TIMEOUT(s.seleziona, 1, 5000);
+    QVERIFY(!s.scansione->sensoreTenuto());
+    const int mosse = s.avanti;
+    QTest::qWait(700);
+    QCOMPARE(s.avanti, mosse);
+    QCOMPARE(s.seleziona, 1);
+    // A tap selects the choice lit, with no step.
+    manda(QEvent::KeyPress);
+    manda(QEvent::KeyRelease);
+    QTRY_COMPARE_WITH_TIMEOUT(s.seleziona, 2, 5000);
+    QCOMPARE(s.avanti, mosse);
+    // Another key held moves nothing.
+    invia(sink, QEvent::KeyPress, Qt::Key_A);
+    QTest::qWait(700);
+    invia(sink, QEvent::KeyRelease, Qt::Key_A);
+    QCOMPARE(s.avanti, mosse);
+    QCOMPARE(s.seleziona, 2);
+}
+
+void tst_Scansione::tenendoFiltrato()
+{
+    // With an acceptance time, a release sooner selects nothing; a pause after the selection
+    // ignores a press within it.
+    Schermo s(ModoScansioneAutomatica, {}, 1);
+    FiltroScansione filtro;
+    filtro.tenendo = true;
+    filtro.accettazioneMs = 150;
+    filtro.pausaMs = 400;
+    s.scansione->impostaFiltro(filtro);
+    KeySink *sink = s.scansione->ricevitoreAutomatico();
+    invia(sink, QEvent::KeyPress, Qt::Key_Space);
+    invia(sink, QEvent::KeyRelease, Qt::Key_Space);
+    QTest::qWait(50);
+    QCOMPARE(s.seleziona, 0);
+    invia(sink, QEvent::KeyPress, Qt::Key_Space);
+    QTest::qWait(200);
+    invia(sink, QEvent::KeyRelease, Qt::Key_Space);
+    QCOMPARE(s.seleziona, 1);
+    invia(sink, QEvent::KeyPress, Qt::Key_Space);
+    QVERIFY(!s.scansione->sensoreTenuto());
+    QTest::qWait(200);
+    invia(sink, QEvent::KeyRelease, Qt::Key_Space);
+    QCOMPARE(s.seleziona, 1);
 }
 
 QTEST_MAIN(tst_Scansione)
