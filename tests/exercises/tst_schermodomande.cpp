@@ -55,6 +55,8 @@ class tst_SchermoDomande : public QObject
     void form7sTurno();
     void gruppiOgniPulsante_data();
     void gruppiOgniPulsante();
+    void gruppiConUscita_data();
+    void gruppiConUscita();
     void gruppiDuePassaggi_data();
     void gruppiDuePassaggi();
     void gruppiTurnoIntero_data();
@@ -310,6 +312,52 @@ void tst_SchermoDomande::gruppiOgniPulsante()
                 p.successivo();
         }
     QCOMPARE(s->cornice()->pannelloPunteggio(1)->text(), QStringLiteral("Errati 0"));
+}
+
+void tst_SchermoDomande::gruppiConUscita_data() { gruppiOgniPulsante_data(); }
+
+void tst_SchermoDomande::gruppiConUscita()
+{
+    // With the way out: after the last button of a row its frame comes back, read as "esci dal
+    // gruppo", and selecting it goes back to the rows on that row, so a wrong row costs its
+    // buttons and one press; the fourth row's single button is answered by the row's Select.
+    QFETCH(int, modo);
+    m_stato->accesso.ScansioneAGruppi = true;
+    m_stato->accesso.UscitaDalGruppo = true;
+    auto *s = apri<Form7s>(qint16(modo), {0.0}, kLista);
+    Pupillo p{s->scansione(), qint16(modo)};
+    Evidenziatore *cornice = s->evidenziatoreGruppo();
+    QVERIFY(cornice);
+    QCOMPARE(cornice->accessibleName(), QStringLiteral("prima riga: come, dove, quando, chi"));
+    p.seleziona();
+    QVERIFY(!cornice->isVisible());
+    for (int k = 0; k < 3; ++k)
+        p.successivo();
+    QCOMPARE(s->turno()->evidenziato(), 3);
+    p.successivo();
+    QVERIFY(cornice->isVisible());
+    QCOMPARE(s->sceltaEvidenziata(), cornice);
+    QCOMPARE(s->turno()->evidenziato(), -1);
+    QCOMPARE(cornice->accessibleName(), QStringLiteral("esci dal gruppo"));
+    p.seleziona();
+    QCOMPARE(s->turno()->gruppoEvidenziato(), 0);
+    QVERIFY(s->turno()->gruppi().suiGruppi());
+    QCOMPARE(cornice->accessibleName(), QStringLiteral("prima riga: come, dove, quando, chi"));
+    QCOMPARE(s->cornice()->pannelloPunteggio(1)->text(), QStringLiteral("Errati 0"));
+    for (int k = 0; k < 3; ++k)
+        p.successivo();
+    QCOMPARE(s->turno()->gruppoEvidenziato(), 3);
+    // The fourth row holds one question, not the answer to "Il gatto dorme sul divano".
+    p.seleziona();
+    QCOMPARE(s->cornice()->pannelloPunteggio(1)->text(), QStringLiteral("Errati 1"));
+    QVERIFY(!s->turno()->abilitato(12));
+    // "dove", the answer, in the first row: Select, Next, Select.
+    QCOMPARE(s->turno()->gruppoEvidenziato(), 0);
+    p.seleziona();
+    p.successivo();
+    p.seleziona();
+    QVERIFY(s->turno()->completo());
+    QCOMPARE(s->cornice()->pannelloPunteggio(0)->text(), QStringLiteral("Esatti 1"));
 }
 
 void tst_SchermoDomande::gruppiDuePassaggi_data() { gruppiOgniPulsante_data(); }
