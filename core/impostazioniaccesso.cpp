@@ -31,6 +31,14 @@ const char *const kDimensione = "DimensioneTesto";
 const char *const kSpaziatura = "Spaziatura";
 const char *const kImmagine = "Immagine";
 
+// The word-order screen's choices, written only when they differ from their default (off).
+struct VoceScelta {
+    const char *chiave;
+    bool ImpostazioniAccesso::*campo;
+};
+const VoceScelta kScelteOrdine[] = {{"TogliUltimaParola", &ImpostazioniAccesso::TogliUltimaParola},
+                                    {"RileggiDopoErrore", &ImpostazioniAccesso::RileggiDopoErrore}};
+
 // The switches as they are written, each with its default.
 struct VoceSensore {
     const char *chiave;
@@ -79,7 +87,9 @@ bool ImpostazioniAccesso::operator==(const ImpostazioniAccesso &o) const
            ScansioneAspettaVoce == o.ScansioneAspettaVoce &&
            UscitaDalGruppo == o.UscitaDalGruppo && GiriScansione == o.GiriScansione &&
            ScansioneTenendo == o.ScansioneTenendo &&
-           RipassoFrasiSbagliate == o.RipassoFrasiSbagliate && Lettura == o.Lettura &&
+           RipassoFrasiSbagliate == o.RipassoFrasiSbagliate &&
+           TogliUltimaParola == o.TogliUltimaParola && RileggiDopoErrore == o.RileggiDopoErrore &&
+           Lettura == o.Lettura &&
            Immagine == o.Immagine;
 }
 
@@ -115,6 +125,9 @@ QByteArray testoImpostazioniAccesso(const ImpostazioniAccesso &acc)
         testo += QLatin1String(kGiri) + u'=' + QString::number(acc.GiriScansione) + fine;
     if (acc.ScansioneTenendo != iniziali.ScansioneTenendo)
         testo += QLatin1String(kTenendo) + u'=' + testoVero(acc.ScansioneTenendo) + fine;
+    for (const VoceScelta &v : kScelteOrdine)
+        if (acc.*v.campo != iniziali.*v.campo)
+            testo += QLatin1String(v.chiave) + u'=' + testoVero(acc.*v.campo) + fine;
     const ImpostazioniLettura &lettura = acc.Lettura;
     const ImpostazioniLettura letturaIniziale;
     if (lettura.StampatoMaiuscolo != letturaIniziale.StampatoMaiuscolo)
@@ -181,6 +194,9 @@ ImpostazioniAccesso leggiImpostazioniAccesso(const QByteArray &byte)
         } else if (chiave(nome, kAttesa)) {
             leggiIntero(valore, acc.AttesaPrimaScelta, 1, ImpostazioniAccesso::kMassimaAttesa);
         } else {
+            for (const VoceScelta &v : kScelteOrdine)
+                if (chiave(nome, v.chiave))
+                    leggiVero(valore, acc.*v.campo);
             for (const VoceSensore &v : kSensori)
                 if (chiave(nome, v.chiave))
                     if (const std::optional<Sensore> letto = Sensore::daNome(valore))

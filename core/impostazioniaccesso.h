@@ -48,6 +48,12 @@ struct ImpostazioniAccesso {
     // A pupil's "Ripasso delle frasi sbagliate": the exercises that take one sentence of the list
     // a turn take the next from the pupil's review boxes, not at random.
     bool RipassoFrasiSbagliate = false;
+    // "Togli l'ultima parola" on the word-order screen, beside "Ricomincia": the last word
+    // placed goes back to its button.
+    bool TogliUltimaParola = false;
+    // With read aloud on, after a wrong answer the sentence (or the subject to match) is read
+    // again before the choice the highlight stands on.
+    bool RileggiDopoErrore = false;
     // How the pupil's texts are drawn on the exercise screens.
     ImpostazioniLettura Lettura;
     // A pupil's picture on "Chi lavora oggi?"; the guest has none.
@@ -69,6 +75,8 @@ struct ImpostazioniAccesso {
     int sostaMs() const { return SelezioneConSosta ? TempoSosta * 100 : 0; }
     // The automatic step waits for the voice.
     bool attesaVoce() const { return LetturaAdAltaVoce && ScansioneAspettaVoce; }
+    // The sentence is read again after a wrong answer.
+    bool rileggiDopoErrore() const { return LetturaAdAltaVoce && RileggiDopoErrore; }
 
     bool operator==(const ImpostazioniAccesso &o) const;
     bool operator!=(const ImpostazioniAccesso &o) const { return !(*this == o); }

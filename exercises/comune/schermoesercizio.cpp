@@ -108,6 +108,9 @@ void SchermoEsercizio::apri(TurnoBase *turno)
         connect(turno, &TurnoBase::esito, this, [this](bool giusto, const QString &riga) {
             if (giusto)
                 m_annuncio.leggiFrase(riga);
+            else if (m_contesto.stato.accesso.rileggiDopoErrore())
+                // What the pupil must hear to answer is read again with the screen's redraw.
+                m_fraseDaRileggere = true;
         });
         // The turn's sentence is asked for once the screen shows the new turn (see disegna).
         connect(turno, &TurnoBase::turnoIniziato, this, [this] { m_turnoDaAnnunciare = true; });
@@ -257,8 +260,9 @@ void SchermoEsercizio::annunciaEvidenziata()
     if (!m_scansione)
         return;
     const bool nuovoTurno = std::exchange(m_turnoDaAnnunciare, false);
+    const bool rileggi = std::exchange(m_fraseDaRileggere, false);
     const QString frase = m_turno->nessunaFrase() ? QString() : fraseDaLeggere().simplified();
-    if (!frase.isEmpty() && (nuovoTurno || frase != m_fraseLetta)) {
+    if (!frase.isEmpty() && (nuovoTurno || rileggi || frase != m_fraseLetta)) {
         m_annuncio.leggiFrase(frase);
         // Something new to hear within the turn (the next subject to match) is read like a new
         // turn's sentence, so the first-step wait holds the highlight for it too.

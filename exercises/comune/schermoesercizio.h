@@ -142,5 +142,7 @@ class SchermoEsercizio : public QMainWindow
     bool m_attivato = false;
     EvidenziataAnnunciata m_annuncio;
     bool m_turnoDaAnnunciare = false;
+    bool m_fraseDaRileggere = false; // a wrong answer, with reading again after one
+
     QString m_fraseLetta; // what fraseDaLeggere() gave at the last redraw
 };

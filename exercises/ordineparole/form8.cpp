@@ -19,7 +19,7 @@ const QColor kSpento(0xEF, 0xEF, 0xEF);
 const QColor kTestoSpento(0x70, 0x70, 0x70);
 
 // Design places at 800 x 560: the sentence across the top, the words in three rows of four, the
-// commands in a row at the bottom under columns 1, 2 and 4.
+// commands in a row at the bottom under columns 1, 2 and 4, "Togli l'ultima parola" under 3.
 constexpr int kColonne = 4;
 QRect progettoFrase() { return QRect(10, 10, 780, 130); }
 QRect progettoCella(int riga, int colonna)
@@ -60,6 +60,7 @@ void disegnaPulsante(QPushButton *b, bool acceso, const QColor &luce)
 }
 // The caption of "Ricomincia", also read with the group it stands in.
 QString testoRicomincia() { return QStringLiteral("Ricomincia"); }
+QString testoTogli() { return QStringLiteral("Togli l'ultima parola"); }
 } // namespace
 
 Form8::Form8(ContestoEsercizio &contesto)
@@ -108,6 +109,15 @@ Form8::Form8(ContestoEsercizio &contesto)
     m_pulsanteRicomincia->setIcon(Immagini::icona(QStringLiteral("ricomincia")));
     m_pulsanteConferma = comando("SSCommand1", QStringLiteral("Conferma"), 1);
     m_pulsanteConferma->setIcon(Immagini::icona(QStringLiteral("conferma")));
+    if (contesto.stato.accesso.TogliUltimaParola) {
+        // Two lines on the button, read as one text.
+        m_pulsanteTogli = comando("TogliUltimaParola", QStringLiteral("Togli l'ultima\nparola"), 2);
+        m_pulsanteTogli->setAccessibleName(testoTogli());
+        m_pulsanteTogli->setIcon(Immagini::icona(QStringLiteral("togli")));
+        m_turno->impostaTogli(true);
+        connect(m_pulsanteTogli, &QPushButton::clicked, m_turno,
+                &TurnoOrdine::TogliUltimaParola);
+    }
     connect(m_pulsanteRicomincia, &QPushButton::clicked, m_turno, &TurnoOrdine::Ricomincia);
     connect(m_pulsanteConferma, &QPushButton::clicked, m_turno, &TurnoOrdine::Conferma);
     connect(m_turno, &TurnoOrdine::paroleMancanti, this, &Form8::avvisaParoleMancanti);
@@ -158,6 +168,8 @@ QWidget *Form8::sceltaEvidenziata() const
         return m_pulsanteRicomincia;
     case TurnoOrdine::Scelta::Conferma:
         return m_pulsanteConferma;
+    case TurnoOrdine::Scelta::TogliParola:
+        return m_pulsanteTogli;
     case TurnoOrdine::Scelta::Avanti:
         return pulsanteAvanti();
     case TurnoOrdine::Scelta::Gruppo:
@@ -200,6 +212,11 @@ void Form8::aggiorna()
     m_pulsanteConferma->setVisible(!vuota && m_turno->confermaVisibile());
     m_pulsanteConferma->setEnabled(!vuota && m_turno->confermaAbilitata());
     disegnaPulsante(m_pulsanteConferma, evidenziato == TurnoOrdine::Scelta::Conferma, luce);
+    if (m_pulsanteTogli) {
+        m_pulsanteTogli->setVisible(m_turno->togliVisibile());
+        m_pulsanteTogli->setEnabled(m_turno->togliAbilitata());
+        disegnaPulsante(m_pulsanteTogli, evidenziato == TurnoOrdine::Scelta::TogliParola, luce);
+    }
     // With the mouse "Avanti" is enabled rather than lit: drawn like the other commands.
     if (!config().scansione)
         disegnaPulsante(pulsanteAvanti(), false, luce);
@@ -220,6 +237,9 @@ void Form8::mostraGruppo()
         if (i == m_turno->NumeroParole()) {
             scelte.append(m_pulsanteRicomincia);
             testi.append(testoRicomincia());
+        } else if (i > m_turno->NumeroParole()) {
+            scelte.append(m_pulsanteTogli);
+            testi.append(testoTogli());
         } else {
             scelte.append(m_pulsantiParola[size_t(i)]);
             if (m_turno->abilitato(i))

@@ -29,6 +29,8 @@ class Form8 : public SchermoEsercizio
     EtichettaAdattata *fraseCostruita() const { return m_fraseCostruita; }
     QPushButton *pulsanteRicomincia() const { return m_pulsanteRicomincia; }
     QPushButton *pulsanteConferma() const { return m_pulsanteConferma; }
+    // "Togli l'ultima parola", where the pupil's settings ask for it; null otherwise.
+    QPushButton *pulsanteTogli() const { return m_pulsanteTogli; }
     // Group scanning: the frame around the group highlighted whole; null without group scanning.
     Evidenziatore *evidenziatoreGruppo() const { return m_evidenziatoreGruppo; }
     QWidget *sceltaEvidenziata() const override;
@@ -50,5 +52,6 @@ class Form8 : public SchermoEsercizio
     std::array<PulsanteParola *, kMassimoParole> m_pulsantiParola{};
     QPushButton *m_pulsanteRicomincia = nullptr;
     QPushButton *m_pulsanteConferma = nullptr;
+    QPushButton *m_pulsanteTogli = nullptr;
     Evidenziatore *m_evidenziatoreGruppo = nullptr;
 };

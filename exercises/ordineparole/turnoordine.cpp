@@ -58,14 +58,18 @@ void TurnoOrdine::iniziaTentativo()
     m_paroleFuoriPosto = 0;
     m_costruita.clear();
     m_usate.fill(false);
+    m_ordineUsate.clear();
     m_indiceScansione = 0;
     evidenzia(Scelta::Parola);
-    // Each row of word buttons a group, "Ricomincia" a group of its own after them.
+    // Each row of word buttons a group, "Ricomincia" a group of its own after them, and "Togli
+    // l'ultima parola" another.
     const int n = NumeroParole();
     m_gruppi = ScansioneGruppi();
     if (m_conGruppi && n >= kMinimoGruppi) {
         QList<QList<int>> gruppi = ScansioneGruppi::aBlocchi(n, m_parolePerRiga);
         gruppi.append(QList<int>{n});
+        if (m_conTogli)
+            gruppi.append(QList<int>{indiceTogli()});
         m_gruppi = ScansioneGruppi(gruppi, m_conUscita);
         m_gruppi.ricomincia([this](int i) { return inGioco(i); });
         seguiGruppi();
@@ -115,6 +119,7 @@ bool TurnoOrdine::UsaBottone(int i)
         ++m_paroleFuoriPosto;
     m_didascalie[size_t(i)].clear();
     m_usate[size_t(i)] = true;
+    m_ordineUsate.append(i);
     // Group scanning goes back to the groups, past a group this word has emptied.
     if (m_gruppi.attiva() && m_gruppi.suiGruppi() && m_tastiera) {
         m_gruppi.assesta([this](int k) { return inGioco(k); });
@@ -165,13 +170,60 @@ void TurnoOrdine::Ricomincia()
     Q_EMIT cambiato();
 }
 
+bool TurnoOrdine::TogliUltimaParola()
+{
+    if (!togliAbilitata() || m_ordineUsate.isEmpty())
+        return false;
+    const int i = m_ordineUsate.takeLast();
+    // Words hold no blank: the last one is what follows the last blank of the built sentence.
+    const qsizetype blank = m_costruita.lastIndexOf(u' ');
+    const QString parola = m_costruita.mid(blank + 1);
+    m_costruita.truncate(blank);
+    if (parola != m_parole.at(m_paroleUsate - 1))
+        --m_paroleFuoriPosto;
+    --m_paroleUsate;
+    m_didascalie[size_t(i)] = parola;
+    m_usate[size_t(i)] = false;
+    if (m_tastiera) {
+        // Not every word is placed any more: "Conferma" waits again for the last one.
+        m_confermaVisibile = false;
+        const bool ancora = togliAbilitata();
+        if (m_gruppi.attiva()) {
+            // On the groups: on this choice's own group while a word is left to take back,
+            // otherwise on the first group in play, as an attempt starts.
+            const auto inGiocoOra = [this](int k) { return inGioco(k); };
+            m_gruppi.ricomincia(inGiocoOra);
+            const int gruppoTogli = m_gruppi.numeroGruppi() - 1;
+            for (int passi = 0; ancora && m_gruppi.suiGruppi() && m_gruppi.gruppo() != gruppoTogli &&
+                                passi < m_gruppi.numeroGruppi();
+                 ++passi)
+                m_gruppi.successivo(inGiocoOra);
+            seguiGruppi();
+        } else {
+            m_indiceScansione = qint16(ancora ? indiceTogli() : 0);
+            evidenzia(sceltaDi(m_indiceScansione));
+        }
+    }
+    Q_EMIT cambiato();
+    return true;
+}
+
+TurnoOrdine::Scelta TurnoOrdine::sceltaDi(int i) const
+{
+    if (i == NumeroParole())
+        return Scelta::Ricomincia;
+    if (i == indiceTogli())
+        return Scelta::TogliParola;
+    return Scelta::Parola;
+}
+
 void TurnoOrdine::Confermato()
 {
     if (nessunaFrase() || !m_tastiera)
         return;
     if (m_gruppi.attiva() && !m_confermaVisibile &&
         (m_evidenziato == Scelta::Gruppo || m_evidenziato == Scelta::Parola ||
-         m_evidenziato == Scelta::Ricomincia)) {
+         m_evidenziato == Scelta::Ricomincia || m_evidenziato == Scelta::TogliParola)) {
         switch (m_gruppi.seleziona([this](int i) { return inGioco(i); })) {
         case ScansioneGruppi::Esito::Entrato:
             seguiGruppi();
@@ -185,6 +237,8 @@ void TurnoOrdine::Confermato()
         case ScansioneGruppi::Esito::Scelta:
             if (m_gruppi.scelta() == NumeroParole())
                 Ricomincia();
+            else if (m_gruppi.scelta() == indiceTogli())
+                TogliUltimaParola();
             else
                 UsaBottone(m_gruppi.scelta());
             break;
@@ -202,6 +256,9 @@ void TurnoOrdine::Confermato()
         break;
     case Scelta::Ricomincia:
         Ricomincia();
+        break;
+    case Scelta::TogliParola:
+        TogliUltimaParola();
         break;
     case Scelta::Parola:
         // A placed (empty) word button does nothing.
@@ -222,7 +279,7 @@ void TurnoOrdine::colora(int verso)
     if (nessunaFrase() || !m_tastiera || m_evidenziato == Scelta::Avanti)
         return;
     if (m_confermaVisibile) {
-        evidenzia(m_evidenziato == Scelta::Conferma ? Scelta::Ricomincia : Scelta::Conferma);
+        coloraComandi(verso);
         Q_EMIT cambiato();
         return;
     }
@@ -236,15 +293,17 @@ void TurnoOrdine::colora(int verso)
         return;
     }
     // The cycle runs over the word buttons 0..NumeroParole-1 and "Ricomincia" at NumeroParole,
-    // which is always a stop; that index never addresses a word button.
+    // which is always a stop (that index never addresses a word button), then "Togli l'ultima
+    // parola" while there is a word to take back.
     const int n = NumeroParole();
-    const int giro = n + 1;
+    const int giro = n + (m_conTogli ? 2 : 1);
+    const auto fermata = [this, n](int k) { return k < n ? abilitato(k) : togliAbilitata(); };
     int i = m_indiceScansione;
     do
         i = (i + verso + giro) % giro;
-    while (i != n && !abilitato(i));
+    while (i != n && !fermata(i));
     m_indiceScansione = qint16(i);
-    evidenzia(i == n ? Scelta::Ricomincia : Scelta::Parola);
+    evidenzia(sceltaDi(i));
     Q_EMIT cambiato();
 }
 
@@ -255,7 +314,22 @@ void TurnoOrdine::seguiGruppi()
         return;
     }
     m_indiceScansione = qint16(m_gruppi.voce());
-    evidenzia(m_indiceScansione == NumeroParole() ? Scelta::Ricomincia : Scelta::Parola);
+    evidenzia(sceltaDi(m_indiceScansione));
+}
+
+void TurnoOrdine::coloraComandi(int verso)
+{
+    // The commands as they stand in their row, round and round: "Ricomincia", "Conferma",
+    // "Togli l'ultima parola" when it is in play.
+    QList<Scelta> giro{Scelta::Ricomincia, Scelta::Conferma};
+    if (togliAbilitata())
+        giro.append(Scelta::TogliParola);
+    const qsizetype k = giro.indexOf(m_evidenziato);
+    if (k < 0) {
+        evidenzia(Scelta::Conferma);
+        return;
+    }
+    evidenzia(giro.at((k + verso + giro.size()) % giro.size()));
 }
 
 void TurnoOrdine::evidenzia(Scelta s) { m_evidenziato = m_tastiera ? s : Scelta::Nessuno; }

@@ -2,7 +2,8 @@
 // The rules of the word-order exercise: one sentence of the word-order list dealt on up to twelve
 // word buttons in random order; the pupil places the words one after the other into the sentence
 // being built, "Conferma" compares it word by word with the list's sentence, "Ricomincia" deals
-// the same words again. In the keyboard modes the turn also keeps which choice has the
+// the same words again; where the pupil's settings ask, "Togli l'ultima parola" takes the last
+// word placed back to its button. In the keyboard modes the turn also keeps which choice has the
 // highlight: a word button, "Ricomincia", "Conferma" or "Avanti". Qt Core only: the screen
 // renders this state.
 
@@ -20,7 +21,8 @@ class TurnoOrdine : public TurnoBase
   public:
     // The choice that has the highlight in the keyboard modes; Nessuno in mouse mode. Gruppo: a
     // group of word buttons, or "Ricomincia" as a group of its own, in group scanning.
-    enum class Scelta { Nessuno, Parola, Ricomincia, Conferma, Avanti, Gruppo };
+    // TogliParola: "Togli l'ultima parola".
+    enum class Scelta { Nessuno, Parola, Ricomincia, Conferma, Avanti, Gruppo, TogliParola };
     // Group scanning takes sentences of at least so many words.
     static constexpr int kMinimoGruppi = 6;
 
@@ -46,6 +48,11 @@ class TurnoOrdine : public TurnoBase
         m_conUscita = conUscita;
     }
     const ScansioneGruppi &gruppi() const { return m_gruppi; }
+    // "Togli l'ultima parola" in play, from the next turn on. In the keyboard modes it is a stop
+    // after "Ricomincia" (a group of its own in group scanning) while a word is placed; once
+    // "Conferma" shows, the highlight goes "Conferma", "Togli l'ultima parola", "Ricomincia".
+    void impostaTogli(bool togli) { m_conTogli = togli; }
+    bool conTogli() const { return m_conTogli; }
     // Group scanning: the group highlighted whole (-1: none): a row of word buttons, or
     // "Ricomincia" after them.
     int gruppoEvidenziato() const;
@@ -55,6 +62,11 @@ class TurnoOrdine : public TurnoBase
     void Conferma();
     // Restarts the attempt: the same words dealt again, the built sentence empty.
     void Ricomincia();
+    // "Togli l'ultima parola": the last word placed goes back to the button it came from and
+    // leaves the built sentence; false when nothing happened (no word placed, the turn complete,
+    // or the choice not in play). In the keyboard modes "Conferma" hides again until every word
+    // is placed, and the highlight stays on the choice while a word is left to take back.
+    bool TogliUltimaParola();
     // Keyboard modes: Select (SelezionaScelte), Next (ColoraSeguente), Previous
     // (ColoraPrecedente).
     void Confermato() override;
@@ -66,7 +78,8 @@ class TurnoOrdine : public TurnoBase
     qint16 NumeroParole() const { return qint16(m_parole.size()); }
     qint16 ParoleUsate() const { return m_paroleUsate; }
     qint16 ParoleFuoriPosto() const { return m_paroleFuoriPosto; }
-    // 0..NumeroParole: a word button, or NumeroParole for "Ricomincia".
+    // 0..NumeroParole: a word button, or NumeroParole for "Ricomincia"; NumeroParole + 1 for
+    // "Togli l'ultima parola".
     qint16 IndiceScansione() const { return m_indiceScansione; }
     // The caption of word button `i` (empty once placed), and whether it shows and can be used.
     QString didascalia(int i) const;
@@ -77,6 +90,8 @@ class TurnoOrdine : public TurnoBase
     bool confermaVisibile() const { return m_confermaVisibile; }
     bool confermaAbilitata() const { return m_confermaAbilitata; }
     bool ricominciaAbilitata() const { return !nessunaFrase(); }
+    bool togliVisibile() const { return m_conTogli && !nessunaFrase(); }
+    bool togliAbilitata() const { return togliVisibile() && m_paroleUsate > 0 && !completo(); }
     Scelta evidenziato() const { return m_evidenziato; }
     // The word button with the highlight, -1 when the highlight is elsewhere.
     int parolaEvidenziata() const;
@@ -94,17 +109,28 @@ class TurnoOrdine : public TurnoBase
     void evidenzia(Scelta s);
     // The highlight follows the group scanning: the group (or its way out) whole, or a choice.
     void seguiGruppi();
-    // A word button in play, or "Ricomincia" (NumeroParole), for group scanning; by the words
-    // alone, since a new turn deals them before it starts.
+    // What index `i` of the scanning stands for: a word button, "Ricomincia" or "Togli l'ultima
+    // parola".
+    Scelta sceltaDi(int i) const;
+    int indiceTogli() const { return NumeroParole() + 1; }
+    // A word button in play, "Ricomincia" (NumeroParole) or "Togli l'ultima parola", for group
+    // scanning; by the words alone, since a new turn deals them before it starts.
     bool inGioco(int i) const
     {
+        if (i == indiceTogli())
+            return m_conTogli && m_paroleUsate > 0;
         return i == NumeroParole() || (visibile(i) && !m_usate[size_t(i)]);
     }
+    // The steps once "Conferma" shows.
+    void coloraComandi(int verso);
 
     bool m_tastiera;
     QStringList m_parole;
     std::array<QString, kMassimoParole> m_didascalie;
     std::array<bool, kMassimoParole> m_usate{};
+    // The word buttons in the order their words were placed.
+    QList<int> m_ordineUsate;
+    bool m_conTogli = false;
     qint16 m_paroleUsate = 0;
     qint16 m_paroleFuoriPosto = 0;
     qint16 m_indiceScansione = 0;

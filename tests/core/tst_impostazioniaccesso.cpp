@@ -61,6 +61,8 @@ class tst_ImpostazioniAccesso : public QObject
     void aspettaVoce();
     void scansioneNelFile_data();
     void scansioneNelFile();
+    void scelteOrdine_data();
+    void scelteOrdine();
     void letturaNelFile_data();
     void letturaNelFile();
     void maiuscolo_data();
@@ -454,6 +456,51 @@ void tst_ImpostazioniAccesso::scansioneNelFile()
         cambia(altro);
         QVERIFY(altro != acc);
     }
+}
+
+void tst_ImpostazioniAccesso::scelteOrdine_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("togli");
+    QTest::addColumn<bool>("rileggi");
+    QTest::addColumn<QByteArray>("scritto"); // what follows the first four lines
+    QTest::addRow("assenti") << kPredefiniti << false << false << QByteArray();
+    QTest::addRow("togli") << QByteArray("TogliUltimaParola=True\r\n") << true << false
+                           << QByteArray("TogliUltimaParola=True\r\n");
+    QTest::addRow("rileggi") << QByteArray(" rileggidopoerrore = 1 \n") << false << true
+                             << QByteArray("RileggiDopoErrore=True\r\n");
+    // Either order in the file; written in one order, after the settings before them.
+    QTest::addRow("entrambe") << QByteArray("RileggiDopoErrore=true\nScansioneAGruppi=True\n"
+                                            "TOGLIULTIMAPAROLA=TRUE\n")
+                              << true << true
+                              << QByteArray("ScansioneAGruppi=True\r\nTogliUltimaParola=True\r\n"
+                                            "RileggiDopoErrore=True\r\n");
+    QTest::addRow("spente") << QByteArray("TogliUltimaParola=False\r\nRileggiDopoErrore=0\r\n")
+                            << false << false << QByteArray();
+    QTest::addRow("illeggibili") << QByteArray("TogliUltimaParola=si\r\nRileggiDopoErrore=\r\n")
+                                 << false << false << QByteArray();
+}
+
+void tst_ImpostazioniAccesso::scelteOrdine()
+{
+    // Off by default: a file without them, and a record with them off, stay byte for byte.
+    QFETCH(QByteArray, file);
+    ImpostazioniAccesso acc = leggiImpostazioniAccesso(file);
+    QTEST(acc.TogliUltimaParola, "togli");
+    QTEST(acc.RileggiDopoErrore, "rileggi");
+    QFETCH(QByteArray, scritto);
+    QCOMPARE(testoImpostazioniAccesso(acc), kPredefiniti + scritto);
+    QVERIFY(leggiImpostazioniAccesso(kPredefiniti + scritto) == acc);
+    for (bool ImpostazioniAccesso::*campo :
+         {&ImpostazioniAccesso::TogliUltimaParola, &ImpostazioniAccesso::RileggiDopoErrore}) {
+        ImpostazioniAccesso altro = acc;
+        altro.*campo = !(acc.*campo);
+        QVERIFY(altro != acc);
+    }
+    // Reading again counts only with read aloud on.
+    QVERIFY(!acc.rileggiDopoErrore());
+    acc.LetturaAdAltaVoce = true;
+    QCOMPARE(acc.rileggiDopoErrore(), acc.RileggiDopoErrore);
 }
 
 void tst_ImpostazioniAccesso::letturaNelFile_data()

@@ -55,6 +55,13 @@ class tst_TurnoOrdine : public QObject
     void nessunaFrase();
     void nuovoTurnoRiapreLaConferma_data();
     void nuovoTurnoRiapreLaConferma();
+    void togliUltimaParola_data();
+    void togliUltimaParola();
+    void togliSpentoNonFaNulla_data();
+    void togliSpentoNonFaNulla();
+    void togliNellaScansione();
+    void togliDopoUnErrore();
+    void togliNeiGruppi();
 
   private:
     TurnoOrdine *crea(const QStringList &frasi, bool tastiera, QVector<double> posti,
@@ -63,6 +70,10 @@ class tst_TurnoOrdine : public QObject
     void componi(TurnoOrdine *t, int quante = -1);
     int bottoneDi(TurnoOrdine *t, const QString &parola) const;
 
+    // "Togli l'ultima parola", and group scanning with so many words a row (0: none), for the
+    // turns crea() makes.
+    bool m_togli = false;
+    int m_parolePerRiga = 0;
     std::unique_ptr<Casuale> m_casuale;
     std::unique_ptr<TurnoOrdine> m_turno;
     QList<Frase> m_frasi;
@@ -75,6 +86,8 @@ void tst_TurnoOrdine::init()
     m_casuale = std::make_unique<Casuale>();
     m_frasi.clear();
     m_esiti = {};
+    m_togli = false;
+    m_parolePerRiga = 0;
 }
 
 TurnoOrdine *tst_TurnoOrdine::crea(const QStringList &frasi, bool tastiera, QVector<double> posti,
@@ -90,6 +103,9 @@ TurnoOrdine *tst_TurnoOrdine::crea(const QStringList &frasi, bool tastiera, QVec
         m_esiti.giusti << g;
         m_esiti.righe << riga;
     });
+    m_turno->impostaTogli(m_togli);
+    if (m_parolePerRiga > 0)
+        m_turno->impostaGruppi(true, m_parolePerRiga);
     m_turno->NuovoTurno();
     return m_turno.get();
 }
@@ -549,3 +565,212 @@ void tst_TurnoOrdine::nuovoTurnoRiapreLaConferma()
 
 QTEST_GUILESS_MAIN(tst_TurnoOrdine)
 #include "tst_turnoordine.moc"
+
+void tst_TurnoOrdine::togliUltimaParola_data()
+{
+    QTest::addColumn<bool>("tastiera");
+    QTest::addRow("mouse") << false;
+    QTest::addRow("tastiera") << true;
+}
+
+void tst_TurnoOrdine::togliUltimaParola()
+{
+    // Each word taken back leaves the sentence and goes back to its own button, and the words
+    // out of place are counted again; the sentence rebuilt is right.
+    QFETCH(bool, tastiera);
+    m_togli = true;
+    TurnoOrdine *t = crea({"Il cane abbaia forte"}, tastiera, kAlContrario);
+    QVERIFY(t->togliVisibile());
+    QVERIFY(!t->togliAbilitata());
+    QVERIFY(!t->TogliUltimaParola()); // nothing placed yet
+    // "Il abbaia cane forte": the middle two out of place.
+    for (const char *parola : {"Il", "abbaia", "cane", "forte"})
+        QVERIFY(t->UsaBottone(bottoneDi(t, QString::fromLatin1(parola))));
+    QCOMPARE(t->ParoleFuoriPosto(), 2);
+    QVERIFY(t->togliAbilitata());
+    const struct {
+        const char *costruita;
+        int fuoriPosto;
+        const char *ridata;
+    } passi[] = {{" Il abbaia cane", 2, "forte"}, {" Il abbaia", 1, "cane"}, {" Il", 0, "abbaia"}};
+    for (const auto &passo : passi) {
+        QSignalSpy cambiato(t, &TurnoOrdine::cambiato);
+        QVERIFY(t->TogliUltimaParola());
+        QCOMPARE(cambiato.size(), 1);
+        QCOMPARE(t->costruita(), QString::fromLatin1(passo.costruita));
+        QCOMPARE(int(t->ParoleFuoriPosto()), passo.fuoriPosto);
+        const int b = bottoneDi(t, QString::fromLatin1(passo.ridata));
+        QVERIFY(b >= 0);
+        QVERIFY(t->abilitato(b));
+    }
+    QCOMPARE(int(t->ParoleUsate()), 1);
+    QCOMPARE(t->confermaVisibile(), !tastiera);
+    // The word taken back is dealt where it stood: "forte" on button 0, as first dealt.
+    QCOMPARE(t->didascalia(0), QStringLiteral("forte"));
+    for (const char *parola : {"cane", "abbaia", "forte"})
+        QVERIFY(t->UsaBottone(bottoneDi(t, QString::fromLatin1(parola))));
+    t->Conferma();
+    QCOMPARE(m_esiti.giusti, QList<bool>{true});
+    QCOMPARE(m_esiti.righe, QStringList{" Il cane abbaia forte"});
+    // A complete turn keeps its sentence.
+    QVERIFY(!t->togliAbilitata());
+    QVERIFY(!t->TogliUltimaParola());
+    QCOMPARE(t->costruita(), QStringLiteral(" Il cane abbaia forte"));
+}
+
+void tst_TurnoOrdine::togliSpentoNonFaNulla_data() { togliUltimaParola_data(); }
+
+void tst_TurnoOrdine::togliSpentoNonFaNulla()
+{
+    QFETCH(bool, tastiera);
+    TurnoOrdine *t = crea({"Il cane"}, tastiera, kInOrdine);
+    QVERIFY(t->UsaBottone(0));
+    QVERIFY(!t->togliVisibile());
+    QVERIFY(!t->togliAbilitata());
+    QVERIFY(!t->TogliUltimaParola());
+    QCOMPARE(t->costruita(), QStringLiteral(" Il"));
+    if (!tastiera)
+        return;
+    // The cycle is the words and "Ricomincia" alone.
+    t->successivo();
+    QCOMPARE(t->evidenziato(), Scelta::Parola);
+    QCOMPARE(t->IndiceScansione(), 1);
+    t->successivo();
+    QCOMPARE(t->evidenziato(), Scelta::Ricomincia);
+    t->successivo();
+    QCOMPARE(t->IndiceScansione(), 1);
+}
+
+void tst_TurnoOrdine::togliNellaScansione()
+{
+    // Single scanning: a stop after "Ricomincia" while a word is placed; once "Conferma" shows,
+    // "Conferma", "Togli l'ultima parola", "Ricomincia" round and round, either way.
+    m_togli = true;
+    TurnoOrdine *t = crea({"Il cane"}, true, kInOrdine);
+    const auto giro = [t](int passi) {
+        QList<Scelta> scelte;
+        for (int i = 0; i < passi; ++i) {
+            t->successivo();
+            scelte << t->evidenziato();
+        }
+        return scelte;
+    };
+    // Nothing placed: no stop on it.
+    QCOMPARE(giro(3), (QList<Scelta>{Scelta::Parola, Scelta::Ricomincia, Scelta::Parola}));
+    QCOMPARE(t->IndiceScansione(), 0);
+    t->Confermato(); // "Il"
+    QCOMPARE(giro(3), (QList<Scelta>{Scelta::Parola, Scelta::Ricomincia, Scelta::TogliParola}));
+    QCOMPARE(int(t->IndiceScansione()), t->NumeroParole() + 1);
+    t->precedente();
+    QCOMPARE(t->evidenziato(), Scelta::Ricomincia);
+    t->successivo();
+    // Taken back: with nothing left to take back, the highlight goes to the first word.
+    t->Confermato();
+    QCOMPARE(t->costruita(), QString());
+    QCOMPARE(t->evidenziato(), Scelta::Parola);
+    QCOMPARE(t->IndiceScansione(), 0);
+    t->Confermato();
+    t->successivo();
+    t->Confermato(); // "cane": "Conferma" comes forward
+    QCOMPARE(t->evidenziato(), Scelta::Conferma);
+    QCOMPARE(giro(4), (QList<Scelta>{Scelta::TogliParola, Scelta::Ricomincia, Scelta::Conferma,
+                                     Scelta::TogliParola}));
+    t->precedente();
+    QCOMPARE(t->evidenziato(), Scelta::Conferma);
+    t->precedente();
+    QCOMPARE(t->evidenziato(), Scelta::Ricomincia);
+    t->precedente();
+    QCOMPARE(t->evidenziato(), Scelta::TogliParola);
+    // Taken back from there: "Conferma" waits again, the highlight stays for the next word.
+    t->Confermato();
+    QCOMPARE(t->costruita(), QStringLiteral(" Il"));
+    QVERIFY(!t->confermaVisibile());
+    QCOMPARE(t->evidenziato(), Scelta::TogliParola);
+    t->successivo();
+    QCOMPARE(t->evidenziato(), Scelta::Parola);
+    QCOMPARE(t->IndiceScansione(), 1);
+    t->Confermato();
+    QCOMPARE(t->evidenziato(), Scelta::Conferma);
+    t->Confermato();
+    QCOMPARE(m_esiti.giusti, QList<bool>{true});
+    // On "Avanti" the highlight does not move, and nothing is taken back.
+    t->successivo();
+    QCOMPARE(t->evidenziato(), Scelta::Avanti);
+    QVERIFY(!t->togliAbilitata());
+}
+
+void tst_TurnoOrdine::togliDopoUnErrore()
+{
+    // A wrong sentence: "Togli l'ultima parola" mends the end of it, and the turn ends right.
+    m_togli = true;
+    TurnoOrdine *t = crea({"Il cane abbaia"}, true, kInOrdine);
+    t->successivo();
+    t->Confermato(); // "cane"
+    t->successivo();
+    t->successivo();
+    t->successivo();
+    t->successivo(); // over "Ricomincia" and "Togli l'ultima parola" to "Il"
+    QCOMPARE(t->IndiceScansione(), 0);
+    t->Confermato();
+    t->successivo();
+    t->Confermato(); // "abbaia"
+    t->Confermato(); // "Conferma": wrong
+    QCOMPARE(m_esiti.giusti, QList<bool>{false});
+    QCOMPARE(t->evidenziato(), Scelta::Ricomincia);
+    QCOMPARE(int(t->ParoleFuoriPosto()), 2);
+    t->precedente();
+    QCOMPARE(t->evidenziato(), Scelta::TogliParola);
+    t->Confermato(); // "abbaia" back
+    t->Confermato(); // "Il" back
+    QCOMPARE(t->costruita(), QStringLiteral(" cane"));
+    QCOMPARE(int(t->ParoleFuoriPosto()), 1);
+    t->Confermato(); // "cane" back: nothing left, on to the first word
+    QCOMPARE(int(t->ParoleFuoriPosto()), 0);
+    QCOMPARE(t->evidenziato(), Scelta::Parola);
+    for (int j = 0; j < 3; ++j) {
+        t->Confermato();
+        if (j < 2)
+            t->successivo();
+    }
+    t->Confermato();
+    QCOMPARE(m_esiti.giusti, (QList<bool>{false, true}));
+    QCOMPARE(m_esiti.righe.last(), QStringLiteral(" Il cane abbaia"));
+}
+
+void tst_TurnoOrdine::togliNeiGruppi()
+{
+    // Group scanning: "Togli l'ultima parola" is a group of its own after "Ricomincia", skipped
+    // while nothing is placed; after a word taken back the highlight stands on it again.
+    m_togli = true;
+    m_parolePerRiga = 4;
+    TurnoOrdine *t = crea({"a b c d e f g"}, true, kInOrdine);
+    const ScansioneGruppi &g = t->gruppi();
+    QCOMPARE(g.numeroGruppi(), 4);
+    QCOMPARE(g.vociDelGruppo(3), QList<int>{8});
+    QCOMPARE(t->gruppoEvidenziato(), 0);
+    t->successivo();
+    t->successivo();
+    QCOMPARE(t->gruppoEvidenziato(), 2); // "Ricomincia"
+    t->successivo();
+    QCOMPARE(t->gruppoEvidenziato(), 0);
+    t->Confermato(); // into the first row
+    t->Confermato(); // "a"
+    t->Confermato(); // into the first row, on "b"
+    t->Confermato(); // "b"
+    QCOMPARE(t->costruita(), QStringLiteral(" a b"));
+    for (int passi = 0; t->gruppoEvidenziato() != 3; ++passi) {
+        QVERIFY(passi < 4);
+        t->successivo();
+    }
+    t->Confermato();
+    QCOMPARE(t->evidenziato(), Scelta::TogliParola);
+    t->Confermato();
+    QCOMPARE(t->costruita(), QStringLiteral(" a"));
+    QCOMPARE(t->gruppoEvidenziato(), 3);
+    t->Confermato();
+    t->Confermato();
+    QCOMPARE(t->costruita(), QString());
+    // Nothing left to take back: the first group in play.
+    QCOMPARE(t->gruppoEvidenziato(), 0);
+    QVERIFY(t->abilitato(0) && t->abilitato(1));
+}
