@@ -11,7 +11,8 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-NOME_PROGRAMMA = "lessivo-prova-atspi"
+import ascolto
+
 ATTESA_MS = 60000
 QUIETE_MS = 800
 
@@ -24,29 +25,9 @@ TENUTE = [
     ("Return", "ripetuto", "avanti"),  # the predicate placed: "avanti" lit
 ]
 
-fuochi = []
 errori = []
 ciclo = GLib.MainLoop()
 passo = -1
-quiete = None
-
-
-def del_programma(obj):
-    try:
-        return obj.getApplication().name == NOME_PROGRAMMA
-    except Exception:  # an object gone meanwhile
-        return False
-
-
-def su_fuoco(evento):
-    global quiete
-    if not evento.detail1 or not del_programma(evento.source):
-        return
-    if evento.source.name:
-        fuochi.append(evento.source.name)
-    if quiete is not None:
-        GLib.source_remove(quiete)
-    quiete = GLib.timeout_add(QUIETE_MS, avanza)
 
 
 def su_tasto(_evento):
@@ -68,51 +49,43 @@ def tieni(tasto, come):
 
 
 def avanza():
-    global passo, quiete
-    quiete = None
+    global passo
+    nomi = fuochi.nomi()
     if passo < 0:
-        if fuochi[-1:] != ["abbaia"]:
-            return False
+        if nomi[-1:] != ["abbaia"]:
+            return
     else:
         tasto, come, atteso = TENUTE[passo]
-        if fuochi != [atteso]:
+        if nomi != [atteso]:
             errori.append("%s tenuto (%s): %d scelte evidenziate %r, attesa %r"
-                          % (tasto, come, len(fuochi), fuochi[:8], atteso))
+                          % (tasto, come, len(nomi), nomi[:8], atteso))
             ciclo.quit()
-            return False
+            return
     passo += 1
     if passo == len(TENUTE):
         ciclo.quit()
-        return False
-    fuochi.clear()
-    tieni(*TENUTE[passo][:2])
+        return
+    fuochi.oggetti.clear()
     # The last hold moved nothing yet: the check waits for the quiet after the next focus event,
     # or for the time to run out.
-    return False
+    tieni(*TENUTE[passo][:2])
 
 
 def scaduto():
     errori.append("tempo scaduto alla tenuta %d" % passo)
     ciclo.quit()
-    return False
+
+
+fuochi = ascolto.Fuochi(QUIETE_MS, avanza)
 
 
 def main():
-    pyatspi.Registry.registerEventListener(su_fuoco, "object:state-changed:focused")
     pyatspi.Registry.registerKeystrokeListener(
         su_tasto, mask=pyatspi.allModifiers(),
         kind=(pyatspi.KEY_PRESSED_EVENT, pyatspi.KEY_RELEASED_EVENT), synchronous=True,
         preemptive=False)
-    programma = subprocess.Popen([sys.argv[1]], stdout=subprocess.PIPE, text=True)
-    if programma.stdout.readline().strip() != "pronto":
-        print("il programma non si è avviato")
+    if not ascolto.esegui(sys.argv[1], ciclo, ATTESA_MS, scaduto):
         return 1
-    try:
-        GLib.timeout_add(ATTESA_MS, scaduto)
-        ciclo.run()
-    finally:
-        programma.kill()
-        programma.wait(10)
     for e in errori:
         print("ERRORE:", e)
     return 1 if errori else 0
