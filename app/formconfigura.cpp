@@ -8,6 +8,7 @@
 #include "salvataggio.h"
 #include "sceltagruppi.h"
 #include "sceltascansione.h"
+#include "sceltaordine.h"
 #include "sceltalettura.h"
 #include "sceltaripasso.h"
 #include "sceltasensori.h"
@@ -135,6 +136,7 @@ void FormConfigura::costruisci(const QString &alunno, void (FormConfigura::*usci
     m_tocco = new SceltaTocco(m_acc, superficie);
     m_gruppi = new SceltaGruppi(m_acc, superficie);
     m_sceltaScansione = new SceltaScansione(m_acc, m_gruppi->casellaGruppi(), superficie);
+    m_ordine = new SceltaOrdine(m_acc, letturaDisponibile(), superficie);
     // The review boxes are a pupil's: the guest's draws stay blind.
     if (!alunno.isEmpty())
         m_ripasso = new SceltaRipasso(m_acc, superficie);
@@ -283,6 +285,7 @@ void FormConfigura::mostraAccesso()
     m_tocco->mostra(modo);
     m_gruppi->mostra(modo);
     m_sceltaScansione->mostra(modo);
+    m_ordine->mostra(modo);
     if (m_ripasso)
         m_ripasso->mostra(modo);
     m_sceltaLettura->mostra();

@@ -22,6 +22,7 @@ class QRadioButton;
 class QScrollBar;
 class SceltaGruppi;
 class SceltaScansione;
+class SceltaOrdine;
 class SceltaRipasso;
 class SceltaLettura;
 class SceltaSensori;
@@ -79,6 +80,8 @@ class FormConfigura : public QMainWindow
     SceltaGruppi *gruppi() const { return m_gruppi; }
     // The way out of a group, and how automatic scanning goes on (scan loops, by holding).
     SceltaScansione *sceltaScansione() const { return m_sceltaScansione; }
+    // "Togli l'ultima parola" and reading again after a wrong answer.
+    SceltaOrdine *ordine() const { return m_ordine; }
     // "Ripasso delle frasi sbagliate", on a pupil's settings only (null for the guest's).
     SceltaRipasso *ripasso() const { return m_ripasso; }
     // The "Lettura" group: how the pupil's texts are drawn.
@@ -127,6 +130,7 @@ class FormConfigura : public QMainWindow
     SceltaTocco *m_tocco = nullptr;
     SceltaGruppi *m_gruppi = nullptr;
     SceltaScansione *m_sceltaScansione = nullptr;
+    SceltaOrdine *m_ordine = nullptr;
     SceltaRipasso *m_ripasso = nullptr;
     SceltaLettura *m_sceltaLettura = nullptr;
 };

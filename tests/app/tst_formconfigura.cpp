@@ -5,6 +5,7 @@
 #include "app/pulsantesensore.h"
 #include "app/sceltagruppi.h"
 #include "app/sceltalettura.h"
+#include "app/sceltaordine.h"
 #include "app/sceltaripasso.h"
 #include "app/sceltascansione.h"
 #include "app/sceltasensori.h"
@@ -119,6 +120,8 @@ class tst_FormConfigura : public QObject
     void sostaCambiataESalvata();
     void toccoCambiatoESalvato();
     void gruppiCambiatiESalvati();
+    void sceltaOrdineCambiataESalvata_data();
+    void sceltaOrdineCambiataESalvata();
     void caselleDallAccessibilita_data();
     void caselleDallAccessibilita();
     void alunnoConLeSue_data();
@@ -854,6 +857,42 @@ void tst_FormConfigura::gruppiCambiatiESalvati()
     QFile f(m_stato->percorsoAccesso());
     QVERIFY(f.open(QIODevice::ReadOnly));
     QVERIFY(f.readAll().endsWith("AttesaPrimaScelta=1\r\nScansioneAGruppi=True\r\n"));
+}
+
+void tst_FormConfigura::sceltaOrdineCambiataESalvata_data()
+{
+    QTest::addColumn<int>("modo");
+    QTest::addRow("mouse") << int(ModoMouse);
+    QTest::addRow("frecce") << int(ModoFrecce);
+    QTest::addRow("manuale") << int(ModoScansioneManuale);
+    QTest::addRow("automatica") << int(ModoScansioneAutomatica);
+}
+
+void tst_FormConfigura::sceltaOrdineCambiataESalvata()
+{
+    // "Togli l'ultima parola" in every mode, reading again where the mode reads aloud and this
+    // computer can; both off as a new user has them, and ticked, they reach the file.
+    QFETCH(int, modo);
+    m_stato->impostazioni.ModalitaInput = qint16(modo);
+    FormConfigura *c = apri();
+    QCheckBox *togli = c->ordine()->casellaTogli();
+    QCheckBox *rileggi = c->ordine()->casellaRileggi();
+    QVERIFY(togli->isVisible());
+    QCOMPARE(rileggi->isVisible(), modo != ModoMouse && FormConfigura::letturaDisponibile());
+    QVERIFY(!togli->isChecked());
+    QVERIFY(!rileggi->isChecked());
+    QCOMPARE(nomeLetto(togli), QStringLiteral("Pulsante «Togli l'ultima parola»"));
+    const QStringList coperti = sovrapposti(c);
+    QVERIFY2(coperti.isEmpty(), qPrintable(coperti.join(u' ')));
+    togli->click();
+    rileggi->click();
+    QVERIFY(m_stato->accesso.TogliUltimaParola);
+    QVERIFY(m_stato->accesso.RileggiDopoErrore);
+    c->salvaETornaAlMenu();
+    QFile f(m_stato->percorsoAccesso());
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QVERIFY(f.readAll().endsWith("AttesaPrimaScelta=1\r\nTogliUltimaParola=True\r\n"
+                                 "RileggiDopoErrore=True\r\n"));
 }
 
 void tst_FormConfigura::alunnoConLeSue_data()

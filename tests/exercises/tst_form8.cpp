@@ -81,6 +81,11 @@ class tst_Form8 : public QObject
     void nomiAccessibili_data();
     void nomiAccessibili();
     void nomiSeguonoLaFraseCostruita();
+    void senzaTogli();
+    void togliColMouse();
+    void togliConLaTastiera_data();
+    void togliConLaTastiera();
+    void togliNeiGruppi();
 
   private:
     Form8 *apri(qint16 modo, const QByteArray &lista, QVector<double> frasi = {0.0},
@@ -867,3 +872,116 @@ void tst_Form8::nomiSeguonoLaFraseCostruita()
 
 QTEST_MAIN(tst_Form8)
 #include "tst_form8.moc"
+
+void tst_Form8::senzaTogli()
+{
+    // Off, as a new pupil has it: the screen has no such button, in any mode.
+    for (qint16 modo : {ModoMouse, ModoScansioneManuale}) {
+        auto *s = apri(modo, "Il cane\r\n");
+        QVERIFY(!s->pulsanteTogli());
+        QVERIFY(!s->findChild<QPushButton *>(QStringLiteral("TogliUltimaParola")));
+        QVERIFY(!s->turno()->conTogli());
+        s->close();
+    }
+}
+
+void tst_Form8::togliColMouse()
+{
+    m_stato->accesso.TogliUltimaParola = true;
+    auto *s = apri(ModoMouse, "Il cane abbaia\r\n");
+    QPushButton *togli = s->pulsanteTogli();
+    QVERIFY(togli);
+    QVERIFY(togli->isVisible());
+    QVERIFY(!togli->isEnabled());
+    QCOMPARE(nomeLetto(togli), QStringLiteral("Togli l'ultima parola"));
+    // In the free place of the bottom row, between "Conferma" and "Avanti".
+    QCOMPARE(togli->y(), s->pulsanteConferma()->y());
+    QVERIFY(togli->x() >= s->pulsanteConferma()->geometry().right());
+    QVERIFY(togli->geometry().right() <= s->pulsanteAvanti()->x());
+    QTest::mouseClick(s->pulsanteParola(0), Qt::LeftButton);
+    QTest::mouseClick(s->pulsanteParola(2), Qt::LeftButton);
+    QVERIFY(togli->isEnabled());
+    QCOMPARE(s->fraseCostruita()->text(), QStringLiteral(" Il abbaia"));
+    QTest::mouseClick(togli, Qt::LeftButton);
+    QCOMPARE(s->fraseCostruita()->text(), QStringLiteral(" Il"));
+    QCOMPARE(s->pulsanteParola(2)->didascalia(), QStringLiteral("abbaia"));
+    QVERIFY(s->pulsanteParola(2)->isEnabled());
+    QTest::mouseClick(s->pulsanteParola(1), Qt::LeftButton);
+    QTest::mouseClick(s->pulsanteParola(2), Qt::LeftButton);
+    QTest::mouseClick(s->pulsanteConferma(), Qt::LeftButton);
+    QCOMPARE(s->punteggio()->NumeroEsatti(), 1);
+    QCOMPARE(s->punteggio()->NumeroErrati(), 0);
+    QVERIFY(!togli->isEnabled());
+}
+
+void tst_Form8::togliConLaTastiera_data() { turnoConLaTastiera_data(); }
+
+void tst_Form8::togliConLaTastiera()
+{
+    // A wrong last word mended with the switches: the choice lights as the others do, and is
+    // read by its name.
+    QFETCH(int, modo);
+    m_stato->accesso.TogliUltimaParola = true;
+    auto *s = apri(qint16(modo), "Il cane\r\n");
+    TurnoOrdine *t = s->turno();
+    const Pupillo p{s->scansione(), qint16(modo)};
+    const QColor luce = Colori::daPacked(m_stato->impostazioni.ColoreScansione);
+    QPushButton *togli = s->pulsanteTogli();
+    QVERIFY(togli);
+    QVERIFY(!togli->isEnabled());
+    p.successivo();
+    p.seleziona(); // "cane"
+    p.successivo(); // over the placed word to "Ricomincia"
+    QCOMPARE(t->evidenziato(), Scelta::Ricomincia);
+    p.successivo();
+    QCOMPARE(s->sceltaEvidenziata(), togli);
+    QCOMPARE(Colori::sfondoDi(togli), luce);
+    QCOMPARE(Colori::sfondoDi(s->pulsanteRicomincia()), kSpento);
+    QVERIFY(togli->isEnabled());
+    p.seleziona();
+    QCOMPARE(s->fraseCostruita()->text(), QString());
+    QVERIFY(!togli->isEnabled());
+    QCOMPARE(Colori::sfondoDi(togli), kSpento);
+    QCOMPARE(Colori::sfondoDi(s->pulsanteParola(0)), luce);
+    p.seleziona(); // "Il"
+    p.successivo();
+    p.seleziona(); // "cane": on to "Conferma"
+    QVERIFY(s->pulsanteConferma()->isVisible());
+    p.successivo();
+    QCOMPARE(s->sceltaEvidenziata(), togli);
+    p.seleziona();
+    QVERIFY(!s->pulsanteConferma()->isVisible());
+    QCOMPARE(s->fraseCostruita()->text(), QStringLiteral(" Il"));
+    p.successivo(); // from "Togli l'ultima parola" round to "cane"
+    p.seleziona();
+    p.seleziona(); // "Conferma"
+    QCOMPARE(s->punteggio()->NumeroEsatti(), 1);
+    QCOMPARE(s->punteggio()->NumeroErrati(), 0);
+    QCOMPARE(Colori::sfondoDi(togli), kSpento);
+}
+
+void tst_Form8::togliNeiGruppi()
+{
+    // Group scanning: a group of its own, framed and read by its name.
+    m_stato->accesso.ScansioneAGruppi = true;
+    m_stato->accesso.TogliUltimaParola = true;
+    auto *s = apri(ModoScansioneManuale, "a b c d e f g\r\n");
+    TurnoOrdine *t = s->turno();
+    const Pupillo p{s->scansione(), ModoScansioneManuale};
+    QCOMPARE(t->gruppi().numeroGruppi(), 4);
+    p.seleziona();
+    p.seleziona(); // "a"
+    for (int passi = 0; t->gruppoEvidenziato() != 3; ++passi) {
+        QVERIFY(passi < 4);
+        p.successivo();
+    }
+    QCOMPARE(nomeLetto(s->sceltaEvidenziata()),
+             QStringLiteral("quarto gruppo: Togli l'ultima parola"));
+    QVERIFY(s->evidenziatoreGruppo()->geometry().contains(s->pulsanteTogli()->geometry()));
+    p.seleziona();
+    QCOMPARE(s->sceltaEvidenziata(), s->pulsanteTogli());
+    p.seleziona();
+    QCOMPARE(s->fraseCostruita()->text(), QString());
+    QCOMPARE(s->pulsanteParola(0)->didascalia(), QStringLiteral("a"));
+    QCOMPARE(t->gruppoEvidenziato(), 0);
+}

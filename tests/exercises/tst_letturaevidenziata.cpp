@@ -4,6 +4,7 @@
 #include "exercises/componisoggettopredicato/form1.h"
 #include "exercises/comune/cartatrascinabile.h"
 #include "exercises/comune/schermoesercizio.h"
+#include "exercises/comune/turnobase.h"
 #include "exercises/registro.h"
 #include "frame/corniceesercizio.h"
 #include "helpers/contestoprova.h"
@@ -17,6 +18,7 @@
 #include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QtGui/private/qguiapplication_p.h>
@@ -53,6 +55,8 @@ class tst_LetturaEvidenziata : public QObject
     void ordineParoleLeggeLaFraseCostruita();
     void abbinaLeggeIlSoggetto();
     void abbinaAttesaDopoLAbbinamento();
+    void rilettaDopoUnErrore_data();
+    void rilettaDopoUnErrore();
     void ogniSchermoLeggeLaLuce_data();
     void ogniSchermoLeggeLaLuce();
 
@@ -435,6 +439,79 @@ void tst_LetturaEvidenziata::abbinaAttesaDopoLAbbinamento()
     QTRY_COMPARE_WITH_TIMEOUT(l.letti.size(), n + 1, 3000);
     const qint64 attesa = l.istanti.last() - letto;
     QVERIFY2(attesa >= 1900, qPrintable(QString::number(attesa)));
+}
+
+void tst_LetturaEvidenziata::rilettaDopoUnErrore_data()
+{
+    QTest::addColumn<int>("voce");
+    QTest::addColumn<int>("lista");
+    QTest::addColumn<QByteArray>("righe");
+    QTest::addColumn<bool>("rileggi");
+    // What the pupil must hear to answer, as the turn stands after the wrong answer.
+    QTest::addColumn<QString>("frase");
+    const struct {
+        const char *nome;
+        int voce;
+        TipoLista lista;
+        const char *righe;
+        const char *frase;
+    } schermi[] = {
+        // The words dealt the other way round: the sentence built is wrong, and read again.
+        {"ordine", 0, TipoLista::FrasiDaOrdinare, "Il cane abbaia\r\n", "abbaia cane Il"},
+        {"soggetto", 4, TipoLista::Soggetto, "Ieri,il cane,ha abbaiato\r\n",
+         "Ieri il cane ha abbaiato"},
+        {"domande", 7, TipoLista::Espansioni, "Il cane mangia,in giardino,dove\r\n",
+         "Il cane mangia. in giardino"},
+    };
+    for (const auto &s : schermi)
+        for (bool rileggi : {true, false})
+            QTest::addRow("%s, %s", s.nome, rileggi ? "rilegge" : "spento")
+                << s.voce << int(s.lista) << QByteArray(s.righe) << rileggi
+                << QString::fromUtf8(s.frase);
+}
+
+void tst_LetturaEvidenziata::rilettaDopoUnErrore()
+{
+    // With reading again on, a wrong answer reads the sentence again before the choice the
+    // highlight then stands on; off, only that choice is read, as before.
+    QFETCH(int, voce);
+    QFETCH(int, lista);
+    QFETCH(QByteArray, righe);
+    QFETCH(bool, rileggi);
+    QFETCH(QString, frase);
+    m_prova->lista(TipoLista(lista), righe);
+    StatoApplicazione &stato = m_prova->stato;
+    stato.accesso.LetturaAdAltaVoce = true;
+    stato.accesso.RileggiDopoErrore = rileggi;
+    stato.casuale.impostaSequenza(Uso::Frase, {0.0});
+    stato.casuale.impostaSequenza(Uso::Posti, {0.999});
+    auto *s = apriEsercizio<SchermoEsercizio>(*m_prova, voce, ModoScansioneManuale);
+    QVERIFY(s);
+    QSignalSpy esiti(s->turnoBase(), &TurnoBase::esito);
+    QSignalSpy cambiato(s->turnoBase(), &TurnoBase::cambiato);
+    Pupillo p{s->scansione(), ModoScansioneManuale};
+    const QStringList &letti = m_prova->lettore.letti;
+    qsizetype prima = 0;
+    // The pupil selects what the highlight stands on, and moves on where that did nothing.
+    for (int passi = 0; passi < 20 && esiti.isEmpty(); ++passi) {
+        prima = letti.size();
+        const qsizetype n = cambiato.size();
+        p.seleziona();
+        if (esiti.isEmpty() && cambiato.size() == n)
+            p.successivo();
+    }
+    QCOMPARE(esiti.size(), 1);
+    QVERIFY(!esiti.first().at(0).toBool());
+    qInfo().noquote() << "letti:" << letti.join(QStringLiteral(" | "));
+    if (rileggi) {
+        QCOMPARE(letti.size(), prima + 1);
+        const QString scelta = EvidenziataAnnunciata::testoDi(s->sceltaEvidenziata());
+        QVERIFY(!scelta.isEmpty());
+        QCOMPARE(letti.last(), EvidenziataAnnunciata::unisci(frase, scelta));
+    } else {
+        for (qsizetype k = prima; k < letti.size(); ++k)
+            QVERIFY2(!letti.at(k).contains(frase), qPrintable(letti.at(k)));
+    }
 }
 
 void tst_LetturaEvidenziata::ogniSchermoLeggeLaLuce_data()
