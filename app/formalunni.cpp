@@ -1,5 +1,6 @@
 #include "formalunni.h"
 
+#include "app/dialogoclassi.h"
 #include "app/dialogoscuola.h"
 #include "app/formandamento.h"
 #include "app/formclasse.h"
@@ -96,6 +97,9 @@ FormAlunni::FormAlunni(StatoApplicazione &stato)
 
     QAction *esci = menuBar()->addAction(QStringLiteral("&Esci"));
     connect(esci, &QAction::triggered, this, &FormAlunni::richiestoMenu);
+    m_voceClassi = menuBar()->addAction(QStringLiteral("&Classi di questo computer…"));
+    m_voceClassi->setObjectName(QStringLiteral("classiDelComputer"));
+    connect(m_voceClassi, &QAction::triggered, this, &FormAlunni::classiDelComputer);
     connect(m_elenco, &QListWidget::currentRowChanged, this, &FormAlunni::sceltaCambiata);
     collegaArchivio();
 
@@ -335,6 +339,16 @@ void FormAlunni::scuola()
     collegaArchivio();
     Q_EMIT archivioCambiato();
     carica();
+}
+
+void FormAlunni::classiDelComputer()
+{
+    QStringList classi;
+    if (Archivio::esiste(m_stato.cartellaImpostazioni))
+        for (const Alunno &a : m_archivio->alunni().value_or(QList<Alunno>{}))
+            classi << a.classe;
+    DialogoClassi dialogo(m_stato.cartellaImpostazioni, classi, this);
+    dialogo.exec();
 }
 
 void FormAlunni::modalita()

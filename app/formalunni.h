@@ -13,6 +13,7 @@
 #include <QUuid>
 
 class Archivio;
+class QAction;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -40,6 +41,8 @@ class FormAlunni : public QMainWindow
     void laClasse();
     // "Server della scuola…": where the results are kept; the list read again from there.
     void scuola();
+    // "Classi di questo computer…": which classes this PC shows on "Chi lavora oggi?".
+    void classiDelComputer();
 
     QListWidget *elenco() const { return m_elenco; }
     QLineEdit *campoNome() const { return m_nome; }
@@ -53,6 +56,7 @@ class FormAlunni : public QMainWindow
     // Shows the picture of the pupil chosen as its icon.
     QPushButton *pulsanteImmagine() const { return m_immagine; }
     QPushButton *pulsanteScuola() const { return m_scuola; }
+    QAction *voceClassi() const { return m_voceClassi; }
     QLabel *nota() const { return m_nota; }
     Archivio &archivio() const { return *m_archivio; }
 
@@ -88,6 +92,7 @@ class FormAlunni : public QMainWindow
     QPushButton *m_andamento = nullptr;
     QPushButton *m_laClasse = nullptr;
     QPushButton *m_scuola = nullptr;
+    QAction *m_voceClassi = nullptr;
     QPushButton *m_immagine = nullptr;
     QLabel *m_nota = nullptr;
     bool m_letti = true; // the pupils were read at the last look at the store

@@ -3,6 +3,7 @@
 #include "apridocumento.h"
 #include "archivio/archivio.h"
 #include "archivio/scuola.h"
+#include "core/classichilavora.h"
 #include "core/statoapplicazione.h"
 #include "editors/form10.h"
 #include "editors/form9.h"
@@ -93,7 +94,7 @@ QWidget *Navigatore::mostraAvvio()
 
 QWidget *Navigatore::mostraChiLavora(QWidget *da)
 {
-    const QList<Alunno> alunni = alunniDellArchivio();
+    const QList<Alunno> alunni = alunniDiQuestoPc(alunniDellArchivio());
     // A school's server named wrongly is told on the question, also with no pupil on the PC.
     if (alunni.isEmpty() &&
         ImpostazioniScuola::leggi(m_stato.cartellaImpostazioni).servizioNonValido.isEmpty()) {
@@ -107,6 +108,18 @@ QWidget *Navigatore::mostraChiLavora(QWidget *da)
         mostraMenu(c);
     });
     return mostra(c, da);
+}
+
+QList<Alunno> Navigatore::alunniDiQuestoPc(const QList<Alunno> &alunni) const
+{
+    // The classes the teacher chose for this PC on "Alunni"; every class unless chosen.
+    QStringList classi;
+    for (const Alunno &a : alunni)
+        classi << a.classe;
+    QList<Alunno> mostrati;
+    for (int i : ClassiChiLavora::carica(m_stato.cartellaImpostazioni).alunniMostrati(classi))
+        mostrati << alunni.at(i);
+    return mostrati;
 }
 
 QList<Alunno> Navigatore::alunniDellArchivio()

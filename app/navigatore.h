@@ -88,6 +88,8 @@ class Navigatore : public QObject
     // The pupils of the store; none without a store, and none, after a message, when it cannot
     // be read. A pupil at work who is not among them stops working (see `terminaAlunno`).
     QList<Alunno> alunniDellArchivio();
+    // Those of `alunni` this PC shows on "Chi lavora oggi?", by the classes chosen for it.
+    QList<Alunno> alunniDiQuestoPc(const QList<Alunno> &alunni) const;
     // Who was chosen on "Chi lavora oggi?" (null: the guest) starts working with their own
     // settings; the pupil who leaves keeps theirs in the store.
     void scegliAlunno(const QUuid &alunno, const QList<Alunno> &alunni);

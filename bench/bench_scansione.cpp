@@ -7,10 +7,13 @@
 // single scanning's on the 13-question board, on the 9-row matching board and on the word-order
 // screen's twelve buttons (grouped by their rows of four, "Ricomincia" a group of its own); an
 // eight-word sentence, as most of the shipped list's, and the main menu are measured beside them.
+// "Chi lavora oggi?" for a school of 300 pupils in 12 classes is counted on the screen's own pages
+// (class, page, row, pupil, in manual scanning with groups): every pupil within 16 presses.
 //
 //   bench_scansione
 
 #include "core/casuale.h"
+#include "core/paginechilavora.h"
 #include "exercises/abbina/turnoabbina.h"
 #include "exercises/domande/turnodomande.h"
 #include "exercises/ordineparole/turnoordine.h"
@@ -254,6 +257,23 @@ Misura menu(bool gruppi)
     return misura(conti);
 }
 
+// "Chi lavora oggi?" with 300 pupils in 12 classes of 25, in manual scanning with group
+// scanning: the presses from the screen's opening to each pupil chosen, as its pages count them.
+Misura chiLavora()
+{
+    QStringList classi;
+    for (int i = 0; i < 300; ++i)
+        classi << QStringLiteral("Classe %1").arg(i % 12 + 1);
+    const PagineChiLavora pagine(classi);
+    QList<Conto> conti;
+    for (int i = 0; i < classi.size(); ++i) {
+        Conto c;
+        c.azioni = pagine.pressioniPer(i);
+        conti.append(c);
+    }
+    return misura(conti);
+}
+
 void stampa(const char *tavola, const char *forma, const Misura &m)
 {
     std::printf("%-34s %-8s steps mean %5.2f worst %3d | actions mean %5.2f worst %3d\n", tavola,
@@ -310,7 +330,12 @@ int main(int argc, char **argv)
     stampa("main menu, each entry", "single", m1);
     stampa("main menu, each entry", "groups", m2);
     confronta("main menu", m1, m2);
-    bool ok = confronta("13 questions", d1, d2);
+    const Misura c = chiLavora();
+    std::printf("%-34s %-8s presses mean %5.2f worst %3d (%s 16)\n",
+                "Chi lavora oggi?, 300 in 12 classes", "groups", c.mediaAzioni, c.peggioreAzioni,
+                c.peggioreAzioni <= 16 ? "within" : "OVER");
+    bool ok = c.peggioreAzioni <= 16;
+    ok = confronta("13 questions", d1, d2) && ok;
     ok = confronta("9-row matching", a1, a2) && ok;
     ok = confronta("12-word order", o1, o2) && ok;
     return ok ? 0 : 1;

@@ -2,6 +2,7 @@
 // the guest's input mode with real events, and the choice puts the pupil's own settings in use
 // while the files keep the guest's, byte for byte.
 
+#include "app/dialogoclassi.h"
 #include "app/formalunni.h"
 #include "app/formavvio.h"
 #include "app/formchilavora.h"
@@ -10,6 +11,7 @@
 #include "app/navigatore.h"
 #include "archivio/archivio.h"
 #include "archivio/scuola.h"
+#include "core/classichilavora.h"
 #include "core/paginechilavora.h"
 #include "core/statoapplicazione.h"
 #include "helpers/dialoghi.h"
@@ -25,7 +27,9 @@
 #include "platform/etichetta.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
@@ -83,6 +87,10 @@ class tst_FormChiLavora : public QObject
     void scuola_data();
     void scuola();
     void pressioniPerUnaClasse();
+    void classiDelComputer_data();
+    void classiDelComputer();
+    void classiScelteSuAlunni();
+    void classiNonSalvate();
     void nomiLunghiInteri();
     void frecceInGriglia_data();
     void frecceInGriglia();
@@ -94,6 +102,10 @@ class tst_FormChiLavora : public QObject
 
   private:
     QUuid aggiungi(const QString &nome, qint16 modo, double colore = 255);
+    // A pupil of `classe`, in mouse mode.
+    void aggiungiInClasse(const QString &nome, const QString &classe);
+    // The names on the page of "Chi lavora oggi?" as it opens after "Avvio".
+    QStringList nomiDopoAvvio();
     FormChiLavora *dopoAvvio();
 
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -147,6 +159,30 @@ QUuid tst_FormChiLavora::aggiungi(const QString &nome, qint16 modo, double color
     if (!id)
         qFatal("no pupil stored");
     return *id;
+}
+
+void tst_FormChiLavora::aggiungiInClasse(const QString &nome, const QString &classe)
+{
+    Alunno a;
+    a.nome = nome;
+    a.classe = classe;
+    a.impostazioni = m_stato->impostazioni;
+    a.accesso = m_stato->accesso;
+    if (!Archivio(m_stato->cartellaImpostazioni).aggiungiAlunno(a))
+        qFatal("no pupil stored");
+}
+
+QStringList tst_FormChiLavora::nomiDopoAvvio()
+{
+    FormChiLavora *c = dopoAvvio();
+    if (!c)
+        return {};
+    QStringList nomi;
+    for (int i = 0; i < c->voci(); ++i)
+        nomi << c->voce(i)->text();
+    nomi.sort();
+    chiudiSchermi();
+    return nomi;
 }
 
 // "Avvio", and the screen it leads to when pupils exist.
@@ -754,6 +790,108 @@ void tst_FormChiLavora::pressioniPerUnaClasse()
     QCOMPARE(scelto.count(), 1);
     QCOMPARE(scelto.first().first().toUuid(), elenco.at(9).chiave);
     QCOMPARE(premute, atteso);
+}
+
+void tst_FormChiLavora::classiDelComputer_data()
+{
+    QTest::addColumn<QByteArray>("file"); // null: no file
+    QTest::addColumn<QStringList>("nomi");
+    const QStringList tutti{"Ada", "Bea", "Carlo", "Dario", "Ospite"};
+    QTest::addRow("senza-file") << QByteArray() << tutti;
+    QTest::addRow("vuoto") << QByteArray("") << tutti;
+    QTest::addRow("una") << QByteArray("Classe=3A\r\n") << QStringList{"Ada", "Carlo", "Ospite"};
+    QTest::addRow("minuscole") << QByteArray("classe = 3b\n") << QStringList{"Bea", "Ospite"};
+    QTest::addRow("senza-classe") << QByteArray("Classe=\r\nClasse=3B\r\n")
+                                  << QStringList{"Bea", "Dario", "Ospite"};
+    // A class that no pupil is in any more shows everyone, rather than the guest alone.
+    QTest::addRow("nessuna-nel-file") << QByteArray("Classe=5C\r\n") << tutti;
+}
+
+void tst_FormChiLavora::classiDelComputer()
+{
+    // This PC shows the pupils of the classes chosen for it, and the guest; without a choice,
+    // everyone, as before.
+    QFETCH(QByteArray, file);
+    aggiungiInClasse(QStringLiteral("Ada"), QStringLiteral("3A"));
+    aggiungiInClasse(QStringLiteral("Bea"), QStringLiteral("3B"));
+    aggiungiInClasse(QStringLiteral("Carlo"), QStringLiteral("3A"));
+    aggiungiInClasse(QStringLiteral("Dario"), QString());
+    if (!file.isNull())
+        scriviFixture(m_stato->cartellaImpostazioni + QLatin1String(ClassiChiLavora::kFile), file);
+    QTEST(nomiDopoAvvio(), "nomi");
+}
+
+void tst_FormChiLavora::classiScelteSuAlunni()
+{
+    // On "Alunni" the teacher clears "Tutte le classi" and ticks one: the file says it, and
+    // "Chi lavora oggi?" shows that class; ticked again, every class, and the file is empty.
+    aggiungiInClasse(QStringLiteral("Ada"), QStringLiteral("3A"));
+    aggiungiInClasse(QStringLiteral("Bea"), QStringLiteral("3B"));
+    aggiungiInClasse(QStringLiteral("Dario"), QString());
+    const QString percorso = m_stato->cartellaImpostazioni + QLatin1String(ClassiChiLavora::kFile);
+    FormAlunni alunni(*m_stato);
+    QVERIFY(alunni.voceClassi());
+    QCOMPARE(alunni.voceClassi()->text(), QStringLiteral("&Classi di questo computer…"));
+    QVERIFY(alunni.menuBar()->actions().contains(alunni.voceClassi()));
+    {
+        DialogoClassi d(m_stato->cartellaImpostazioni, {"3B", "3A", "", "3A"}, &alunni);
+        QVERIFY(d.casellaTutte()->isChecked());
+        QListWidget *elenco = d.elencoClassi();
+        QVERIFY(!elenco->isEnabled());
+        QCOMPARE(elenco->count(), 3);
+        QCOMPARE(elenco->item(0)->text(), QStringLiteral("3A"));
+        QCOMPARE(elenco->item(1)->text(), QStringLiteral("3B"));
+        QCOMPARE(elenco->item(2)->text(), QStringLiteral("Senza classe"));
+        d.casellaTutte()->click();
+        QVERIFY(elenco->isEnabled());
+        // None ticked: nothing to save.
+        QVERIFY(!d.pulsanteSalva()->isEnabled());
+        elenco->item(1)->setCheckState(Qt::Checked);
+        QVERIFY(d.pulsanteSalva()->isEnabled());
+        d.pulsanteSalva()->click();
+        QCOMPARE(d.result(), int(QDialog::Accepted));
+    }
+    QFile f(percorso);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("Classe=3B\r\n"));
+    f.close();
+    QCOMPARE(nomiDopoAvvio(), (QStringList{"Bea", "Ospite"}));
+    {
+        // The choice made stands ticked when the dialog opens again.
+        DialogoClassi d(m_stato->cartellaImpostazioni, {"3A", "3B", ""}, &alunni);
+        QVERIFY(!d.casellaTutte()->isChecked());
+        QCOMPARE(d.elencoClassi()->item(1)->checkState(), Qt::Checked);
+        QCOMPARE(d.elencoClassi()->item(0)->checkState(), Qt::Unchecked);
+        d.casellaTutte()->click();
+        d.pulsanteSalva()->click();
+    }
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray());
+    f.close();
+    QCOMPARE(nomiDopoAvvio(), (QStringList{"Ada", "Bea", "Dario", "Ospite"}));
+}
+
+void tst_FormChiLavora::classiNonSalvate()
+{
+    // A file that cannot be written: the teacher is told where and why, the dialog stays open,
+    // and the PC shows what it showed.
+    aggiungiInClasse(QStringLiteral("Ada"), QStringLiteral("3A"));
+    aggiungiInClasse(QStringLiteral("Bea"), QStringLiteral("3B"));
+    const QString percorso = m_stato->cartellaImpostazioni + QLatin1String(ClassiChiLavora::kFile);
+    QVERIFY(QDir().mkdir(percorso)); // a folder in the file's place
+    DialogoClassi d(m_stato->cartellaImpostazioni, {"3A", "3B"}, nullptr);
+    d.casellaTutte()->click();
+    d.elencoClassi()->item(0)->setCheckState(Qt::Checked);
+    const auto avviso = rispondiAlMessaggio(QMessageBox::Ok);
+    d.salva();
+    QVERIFY(avviso->visto);
+    QVERIFY2(avviso->testo.startsWith(QStringLiteral("Non è stato possibile salvare le classi")),
+             qPrintable(avviso->testo));
+    QVERIFY2(avviso->testo.contains(QLatin1String(ClassiChiLavora::kFile)), qPrintable(avviso->testo));
+    QCOMPARE(avviso->icona, QMessageBox::Critical);
+    QCOMPARE(d.result(), int(QDialog::Rejected));
+    QVERIFY(QFileInfo(percorso).isDir());
+    QCOMPARE(nomiDopoAvvio(), (QStringList{"Ada", "Bea", "Ospite"}));
 }
 
 void tst_FormChiLavora::frecceInGriglia_data()
