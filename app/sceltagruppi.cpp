@@ -11,7 +11,7 @@ SceltaGruppi::SceltaGruppi(ImpostazioniAccesso &accesso, QWidget *superficie)
 {
     m_casella->setObjectName(QStringLiteral("ScansioneAGruppi"));
     m_casella->setFont(Schermo::carattere("Arial", 14.25));
-    m_casella->setGeometry(400, 295, 360, 35);
+    m_casella->setGeometry(400, 295, 210, 35);
     connect(m_casella, &QCheckBox::toggled, this,
             [this](bool ticked) { m_acc.ScansioneAGruppi = ticked; });
 }

@@ -21,7 +21,7 @@ void colloca(QWidget *w, const QRect &progetto)
 
 SceltaOrdine::SceltaOrdine(ImpostazioniAccesso &accesso, bool lettura, QWidget *superficie)
     : QObject(superficie), m_acc(accesso), m_lettura(lettura),
-      m_togli(new QCheckBox(QStringLiteral("Pulsante «Togli l'ultima parola»"), superficie)),
+      m_togli(new QCheckBox(QStringLiteral("Togli l'ultima parola"), superficie)),
       m_rileggi(new QCheckBox(QStringLiteral("rileggi dopo un errore"), superficie))
 {
     m_togli->setObjectName(QStringLiteral("TogliUltimaParola"));
@@ -50,7 +50,8 @@ void SceltaOrdine::mostra(ModoInput modo)
         progetto = QRect(60, 478, 480, 32);
         break;
     case ModoScansioneAutomatica:
-        progetto = QRect(545, 203, 250, 32);
+        // Beside "Scansione a gruppi", the column right of the modes being full.
+        progetto = QRect(615, 297, 175, 30);
         break;
     default:
         break;

@@ -881,7 +881,7 @@ void tst_FormConfigura::sceltaOrdineCambiataESalvata()
     QCOMPARE(rileggi->isVisible(), modo != ModoMouse && FormConfigura::letturaDisponibile());
     QVERIFY(!togli->isChecked());
     QVERIFY(!rileggi->isChecked());
-    QCOMPARE(nomeLetto(togli), QStringLiteral("Pulsante «Togli l'ultima parola»"));
+    QCOMPARE(nomeLetto(togli), QStringLiteral("Togli l'ultima parola"));
     const QStringList coperti = sovrapposti(c);
     QVERIFY2(coperti.isEmpty(), qPrintable(coperti.join(u' ')));
     togli->click();
