@@ -1,12 +1,14 @@
 // Measures the shell against its targets:
 //  1. process start to the first screen shown: under 200 ms, and within 1.5 times what a bare Qt
-//     Widgets window needs on the same machine (the median of five starts of each, in child
-//     processes of this run);
+//     Widgets window needs on the same machine (the median of seven starts of each, in child
+//     processes of this run; the bare window is bench_finestra_nuda, which links Qt Widgets
+//     alone); the resident size at the first screen and at the main menu within 1.3 times the
+//     bare window's (RSS, with PSS and USS beside it, medians of the same starts);
 //  2. automatic scanning at pace 4: every step within 20 ms of 1 s over 20 steps, no drift;
 //  3. a scanning screen waiting: the 100 ms focus tick neither repaints nor allocates, and the
 //     process uses under 1 % of one core over 30 s.
 // Usage: bench_shell [seconds of idle measurement, 30 by default]
-//        bench_shell --avvio | --finestra-nuda   (one start, as the child processes run it)
+//        bench_shell --avvio   (one start to the menu, as the child processes run it)
 
 #include "app/aspetto.h"
 #include "app/avvio.h"
@@ -14,11 +16,13 @@
 #include "app/navigatore.h"
 #include "core/statoapplicazione.h"
 #include "input/scansione.h"
+#include "residente.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -71,52 +75,86 @@ class ContaDisegni : public QObject
     }
 };
 
-// The first screen of Lessivo, or a bare window: the child process says when it is painted and
-// ends.
-int unAvvio(QApplication &app, bool nuda)
+// The first screen of Lessivo, then the main menu reached by "Avvio" as a pupil would: the child
+// process says when each is painted, with its resident size, and ends.
+int unAvvio()
 {
     QTemporaryDir dir;
-    std::unique_ptr<Sessione> sessione;
-    std::unique_ptr<QWidget> finestra;
-    QWidget *primo = nullptr;
-    if (nuda) {
-        finestra = std::make_unique<QWidget>();
-        finestra->setGeometry(app.primaryScreen()->geometry());
-        finestra->show();
-        primo = finestra.get();
-    } else {
-        OpzioniAvvio o;
-        o.cartellaImpostazioni = dir.filePath(QStringLiteral("impostazioni/"));
-        o.cartellaProgramma =
-            QCoreApplication::applicationDirPath() + QStringLiteral("/../lessivo");
-        o.fileBlocco = dir.filePath(QStringLiteral("lessivo.lock"));
-        sessione = AvvioProgramma(o);
-        primo = sessione->navigatore->schermoCorrente();
-    }
+    OpzioniAvvio o;
+    o.cartellaImpostazioni = dir.filePath(QStringLiteral("impostazioni/"));
+    o.cartellaProgramma = QCoreApplication::applicationDirPath() + QStringLiteral("/../lessivo");
+    o.fileBlocco = dir.filePath(QStringLiteral("lessivo.lock"));
+    std::unique_ptr<Sessione> sessione = AvvioProgramma(o);
+    QWidget *primo = sessione->navigatore->schermoCorrente();
     QCoreApplication::processEvents();
     primo->repaint();
-    std::printf("pronto\n");
-    std::fflush(stdout);
+    riportaResidente("pronto");
+
+    auto *avvio = primo->findChild<QPushButton *>(QStringLiteral("BottoneAvvio"));
+    if (!avvio)
+        return 1;
+    avvio->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    QWidget *menu = sessione->navigatore->schermoCorrente();
+    if (!qobject_cast<FormMenu *>(menu))
+        return 1;
+    menu->repaint();
+    riportaResidente("menu");
     return 0;
 }
 
-double medianaAvvii(const char *modo)
-{
-    // From the start of the child process to its first screen painted, as the parent sees it:
-    // loading the libraries counts too.
-    QList<double> ms;
-    for (int i = 0; i < 5; ++i) {
-        QProcess figlio;
-        QElapsedTimer t;
-        t.start();
-        figlio.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(modo)});
-        while (!figlio.canReadLine() && figlio.waitForReadyRead(30000)) {
-        }
-        ms << double(t.nsecsElapsed()) / 1e6;
-        figlio.waitForFinished(30000);
+struct Fase {
+    QList<double> rss, pss, uss;
+    void aggiungi(const QByteArray &riga)
+    {
+        const QList<QByteArray> c = riga.simplified().split(' ');
+        rss << c.value(1).toDouble();
+        pss << c.value(2).toDouble();
+        uss << c.value(3).toDouble();
     }
-    std::sort(ms.begin(), ms.end());
-    return ms.at(ms.size() / 2);
+};
+
+double mediana(QList<double> v)
+{
+    if (v.isEmpty())
+        return -1;
+    std::sort(v.begin(), v.end());
+    return v.at(v.size() / 2);
+}
+
+struct Avvii {
+    QList<double> ms;
+    Fase pronto, menu;
+};
+
+constexpr int kAvvii = 7;
+
+// One start of a child process, to its first screen painted as the parent sees it (loading the
+// libraries counts too), with the resident sizes it reports.
+void unAvvioFiglio(const QString &programma, const QStringList &argomenti, Avvii &a)
+{
+    QProcess figlio;
+    QElapsedTimer t;
+    t.start();
+    figlio.start(programma, argomenti);
+    while (!figlio.canReadLine() && figlio.waitForReadyRead(30000)) {
+    }
+    a.ms << double(t.nsecsElapsed()) / 1e6;
+    a.pronto.aggiungi(figlio.readLine());
+    figlio.waitForFinished(30000);
+    const QByteArray resto = figlio.readAll();
+    if (resto.startsWith("menu"))
+        a.menu.aggiungi(resto);
+}
+
+void stampaFase(const char *dove, const Fase &lessivo, const Fase &nuda)
+{
+    std::printf("residente %s (mediana di %d): Lessivo RSS %.1f MB (PSS %.1f, USS %.1f), "
+                "finestra nuda RSS %.1f MB (PSS %.1f, USS %.1f), rapporto RSS %.2f\n",
+                dove, kAvvii, mediana(lessivo.rss) / 1024, mediana(lessivo.pss) / 1024,
+                mediana(lessivo.uss) / 1024, mediana(nuda.rss) / 1024, mediana(nuda.pss) / 1024,
+                mediana(nuda.uss) / 1024, mediana(lessivo.rss) / mediana(nuda.rss));
 }
 
 bool esito(bool ok, const char *cosa)
@@ -140,11 +178,9 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     const QByteArray modo = argc > 1 ? QByteArray(argv[1]) : QByteArray();
-    if (modo == "--finestra-nuda")
-        return unAvvio(app, true);
     Aspetto::prepara(app);
     if (modo == "--avvio")
-        return unAvvio(app, false);
+        return unAvvio();
     const int secondiAttesa = argc > 1 ? std::atoi(argv[1]) : 30;
     bool tuttoOk = true;
 
@@ -161,12 +197,32 @@ int main(int argc, char *argv[])
     std::printf("avvio fino al primo schermo: %.0f ms\n", msPrimo);
     tuttoOk &= esito(msPrimo >= 0 && msPrimo < 200, "primo schermo entro 200 ms");
 
-    const double msLessivo = medianaAvvii("--avvio");
-    const double msNuda = medianaAvvii("--finestra-nuda");
+    // The two kinds of start alternate, so that the machine's load falls on both alike.
+    const QString nuda =
+        QCoreApplication::applicationDirPath() + QStringLiteral("/bench_finestra_nuda");
+    Avvii lessivo, finestra, scartati;
+    // One start of each first, not counted: the files come into the page cache.
+    unAvvioFiglio(QCoreApplication::applicationFilePath(), {QStringLiteral("--avvio")}, scartati);
+    unAvvioFiglio(nuda, {}, scartati);
+    for (int i = 0; i < kAvvii; ++i) {
+        unAvvioFiglio(QCoreApplication::applicationFilePath(), {QStringLiteral("--avvio")},
+                      lessivo);
+        unAvvioFiglio(nuda, {}, finestra);
+    }
+    const double msLessivo = mediana(lessivo.ms);
+    const double msNuda = mediana(finestra.ms);
     const double rapporto = msNuda > 0 ? msLessivo / msNuda : 0;
-    std::printf("avvio (mediana di 5): Lessivo %.0f ms, finestra Qt nuda %.0f ms, rapporto %.2f\n",
-                msLessivo, msNuda, rapporto);
+    std::printf("avvio (mediana di %d): Lessivo %.0f ms, finestra Qt nuda %.0f ms, rapporto "
+                "%.2f\n",
+                kAvvii, msLessivo, msNuda, rapporto);
     tuttoOk &= esito(rapporto > 0 && rapporto <= 1.5, "avvio entro 1,5 volte una finestra nuda");
+    stampaFase("al primo schermo", lessivo.pronto, finestra.pronto);
+    stampaFase("al menu", lessivo.menu, finestra.pronto);
+    const double nudaRss = mediana(finestra.pronto.rss);
+    tuttoOk &= esito(nudaRss > 0 && mediana(lessivo.pronto.rss) <= 1.3 * nudaRss,
+                     "residente al primo schermo entro 1,3 volte una finestra nuda");
+    tuttoOk &= esito(nudaRss > 0 && mediana(lessivo.menu.rss) <= 1.3 * nudaRss,
+                     "residente al menu entro 1,3 volte una finestra nuda");
 
     // Automatic scanning on the menu at pace 4.
     StatoApplicazione &stato = *sessione->stato;
