@@ -222,7 +222,10 @@ void FormConfigura::creaAccesso(QWidget *superficie)
             [this](bool ticked) { m_acc.ScansioneAspettaVoce = ticked; });
 }
 
-bool FormConfigura::letturaDisponibile() { return letturaDiSistemaDisponibile(); }
+bool FormConfigura::letturaDisponibile() const
+{
+    return letturaDiSistemaDisponibile(m_stato.cartellaProgramma);
+}
 
 QString FormConfigura::testoAccettazione(qint16 decimi)
 {

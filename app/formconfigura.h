@@ -49,7 +49,7 @@ class FormConfigura : public QMainWindow
     static QString testoPausa(qint16 decimi);
     static QString testoAttesa(qint16 volte);
     // Whether a speech engine can read the choices aloud on this machine.
-    static bool letturaDisponibile();
+    bool letturaDisponibile() const;
 
     // The option of input mode `modo` (objectNames Option4_0 to Option4_3, by mode).
     QRadioButton *opzioneModalita(int modo) const { return m_opzioni.at(size_t(modo)); }

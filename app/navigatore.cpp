@@ -35,13 +35,13 @@ Navigatore::Navigatore(StatoApplicazione &stato, RiproduttoreSuoni *riproduttore
     : m_stato(stato), m_chiave(stato.cartellaImpostazioni)
 {
     if (!riproduttore) {
-        m_riproduttorePredefinito = std::make_unique<RiproduttoreQt>();
+        m_riproduttorePredefinito = std::make_unique<RiproduttoreDiSistema>(stato.cartellaProgramma);
         riproduttore = m_riproduttorePredefinito.get();
     }
     m_suoni = std::make_unique<Suoni>(stato.impostazioni, stato.casuale, stato.cartellaProgramma,
                                       *riproduttore);
     if (!lettore) {
-        m_lettorePredefinito = creaLettoreDiSistema();
+        m_lettorePredefinito = creaLettoreDiSistema(stato.cartellaProgramma);
         lettore = m_lettorePredefinito.get();
     }
     m_lettore = lettore;
@@ -324,6 +324,8 @@ void Navigatore::apriDocumentazione(QWidget *menu)
 
 QWidget *Navigatore::mostraEsercizio(int voce, QWidget *menu)
 {
+    // The player is loaded with the exercise, not at its first answer.
+    m_suoni->prepara();
     // The review boxes of the pupil at work come from the store in use.
     m_ripassi->usaArchivio(m_stato.alunnoAlLavoro() ? &archivio() : nullptr);
     SchermoEsercizio *schermo = creaSchermoEsercizio(voce, *m_contesto);

@@ -34,8 +34,9 @@ class Navigatore : public QObject
 {
     Q_OBJECT
   public:
-    // `riproduttore` plays the sounds, by default through Qt Multimedia; `lettore` reads the
-    // highlighted choices aloud, by default through the system's speech engine.
+    // `riproduttore` plays the sounds, by default through Qt Multimedia (loaded with the first
+    // exercise); `lettore` reads the highlighted choices aloud, by default through the system's
+    // speech engine (loaded with the first text).
     explicit Navigatore(StatoApplicazione &stato, RiproduttoreSuoni *riproduttore = nullptr,
                         Lettore *lettore = nullptr);
     ~Navigatore() override;

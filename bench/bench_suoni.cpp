@@ -1,6 +1,7 @@
 // How long the exercise waits for a feedback sound: the first sound (which loads the file),
 // the sounds after it, and a missing file. None may hold the exercise (target: under 20 ms each),
-// also on a machine without a sound device.
+// also on a machine without a sound device. The player's module is loaded first, as the opening
+// of an exercise does; that time is shown apart.
 
 #include "frame/suoni.h"
 
@@ -12,9 +13,14 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    const QString cartella =
-        QCoreApplication::applicationDirPath() + QStringLiteral("/../lessivo/suoni/");
-    RiproduttoreQt riproduttore;
+    const QString programma = QCoreApplication::applicationDirPath() + QStringLiteral("/../lessivo");
+    const QString cartella = programma + QStringLiteral("/suoni/");
+    RiproduttoreDiSistema riproduttore(programma);
+    QElapsedTimer preparazione;
+    preparazione.start();
+    riproduttore.prepara();
+    std::printf("modulo dei suoni caricato in %lld ms%s\n", qlonglong(preparazione.elapsed()),
+                riproduttore.caricato() ? "" : " (NON TROVATO)");
     qint64 peggiore = 0;
     for (const char *nome : {"si1.wav", "si2.wav", "no.wav", "si1.wav", "manca.wav", "si3.wav"}) {
         QElapsedTimer t;

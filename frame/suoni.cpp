@@ -2,31 +2,33 @@
 
 #include "core/casuale.h"
 #include "core/impostazioni.h"
+#include "platform/moduli.h"
 
 #include <QApplication>
-#include <QFileInfo>
-#include <QSoundEffect>
-#include <QUrl>
+#include <utility>
 
-RiproduttoreQt::RiproduttoreQt(QObject *parent) : QObject(parent) {}
+RiproduttoreDiSistema::RiproduttoreDiSistema(QString cartellaProgramma)
+    : m_cartellaProgramma(std::move(cartellaProgramma))
+{}
 
-void RiproduttoreQt::riproduci(const QString &percorso)
+RiproduttoreDiSistema::~RiproduttoreDiSistema() = default;
+
+void RiproduttoreDiSistema::prepara()
 {
-    for (QSoundEffect *e : std::as_const(m_effetti))
-        if (e->isPlaying())
-            e->stop();
-    if (!QFileInfo(percorso).isFile()) {
-        QApplication::beep();
+    if (std::exchange(m_provato, true))
         return;
-    }
-    QSoundEffect *effetto = m_effetti.value(percorso);
-    if (!effetto) {
-        effetto = new QSoundEffect(this);
-        effetto->setSource(QUrl::fromLocalFile(percorso));
-        m_effetti.insert(percorso, effetto);
-    }
-    // A sound still loading plays as soon as it is ready; play() never blocks.
-    effetto->play();
+    if (auto *fabbrica =
+            Moduli::interfaccia<FabbricaRiproduttore>(m_cartellaProgramma, "lessivo_suoni"))
+        m_reale = fabbrica->creaRiproduttore();
+}
+
+void RiproduttoreDiSistema::riproduci(const QString &percorso)
+{
+    prepara();
+    if (m_reale)
+        m_reale->riproduci(percorso);
+    else
+        QApplication::beep();
 }
 
 Suoni::Suoni(const Impostazioni &impostazioni, Casuale &casuale, const QString &cartellaProgramma,
@@ -48,4 +50,10 @@ void Suoni::SuonoSbagliato()
     if (!m_impostazioni.SuoniAttivi)
         return;
     m_riproduttore.riproduci(m_cartella + QStringLiteral("/suoni/no.wav"));
+}
+
+void Suoni::prepara()
+{
+    if (m_impostazioni.SuoniAttivi)
+        m_riproduttore.prepara();
 }

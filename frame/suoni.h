@@ -2,13 +2,11 @@
 // The feedback sounds: one of four cheerful sounds for a right answer, one gentle sound for a
 // wrong one, played without waiting; a new sound cuts the one playing.
 
-#include <QHash>
 #include <QObject>
 #include <QString>
 #include <memory>
 
 class Casuale;
-class QSoundEffect;
 struct Impostazioni;
 
 // Where the sounds go: tests watch the calls through their own player.
@@ -17,19 +15,38 @@ class RiproduttoreSuoni
   public:
     virtual ~RiproduttoreSuoni() = default;
     virtual void riproduci(const QString &percorso) = 0;
+    // Gets ready to play, so that the first sound waits for nothing (a player loaded at its
+    // first use loads now).
+    virtual void prepara() {}
 };
 
-// Plays WAV files through Qt Multimedia. A missing file gives the system beep; a machine
-// without a sound device plays nothing and never waits.
-class RiproduttoreQt : public QObject, public RiproduttoreSuoni
+// What the module "lessivo_suoni" gives: the player through Qt Multimedia.
+class FabbricaRiproduttore
 {
-    Q_OBJECT
   public:
-    explicit RiproduttoreQt(QObject *parent = nullptr);
+    virtual ~FabbricaRiproduttore() = default;
+    virtual std::unique_ptr<RiproduttoreSuoni> creaRiproduttore() = 0;
+};
+Q_DECLARE_INTERFACE(FabbricaRiproduttore, "it.lessivo.FabbricaRiproduttore/1")
+
+// Plays WAV files through Qt Multimedia, whose libraries come with the module "lessivo_suoni" of
+// the program folder, loaded at the first sound or when the player is made ready. A missing file
+// gives the system beep; a machine without a sound device plays nothing and never waits; without
+// the module every sound is the system beep.
+class RiproduttoreDiSistema : public RiproduttoreSuoni
+{
+  public:
+    explicit RiproduttoreDiSistema(QString cartellaProgramma);
+    ~RiproduttoreDiSistema() override;
     void riproduci(const QString &percorso) override;
+    void prepara() override;
+    // The module's player has been loaded (tests follow the loading through it).
+    bool caricato() const { return m_reale != nullptr; }
 
   private:
-    QHash<QString, QSoundEffect *> m_effetti;
+    QString m_cartellaProgramma;
+    bool m_provato = false;
+    std::unique_ptr<RiproduttoreSuoni> m_reale;
 };
 
 class Suoni
@@ -40,6 +57,8 @@ class Suoni
 
     void SuonoGiusto();
     void SuonoSbagliato();
+    // With the sounds on, the player gets ready for the first sound.
+    void prepara();
 
   private:
     const Impostazioni &m_impostazioni;

@@ -3,6 +3,7 @@
 #include "scansione.h"
 
 #include "core/impostazioniaccesso.h"
+#include "platform/moduli.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -132,95 +133,45 @@ QString EvidenziataAnnunciata::unisci(const QString &frase, const QString &scelt
     return testo + u' ' + scelta.trimmed();
 }
 
-#ifdef LESSIVO_SINTESI_VOCALE
-#include <QAudioDevice>
-#include <QElapsedTimer>
-#include <QLocale>
-#include <QMediaDevices>
-#include <QTextToSpeech>
-
 namespace {
 
-// A ready engine, set to Italian; null when there is none or no audio device to speak on.
-std::unique_ptr<QTextToSpeech> creaVoce()
-{
-    if (QTextToSpeech::availableEngines().isEmpty() || QMediaDevices::audioOutputs().isEmpty())
-        return nullptr;
-    auto voce = std::make_unique<QTextToSpeech>();
-    if (voce->state() == QTextToSpeech::Error)
-        return nullptr;
-    const QLocale italiano(QLocale::Italian, QLocale::Italy);
-    const QList<QLocale> lingue = voce->availableLocales();
-    if (lingue.contains(italiano))
-        voce->setLocale(italiano);
-    else
-        for (const QLocale &l : lingue)
-            if (l.language() == QLocale::Italian) {
-                voce->setLocale(l);
-                break;
-            }
-    return voce;
-}
-
-// Speech through the system's engine (speech-dispatcher on Linux). The engine starts at the
-// first text, so a run that never reads aloud never wakes the speech service; say() returns at
-// once, and what was being spoken is stopped first.
-class LettoreSintesi : public Lettore
+// Speech through the module "lessivo_voce", loaded at the first text: a run that never reads
+// aloud never maps the speech and sound libraries.
+class LettoreDiSistema : public Lettore
 {
   public:
+    explicit LettoreDiSistema(QString cartellaProgramma)
+        : m_cartellaProgramma(std::move(cartellaProgramma))
+    {}
     void leggi(const QString &testo) override
     {
         if (testo.trimmed().isEmpty())
             return;
-        if (!m_provata) {
-            m_provata = true;
-            m_voce = creaVoce();
-        }
-        if (!m_voce)
-            return;
-        if (m_voce->state() == QTextToSpeech::Speaking)
-            m_voce->stop();
-        m_voce->say(testo);
-        m_detto.start();
+        if (!std::exchange(m_provato, true))
+            if (auto *fabbrica = Moduli::interfaccia<FabbricaVoce>(m_cartellaProgramma,
+                                                                    "lessivo_voce"))
+                m_voce = fabbrica->creaLettore();
+        if (m_voce)
+            m_voce->leggi(testo);
     }
-    bool staLeggendo() const override
-    {
-        // The engine takes a moment to start speaking: a text just handed on counts as spoken
-        // until the engine has had the time to say so.
-        if (!m_voce)
-            return false;
-        return m_voce->state() == QTextToSpeech::Speaking ||
-               (m_detto.isValid() && m_detto.elapsed() < kAvvioMs);
-    }
+    bool staLeggendo() const override { return m_voce && m_voce->staLeggendo(); }
 
   private:
-    static constexpr qint64 kAvvioMs = 400;
-    QElapsedTimer m_detto;
-    bool m_provata = false;
-    std::unique_ptr<QTextToSpeech> m_voce;
+    QString m_cartellaProgramma;
+    bool m_provato = false;
+    std::unique_ptr<Lettore> m_voce;
 };
 
 } // namespace
 
-std::unique_ptr<Lettore> creaLettoreDiSistema()
+std::unique_ptr<Lettore> creaLettoreDiSistema(const QString &cartellaProgramma)
 {
-    return std::make_unique<LettoreRegistrato>(std::make_unique<LettoreSintesi>());
+    return std::make_unique<LettoreRegistrato>(
+        std::make_unique<LettoreDiSistema>(cartellaProgramma));
 }
 
-bool letturaDiSistemaDisponibile()
+bool letturaDiSistemaDisponibile(const QString &cartellaProgramma)
 {
-    // Asked once per run: starting an engine connects to the speech service.
-    static const bool disponibile = creaVoce() != nullptr;
-    return disponibile;
+    auto *fabbrica = Moduli::interfaccia<FabbricaVoce>(cartellaProgramma, "lessivo_voce");
+    return fabbrica && fabbrica->disponibile();
 }
-
-#else
-
-std::unique_ptr<Lettore> creaLettoreDiSistema()
-{
-    return std::make_unique<LettoreRegistrato>(std::make_unique<LettoreMuto>());
-}
-
-bool letturaDiSistemaDisponibile() { return false; }
-
-#endif

@@ -29,12 +29,24 @@ class LettoreMuto : public Lettore
     void leggi(const QString &) override {}
 };
 
-// The reader of this machine: Qt TextToSpeech with an Italian voice where the program was built
-// with it, started at the first text and silent when no engine or audio device answers;
-// otherwise the silent one.
-std::unique_ptr<Lettore> creaLettoreDiSistema();
-// Whether this machine can read aloud: a speech engine that is ready.
-bool letturaDiSistemaDisponibile();
+// What the module "lessivo_voce" gives: the reader through Qt TextToSpeech, and whether it can
+// speak on this machine.
+class FabbricaVoce
+{
+  public:
+    virtual ~FabbricaVoce() = default;
+    virtual std::unique_ptr<Lettore> creaLettore() = 0;
+    virtual bool disponibile() = 0;
+};
+Q_DECLARE_INTERFACE(FabbricaVoce, "it.lessivo.FabbricaVoce/1")
+
+// The reader of this machine: Qt TextToSpeech with an Italian voice, in the module "lessivo_voce"
+// of the program folder `cartellaProgramma` (built where Qt TextToSpeech is installed), loaded and
+// started at the first text and silent when no engine or audio device answers; silent without
+// the module.
+std::unique_ptr<Lettore> creaLettoreDiSistema(const QString &cartellaProgramma);
+// Whether this machine can read aloud: the module is there and its speech engine is ready.
+bool letturaDiSistemaDisponibile(const QString &cartellaProgramma);
 
 // Follows the highlight of a screen: each time it lands on another choice, or the choice shows
 // another text, the choice is reported to assistive technology as the focused object and, with

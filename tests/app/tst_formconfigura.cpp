@@ -1097,7 +1097,7 @@ void tst_FormConfigura::aspettaVoce()
     QVERIFY(casella->isVisible());
     QVERIFY(casella->isChecked());
     QCOMPARE(casella->text(), QStringLiteral("la scansione aspetta la voce"));
-    QCOMPARE(casella->isEnabled(), FormConfigura::letturaDisponibile());
+    QCOMPARE(casella->isEnabled(), c->letturaDisponibile());
     casella->setChecked(false);
     QVERIFY(!m_stato->accesso.ScansioneAspettaVoce);
     c->salvaETornaAlMenu();
