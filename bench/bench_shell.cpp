@@ -8,12 +8,14 @@
 //  3. a scanning screen waiting: the 100 ms focus tick neither repaints nor allocates, and the
 //     process uses under 1 % of one core over 30 s.
 // Usage: bench_shell [seconds of idle measurement, 30 by default]
-//        bench_shell --avvio   (one start to the menu, as the child processes run it)
+//        bench_shell --avvio FOLDER   (one start to the menu with that settings folder, as the
+//                                      child processes run it)
 
 #include "app/aspetto.h"
 #include "app/avvio.h"
 #include "app/formmenu.h"
 #include "app/navigatore.h"
+#include "core/impostazioni.h"
 #include "core/statoapplicazione.h"
 #include "input/scansione.h"
 #include "residente.h"
@@ -76,12 +78,13 @@ class ContaDisegni : public QObject
 };
 
 // The first screen of Lessivo, then the main menu reached by "Avvio" as a pupil would: the child
-// process says when each is painted, with its resident size, and ends.
-int unAvvio()
+// process says when each is painted, with its resident size, and ends. `impostazioni` is the
+// settings folder of an earlier run, with its read-me and settings file, as on a PC in use.
+int unAvvio(const QString &impostazioni)
 {
     QTemporaryDir dir;
     OpzioniAvvio o;
-    o.cartellaImpostazioni = dir.filePath(QStringLiteral("impostazioni/"));
+    o.cartellaImpostazioni = impostazioni;
     o.cartellaProgramma = QCoreApplication::applicationDirPath() + QStringLiteral("/../lessivo");
     o.fileBlocco = dir.filePath(QStringLiteral("lessivo.lock"));
     std::unique_ptr<Sessione> sessione = AvvioProgramma(o);
@@ -180,7 +183,7 @@ int main(int argc, char *argv[])
     const QByteArray modo = argc > 1 ? QByteArray(argv[1]) : QByteArray();
     Aspetto::prepara(app);
     if (modo == "--avvio")
-        return unAvvio();
+        return unAvvio(argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString());
     const int secondiAttesa = argc > 1 ? std::atoi(argv[1]) : 30;
     bool tuttoOk = true;
 
@@ -198,15 +201,18 @@ int main(int argc, char *argv[])
     tuttoOk &= esito(msPrimo >= 0 && msPrimo < 200, "primo schermo entro 200 ms");
 
     // The two kinds of start alternate, so that the machine's load falls on both alike.
+    // The children start with the settings folder of this run, which has its settings file as
+    // after the first "Esci".
+    SalvaImpostazioni(sessione->stato->impostazioni, o.cartellaImpostazioni);
+    const QStringList avvio{QStringLiteral("--avvio"), o.cartellaImpostazioni};
     const QString nuda =
         QCoreApplication::applicationDirPath() + QStringLiteral("/bench_finestra_nuda");
     Avvii lessivo, finestra, scartati;
     // One start of each first, not counted: the files come into the page cache.
-    unAvvioFiglio(QCoreApplication::applicationFilePath(), {QStringLiteral("--avvio")}, scartati);
+    unAvvioFiglio(QCoreApplication::applicationFilePath(), avvio, scartati);
     unAvvioFiglio(nuda, {}, scartati);
     for (int i = 0; i < kAvvii; ++i) {
-        unAvvioFiglio(QCoreApplication::applicationFilePath(), {QStringLiteral("--avvio")},
-                      lessivo);
+        unAvvioFiglio(QCoreApplication::applicationFilePath(), avvio, lessivo);
         unAvvioFiglio(nuda, {}, finestra);
     }
     const double msLessivo = mediana(lessivo.ms);

@@ -29,12 +29,14 @@ QString decodifica(const QByteArray &byte)
         return utf16.decode(byte.mid(2));
     }
     const bool bom = byte.startsWith("\xEF\xBB\xBF");
-    if (bom || oltreAscii(byte)) {
-        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        QString testo = utf8.decode(bom ? byte.mid(3) : byte);
-        if (!utf8.hasError())
-            return testo;
-    }
+    // ASCII reads the same in every one of these encodings: no converter is opened for it (the
+    // system's converters load their tables, a megabyte of memory, at their first use).
+    if (!bom && !oltreAscii(byte))
+        return QString::fromLatin1(byte);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString testo = utf8.decode(bom ? byte.mid(3) : byte);
+    if (!utf8.hasError())
+        return testo;
     QStringDecoder cp(kCodifica, QStringDecoder::Flag::Stateless);
     return cp.decode(byte);
 }

@@ -1,6 +1,7 @@
 #include "lists/scritturafile.h"
 #include "lists/testo.h"
 
+#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -10,6 +11,7 @@ class tst_Testo : public QObject
   private Q_SLOTS:
     void decodifica_data();
     void decodifica();
+    void asciiComeCodicePagina();
     void codificaWindows1252();
     void intervallo80_9F();
     void carattereSenzaPosto();
@@ -50,6 +52,20 @@ void tst_Testo::decodifica()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, testo);
     QCOMPARE(Testo::decodifica(bytes), testo);
+}
+
+void tst_Testo::asciiComeCodicePagina()
+{
+    // Every byte below 0x80, controls and NUL included, reads as the code page reads it.
+    QByteArray tutti;
+    for (int b = 0; b < 0x80; ++b)
+        tutti.append(char(b));
+    QStringDecoder cp("windows-1252", QStringDecoder::Flag::Stateless);
+    const QString attesa = cp.decode(tutti);
+    QCOMPARE(attesa.size(), 0x80);
+    QCOMPARE(Testo::decodifica(tutti), attesa);
+    for (int b = 0; b < 0x80; ++b)
+        QCOMPARE(Testo::decodifica(QByteArray(1, char(b))), attesa.mid(b, 1));
 }
 
 void tst_Testo::codificaWindows1252()
