@@ -8,5 +8,7 @@ function(lessivo_modulo nome)
     target_include_directories(${nome} PRIVATE ${CMAKE_SOURCE_DIR})
     set_target_properties(${nome} PROPERTIES
         LIBRARY_OUTPUT_DIRECTORY ${LESSIVO_CARTELLA_PROGRAMMA}/moduli)
-    install(TARGETS ${nome} LIBRARY DESTINATION ${LESSIVO_INSTALLA_PROGRAMMA}/moduli)
+    # Read, not run: as the system's own Qt plugins are installed.
+    install(TARGETS ${nome} LIBRARY DESTINATION ${LESSIVO_INSTALLA_PROGRAMMA}/moduli
+            PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 endfunction()

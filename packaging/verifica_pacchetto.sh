@@ -81,6 +81,10 @@ voce lrwxrwxrwx usr/bin/lessivo ../lib/lessivo/lessivo
 voce lrwxrwxrwx usr/lib/lessivo/testivorbel /var/lib/lessivo/testivorbel
 voce -rw-r--r-- usr/lib/lessivo/vorbel.pdf
 for s in si1 si2 si3 si4 no; do voce -rw-r--r-- "usr/lib/lessivo/suoni/$s.wav"; done
+voce -rw-r--r-- usr/lib/lessivo/moduli/liblessivo_suoni.so
+if [ -e "$build/lessivo/moduli/liblessivo_voce.so" ]; then
+    voce -rw-r--r-- usr/lib/lessivo/moduli/liblessivo_voce.so
+fi
 liste=0
 while IFS= read -r -d '' l; do
     voce -rw-r--r-- "var/lib/lessivo/${l#"$sorgente"/data/}"
