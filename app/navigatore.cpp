@@ -35,7 +35,8 @@ Navigatore::Navigatore(StatoApplicazione &stato, RiproduttoreSuoni *riproduttore
     : m_stato(stato), m_chiave(stato.cartellaImpostazioni)
 {
     if (!riproduttore) {
-        m_riproduttorePredefinito = std::make_unique<RiproduttoreDiSistema>(stato.cartellaProgramma);
+        m_riproduttorePredefinito =
+            std::make_unique<RiproduttoreDiSistema>(stato.cartellaProgramma);
         riproduttore = m_riproduttorePredefinito.get();
     }
     m_suoni = std::make_unique<Suoni>(stato.impostazioni, stato.casuale, stato.cartellaProgramma,

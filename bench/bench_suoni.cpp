@@ -13,7 +13,8 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    const QString programma = QCoreApplication::applicationDirPath() + QStringLiteral("/../lessivo");
+    const QString programma =
+        QCoreApplication::applicationDirPath() + QStringLiteral("/../lessivo");
     const QString cartella = programma + QStringLiteral("/suoni/");
     RiproduttoreDiSistema riproduttore(programma);
     QElapsedTimer preparazione;

@@ -148,8 +148,8 @@ class LettoreDiSistema : public Lettore
         if (testo.trimmed().isEmpty())
             return;
         if (!std::exchange(m_provato, true))
-            if (auto *fabbrica = Moduli::interfaccia<FabbricaVoce>(m_cartellaProgramma,
-                                                                    "lessivo_voce"))
+            if (auto *fabbrica =
+                    Moduli::interfaccia<FabbricaVoce>(m_cartellaProgramma, "lessivo_voce"))
                 m_voce = fabbrica->creaLettore();
         if (m_voce)
             m_voce->leggi(testo);
