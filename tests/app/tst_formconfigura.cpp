@@ -878,7 +878,7 @@ void tst_FormConfigura::sceltaOrdineCambiataESalvata()
     QCheckBox *togli = c->ordine()->casellaTogli();
     QCheckBox *rileggi = c->ordine()->casellaRileggi();
     QVERIFY(togli->isVisible());
-    QCOMPARE(rileggi->isVisible(), modo != ModoMouse && FormConfigura::letturaDisponibile());
+    QCOMPARE(rileggi->isVisible(), modo != ModoMouse && c->letturaDisponibile());
     QVERIFY(!togli->isChecked());
     QVERIFY(!rileggi->isChecked());
     QCOMPARE(nomeLetto(togli), QStringLiteral("Togli l'ultima parola"));
