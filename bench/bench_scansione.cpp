@@ -9,6 +9,11 @@
 // eight-word sentence, as most of the shipped list's, and the main menu are measured beside them.
 // "Chi lavora oggi?" for a school of 300 pupils in 12 classes is counted on the screen's own pages
 // (class, page, row, pupil, in manual scanning with groups): every pupil within 16 presses.
+// With the way out of a group ("esci dal gruppo", a group of one selected at once) the same
+// walks are measured again, and so is the cost of a wrong group: the pupil enters another group
+// first, then goes back to the groups (two passes without the way out, the rest of the group and
+// the way out with it) and reaches the choice. With the way out the worst case of that walk must
+// be lower than without it on every board.
 //
 //   bench_scansione
 
@@ -65,32 +70,54 @@ int gruppoDi(const ScansioneGruppi &g, int voce)
     return -1;
 }
 
-// Brings the highlight onto `voce` as a pupil who never errs does, counting what it takes;
-// the choice itself is not selected.
+using InGioco = std::function<bool(int)>;
+
+// Brings the highlight onto `voce` as a pupil who never errs does, counting what it takes; the
+// choice itself is not selected, unless the way out's group of one choice left selected it with
+// the group's Select (true; that Select is counted).
 template <class Turno>
-void raggiungi(Turno &t, int voce, const std::function<int()> &evidenziata, Conto &c)
+bool raggiungi(Turno &t, int voce, const std::function<int()> &evidenziata, Conto &c,
+               const InGioco &inGioco = [](int) { return true; })
 {
     const ScansioneGruppi &g = t.gruppi();
     if (g.attiva()) {
         const int gruppo = gruppoDi(g, voce);
-        if (t.gruppoEvidenziato() < 0) {
-            // Within another group: its passes run out and the highlight goes back to the groups.
-            while (t.gruppoEvidenziato() < 0) {
+        if (!g.suiGruppi() && g.gruppo() != gruppo) {
+            if (g.conUscita()) {
+                // Within another group: on to its way out, and out.
+                while (!g.sullUscita()) {
+                    t.successivo();
+                    ++c.passi;
+                }
+                t.Confermato();
+                ++c.azioni;
+            } else {
+                // Within another group: its passes run out and the highlight goes back.
+                while (!g.suiGruppi()) {
+                    t.successivo();
+                    ++c.passi;
+                }
+            }
+        }
+        if (g.suiGruppi()) {
+            while (t.gruppoEvidenziato() != gruppo) {
                 t.successivo();
                 ++c.passi;
             }
+            int inGiocoNelGruppo = 0;
+            for (int v : g.vociDelGruppo(gruppo))
+                inGiocoNelGruppo += inGioco(v);
+            t.Confermato();
+            ++c.azioni;
+            if (g.conUscita() && inGiocoNelGruppo == 1)
+                return true;
         }
-        while (t.gruppoEvidenziato() != gruppo) {
-            t.successivo();
-            ++c.passi;
-        }
-        t.Confermato();
-        ++c.azioni;
     }
     while (evidenziata() != voce) {
         t.successivo();
         ++c.passi;
     }
+    return false;
 }
 
 QList<Frase> frasiDomande()
@@ -117,53 +144,87 @@ Misura ogniScelta(Turno &t, int scelte, Evidenziato evidenziato)
     for (int i = 0; i < scelte; ++i) {
         t.NuovoTurno();
         Conto c;
-        raggiungi(t, i, evidenziato, c);
-        c.azioni += c.passi + 1;
+        const bool scelta = raggiungi(t, i, evidenziato, c);
+        c.azioni += c.passi + (scelta ? 0 : 1);
         conti.append(c);
     }
     return misura(conti);
 }
 
+// Each of the `scelte` choices from the start of a turn, after entering each other group of more
+// than one choice first.
+template <typename Turno, typename Evidenziato>
+Misura dopoUnGruppoSbagliato(Turno &t, int scelte, Evidenziato evidenziato)
+{
+    QList<Conto> conti;
+    t.NuovoTurno();
+    const ScansioneGruppi &g = t.gruppi();
+    for (int i = 0; i < scelte; ++i)
+        for (int sbagliato = 0; sbagliato < g.numeroGruppi(); ++sbagliato) {
+            if (sbagliato == gruppoDi(g, i) || g.vociDelGruppo(sbagliato).size() < 2)
+                continue;
+            t.NuovoTurno();
+            Conto c;
+            while (t.gruppoEvidenziato() != sbagliato) {
+                t.successivo();
+                ++c.passi;
+            }
+            t.Confermato();
+            ++c.azioni;
+            const bool scelta = raggiungi(t, i, evidenziato, c);
+            c.azioni += c.passi + (scelta ? 0 : 1);
+            conti.append(c);
+        }
+    return misura(conti);
+}
+
 // Each of the 13 buttons from the start of a turn; a whole turn is the same walk to the right
 // answer and its selection.
-Misura domande(bool gruppi)
+Misura domande(bool gruppi, bool uscita = false, bool sbagliando = false)
 {
     const QList<Frase> frasi = frasiDomande();
     Casuale casuale;
     TurnoDomande t(frasi, casuale, true);
-    t.impostaGruppi(gruppi);
-    return ogniScelta(t, TurnoDomande::kPulsanti, [&t] { return t.evidenziato(); });
+    t.impostaGruppi(gruppi, uscita);
+    const auto evidenziato = [&t] { return t.evidenziato(); };
+    return sbagliando ? dopoUnGruppoSbagliato(t, TurnoDomande::kPulsanti, evidenziato)
+                      : ogniScelta(t, TurnoDomande::kPulsanti, evidenziato);
 }
 
 // Each of the 9 rows from the start of a board.
-Misura abbinaScelte(bool gruppi)
+Misura abbinaScelte(bool gruppi, bool uscita = false, bool sbagliando = false)
 {
     const QList<Frase> frasi = frasiAbbina();
     Casuale casuale;
     TurnoAbbina t(frasi, casuale, true);
-    t.impostaGruppi(gruppi);
-    return ogniScelta(t, TurnoAbbina::kRighe, [&t] {
+    t.impostaGruppi(gruppi, uscita);
+    const auto evidenziato = [&t] {
         return t.gruppoEvidenziato() >= 0 ? -1 : t.IndiceScansione();
-    });
+    };
+    return sbagliando ? dopoUnGruppoSbagliato(t, TurnoAbbina::kRighe, evidenziato)
+                      : ogniScelta(t, TurnoAbbina::kRighe, evidenziato);
 }
 
 // Whole boards, every subject matched at the first try.
-Misura abbinaTavole(bool gruppi)
+Misura abbinaTavole(bool gruppi, bool uscita = false)
 {
     const QList<Frase> frasi = frasiAbbina();
     Casuale casuale;
     TurnoAbbina t(frasi, casuale, true);
-    t.impostaGruppi(gruppi);
+    t.impostaGruppi(gruppi, uscita);
     QList<Conto> conti;
     for (int n = 0; n < kTavole; ++n) {
         t.NuovoTurno();
         Conto c;
         while (!t.completo()) {
-            raggiungi(
+            const bool scelta = raggiungi(
                 t, t.soggettoCorrente(),
-                [&t] { return t.gruppoEvidenziato() >= 0 ? -1 : t.IndiceScansione(); }, c);
-            t.Confermato();
-            ++c.azioni;
+                [&t] { return t.gruppoEvidenziato() >= 0 ? -1 : t.IndiceScansione(); }, c,
+                [&t](int r) { return !t.abbinata(r); });
+            if (!scelta) {
+                t.Confermato();
+                ++c.azioni;
+            }
         }
         c.azioni += c.passi;
         conti.append(c);
@@ -176,32 +237,27 @@ constexpr const char *kOttoParole = "a b c d e f g h";
 
 // The word buttons and "Ricomincia" of `frase`, from the start of a turn (the words dealt at
 // random, so the button of each word is measured, not the word).
-Misura ordineScelte(bool gruppi, const char *frase)
+Misura ordineScelte(bool gruppi, const char *frase, bool uscita = false, bool sbagliando = false)
 {
     const QList<Frase> frasi{{{}, {}, {}, QString::fromLatin1(frase), {}}};
     Casuale casuale;
     TurnoOrdine t(frasi, casuale, true);
-    t.impostaGruppi(gruppi, kParolePerRiga);
-    QList<Conto> conti;
+    t.impostaGruppi(gruppi, kParolePerRiga, uscita);
     const int parole = int(TurnoOrdine::DividiParole(frasi.at(0).frase).size());
-    for (int i = 0; i <= parole; ++i) {
-        t.NuovoTurno();
-        Conto c;
-        raggiungi(
-            t, i, [&t] { return t.gruppoEvidenziato() >= 0 ? -1 : t.IndiceScansione(); }, c);
-        c.azioni += c.passi + 1;
-        conti.append(c);
-    }
-    return misura(conti);
+    const auto evidenziato = [&t] {
+        return t.gruppoEvidenziato() >= 0 ? -1 : t.IndiceScansione();
+    };
+    return sbagliando ? dopoUnGruppoSbagliato(t, parole + 1, evidenziato)
+                      : ogniScelta(t, parole + 1, evidenziato);
 }
 
 // Whole turns of `frase`, each word placed right at the first try, then "Conferma".
-Misura ordineTurni(bool gruppi, const char *frase)
+Misura ordineTurni(bool gruppi, const char *frase, bool uscita = false)
 {
     const QList<Frase> frasi{{{}, {}, {}, QString::fromLatin1(frase), {}}};
     Casuale casuale;
     TurnoOrdine t(frasi, casuale, true);
-    t.impostaGruppi(gruppi, kParolePerRiga);
+    t.impostaGruppi(gruppi, kParolePerRiga, uscita);
     QList<Conto> conti;
     for (int n = 0; n < kTavole; ++n) {
         t.NuovoTurno();
@@ -210,11 +266,13 @@ Misura ordineTurni(bool gruppi, const char *frase)
             int bottone = 0;
             while (t.didascalia(bottone) != t.Parole().at(j))
                 ++bottone;
-            raggiungi(
+            const bool scelta = raggiungi(
                 t, bottone, [&t] { return t.gruppoEvidenziato() >= 0 ? -1 : t.IndiceScansione(); },
-                c);
-            t.Confermato();
-            ++c.azioni;
+                c, [&t](int i) { return i == t.NumeroParole() || t.abilitato(i); });
+            if (!scelta) {
+                t.Confermato();
+                ++c.azioni;
+            }
         }
         t.Confermato(); // "Conferma", which the last word highlights
         ++c.azioni;
@@ -228,7 +286,8 @@ Misura ordineTurni(bool gruppi, const char *frase)
 
 // The main menu's nine entries, its two columns the groups: the menu keeps no rules of its own
 // beyond the group logic, so the walk runs on that alone (single scanning: entry i is i steps on).
-Misura menu(bool gruppi)
+// `sbagliando`: the other column is entered first.
+Misura menu(bool gruppi, bool uscita = false, bool sbagliando = false)
 {
     const QList<QList<int>> colonne{{0, 1, 2, 3, 4}, {5, 6, 7, 8}};
     const auto tutte = [](int) { return true; };
@@ -238,9 +297,26 @@ Misura menu(bool gruppi)
         if (!gruppi) {
             c.passi = i;
         } else {
-            ScansioneGruppi g(colonne);
+            ScansioneGruppi g(colonne, uscita);
             g.ricomincia(tutte);
-            while (g.gruppo() != gruppoDi(g, i)) {
+            const int colonna = gruppoDi(g, i);
+            if (sbagliando) {
+                while (g.gruppo() == colonna) {
+                    g.successivo(tutte);
+                    ++c.passi;
+                }
+                g.seleziona(tutte);
+                ++c.azioni;
+                while (uscita ? !g.sullUscita() : !g.suiGruppi()) {
+                    g.successivo(tutte);
+                    ++c.passi;
+                }
+                if (uscita) {
+                    g.seleziona(tutte);
+                    ++c.azioni;
+                }
+            }
+            while (g.gruppo() != colonna) {
                 g.successivo(tutte);
                 ++c.passi;
             }
@@ -338,5 +414,42 @@ int main(int argc, char **argv)
     ok = confronta("13 questions", d1, d2) && ok;
     ok = confronta("9-row matching", a1, a2) && ok;
     ok = confronta("12-word order", o1, o2) && ok;
+
+    // With the way out of a group, in presses of the two switches (manual scanning: the steps
+    // and the selections): each choice from the start, and each after a wrong group first.
+    std::printf("\nWith \"esci dal gruppo\" (presses: steps and selections)\n");
+    const struct {
+        const char *tavola;
+        std::function<Misura(bool, bool, bool)> misura;
+    } tavole[] = {
+        {"13 questions", [](bool g, bool u, bool s) { return domande(g, u, s); }},
+        {"9-row matching", [](bool g, bool u, bool s) { return abbinaScelte(g, u, s); }},
+        {"12-word order", [](bool g, bool u, bool s) { return ordineScelte(g, kDodiciParole, u, s); }},
+        {"8-word order", [](bool g, bool u, bool s) { return ordineScelte(g, kOttoParole, u, s); }},
+        {"main menu", [](bool g, bool u, bool s) { return menu(g, u, s); }},
+    };
+    std::printf("%-16s %14s %14s %14s | %16s %16s\n", "", "single", "groups", "way out",
+                "wrong, groups", "wrong, way out");
+    for (const auto &t : tavole) {
+        const Misura singola = t.misura(false, false, false);
+        const Misura gruppi = t.misura(true, false, false);
+        const Misura uscita = t.misura(true, true, false);
+        const Misura sbagliato = t.misura(true, false, true);
+        const Misura sbagliatoUscita = t.misura(true, true, true);
+        std::printf("%-16s %6.2f / %-5d %6.2f / %-5d %6.2f / %-5d | %8.2f / %-5d %8.2f / %-5d\n",
+                    t.tavola, singola.mediaAzioni, singola.peggioreAzioni, gruppi.mediaAzioni,
+                    gruppi.peggioreAzioni, uscita.mediaAzioni, uscita.peggioreAzioni,
+                    sbagliato.mediaAzioni, sbagliato.peggioreAzioni, sbagliatoUscita.mediaAzioni,
+                    sbagliatoUscita.peggioreAzioni);
+        if (uscita.peggioreAzioni > gruppi.peggioreAzioni ||
+            sbagliatoUscita.peggioreAzioni >= sbagliato.peggioreAzioni) {
+            std::printf("  the way out costs more on %s\n", t.tavola);
+            ok = false;
+        }
+    }
+    const Misura t3 = abbinaTavole(true, true);
+    stampa("9-row matching, whole board", "way out", t3);
+    const Misura w3 = ordineTurni(true, kDodiciParole, true);
+    stampa("12-word order, whole turn", "way out", w3);
     return ok ? 0 : 1;
 }
