@@ -343,6 +343,7 @@ void FormChiLavora::aggiornaColori()
             testi << m_voci.at(i)->text();
         }
         m_evidenziatoreRiga->SistemaShape(scelte);
+        m_evidenziatoreRiga->mostraUscita(m_gruppi.sullUscita());
         m_evidenziatoreRiga->setAccessibleName(
             m_gruppi.nomeCornice(ScansioneGruppi::Forma::Riga, testi));
         m_annuncio.evidenzia(m_evidenziatoreRiga);

@@ -261,6 +261,7 @@ void FormMenu::aggiornaColori()
                 testi.append(testoVoce(i));
             }
             m_evidenziatoreColonna->SistemaShape(voci);
+            m_evidenziatoreColonna->mostraUscita(m_gruppi.sullUscita());
             m_evidenziatoreColonna->setAccessibleName(
                 m_gruppi.nomeCornice(ScansioneGruppi::Forma::Colonna, testi));
             m_annuncio.evidenzia(m_evidenziatoreColonna);

@@ -2,7 +2,9 @@
 
 #include "platform/colori.h"
 
+#include <QLabel>
 #include <QPainter>
+#include <algorithm>
 
 namespace {
 // Fills the ring between `r` and `r` shrunk by `spessore` on every side.
@@ -52,6 +54,51 @@ void Evidenziatore::SistemaShape(const QList<QWidget *> &scelte)
         return;
     setGeometry(g.adjusted(-m_bordo, -m_bordo, m_bordo, m_bordo));
     raise();
+    sistemaCartello();
+}
+
+void Evidenziatore::mostraUscita(bool uscita)
+{
+    m_uscita = uscita;
+    if (uscita && !m_cartello) {
+        m_cartello = new QLabel(QStringLiteral("esci dal gruppo"), parentWidget());
+        m_cartello->setObjectName(objectName() + QStringLiteral("Uscita"));
+        m_cartello->setAttribute(Qt::WA_TransparentForMouseEvents);
+        m_cartello->setAlignment(Qt::AlignCenter);
+        QFont carattere = m_cartello->font();
+        carattere.setPointSizeF(12);
+        carattere.setBold(true);
+        m_cartello->setFont(carattere);
+    }
+    sistemaCartello();
+}
+
+void Evidenziatore::setVisible(bool visible)
+{
+    QWidget::setVisible(visible);
+    sistemaCartello();
+}
+
+void Evidenziatore::sistemaCartello()
+{
+    if (!m_cartello)
+        return;
+    const bool visibile = m_uscita && isVisible();
+    m_cartello->setVisible(visibile);
+    if (!visibile)
+        return;
+    const QColor testo = Colori::contrasto(m_colore);
+    m_cartello->setStyleSheet(QStringLiteral("QLabel { background: %1; color: %2; border: 2px "
+                                             "solid %2; padding: 1px 8px; }")
+                                  .arg(m_colore.name(), testo.name()));
+    m_cartello->adjustSize();
+    // Across the top edge at its right end, within the screen.
+    const QSize t = m_cartello->size();
+    const QRect g = geometry();
+    const int x = std::max(0, g.right() - t.width() - 2 * m_bordo);
+    const int y = std::max(0, g.top() - t.height() / 2);
+    m_cartello->move(x, y);
+    m_cartello->raise();
 }
 
 int Evidenziatore::contorno() const

@@ -6,6 +6,8 @@
 #include <QColor>
 #include <QWidget>
 
+class QLabel;
+
 class Evidenziatore : public QWidget
 {
     Q_OBJECT
@@ -22,10 +24,21 @@ class Evidenziatore : public QWidget
     // Puts the outline around the rectangle that holds all of `scelte` (a group of choices).
     void SistemaShape(const QList<QWidget *> &scelte);
 
+    // A group's frame standing for the way out of the group: a tag "esci dal gruppo" in the
+    // highlight colour sits across its top edge, so that it is not taken for the group itself.
+    void mostraUscita(bool uscita);
+    // The tag, while shown (null until first shown).
+    QLabel *cartelloUscita() const { return m_cartello; }
+    void setVisible(bool visible) override;
+
   protected:
     void paintEvent(QPaintEvent *) override;
 
   private:
+    void sistemaCartello();
+
     int m_bordo;
+    bool m_uscita = false;
+    QLabel *m_cartello = nullptr;
     QColor m_colore = Qt::red;
 };

@@ -255,6 +255,7 @@ void SchermoAbbina::mostraGruppo()
             predicati.append(m_turno->testoRiga(i));
     }
     m_evidenziatoreGruppo->SistemaShape(righe);
+    m_evidenziatoreGruppo->mostraUscita(m_turno->gruppi().sullUscita());
     m_evidenziatoreGruppo->setAccessibleName(
         m_turno->gruppi().nomeCornice(ScansioneGruppi::Forma::Gruppo, predicati));
 }

@@ -177,6 +177,7 @@ void SchermoDomande::mostraGruppo()
             domande.append(m_turno->Domanda(i));
     }
     m_evidenziatoreGruppo->SistemaShape(pulsanti);
+    m_evidenziatoreGruppo->mostraUscita(m_turno->gruppi().sullUscita());
     m_evidenziatoreGruppo->setAccessibleName(
         m_turno->gruppi().nomeCornice(ScansioneGruppi::Forma::Riga, domande));
 }

@@ -247,6 +247,7 @@ void Form8::mostraGruppo()
         }
     }
     m_evidenziatoreGruppo->SistemaShape(scelte);
+    m_evidenziatoreGruppo->mostraUscita(m_turno->gruppi().sullUscita());
     m_evidenziatoreGruppo->setAccessibleName(
         m_turno->gruppi().nomeCornice(ScansioneGruppi::Forma::Gruppo, testi));
 }

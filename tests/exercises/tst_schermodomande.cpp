@@ -339,7 +339,15 @@ void tst_SchermoDomande::gruppiConUscita()
     QCOMPARE(s->sceltaEvidenziata(), cornice);
     QCOMPARE(s->turno()->evidenziato(), -1);
     QCOMPARE(cornice->accessibleName(), QStringLiteral("esci dal gruppo"));
+    // A tag on the frame tells the way out from the row itself, across the frame's top edge.
+    QLabel *cartello = cornice->cartelloUscita();
+    QVERIFY(cartello && cartello->isVisible());
+    QCOMPARE(cartello->text(), QStringLiteral("esci dal gruppo"));
+    QVERIFY(cartello->geometry().intersects(cornice->geometry()));
+    QVERIFY(cartello->y() < cornice->y());
+    s->grab().save(QStringLiteral("/tmp/gruppi-uscita-%1.png").arg(modo));
     p.seleziona();
+    QVERIFY(!cartello->isVisible());
     QCOMPARE(s->turno()->gruppoEvidenziato(), 0);
     QVERIFY(s->turno()->gruppi().suiGruppi());
     QCOMPARE(cornice->accessibleName(), QStringLiteral("prima riga: come, dove, quando, chi"));
