@@ -95,18 +95,19 @@ void EvidenziataAnnunciata::evidenzia(QWidget *scelta)
     const bool stessa = scelta == m_scelta && testo == m_testo;
     m_scelta = scelta;
     m_testo = testo;
-    Q_EMIT evidenziata(scelta, testo);
     if (scelta && !stessa) {
         QAccessibleEvent ev(scelta, QAccessible::Focus);
         QAccessible::updateAccessibility(&ev);
     }
-    if (!attiva())
-        return;
-    // A waiting sentence is read even when the choice after it shows the text of the last.
-    if (!frase.isEmpty())
-        m_lettore->leggi(unisci(frase, scelta ? testo : QString()));
-    else if (scelta && !stessa && !testo.isEmpty())
-        m_lettore->leggi(testo);
+    if (attiva()) {
+        // A waiting sentence is read even when the choice after it shows the text of the last.
+        if (!frase.isEmpty())
+            m_lettore->leggi(unisci(frase, scelta ? testo : QString()));
+        else if (scelta && !stessa && !testo.isEmpty())
+            m_lettore->leggi(testo);
+    }
+    // Told last: what it makes reported (the scan loops' sign) comes after the choice.
+    Q_EMIT evidenziata(scelta, testo);
 }
 
 void EvidenziataAnnunciata::leggiFrase(const QString &frase)

@@ -411,8 +411,10 @@ void Scansione::evidenziata(const QWidget *scelta, const QString &testo)
 
 void Scansione::azzeraGiri()
 {
+    // A new count, from the choice the highlight stands on.
     m_visteNelGiro.clear();
-    m_ultimaVista.clear();
+    if (!m_ultimaVista.isEmpty())
+        m_visteNelGiro.insert(m_ultimaVista);
     m_giri = 0;
 }
 

@@ -20,6 +20,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QLabel>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -60,6 +63,10 @@ class tst_FormMenu : public QObject
     void evidenziazioneVisibile_data();
     void evidenziazioneVisibile();
     void sostaApreLEsercizio();
+    void giriSulMenu();
+    void tenendoSulMenu_data();
+    void tenendoSulMenu();
+    void uscitaDallaColonna();
 
   private:
     FormMenu *apriMenu(qint16 modo);
@@ -274,6 +281,120 @@ void tst_FormMenu::gruppiColonne()
     QCOMPARE(fine.count(), 1);
     chiudiSchermi();
     m_nav.reset();
+}
+
+void tst_FormMenu::giriSulMenu()
+{
+    // Two passes over the nine entries without a selection: the step stops on the first entry,
+    // the sign is shown and read; the switch sets it going again and opens nothing.
+    LettoreFinto lettore;
+    m_nav = std::make_unique<Navigatore>(*m_stato, nullptr, &lettore);
+    m_stato->accesso.LetturaAdAltaVoce = true;
+    m_stato->accesso.ScansioneAspettaVoce = false;
+    m_stato->accesso.GiriScansione = 2;
+    FormMenu *m = apriMenu(ModoScansioneAutomatica);
+    QSignalSpy esercizio(m, &FormMenu::richiestoEsercizio);
+    Scansione *sc = m->scansione();
+    int passi = 0;
+    while (sc->attivo() && passi < 100) {
+        sc->tick();
+        ++passi;
+    }
+    QCOMPARE(passi, 2 * FormMenu::kVoci);
+    QCOMPARE(m->IndiceScansione(), 0);
+    QWidget *segno = sc->segnoFermata();
+    QVERIFY(segno && segno->isVisible());
+    QCOMPARE(lettore.letti.last(),
+             QStringLiteral("La scansione è ferma: premi il sensore per ricominciare."));
+    tasto(sc->ricevitoreAutomatico(), Qt::Key_Space);
+    QVERIFY(sc->attivo());
+    QVERIFY(!segno->isVisible());
+    QCOMPARE(esercizio.count(), 0);
+    QCOMPARE(lettore.letti.last(), m->voce(0)->text());
+    sc->tick();
+    QCOMPARE(m->IndiceScansione(), 1);
+    tasto(sc->ricevitoreAutomatico(), Qt::Key_Space);
+    QCOMPARE(esercizio.count(), 1);
+    chiudiSchermi();
+    m_nav.reset();
+}
+
+void tst_FormMenu::tenendoSulMenu_data()
+{
+    QTest::addColumn<bool>("inoltrato");
+    QTest::addRow("tastiera") << false;
+    QTest::addRow("senza-tempo") << true;
+}
+
+void tst_FormMenu::tenendoSulMenu()
+{
+    // Scanning by holding: the steps of the pace move nothing while the switch is up; held,
+    // they go down the entries and nothing opens, also with the key's repeats as an AT-SPI client
+    // hands them on (release and press pairs without a time); the release opens the entry lit.
+    QFETCH(bool, inoltrato);
+    m_stato->accesso.ScansioneTenendo = true;
+    FormMenu *m = apriMenu(ModoScansioneAutomatica);
+    QSignalSpy esercizio(m, &FormMenu::richiestoEsercizio);
+    Scansione *sc = m->scansione();
+    KeySink *sink = sc->ricevitoreAutomatico();
+    const auto manda = [&](QEvent::Type tipo) {
+        QKeyEvent e(tipo, Qt::Key_Space, Qt::NoModifier, 65, quint32(Qt::Key_Space), 0,
+                    QStringLiteral(" "));
+        if (!inoltrato)
+            e.setTimestamp(quint64(QDateTime::currentMSecsSinceEpoch()));
+        QApplication::sendEvent(sink, &e);
+    };
+    sc->tick();
+    sc->tick();
+    QCOMPARE(m->IndiceScansione(), 0);
+    manda(QEvent::KeyPress);
+    for (int passo = 0; passo < 3; ++passo) {
+        for (int k = 0; k < 5 && inoltrato; ++k) {
+            QTest::qWait(20);
+            manda(QEvent::KeyRelease);
+            manda(QEvent::KeyPress);
+        }
+        QTest::qWait(20);
+        sc->tick();
+    }
+    QCOMPARE(m->IndiceScansione(), 3);
+    QCOMPARE(esercizio.count(), 0);
+    manda(QEvent::KeyRelease);
+    QTRY_COMPARE_WITH_TIMEOUT(esercizio.count(), 1, 5000);
+    QCOMPARE(esercizio.at(0).at(0).toInt(), 3);
+}
+
+void tst_FormMenu::uscitaDallaColonna()
+{
+    // With the way out: after the last entry of the first column the column's frame comes back
+    // with its tag; selecting it goes back to the columns and opens nothing.
+    m_stato->accesso.ScansioneAGruppi = true;
+    m_stato->accesso.UscitaDalGruppo = true;
+    FormMenu *m = apriMenu(ModoScansioneManuale);
+    QSignalSpy esercizio(m, &FormMenu::richiestoEsercizio);
+    Pupillo p{m->scansione(), ModoScansioneManuale};
+    Evidenziatore *cornice = m->evidenziatoreColonna();
+    p.seleziona();
+    for (int k = 0; k < 4; ++k)
+        p.successivo();
+    QCOMPARE(m->IndiceScansione(), 4);
+    QVERIFY(!cornice->isVisible());
+    p.successivo();
+    QCOMPARE(m->colonnaEvidenziata(), 0);
+    QVERIFY(cornice->isVisible());
+    QCOMPARE(cornice->accessibleName(), QStringLiteral("esci dal gruppo"));
+    QVERIFY(cornice->cartelloUscita()->isVisible());
+    p.seleziona();
+    QCOMPARE(esercizio.count(), 0);
+    QCOMPARE(m->colonnaEvidenziata(), 0);
+    QVERIFY(!cornice->cartelloUscita()->isVisible());
+    QVERIFY(cornice->accessibleName().startsWith(QStringLiteral("prima colonna: ")));
+    p.successivo();
+    QCOMPARE(m->colonnaEvidenziata(), 1);
+    p.seleziona();
+    p.seleziona();
+    QCOMPARE(esercizio.count(), 1);
+    QCOMPARE(esercizio.at(0).at(0).toInt(), 5);
 }
 
 void tst_FormMenu::attesaDopoLaColonna()

@@ -106,6 +106,8 @@ class tst_Sensore : public QObject
   private Q_SLOTS:
     void tenutoESelezionato_data();
     void tenutoESelezionato();
+    void tenendo_data();
+    void tenendo();
     void filtroComeSpazio_data();
     void filtroComeSpazio();
     void ripetizioniDelSensore_data();
@@ -154,6 +156,35 @@ void tst_Sensore::tenutoESelezionato()
     tasto(s.scansione->ricevitoreAttivo(), Qt::Key_Space);
     QVERIFY(s.scansione->attivo());
     QCOMPARE(s.seleziona, 1);
+}
+
+void tst_Sensore::tenendo_data() { tenutoESelezionato_data(); }
+
+void tst_Sensore::tenendo()
+{
+    // Scanning by holding with any switch, a mouse button too: the steps move the highlight only
+    // while it is held, and its release selects once; the screen's own button is never clicked.
+    QFETCH(Sensore, sensore);
+    QFETCH(int, inviato);
+    Schermo sc(ModoScansioneAutomatica, automatico(sensore));
+    FiltroScansione filtro;
+    filtro.tenendo = true;
+    sc.scansione->impostaFiltro(filtro);
+    QVERIFY(sc.pronto());
+    QSignalSpy clic(sc.pulsante, &QPushButton::clicked);
+    sc.scansione->tick();
+    QCOMPARE(sc.avanti, 0);
+    premi(sc, sensore, true, inviato);
+    QVERIFY(sc.scansione->sensoreTenuto());
+    sc.scansione->tick();
+    sc.scansione->tick();
+    QCOMPARE(sc.avanti, 2);
+    QCOMPARE(sc.seleziona, 0);
+    premi(sc, sensore, false, inviato);
+    QTRY_COMPARE_WITH_TIMEOUT(sc.seleziona, 1, 5000);
+    sc.scansione->tick();
+    QCOMPARE(sc.avanti, 2);
+    QCOMPARE(clic.count(), 0);
 }
 
 void tst_Sensore::filtroComeSpazio_data()
