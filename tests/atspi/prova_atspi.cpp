@@ -1,5 +1,7 @@
 // A compose screen in manual scanning on a real display, with the fixed list and draws of the
-// read-aloud tests: the program that the accessibility-tree check drives with real keys.
+// read-aloud tests: the program that the accessibility-tree check drives with real keys. With
+// the argument "tenendo", in automatic scanning by holding the switch, at one step a second.
+#include <cstring>
 #include "exercises/componisoggettopredicato/form1.h"
 #include "helpers/contestoprova.h"
 #include "platform/ripetizionerilevabile.h"
@@ -19,6 +21,11 @@ int main(int argc, char *argv[])
     prova.listaSoggettoPredicato("Il cane,abbaia\r\nLa mamma,cucina\r\n");
     StatoApplicazione &stato = prova.stato;
     stato.impostazioni.ModalitaInput = ModoScansioneManuale;
+    if (argc > 1 && std::strcmp(argv[1], "tenendo") == 0) {
+        stato.impostazioni.ModalitaInput = ModoScansioneAutomatica;
+        stato.impostazioni.VelocitaScansione = 4;
+        stato.accesso.ScansioneTenendo = true;
+    }
     stato.casuale.impostaSequenza(Uso::Frase, {0.0, 0.7});
     stato.casuale.impostaSequenza(Uso::Posti, {0.2, 0.0});
     Form1s schermo(prova.contesto);
