@@ -83,7 +83,7 @@ void Evidenziatore::sistemaCartello()
 {
     if (!m_cartello)
         return;
-    const bool visibile = m_uscita && isVisible();
+    const bool visibile = m_uscita && !isHidden();
     m_cartello->setVisible(visibile);
     if (!visibile)
         return;

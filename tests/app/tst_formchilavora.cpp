@@ -21,6 +21,7 @@
 #include "helpers/schermi.h"
 #include "helpers/suonifinti.h"
 #include "helpers/tasti.h"
+#include "input/evidenziatore.h"
 #include "input/keysink.h"
 #include "input/sostapuntatore.h"
 #include "platform/colori.h"
@@ -91,6 +92,7 @@ class tst_FormChiLavora : public QObject
     void classiDelComputer();
     void classiScelteSuAlunni();
     void classiNonSalvate();
+    void uscitaDallaRiga();
     void nomiLunghiInteri();
     void frecceInGriglia_data();
     void frecceInGriglia();
@@ -892,6 +894,46 @@ void tst_FormChiLavora::classiNonSalvate()
     QCOMPARE(d.result(), int(QDialog::Rejected));
     QVERIFY(QFileInfo(percorso).isDir());
     QCOMPARE(nomiDopoAvvio(), (QStringList{"Ada", "Bea", "Ospite"}));
+}
+
+void tst_FormChiLavora::uscitaDallaRiga()
+{
+    // With the way out of a row: after the row's last choice the row is lit whole again with its
+    // tag and read as "esci dal gruppo"; selecting it goes back to the rows and chooses nothing.
+    m_stato->impostazioni.ModalitaInput = ModoScansioneManuale;
+    m_stato->accesso.ScansioneAGruppi = true;
+    m_stato->accesso.UscitaDalGruppo = true;
+    m_stato->accesso.LetturaAdAltaVoce = true;
+    QList<Alunno> elenco;
+    for (int i = 0; i < 300; ++i) {
+        Alunno a;
+        a.chiave = QUuid::createUuid();
+        a.nome = QStringLiteral("Alunno %1").arg(i + 1);
+        a.classe = QStringLiteral("Classe %1").arg(i % 12 + 1);
+        elenco << a;
+    }
+    FormChiLavora c(*m_stato, elenco, &m_lettore);
+    QVERIFY(c.gruppi().attiva());
+    QVERIFY(c.gruppi().conUscita());
+    const Pupillo pupillo{c.scansione(), ModoScansioneManuale};
+    QSignalSpy scelto(&c, &FormChiLavora::richiestoMenuPer);
+    const int classe = c.pagine().classe();
+    pupillo.seleziona();
+    for (int k = 0; k < c.pagine().colonne(); ++k)
+        pupillo.successivo();
+    QVERIFY(c.gruppi().sullUscita());
+    QCOMPARE(m_lettore.letti.last(), QStringLiteral("esci dal gruppo"));
+    auto *cornice = c.findChild<Evidenziatore *>(QStringLiteral("ShapeRiga"));
+    QVERIFY(cornice && cornice->isVisibleTo(&c));
+    QVERIFY(cornice->cartelloUscita() && cornice->cartelloUscita()->isVisibleTo(&c));
+    pupillo.seleziona();
+    QVERIFY(c.gruppi().suiGruppi());
+    QCOMPARE(c.gruppi().gruppo(), 0);
+    QCOMPARE(c.pagine().classe(), classe);
+    QCOMPARE(scelto.count(), 0);
+    QVERIFY(!cornice->cartelloUscita()->isVisibleTo(&c));
+    pupillo.successivo();
+    QCOMPARE(c.gruppi().gruppo(), 1);
 }
 
 void tst_FormChiLavora::frecceInGriglia_data()

@@ -57,6 +57,8 @@ class tst_Form8 : public QObject
     void avantiColMouseInOgniModo();
     void gruppiDiParole_data();
     void gruppiDiParole();
+    void gruppiConUscita_data();
+    void gruppiConUscita();
     void cornicePerRiga_data();
     void cornicePerRiga();
     void automaticaFermaSuAvanti();
@@ -317,6 +319,60 @@ void tst_Form8::gruppiDiParole()
     QVERIFY(!t->gruppi().attiva());
     QCOMPARE(t->evidenziato(), TurnoOrdine::Scelta::Parola);
     QVERIFY(!cornice->isVisible());
+}
+
+void tst_Form8::gruppiConUscita_data() { gruppiDiParole_data(); }
+
+void tst_Form8::gruppiConUscita()
+{
+    // With the way out: "Ricomincia", a group of one, deals the words again at the group's
+    // Select; after a row's last word its frame comes back as "esci dal gruppo" and goes back to
+    // the groups; a row left with one word places it at the row's Select.
+    QFETCH(int, modo);
+    m_stato->accesso.ScansioneAGruppi = true;
+    m_stato->accesso.UscitaDalGruppo = true;
+    auto *s = apri(qint16(modo), "a b c d e f g\r\nIl cane abbaia\r\n", {0.0, 0.6});
+    TurnoOrdine *t = s->turno();
+    const Pupillo p{s->scansione(), qint16(modo)};
+    Evidenziatore *cornice = s->evidenziatoreGruppo();
+    QCOMPARE(t->gruppoEvidenziato(), 0);
+    p.seleziona();
+    p.seleziona();
+    QVERIFY(!t->abilitato(0));
+    QCOMPARE(t->gruppoEvidenziato(), 0);
+    p.successivo();
+    p.successivo();
+    QCOMPARE(nomeLetto(s->sceltaEvidenziata()), QStringLiteral("terzo gruppo: Ricomincia"));
+    p.seleziona();
+    QVERIFY(t->abilitato(0));
+    QCOMPARE(t->gruppoEvidenziato(), 0);
+
+    p.seleziona();
+    for (int k = 0; k < 3; ++k)
+        p.successivo();
+    QCOMPARE(t->parolaEvidenziata(), 3);
+    p.successivo();
+    QCOMPARE(t->gruppoEvidenziato(), 0);
+    QVERIFY(cornice->isVisible());
+    QCOMPARE(nomeLetto(s->sceltaEvidenziata()), QStringLiteral("esci dal gruppo"));
+    p.seleziona();
+    QCOMPARE(t->gruppoEvidenziato(), 0);
+    QCOMPARE(nomeLetto(s->sceltaEvidenziata()), QStringLiteral("primo gruppo: a, b, c, d"));
+
+    // The second row's first two words, one at a time: then "g" alone is left in it.
+    for (int j = 4; j < 6; ++j) {
+        while (t->gruppoEvidenziato() != 1)
+            p.successivo();
+        p.seleziona();
+        while (t->parolaEvidenziata() != j)
+            p.successivo();
+        p.seleziona();
+        QVERIFY(!t->abilitato(j));
+    }
+    while (t->gruppoEvidenziato() != 1)
+        p.successivo();
+    p.seleziona();
+    QVERIFY(!t->abilitato(6));
 }
 
 void tst_Form8::dodiciParoleConLaTastiera_data() { turnoConLaTastiera_data(); }

@@ -68,6 +68,8 @@ class tst_SchermoAbbina : public QObject
     void righeAbbinateBianche();
     void gruppiTabelloneIntero_data();
     void gruppiTabelloneIntero();
+    void gruppiConUscita_data();
+    void gruppiConUscita();
     void gruppiDuePassaggi_data();
     void gruppiDuePassaggi();
     void gruppiSoloSuTabelloniGrandi();
@@ -405,6 +407,61 @@ void tst_SchermoAbbina::gruppiTabelloneIntero()
     QCOMPARE(c->pannelloPunteggio(0)->text(), QStringLiteral("Esatti 9"));
     QCOMPARE(c->pannelloPunteggio(1)->text(), QStringLiteral("Errati 1"));
     QVERIFY(!gruppo->isVisible());
+}
+
+void tst_SchermoAbbina::gruppiConUscita_data() { gruppiTabelloneIntero_data(); }
+
+void tst_SchermoAbbina::gruppiConUscita()
+{
+    // With the way out, on the board whose subjects come in order: the first group's way out
+    // after its third row; the last row left in a group is matched by the group's Select; once
+    // the last group alone has rows to match, its rows are scanned without the groups.
+    QFETCH(int, modo);
+    m_stato->accesso.ScansioneAGruppi = true;
+    m_stato->accesso.UscitaDalGruppo = true;
+    auto *s = apri<Form3s>(qint16(modo), listaDistinta(12), {0.0});
+    CorniceEsercizio *c = s->cornice();
+    Pupillo p{s->scansione(), qint16(modo)};
+    TurnoAbbina *t = s->turno();
+    Evidenziatore *gruppo = s->evidenziatoreGruppo();
+    p.seleziona();
+    for (int k = 0; k < 3; ++k)
+        p.successivo();
+    QCOMPARE(t->gruppoEvidenziato(), 0);
+    QVERIFY(gruppo->isVisible());
+    QCOMPARE(nomeLetto(s->sceltaEvidenziata()), QStringLiteral("esci dal gruppo"));
+    p.seleziona();
+    QCOMPARE(nomeLetto(s->sceltaEvidenziata()), QStringLiteral("primo gruppo: p1, p2, p3"));
+    QCOMPARE(c->pannelloPunteggio(1)->text(), QStringLiteral("Errati 0"));
+    int premute = 0;
+    for (int riga = 0; riga < 9; ++riga) {
+        const int g = riga / 3;
+        if (riga < 6) {
+            for (; t->gruppoEvidenziato() != g; ++premute)
+                p.successivo();
+            p.seleziona();
+            ++premute;
+            if (riga % 3 == 2) {
+                // The group's last row: matched by the group's Select.
+                QVERIFY(t->abbinata(riga));
+                continue;
+            }
+        } else {
+            QCOMPARE(t->gruppoEvidenziato(), -1);
+            QVERIFY(s->evidenziatoreBersaglio()->isVisible());
+        }
+        for (; t->IndiceScansione() != riga; ++premute)
+            p.successivo();
+        p.seleziona();
+        ++premute;
+        QVERIFY(t->abbinata(riga));
+    }
+    QVERIFY(c->avantiAcceso());
+    QCOMPARE(c->pannelloPunteggio(0)->text(), QStringLiteral("Esatti 9"));
+    QCOMPARE(c->pannelloPunteggio(1)->text(), QStringLiteral("Errati 0"));
+    // Two presses for each of a group's first two rows, one for its last, one for each row of
+    // the last group.
+    QCOMPARE(premute, 2 * (2 + 2 + 1) + 3);
 }
 
 void tst_SchermoAbbina::gruppiDuePassaggi_data() { gruppiTabelloneIntero_data(); }
