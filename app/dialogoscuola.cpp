@@ -1,6 +1,7 @@
 #include "dialogoscuola.h"
 
 #include "archivio/archivio.h"
+#include "archivio/rispostaarchivio.h"
 #include "archivio/scuola.h"
 #include "platform/messaggi.h"
 
@@ -16,8 +17,9 @@ const QString kNomeNonValido = QStringLiteral(
     "come lo scrive il file pg_service.conf tra parentesi quadre.");
 }
 
-DialogoScuola::DialogoScuola(const QString &cartellaImpostazioni, QWidget *parent)
-    : QDialog(parent), m_cartella(cartellaImpostazioni)
+DialogoScuola::DialogoScuola(const QString &cartellaImpostazioni, Archivio &archivio,
+                             QWidget *parent)
+    : QDialog(parent), m_cartella(cartellaImpostazioni), m_archivio(archivio)
 {
     setObjectName(QStringLiteral("DialogoScuola"));
     setWindowTitle(QStringLiteral("Server della scuola"));
@@ -91,8 +93,19 @@ void DialogoScuola::prova()
         mostraEsito(kNomeNonValido);
         return;
     }
-    Archivio archivio(m_cartella, servizio);
-    mostraEsito(archivio.provaServer());
+    // An older try still going is not awaited any more.
+    if (m_tentativo)
+        m_tentativo->deleteLater();
+    RispostaArchivio *r = m_archivio.provaCollegamento(this, servizio);
+    m_tentativo = r;
+    r->allaRisposta(this, [this, r](const RispostaArchivio &risposta) {
+        mostraEsito(risposta.valore().toString());
+        r->deleteLater();
+    });
+    if (!r->arrivata())
+        mostraEsito(QStringLiteral("Prova del collegamento al servizio «%1» in corso… Puoi "
+                                   "aspettare o chiudere questa finestra.")
+                        .arg(servizio));
 }
 
 void DialogoScuola::usa()

@@ -7,6 +7,7 @@
 #include "app/sceltaimmagine.h"
 #include "archivio/archivio.h"
 #include "archivio/cartellaalunni.h"
+#include "archivio/rispostaarchivio.h"
 #include "archivio/scuola.h"
 #include "core/statoapplicazione.h"
 #include "platform/essresizer.h"
@@ -22,6 +23,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
+#include <memory>
 
 namespace {
 const QSize kProgetto(800, 560);
@@ -34,9 +36,33 @@ QString voce(const Alunno &a)
 }
 } // namespace
 
-FormAlunni::FormAlunni(StatoApplicazione &stato)
-    : m_stato(stato), m_archivio(new Archivio(stato.cartellaImpostazioni, this))
+template <typename F> void FormAlunni::cambia(const QString &cosa, Lavoro lavoro, F fatto)
 {
+    RispostaArchivio *r = m_archivio->chiedi(this, std::move(lavoro));
+    if (!r->arrivata()) {
+        m_cambio = r;
+        m_cosaInAttesa = cosa;
+        aggiornaNota();
+    }
+    r->allaRisposta(this, [this, r, fatto](const RispostaArchivio &risposta) {
+        m_cambio.clear();
+        fatto(risposta);
+        r->deleteLater();
+        Q_EMIT cambioFinito();
+    });
+}
+
+FormAlunni::FormAlunni(StatoApplicazione &stato) : FormAlunni(stato, nullptr) {}
+
+FormAlunni::FormAlunni(StatoApplicazione &stato, Archivio &archivio) : FormAlunni(stato, &archivio)
+{
+}
+
+FormAlunni::FormAlunni(StatoApplicazione &stato, Archivio *archivio)
+    : m_stato(stato), m_archivio(archivio), m_proprio(!archivio)
+{
+    if (m_proprio)
+        m_archivio = new Archivio(stato.cartellaImpostazioni, this);
     setObjectName(QStringLiteral("FormAlunni"));
     setWindowTitle(QStringLiteral("Alunni"));
     auto *cornice = new QFrame(this);
@@ -118,7 +144,7 @@ void FormAlunni::carica(const QUuid &daScegliere)
         const std::optional<QList<Alunno>> alunni = m_archivio->alunni();
         if (!alunni) {
             m_letti = false;
-            fallito(QStringLiteral("leggere gli alunni dal"));
+            fallito(QStringLiteral("leggere gli alunni dal"), m_archivio->ultimoMotivo());
         }
         for (const Alunno &a : alunni.value_or(QList<Alunno>{})) {
             auto *riga = new QListWidgetItem(voce(a), m_elenco);
@@ -150,7 +176,9 @@ void FormAlunni::aggiornaNota()
                          .arg(m_archivio->luogo())
                    : QStringLiteral("Gli alunni e i loro risultati sono sul %1.")
                          .arg(m_archivio->luogo());
-        if (m_archivio->dallaCopia())
+        if (m_archivio->alunniInLettura())
+            nota = QStringLiteral("Lettura degli alunni dal %1 in corso…").arg(m_archivio->luogo());
+        else if (m_archivio->dallaCopia())
             nota += QStringLiteral(" Il server non risponde: l'elenco è quello dell'ultimo "
                                    "collegamento e si potrà cambiare quando il server risponderà "
                                    "di nuovo.");
@@ -186,12 +214,18 @@ void FormAlunni::aggiornaNota()
                                        CartellaAlunni::Accesso::FuoriDalGruppo;
     if (fuori)
         nota = CartellaAlunni::motivo(CartellaAlunni::Accesso::FuoriDalGruppo);
-    m_aggiungi->setEnabled(!fuori);
+    aggiornaPulsanti();
     // A school's server named wrongly on this PC: the pupils and their results stay here.
     const QString avviso =
         ImpostazioniScuola::leggi(m_stato.cartellaImpostazioni).avvisoServizioNonValido();
     if (!avviso.isEmpty())
         nota = avviso + QLatin1Char('\n') + nota;
+    // A change the server has not answered yet: the teacher may wait or leave.
+    if (m_cambio)
+        nota = QStringLiteral("In attesa del server della scuola per %1. Puoi aspettare qui o "
+                              "uscire: se il server risponde, la modifica viene fatta lo stesso.")
+                   .arg(m_cosaInAttesa) +
+               QLatin1Char('\n') + nota;
     m_nota->setText(nota);
 }
 
@@ -201,15 +235,28 @@ QUuid FormAlunni::scelto() const
     return riga ? riga->data(Qt::UserRole).toUuid() : QUuid();
 }
 
-void FormAlunni::sceltaCambiata()
+void FormAlunni::aggiornaPulsanti()
 {
     const QUuid id = scelto();
-    m_rinomina->setEnabled(!id.isNull());
-    m_rimuovi->setEnabled(!id.isNull());
+    // One change at a time waits for the server.
+    const bool libero = !m_cambio;
+    const bool fuori =
+        !m_archivio->suServer() && CartellaAlunni::accesso(m_stato.cartellaImpostazioni) ==
+                                       CartellaAlunni::Accesso::FuoriDalGruppo;
+    m_aggiungi->setEnabled(libero && !fuori);
+    m_rinomina->setEnabled(libero && !id.isNull());
+    m_rimuovi->setEnabled(libero && !id.isNull());
     m_modalita->setEnabled(!id.isNull());
     m_andamento->setEnabled(!id.isNull());
     m_laClasse->setEnabled(m_elenco->count() > 0);
-    m_immagine->setEnabled(!id.isNull());
+    m_immagine->setEnabled(libero && !id.isNull());
+    m_scuola->setEnabled(libero);
+}
+
+void FormAlunni::sceltaCambiata()
+{
+    const QUuid id = scelto();
+    aggiornaPulsanti();
     m_immagine->setIcon(QIcon());
     m_immagine->setAccessibleDescription(QString());
     if (id.isNull())
@@ -229,9 +276,8 @@ void FormAlunni::sceltaCambiata()
         }
 }
 
-void FormAlunni::fallito(const QString &cosa)
+void FormAlunni::fallito(const QString &cosa, const QString &motivo)
 {
-    const QString motivo = m_archivio->ultimoMotivo();
     Messaggi::errore(
         this, QStringLiteral("Non è stato possibile %1 %2.%3")
                   .arg(cosa, m_archivio->luogo(), motivo.isEmpty() ? QString() : u' ' + motivo));
@@ -267,12 +313,16 @@ void FormAlunni::aggiungi()
     a.impostazioni = m_stato.impostazioni;
     a.accesso = m_stato.accesso;
     a.accesso.Immagine = ImmagineAlunno{};
-    const std::optional<QUuid> id = m_archivio->aggiungiAlunno(a);
-    if (!id) {
-        fallito(QStringLiteral("salvare l'alunno nel"));
-        return;
-    }
-    carica(*id);
+    cambia(QStringLiteral("aggiungere «%1»").arg(a.nome),
+           [a](Archivio &archivio) { return QVariant::fromValue(archivio.aggiungiAlunno(a)); },
+           [this](const RispostaArchivio &r) {
+               const auto id = r.valore().value<std::optional<QUuid>>();
+               if (!id) {
+                   fallito(QStringLiteral("salvare l'alunno nel"), r.motivo());
+                   return;
+               }
+               carica(*id);
+           });
 }
 
 void FormAlunni::rinomina()
@@ -292,8 +342,14 @@ void FormAlunni::rinomina()
             continue;
         a.nome = nome;
         a.classe = m_classe->text().trimmed();
-        if (!m_archivio->modificaAlunno(a))
-            fallito(QStringLiteral("salvare l'alunno nel"));
+        cambia(QStringLiteral("rinominare «%1»").arg(a.nome),
+               [a](Archivio &archivio) { return QVariant(archivio.modificaAlunno(a)); },
+               [this, id](const RispostaArchivio &r) {
+                   if (!r.valore().toBool())
+                       fallito(QStringLiteral("salvare l'alunno nel"), r.motivo());
+                   carica(id);
+               });
+        return;
     }
     carica(id);
 }
@@ -308,19 +364,29 @@ void FormAlunni::rimuovi()
             this, QStringLiteral("Vuoi rimuovere %1 e tutti i suoi risultati? Non si potranno più "
                                  "recuperare.").arg(riga->text())))
         return;
-    if (!m_archivio->rimuoviAlunno(id))
-        fallito(QStringLiteral("rimuovere l'alunno dal"));
-    else if (id == m_stato.alunno) // the pupil at work: the guest's settings are in use again
-        m_stato.usaOspite(QStringLiteral("Ospite"));
-    m_nome->clear();
-    m_classe->clear();
-    carica();
+    cambia(QStringLiteral("rimuovere %1").arg(riga->text()),
+           [id](Archivio &archivio) { return QVariant(archivio.rimuoviAlunno(id)); },
+           [this, id](const RispostaArchivio &r) {
+               if (!r.valore().toBool()) {
+                   fallito(QStringLiteral("rimuovere l'alunno dal"), r.motivo());
+               } else {
+                   m_archivio->dimenticaAlunno(id);
+                   // The pupil at work: the guest's settings are in use again.
+                   if (id == m_stato.alunno)
+                       m_stato.usaOspite(QStringLiteral("Ospite"));
+               }
+               m_nome->clear();
+               m_classe->clear();
+               carica();
+           });
 }
 
 void FormAlunni::collegaArchivio()
 {
-    connect(m_archivio, &Archivio::guasto, this,
-            [this](const QString &messaggio) { Messaggi::errore(this, messaggio); });
+    // The navigator's store tells the teacher itself, over the screen in view.
+    if (m_proprio)
+        connect(m_archivio, &Archivio::guasto, this,
+                [this](const QString &messaggio) { Messaggi::errore(this, messaggio); });
     // The server's answers, as the sending thread gets them: the list read again from the
     // PC's copy, the writes still waiting counted again.
     connect(m_archivio, &Archivio::alunniCambiati, this, [this] { carica(scelto()); });
@@ -329,14 +395,16 @@ void FormAlunni::collegaArchivio()
 
 void FormAlunni::scuola()
 {
-    DialogoScuola dialogo(m_stato.cartellaImpostazioni, this);
+    DialogoScuola dialogo(m_stato.cartellaImpostazioni, *m_archivio, this);
     if (dialogo.exec() != QDialog::Accepted)
         return;
     // The results waiting for the old store go on waiting in this PC's file; the new store is
-    // read at once.
-    m_archivio->deleteLater();
-    m_archivio = new Archivio(m_stato.cartellaImpostazioni, this);
-    collegaArchivio();
+    // read at once. The navigator's store is changed by the navigator, which gives the new one.
+    if (m_proprio) {
+        m_archivio->deleteLater();
+        m_archivio = new Archivio(m_stato.cartellaImpostazioni, this);
+        collegaArchivio();
+    }
     Q_EMIT archivioCambiato();
     carica();
 }
@@ -349,6 +417,22 @@ void FormAlunni::classiDelComputer()
             classi << a.classe;
     DialogoClassi dialogo(m_stato.cartellaImpostazioni, classi, this);
     dialogo.exec();
+}
+
+void FormAlunni::usaArchivio(Archivio &archivio)
+{
+    if (&archivio == m_archivio)
+        return;
+    if (m_proprio)
+        m_archivio->deleteLater();
+    m_proprio = false;
+    // A change still waiting belongs to the old store: its answer is not awaited here.
+    if (m_cambio)
+        m_cambio->deleteLater();
+    m_cambio.clear();
+    m_archivio = &archivio;
+    collegaArchivio();
+    carica();
 }
 
 void FormAlunni::modalita()
@@ -393,15 +477,23 @@ bool FormAlunni::impostaImmagine(const ImmagineAlunno &immagine)
         if (a.chiave != id)
             continue;
         a.accesso.Immagine = immagine;
-        if (!m_archivio->modificaAlunno(a)) {
-            fallito(QStringLiteral("salvare l'immagine dell'alunno nel"));
-            return false;
-        }
-        // The pupil at work keeps theirs in use, which their settings screen writes back.
-        if (id == m_stato.alunno)
-            m_stato.accesso.Immagine = immagine;
-        carica(id);
-        return true;
+        auto salvata = std::make_shared<bool>(true);
+        cambia(QStringLiteral("salvare l'immagine di «%1»").arg(a.nome),
+               [a](Archivio &archivio) { return QVariant(archivio.modificaAlunno(a)); },
+               [this, id, immagine, salvata](const RispostaArchivio &r) {
+                   *salvata = r.valore().toBool();
+                   if (!*salvata) {
+                       fallito(QStringLiteral("salvare l'immagine dell'alunno nel"), r.motivo());
+                       return;
+                   }
+                   // The pupil at work keeps theirs in use, which their settings screen writes
+                   // back.
+                   if (id == m_stato.alunno)
+                       m_stato.accesso.Immagine = immagine;
+                   carica(id);
+               });
+        // With the server the answer comes later: asked is all that can be said now.
+        return *salvata;
     }
     return false;
 }

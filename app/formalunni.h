@@ -5,15 +5,21 @@
 // "Andamento" shows their progress, "La classe" the class at a glance.
 // A teacher's screen like the editors: mouse and keyboard. Until the first pupil is added no
 // store is made, and the program works for everyone as it always has. "Server della scuola…"
-// keeps the pupils and their results on the school's server instead.
+// keeps the pupils and their results on the school's server instead. With the server, a change
+// of a pupil is done by the store's sending thread: the screen says it waits and stays free, and
+// may be left meanwhile.
 
 #include "core/immaginealunno.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QUuid>
+#include <QVariant>
+#include <functional>
 
 class Archivio;
 class QAction;
+class RispostaArchivio;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -23,8 +29,15 @@ struct StatoApplicazione;
 class FormAlunni : public QMainWindow
 {
     Q_OBJECT
+    using Lavoro = std::function<QVariant(Archivio &)>;
+
   public:
+    // On the navigator's store, which the screen never outlives.
+    FormAlunni(StatoApplicazione &stato, Archivio &archivio);
+    // On a store of its own, as the settings folder names it.
     explicit FormAlunni(StatoApplicazione &stato);
+    // The store is now `archivio` (another was chosen on "Server della scuola…").
+    void usaArchivio(Archivio &archivio);
 
     void aggiungi();
     void rinomina();
@@ -59,16 +72,21 @@ class FormAlunni : public QMainWindow
     QAction *voceClassi() const { return m_voceClassi; }
     QLabel *nota() const { return m_nota; }
     Archivio &archivio() const { return *m_archivio; }
+    // A change of a pupil waits for the school's server.
+    bool inAttesa() const { return !m_cambio.isNull(); }
 
   Q_SIGNALS:
     // "Esci".
     void richiestoMenu();
+    // A change of a pupil is over (at once on the PC's file, when the server answers with it).
+    void cambioFinito();
     // "Modalità di input" for the pupil chosen.
     void richiestaModalita(const QUuid &alunno);
     // The results now go to another store (the school's server, or this PC's file).
     void archivioCambiato();
 
   private:
+    FormAlunni(StatoApplicazione &stato, Archivio *archivio);
     // Says so and is true when another pupil than `escluso` has this name in this class.
     bool giaPresente(const QString &nome, const QString &classe, const QUuid &escluso = {});
     void carica(const QUuid &daScegliere = {});
@@ -77,11 +95,18 @@ class FormAlunni : public QMainWindow
     void aggiornaNota();
     void sceltaCambiata();
     QUuid scelto() const;
-    void fallito(const QString &cosa);
+    void fallito(const QString &cosa, const QString &motivo);
     void collegaArchivio();
+    // `lavoro` on the store; `fatto` with its answer, now or when the server gives it, unless
+    // the screen is gone. `cosa` says what waits, as the note tells the teacher.
+    template <typename F> void cambia(const QString &cosa, Lavoro lavoro, F fatto);
+    void aggiornaPulsanti();
 
     StatoApplicazione &m_stato;
     Archivio *m_archivio = nullptr;
+    bool m_proprio = false; // m_archivio is this screen's own
+    QPointer<RispostaArchivio> m_cambio; // a change waiting for the server
+    QString m_cosaInAttesa;
     QListWidget *m_elenco = nullptr;
     QLineEdit *m_nome = nullptr;
     QLineEdit *m_classe = nullptr;

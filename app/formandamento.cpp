@@ -4,6 +4,7 @@
 #include "app/graficoandamento.h"
 #include "archivio/archivio.h"
 #include "archivio/esportazionecsv.h"
+#include "archivio/rispostaarchivio.h"
 #include "exercises/registro.h"
 #include "platform/finestrafile.h"
 #include "platform/messaggi.h"
@@ -21,6 +22,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -296,22 +298,62 @@ QString FormAndamento::descrizionePeriodo() const
     return nomeAnno.isEmpty() ? scelta : nomeAnno + QStringLiteral(" – ") + scelta;
 }
 
+// What one read of the store gives the screen.
+struct FormAndamento::Letto {
+    Periodo periodo;
+    std::optional<Andamento> andamento;
+    QString motivo; // why it could not be read
+    QList<PostazioneInAttesa> postazioni;
+};
+
 void FormAndamento::aggiorna()
 {
     const Periodo p = periodo();
-    std::optional<Andamento> letto = leggiAndamento(m_archivio, m_alunno.chiave, p);
-    if (letto && !esercizio().isEmpty()) {
-        // The exercise's own sentences most often wrong, not those of every exercise that are
-        // about it.
-        const std::optional<QList<FraseSbagliata>> frasi =
-            leggiFrasiSbagliate(m_archivio, m_alunno.chiave, p, esercizio());
-        if (frasi) {
-            letto = soloEsercizio(*letto, esercizio());
-            letto->frasi = *frasi;
-        } else {
-            letto.reset();
+    const QUuid alunno = m_alunno.chiave;
+    const QString solo = esercizio();
+    // Done where the store does it: with a school's server on its thread, the screen free.
+    const auto lavoro = [p, alunno, solo](Archivio &archivio) {
+        Letto l;
+        l.periodo = p;
+        l.andamento = leggiAndamento(archivio, alunno, p);
+        if (l.andamento && !solo.isEmpty()) {
+            // The exercise's own sentences most often wrong, not those of every exercise that
+            // are about it.
+            const std::optional<QList<FraseSbagliata>> frasi =
+                leggiFrasiSbagliate(archivio, alunno, p, solo);
+            if (frasi) {
+                l.andamento = soloEsercizio(*l.andamento, solo);
+                l.andamento->frasi = *frasi;
+            } else {
+                l.andamento.reset();
+            }
         }
-    }
+        l.motivo = archivio.ultimoMotivo();
+        if (archivio.suServer())
+            l.postazioni =
+                archivio.postazioniInAttesa().value_or(QList<PostazioneInAttesa>{});
+        return QVariant::fromValue(l);
+    };
+    // A read of a period no longer chosen is not awaited.
+    if (m_lettura)
+        m_lettura->deleteLater();
+    RispostaArchivio *r = m_archivio.chiedi(this, lavoro);
+    m_lettura = r;
+    if (!r->arrivata())
+        m_riepilogo->setText(QStringLiteral("Lettura dell'andamento dal %1 in corso… Puoi "
+                                            "aspettare o chiudere questa finestra.")
+                                 .arg(m_archivio.luogo()));
+    r->allaRisposta(this, [this, r](const RispostaArchivio &risposta) {
+        mostraLetto(risposta.valore().value<Letto>());
+        r->deleteLater();
+    });
+}
+
+void FormAndamento::mostraLetto(const Letto &l)
+{
+    const Periodo p = l.periodo;
+    const std::optional<Andamento> &letto = l.andamento;
+    m_postazioni = l.postazioni;
     m_andamento = letto.value_or(Andamento{});
     // A school year not over yet is drawn up to today: the days still to come would only
     // squeeze the ones played.
@@ -349,7 +391,7 @@ void FormAndamento::aggiorna()
     m_riepilogo->setText(
         (letto ? testoRiepilogo(m_andamento) + ripasso
                : QStringLiteral("Non è stato possibile leggere l'andamento dal %1. %2")
-                     .arg(m_archivio.luogo(), m_archivio.ultimoMotivo())
+                     .arg(m_archivio.luogo(), l.motivo)
                      .trimmed()) +
         notaInAttesa());
 }
@@ -362,8 +404,7 @@ QString FormAndamento::notaInAttesa()
     QStringList dove;
     if (const int n = m_archivio.frasiInAttesa())
         dove << QStringLiteral("questo computer (%1)").arg(n);
-    for (const PostazioneInAttesa &p :
-         m_archivio.postazioniInAttesa().value_or(QList<PostazioneInAttesa>{}))
+    for (const PostazioneInAttesa &p : m_postazioni)
         dove << QStringLiteral("%1 (%2, il %3)")
                     .arg(p.nome)
                     .arg(p.inAttesa)
@@ -412,17 +453,38 @@ bool FormAndamento::esporta()
     const QFileInfo file(percorso.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive)
                              ? percorso
                              : percorso + QStringLiteral(".csv"));
-    QString motivo;
-    if (!esportaCsv(m_archivio, m_alunno, file.filePath(), &motivo)) {
-        Messaggi::errore(this, QStringLiteral("Non è stato possibile salvare il file CSV \"%1\".%2")
-                                   .arg(QDir::toNativeSeparators(file.filePath()),
-                                        motivo.isEmpty() ? QString() : u' ' + motivo));
-        return false;
-    }
-    Messaggi::informazione(
-        this,
-        QStringLiteral("I risultati di %1 sono stati salvati nel file CSV \"%2\" nella "
-                       "cartella \"%3\".")
-            .arg(m_alunno.nome, file.fileName(), QDir::toNativeSeparators(file.absolutePath())));
-    return true;
+    // Read and written where the store reads: with a school's server on its thread.
+    const Alunno alunno = m_alunno;
+    const QString percorsoCsv = file.filePath();
+    RispostaArchivio *r = m_archivio.chiedi(this, [alunno, percorsoCsv](Archivio &archivio) {
+        QString motivo;
+        const bool salvato = esportaCsv(archivio, alunno, percorsoCsv, &motivo);
+        return QVariant::fromValue(qMakePair(salvato, motivo));
+    });
+    if (m_esportazione)
+        m_esportazione->deleteLater();
+    m_esportazione = r;
+    if (!r->arrivata())
+        m_riepilogo->setText(m_riepilogo->text() +
+                             QStringLiteral("\nEsportazione dal %1 in corso…").arg(m_archivio.luogo()));
+    auto riuscita = std::make_shared<bool>(true);
+    r->allaRisposta(this, [this, r, file, riuscita](const RispostaArchivio &risposta) {
+        r->deleteLater();
+        const auto [salvato, motivo] = risposta.valore().value<QPair<bool, QString>>();
+        *riuscita = salvato;
+        if (!salvato) {
+            Messaggi::errore(this, QStringLiteral("Non è stato possibile salvare il file CSV "
+                                                  "\"%1\".%2")
+                                       .arg(QDir::toNativeSeparators(file.filePath()),
+                                            motivo.isEmpty() ? QString() : u' ' + motivo));
+            return;
+        }
+        Messaggi::informazione(
+            this, QStringLiteral("I risultati di %1 sono stati salvati nel file CSV \"%2\" nella "
+                                 "cartella \"%3\".")
+                      .arg(m_alunno.nome, file.fileName(),
+                           QDir::toNativeSeparators(file.absolutePath())));
+    });
+    // With the server the answer comes later: asked is all that can be said now.
+    return *riuscita;
 }

@@ -6,13 +6,16 @@
 
 #include "archivio/alunno.h"
 #include "archivio/andamento.h"
+#include "archivio/postazione.h"
 #include "platform/stampa.h"
 
 #include <QDate>
 #include <QDialog>
+#include <QPointer>
 #include <functional>
 
 class Archivio;
+class RispostaArchivio;
 class GraficoAndamento;
 class QComboBox;
 class QDateEdit;
@@ -50,6 +53,8 @@ class FormAndamento : public QDialog
     // "Ultima settimana: dal 07/03/2024 al 13/03/2024"
     QString descrizionePeriodo() const;
     const Andamento &andamento() const { return m_andamento; }
+    // With a school's server: the progress is being read by the store's thread.
+    bool inLettura() const { return !m_lettura.isNull(); }
     const Alunno &alunno() const { return m_alunno; }
 
     // "Stampa": the progress sheet on the printer, or as a PDF.
@@ -75,13 +80,19 @@ class FormAndamento : public QDialog
     QString notaInAttesa();
     void sceltaCambiata();
     void dateCambiate();
+    // Asks the progress of the period; drawn by `mostraLetto` when it comes.
     void aggiorna();
+    struct Letto;
+    void mostraLetto(const Letto &letto);
     QDate oggi() const;
 
     Archivio &m_archivio;
     Alunno m_alunno;
     AmbienteAndamento m_ambiente;
     Andamento m_andamento;
+    QPointer<RispostaArchivio> m_lettura;   // the read asked for last, not answered yet
+    QPointer<RispostaArchivio> m_esportazione;
+    QList<PostazioneInAttesa> m_postazioni; // with a server, as last read with the progress
     QComboBox *m_scelta = nullptr;
     QComboBox *m_esercizio = nullptr;
     QDateEdit *m_dal = nullptr;

@@ -5,6 +5,7 @@
 #include "archivio/archivio.h"
 #include "archivio/csvclasse.h"
 #include "archivio/letturaclasse.h"
+#include "archivio/rispostaarchivio.h"
 #include "exercises/registro.h"
 #include "lists/scritturafile.h"
 #include "platform/finestrafile.h"
@@ -360,11 +361,48 @@ QString FormClasse::descrizionePeriodo() const
                : m_scelta->currentText() + u':' + u' ' + date;
 }
 
+// What one read of the store gives the screen.
+struct FormClasse::Letto {
+    Periodo periodo;
+    QString classe;
+    std::optional<QList<TurnoClasse>> turni;
+    QString motivo; // why they could not be read
+    QList<PostazioneInAttesa> postazioni;
+};
+
 void FormClasse::aggiorna()
 {
     const Periodo p = periodo();
-    const QList<AlunnoClasse> alunni = alunniDellaClasse(m_alunni, classe());
-    const std::optional<QList<TurnoClasse>> turni = leggiTurniClasse(m_archivio, classe(), p);
+    const QString della = classe();
+    // Done where the store does it: with a school's server on its thread, the screen free.
+    const auto lavoro = [p, della](Archivio &archivio) {
+        Letto l{p, della, leggiTurniClasse(archivio, della, p), archivio.ultimoMotivo(), {}};
+        if (archivio.suServer())
+            l.postazioni =
+                archivio.postazioniInAttesa().value_or(QList<PostazioneInAttesa>{});
+        return QVariant::fromValue(l);
+    };
+    // A read of a class or period no longer chosen is not awaited.
+    if (m_lettura)
+        m_lettura->deleteLater();
+    RispostaArchivio *r = m_archivio.chiedi(this, lavoro);
+    m_lettura = r;
+    if (!r->arrivata())
+        m_nota->setText(QStringLiteral("Lettura dei risultati dal %1 in corso… Puoi aspettare "
+                                       "o chiudere questa finestra.")
+                            .arg(m_archivio.luogo()));
+    r->allaRisposta(this, [this, r](const RispostaArchivio &risposta) {
+        mostraLetto(risposta.valore().value<Letto>());
+        r->deleteLater();
+    });
+}
+
+void FormClasse::mostraLetto(const Letto &l)
+{
+    const Periodo p = l.periodo;
+    const QList<AlunnoClasse> alunni = alunniDellaClasse(m_alunni, l.classe);
+    const std::optional<QList<TurnoClasse>> &turni = l.turni;
+    m_postazioni = l.postazioni;
     m_tabella =
         TabellaClasse::calcola(alunni, turni.value_or(QList<TurnoClasse>{}), p, ordineDelMenu());
     m_colonnaOrdinata = -1;
@@ -374,7 +412,7 @@ void FormClasse::aggiorna()
     QString nota = FoglioClasse::legenda();
     if (!turni)
         nota = QStringLiteral("Non è stato possibile leggere i risultati dal %1. %2")
-                   .arg(m_archivio.luogo(), m_archivio.ultimoMotivo())
+                   .arg(m_archivio.luogo(), l.motivo)
                    .trimmed();
     m_nota->setText(nota + notaInAttesa());
 }
@@ -594,8 +632,6 @@ QDialog *FormClasse::apriFrasiSbagliate(int colonna)
     if (colonna < 0 || colonna >= m_tabella.esercizi().size())
         return nullptr;
     const QString esercizio = m_tabella.esercizi().at(colonna);
-    const std::optional<QList<FraseSbagliata>> frasi =
-        leggiFrasiSbagliateClasse(m_archivio, classe(), esercizio, periodo());
     auto *d = new QDialog(this);
     d->setObjectName(QStringLiteral("frasiSbagliateClasse"));
     d->setAttribute(Qt::WA_DeleteOnClose);
@@ -610,24 +646,7 @@ QDialog *FormClasse::apriFrasiSbagliate(int colonna)
     t->verticalHeader()->setVisible(false);
     t->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     t->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    const QList<FraseSbagliata> elenco = frasi.value_or(QList<FraseSbagliata>{});
-    t->setRowCount(int(elenco.size()));
-    for (int i = 0; i < elenco.size(); ++i) {
-        const FraseSbagliata &f = elenco.at(i);
-        t->setItem(i, 0, new QTableWidgetItem(f.frase));
-        const int numeri[] = {f.sbagliate, f.turni, f.errati};
-        for (int c = 0; c < 3; ++c) {
-            auto *n = new QTableWidgetItem(QString::number(numeri[c]));
-            n->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            t->setItem(i, c + 1, n);
-        }
-    }
-    auto *nota =
-        new QLabel(!frasi ? QStringLiteral("Non è stato possibile leggere le frasi dal %1.")
-                                .arg(m_archivio.luogo())
-                   : elenco.isEmpty() ? QStringLiteral("Nessuna frase sbagliata in questo periodo.")
-                                      : descrizionePeriodo(),
-                   d);
+    auto *nota = new QLabel(d);
     nota->setWordWrap(true);
     auto *chiudi = new QPushButton(QStringLiteral("&Chiudi"), d);
     chiudi->setAccessibleName(QStringLiteral("Chiudi"));
@@ -638,6 +657,39 @@ QDialog *FormClasse::apriFrasiSbagliate(int colonna)
     l->addWidget(chiudi, 0, Qt::AlignRight);
     d->resize(760, 480);
     d->setWindowModality(Qt::WindowModal);
+
+    // Read where the store reads (with a school's server on its thread); the answer to a
+    // dialog closed meanwhile is dropped with it.
+    const QString della = classe();
+    const Periodo p = periodo();
+    RispostaArchivio *r = m_archivio.chiedi(d, [della, esercizio, p](Archivio &archivio) {
+        return QVariant::fromValue(leggiFrasiSbagliateClasse(archivio, della, esercizio, p));
+    });
+    if (!r->arrivata())
+        nota->setText(QStringLiteral("Lettura delle frasi dal %1 in corso… Puoi aspettare o "
+                                     "chiudere questa finestra.")
+                          .arg(m_archivio.luogo()));
+    const QString descrizione = descrizionePeriodo();
+    r->allaRisposta(d, [this, r, t, nota, descrizione](const RispostaArchivio &risposta) {
+        r->deleteLater();
+        const auto frasi = risposta.valore().value<std::optional<QList<FraseSbagliata>>>();
+        const QList<FraseSbagliata> elenco = frasi.value_or(QList<FraseSbagliata>{});
+        t->setRowCount(int(elenco.size()));
+        for (int i = 0; i < elenco.size(); ++i) {
+            const FraseSbagliata &f = elenco.at(i);
+            t->setItem(i, 0, new QTableWidgetItem(f.frase));
+            const int numeri[] = {f.sbagliate, f.turni, f.errati};
+            for (int c = 0; c < 3; ++c) {
+                auto *n = new QTableWidgetItem(QString::number(numeri[c]));
+                n->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+                t->setItem(i, c + 1, n);
+            }
+        }
+        nota->setText(!frasi ? QStringLiteral("Non è stato possibile leggere le frasi dal %1.")
+                                   .arg(m_archivio.luogo())
+                      : elenco.isEmpty() ? QStringLiteral("Nessuna frase sbagliata in questo periodo.")
+                                         : descrizione);
+    });
     d->show();
     return d;
 }
@@ -649,8 +701,7 @@ QString FormClasse::notaInAttesa()
     QStringList dove;
     if (const int n = m_archivio.frasiInAttesa())
         dove << QStringLiteral("questo computer (%1)").arg(n);
-    for (const PostazioneInAttesa &p :
-         m_archivio.postazioniInAttesa().value_or(QList<PostazioneInAttesa>{}))
+    for (const PostazioneInAttesa &p : m_postazioni)
         dove << QStringLiteral("%1 (%2, il %3)")
                     .arg(p.nome)
                     .arg(p.inAttesa)

@@ -13,11 +13,14 @@
 
 #include "app/formandamento.h"
 #include "archivio/alunno.h"
+#include "archivio/postazione.h"
 #include "archivio/tabellaclasse.h"
 
 #include <QDialog>
+#include <QPointer>
 
 class Archivio;
+class RispostaArchivio;
 class QComboBox;
 class QDateEdit;
 class QLabel;
@@ -65,13 +68,18 @@ class FormClasse : public QDialog
     QMenu *menuCella() const { return m_menu; }
     // How the rows or the columns are sorted, in words ("" in the pupils' names' order).
     QString descrizioneOrdine() const;
+    // With a school's server: the turns are being read by the store's thread.
+    bool inLettura() const { return !m_lettura.isNull(); }
 
     static QString nomeCsv(const QString &classe, QDate oggi);
 
   private:
     void sceltaCambiata();
     void dateCambiate();
+    // Asks the turns of the period; the table is drawn when they come.
     void aggiorna();
+    struct Letto;
+    void mostraLetto(const Letto &letto);
     void disegna();
     QString notaInAttesa();
     // The actions' texts and the screen reader's description for the current cell.
@@ -88,6 +96,8 @@ class FormClasse : public QDialog
     QDate oggi() const;
 
     Archivio &m_archivio;
+    QPointer<RispostaArchivio> m_lettura;   // the read asked for last, not answered yet
+    QList<PostazioneInAttesa> m_postazioni; // with a server, as last read with the turns
     QList<Alunno> m_alunni;
     AmbienteAndamento m_ambiente;
     TabellaClasse m_tabella;

@@ -96,6 +96,9 @@ QWidget *Navigatore::mostraAvvio()
 QWidget *Navigatore::mostraChiLavora(QWidget *da)
 {
     const QList<Alunno> alunni = alunniDiQuestoPc(alunniDellArchivio());
+    // This PC's first day with a school's server: its pupils come from the sending thread, and
+    // "Chi lavora oggi?" is shown when they do.
+    m_alunniAttesi = alunni.isEmpty() && m_archivio && m_archivio->alunniInLettura();
     // A school's server named wrongly is told on the question, also with no pupil on the PC.
     if (alunni.isEmpty() &&
         ImpostazioniScuola::leggi(m_stato.cartellaImpostazioni).servizioNonValido.isEmpty()) {
@@ -158,6 +161,9 @@ Archivio &Navigatore::archivio()
         connect(m_archivio, &Archivio::alunniCambiati, this, [this] {
             if (auto *c = qobject_cast<FormChiLavora *>(m_corrente.data()))
                 mostraChiLavora(c);
+            else if (auto *m = qobject_cast<FormMenu *>(m_corrente.data());
+                     m && std::exchange(m_alunniAttesi, false) && !m_stato.alunnoAlLavoro())
+                mostraChiLavora(m);
         });
     }
     return *m_archivio;
@@ -278,7 +284,7 @@ QWidget *Navigatore::mostraAlunni(QWidget *da)
 {
     if (!permessoDocente(da, &Navigatore::mostraAlunni))
         return nullptr;
-    auto *f = new FormAlunni(m_stato);
+    auto *f = new FormAlunni(m_stato, archivio());
     connect(f, &FormAlunni::richiestoMenu, this, [this, f] {
         const QList<Alunno> alunni = alunniDellArchivio();
         // A pupil stopped by a change of store: who works is asked again.
@@ -297,7 +303,10 @@ QWidget *Navigatore::mostraAlunni(QWidget *da)
     connect(f, &FormAlunni::richiestaModalita, this,
             [this, f](const QUuid &alunno) { mostraConfiguraAlunno(f, alunno); });
     // The results of the next visits go to the store chosen.
-    connect(f, &FormAlunni::archivioCambiato, this, [this, f] { archivioCambiato(f); });
+    connect(f, &FormAlunni::archivioCambiato, this, [this, f] {
+        archivioCambiato(f);
+        f->usaArchivio(archivio());
+    });
     return mostra(f, da, true);
 }
 

@@ -115,6 +115,8 @@ class Navigatore : public QObject
     Archivio *m_archivio = nullptr;
     // The pupil at work was stopped by a change of store: "Chi lavora oggi?" comes next.
     bool m_chiediChiLavora = false;
+    // The menu was shown for want of pupils while the server's were still being read.
+    bool m_alunniAttesi = false;
     ChiaveDocente m_chiave;
     QPointer<QWidget> m_corrente;
     // Notices about the store that came while the pupil worked on an exercise.

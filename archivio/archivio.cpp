@@ -4,6 +4,7 @@
 #include "archivio/invioscuola.h"
 #include "archivio/pausaserver.h"
 #include "archivio/recupero.h"
+#include "archivio/rispostaarchivio.h"
 #include "archivio/schema.h"
 #include "archivio/scuola.h"
 #include "archivio/transazione.h"
@@ -20,6 +21,7 @@
 #include <QVariant>
 #include <algorithm>
 #include <atomic>
+#include <utility>
 
 namespace {
 
@@ -88,15 +90,31 @@ Archivio::Archivio(const QString &cartellaImpostazioni, const QString &servizio,
     m_invio = new InvioScuola(cartellaImpostazioni, servizio, m_pausa, m_pausaServer, this);
     connect(m_invio, &InvioScuola::giroFinito, this, &Archivio::codaCambiata);
     connect(m_invio, &InvioScuola::alunniLetti, this, [this](const QList<Alunno> &alunni) {
+        m_alunniChiesti = std::max(0, m_alunniChiesti - 1);
+        const bool fallito = std::exchange(m_alunniFalliti, false);
         const auto uguali = [](const QList<Alunno> &a, const QList<Alunno> &b) {
             return std::equal(
                 a.begin(), a.end(), b.begin(), b.end(), [](const Alunno &x, const Alunno &y) {
                     return x.chiave == y.chiave && x.nome == y.nome && x.classe == y.classe;
                 });
         };
-        if (!uguali(alunni, m_datiDallaCopia))
+        if (fallito || !uguali(alunni, m_datiDallaCopia))
             Q_EMIT alunniCambiati();
     });
+    connect(m_invio, &InvioScuola::alunniNonLetti, this, [this](const QString &motivo) {
+        m_alunniChiesti = std::max(0, m_alunniChiesti - 1);
+        m_motivoAlunni = motivo;
+        // Without a copy, the screens that showed no pupils yet read why (once: a server that
+        // keeps refusing is not asked again for every look).
+        if (!std::exchange(m_alunniFalliti, true) && m_datiDallaCopia.isEmpty())
+            Q_EMIT alunniCambiati();
+    });
+    connect(m_invio, &InvioScuola::eseguito, this,
+            [this](quint64 numero, const QVariant &valore, const QString &motivo) {
+                m_ultimoMotivo = motivo;
+                if (const QPointer<RispostaArchivio> r = m_risposte.take(numero))
+                    r->rispondi(valore, motivo);
+            });
     // What a program that ended with writes in the queue left there goes now, not at the next
     // turn.
     m_invio->richiedi();
@@ -115,6 +133,56 @@ void Archivio::condividiPausa(std::shared_ptr<PausaServer> pausa)
 {
     if (pausa)
         m_pausa = std::move(pausa);
+}
+
+void Archivio::condividiCollegamenti(std::shared_ptr<std::atomic<int>> collegamenti)
+{
+    m_collegamenti = std::move(collegamenti);
+}
+
+RispostaArchivio *Archivio::chiedi(QObject *contesto, Lavoro lavoro)
+{
+    auto *r = new RispostaArchivio(contesto);
+    if (!m_invio) {
+        const QVariant valore = lavoro(*this);
+        r->rispondi(valore, m_ultimoMotivo);
+        return r;
+    }
+    m_risposte.insert(++m_numero, r);
+    m_invio->esegui(m_numero, std::move(lavoro));
+    return r;
+}
+
+RispostaArchivio *Archivio::provaCollegamento(QObject *contesto, const QString &servizio)
+{
+    auto *r = new RispostaArchivio(contesto);
+    InvioScuola *invio = m_invio;
+    if (!invio) {
+        // This PC's file: a thread of its own for the tries, which keeps no connection open.
+        if (!m_prova) {
+            m_prova = new InvioScuola(m_cartella, QString(), std::make_shared<PausaServer>(),
+                                      m_pausaServer, this);
+            connect(m_prova, &InvioScuola::eseguito, this,
+                    [this](quint64 numero, const QVariant &valore, const QString &) {
+                        if (const QPointer<RispostaArchivio> risposta = m_risposte.take(numero))
+                            risposta->rispondi(valore, QString());
+                    });
+        }
+        invio = m_prova;
+    }
+    m_risposte.insert(++m_numero, r);
+    invio->prova(m_numero, servizio);
+    return r;
+}
+
+void Archivio::dimenticaAlunno(const QUuid &alunno)
+{
+    m_inAttesa.erase(
+        std::remove_if(m_inAttesa.begin(), m_inAttesa.end(),
+                       [&alunno](const Operazione &o) { return o.visita.alunno == alunno; }),
+        m_inAttesa.end());
+    for (auto i = m_visite.begin(); i != m_visite.end();)
+        i = i->alunno == alunno ? m_visite.erase(i) : std::next(i);
 }
 
 bool Archivio::serverNonRaggiunto() const { return m_pausa && m_pausa->nonRaggiunto(); }
@@ -211,7 +279,14 @@ bool Archivio::apriConnessione(Guasti::Tipo *tipo, QSqlError *errore)
         const int attesa = m_segnalato ? std::min(m_attesa, kAttesaRiprovaMs) : m_attesa;
         d.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(attesa));
     }
-    if (!d.open()) {
+    // Counted while libpq opens it: a closing program does not wait for a server that never
+    // answers.
+    if (m_collegamenti && m_dialetto.server())
+        ++*m_collegamenti;
+    const bool aperta = d.open();
+    if (m_collegamenti && m_dialetto.server())
+        --*m_collegamenti;
+    if (!aperta) {
         *errore = d.lastError();
         *tipo = tipoDi(*errore);
         if (!m_dialetto.server() && !QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE")))
@@ -434,15 +509,28 @@ std::optional<QList<Alunno>> Archivio::alunni()
 {
     if (!m_dialetto.server())
         return leggiAlunni();
-    m_dallaCopia = serverNonRaggiunto();
-    // The copy at once, and the server's own list asked for to the sending thread.
-    if (m_invio && !m_dallaCopia) {
-        std::optional<QList<Alunno>> copia = m_locale->alunniDelServer(m_servizio);
-        if (copia && !copia->isEmpty()) {
-            m_datiDallaCopia = *copia;
-            m_invio->richiediAlunni();
-            return copia;
+    if (m_invio) {
+        // The screens' store: the PC's copy at once, and the server's own list asked for to the
+        // sending thread; never the server itself.
+        const std::optional<QList<Alunno>> copia = m_locale->alunniDelServer(m_servizio);
+        if (!copia) {
+            m_ultimoMotivo = m_locale->ultimoMotivo();
+            return std::nullopt;
         }
+        m_dallaCopia = serverNonRaggiunto();
+        if (!m_dallaCopia) {
+            ++m_alunniChiesti;
+            m_invio->richiediAlunni();
+        }
+        m_datiDallaCopia = *copia;
+        // No copy yet and the server not read: why, rather than an empty list.
+        if (copia->isEmpty() && (m_dallaCopia || m_alunniFalliti)) {
+            m_ultimoMotivo = m_alunniFalliti && !m_motivoAlunni.isEmpty()
+                                 ? m_motivoAlunni
+                                 : Guasti::motivo(Guasti::Tipo::Irraggiungibile, QSqlError());
+            return std::nullopt;
+        }
+        return copia;
     }
     if (std::optional<QList<Alunno>> elenco = inPausa() ? std::nullopt : leggiAlunni()) {
         copiaDalServer(&*elenco);
@@ -462,8 +550,12 @@ std::optional<QList<Alunno>> Archivio::alunni()
 
 std::optional<QList<Alunno>> Archivio::leggiAlunniPerCopia()
 {
-    if (!m_dialetto.server() || inPausa())
+    if (!m_dialetto.server())
         return std::nullopt;
+    if (inPausa()) {
+        m_ultimoMotivo = Guasti::motivo(Guasti::Tipo::Irraggiungibile, QSqlError());
+        return std::nullopt;
+    }
     std::optional<QList<Alunno>> elenco = leggiAlunni();
     if (elenco)
         copiaDalServer(&*elenco);
@@ -632,12 +724,7 @@ bool Archivio::rimuoviAlunno(const QUuid &alunno)
         }
     }
     // What waits in memory goes too: a removed pupil's results are nowhere.
-    m_inAttesa.erase(
-        std::remove_if(m_inAttesa.begin(), m_inAttesa.end(),
-                       [&alunno](const Operazione &o) { return o.visita.alunno == alunno; }),
-        m_inAttesa.end());
-    for (auto i = m_visite.begin(); i != m_visite.end();)
-        i = i->alunno == alunno ? m_visite.erase(i) : std::next(i);
+    dimenticaAlunno(alunno);
     if (m_dialetto.server()) {
         aggiornaCopia();
         return true;

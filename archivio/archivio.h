@@ -19,17 +19,22 @@
 #include "archivio/alunno.h"
 #include "archivio/dialetto.h"
 #include "archivio/guasti.h"
+#include "archivio/postazione.h"
 #include "archivio/risultati.h"
 #include "core/ripasso.h"
 
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
 #include <QTimer>
 #include <QUuid>
+#include <QVariant>
+#include <atomic>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -40,15 +45,9 @@ struct ScritturaScartata {
     QString motivo;     // the server's own words
 };
 
-// A PC that had results waiting for the server when it last reached it.
-struct PostazioneInAttesa {
-    QString nome;
-    int inAttesa = 0;
-    qint64 aggiornato = 0; // ms since the epoch
-};
-
 class InvioScuola;
 class PausaServer;
+class RispostaArchivio;
 
 class Archivio : public QObject
 {
@@ -98,6 +97,18 @@ class Archivio : public QObject
     // Tries the server now; the message for the teacher, "Collegamento riuscito…" included.
     QString provaServer();
 
+    // A teacher's read or change of the store, given the store to do it on. On the PC's file
+    // it is done now; with a server the sending thread does it on its own connection, after
+    // what it is doing, and the answer comes later in the thread of `contesto`, which owns it
+    // (gone with it, it is never given). The answer's motivo is `ultimoMotivo` of that store.
+    using Lavoro = std::function<QVariant(Archivio &)>;
+    RispostaArchivio *chiedi(QObject *contesto, Lavoro lavoro);
+    // "Prova collegamento" of `servizio` (this store's or another), never on the caller's
+    // thread; the answer's valore is the message for the teacher.
+    RispostaArchivio *provaCollegamento(QObject *contesto, const QString &servizio);
+    // The answers of `chiedi` come later: a server, reached by the sending thread.
+    bool rispondeDopo() const { return m_invio != nullptr; }
+
     // Opens the file, making it and its tables when missing; false, after `guasto`, when it
     // cannot be used now.
     bool apri();
@@ -115,6 +126,8 @@ class Archivio : public QObject
                                  const ImpostazioniAccesso &accesso);
     // With every visit and turn of the pupil, also those still waiting in memory.
     bool rimuoviAlunno(const QUuid &alunno);
+    // A pupil removed by the sending thread: what of theirs waits in this store's memory goes.
+    void dimenticaAlunno(const QUuid &alunno);
     QString ultimoMotivo() const { return m_ultimoMotivo; }
 
     // The results of a pupil. A missing key is made here; the visit's key comes back.
@@ -136,6 +149,9 @@ class Archivio : public QObject
     // because the server was not reached. (With a copy at hand the pupils always come from it
     // at once, and `alunniCambiati` tells when the server's answer differs.)
     bool dallaCopia() const { return m_dallaCopia; }
+    // With a server and no copy of its pupils yet (this PC's first use): the pupils are being
+    // read by the sending thread; `alunniCambiati` follows the answer.
+    bool alunniInLettura() const { return m_alunniChiesti > 0 && m_datiDallaCopia.isEmpty(); }
     // With a server: the writes of this PC that it refused for what they hold (set aside, so
     // that they stop none behind them), the latest last.
     QList<ScritturaScartata> scartate();
@@ -153,6 +169,9 @@ class Archivio : public QObject
     std::optional<QList<Alunno>> leggiAlunniPerCopia();
     // The sending thread's store shares the pause of the screens' one.
     void condividiPausa(std::shared_ptr<PausaServer> pausa);
+    // Counts the connections to the server being opened now (the sending thread's closing
+    // does not wait for them).
+    void condividiCollegamenti(std::shared_ptr<std::atomic<int>> collegamenti);
 
     // The open connection for the reading of progress; not valid when the store cannot be
     // opened.
@@ -243,7 +262,15 @@ class Archivio : public QObject
     Archivio *m_locale = nullptr; // with a server: the PC's file, its queue and copy
     InvioScuola *m_invio = nullptr; // with a server, on the screens' side
     std::shared_ptr<PausaServer> m_pausa;
+    std::shared_ptr<std::atomic<int>> m_collegamenti;
+    // Without a server: the thread of "Prova collegamento", made at the first.
+    InvioScuola *m_prova = nullptr;
+    quint64 m_numero = 0; // of the last request to the sending thread
+    QHash<quint64, QPointer<RispostaArchivio>> m_risposte; // awaited, by number
     QList<Alunno> m_datiDallaCopia; // the pupils last given from the copy
+    int m_alunniChiesti = 0;        // reads of the server's pupils asked for and not answered
+    bool m_alunniFalliti = false;   // the last of them failed, with m_motivoAlunni
+    QString m_motivoAlunni;
     QUuid m_postazione;
     QTimer m_timerServer;
     int m_pausaServer = kPausaServerMs;

@@ -188,6 +188,8 @@ FormClasse *tst_FormClasse::apri(AmbienteAndamento ambiente)
     f->scegliClasse(QStringLiteral("3A"));
     f->scegliPeriodo(FormAndamento::UltimaSettimana);
     f->show();
+    if (!lettoDallArchivio(f))
+        qWarning("the class's turns were not read");
     return f;
 }
 
@@ -218,6 +220,7 @@ void tst_FormClasse::tutteLeClassi()
 {
     FormClasse *f = apri();
     f->scegliClasse(QString());
+    QVERIFY(lettoDallArchivio(f));
     QCOMPARE(righe(f->griglia()),
              (QStringList{"Ada (3A)", "Bruno (3A)", "Carla (3A)", "Elena (4B)"}));
     QCOMPARE(testo(f->griglia(), 3, 1), QStringLiteral("0 % 1 frase"));
@@ -272,6 +275,7 @@ void tst_FormClasse::ordinaDaTastiera()
     QTableWidget *t = f->griglia();
     QVERIFY(QTest::qWaitForWindowExposed(f));
     f->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f));
     t->setFocus();
     QTRY_VERIFY(t->hasFocus());
     QVERIFY(t->accessibleDescription().startsWith(QStringLiteral("Alunni ordinati per nome.")));
@@ -306,6 +310,7 @@ void tst_FormClasse::ordinaDaTastiera()
     QTest::keyClick(t, Qt::Key_Return);
     FormAndamento *a = f->findChild<FormAndamento *>();
     QVERIFY(a);
+    QVERIFY(lettoDallArchivio(a));
     QCOMPARE(a->alunno().nome, QStringLiteral("Ada"));
     QCOMPARE(a->esercizio(), kComponi);
 }
@@ -318,6 +323,7 @@ void tst_FormClasse::menuDellaCella()
     QTableWidget *t = f->griglia();
     QVERIFY(QTest::qWaitForWindowExposed(f));
     f->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f));
     t->setFocus();
     QTRY_VERIFY(t->hasFocus());
     t->setCurrentCell(1, 0); // Bruno, Ordine
@@ -344,6 +350,7 @@ void tst_FormClasse::menuDellaCella()
 
     // Shift+F10 too; "per nome" turns the names' order round.
     f->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f));
     t->setFocus();
     QTRY_VERIFY(t->hasFocus());
     QTest::keyClick(t, Qt::Key_F10, Qt::ShiftModifier);
@@ -376,6 +383,7 @@ void tst_FormClasse::cellaApreAndamento()
     QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, cella.center());
     FormAndamento *a = f->findChild<FormAndamento *>();
     QVERIFY(a);
+    QVERIFY(lettoDallArchivio(a));
     QCOMPARE(a->alunno().nome, QStringLiteral("Bruno"));
     QCOMPARE(a->periodo().dal, f->periodo().dal);
     QCOMPARE(a->periodo().al, f->periodo().al);
@@ -393,11 +401,13 @@ void tst_FormClasse::cellaApreAndamento()
 
     // Enter on the current cell.
     f->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f));
     t->setFocus();
     t->setCurrentCell(0, 0);
     QTest::keyClick(t, Qt::Key_Return);
     a = f->findChild<FormAndamento *>();
     QVERIFY(a);
+    QVERIFY(lettoDallArchivio(a));
     QCOMPARE(a->alunno().nome, QStringLiteral("Ada"));
     QCOMPARE(a->esercizio(), kOrdine);
     QCOMPARE(a->tabellaFrasi()->rowCount(), 2);
@@ -406,11 +416,13 @@ void tst_FormClasse::cellaApreAndamento()
 
     // The total: every exercise.
     f->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f));
     t->setFocus();
     t->setCurrentCell(0, 2);
     QTest::keyClick(t, Qt::Key_Enter);
     a = f->findChild<FormAndamento *>();
     QVERIFY(a);
+    QVERIFY(lettoDallArchivio(a));
     QCOMPARE(a->esercizio(), QString());
     QCOMPARE(a->tabellaSessioni()->rowCount(), 2);
 }
@@ -423,7 +435,7 @@ void tst_FormClasse::frasiSbagliate()
     auto *t = d->findChild<QTableWidget *>(QStringLiteral("frasi"));
     QVERIFY(t);
     // Componi this week in 3A: "La mamma cucina" wrong twice of three; nothing else wrong.
-    QCOMPARE(t->rowCount(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(t->rowCount(), 1, 30000);
     QCOMPARE(t->item(0, 0)->text(), QStringLiteral("La mamma cucina"));
     QCOMPARE(t->item(0, 1)->text(), QStringLiteral("2"));
     QCOMPARE(t->item(0, 2)->text(), QStringLiteral("3"));

@@ -11,6 +11,7 @@
 #include "archivio/scuola.h"
 #include "core/impostazioniaccesso.h"
 #include "core/statoapplicazione.h"
+#include "helpers/archivioprova.h"
 #include "helpers/dialoghi.h"
 #include "helpers/lettorefinto.h"
 #include "helpers/nomeletto.h"
@@ -371,12 +372,14 @@ void tst_ImmaginiAlunni::suUnAltroPc()
         QVERIFY(d.usaFile(foto));
         scelta = d.scelta();
         QVERIFY(f.impostaImmagine(scelta));
+        // Done by the store's thread on the server, which answers later.
+        QTRY_VERIFY_WITH_TIMEOUT(!f.inAttesa(), 30000);
     }
     QFile::remove(foto);
     StatoApplicazione altroPc(altro.filePath(QStringLiteral("prog")), altro.path() + u'/');
     Archivio archivio(altroPc.cartellaImpostazioni);
     QVERIFY(archivio.suServer());
-    const QList<Alunno> alunni = archivio.alunni().value_or(QList<Alunno>{});
+    const QList<Alunno> alunni = alunniLetti(archivio).value_or(QList<Alunno>{});
     QCOMPARE(alunni.size(), 1);
     QCOMPARE(alunni.first().accesso.Immagine, scelta);
     FormChiLavora f(altroPc, alunni);

@@ -609,7 +609,8 @@ void tst_Risultati::cambioDiArchivioNuovoAlunno()
 
     alunni->campoNome()->setText(QStringLiteral("Sofia"));
     alunni->pulsanteAggiungi()->click();
-    QCOMPARE(alunni->elenco()->count(), 1);
+    // On the server the sending thread adds her, and the list follows.
+    QTRY_COMPARE_WITH_TIMEOUT(alunni->elenco()->count(), 1, 30000);
     const QUuid sofia = alunni->elenco()->item(0)->data(Qt::UserRole).toUuid();
     QVERIFY(!sofia.isNull() && sofia != m_alunno);
     // Leaving the pupils' screen asks who works.

@@ -121,10 +121,14 @@ void tst_Scuola::provaCollegamento()
     QFETCH(QString, atteso);
     if (servizio.isEmpty())
         servizio = m_servizio;
-    DialogoScuola dialogo(m_dir->path(), nullptr);
+    // Tried by the store's thread: the dialog is free meanwhile and shows the answer when it
+    // comes.
+    Archivio archivio(m_dir->path());
+    DialogoScuola dialogo(m_dir->path(), archivio, nullptr);
     dialogo.campoServizio()->setText(servizio);
     dialogo.pulsanteProva()->click();
-    QVERIFY2(dialogo.esito()->text().contains(atteso), qPrintable(dialogo.esito()->text()));
+    QTRY_VERIFY2(dialogo.esito()->text().contains(atteso), qPrintable(dialogo.esito()->text()));
+    QVERIFY(!dialogo.provaInCorso());
     // A test saves nothing.
     QVERIFY(!QFileInfo::exists(ImpostazioniScuola::percorsoIn(m_dir->path())));
 }
@@ -169,7 +173,8 @@ void tst_Scuola::sceltoEUsato()
     QCOMPARE(QFileInfo(ImpostazioniScuola::percorsoIn(m_dir->path())).permissions() &
                  (QFile::WriteGroup | QFile::WriteOther | QFile::ReadOther),
              QFile::ReadOther);
-    QCOMPARE(f->elenco()->count(), 1);
+    // This PC has no copy of the server's pupils yet: they come from the sending thread.
+    QTRY_COMPARE(f->elenco()->count(), 1);
     QCOMPARE(f->elenco()->item(0)->text(), QStringLiteral("Nicolò (2ª A)"));
     QVERIFY2(f->nota()->text().contains(QStringLiteral("sul server della scuola (servizio «%1»)")
                                             .arg(m_servizio)),

@@ -200,7 +200,7 @@ void tst_Archivio::impostazioniDellAlunno()
     altro.chiave = QUuid::createUuid();
     QVERIFY(!archivio.modificaAlunno(altro));
     QCOMPARE(archivio.ultimoMotivo(), QStringLiteral("L'alunno non c'è più nell'elenco."));
-    const std::optional<QList<Alunno>> alunni = Archivio(cartella()).alunni();
+    const std::optional<QList<Alunno>> alunni = alunniLetti(Archivio(cartella()));
     QVERIFY(alunni);
     QCOMPARE(alunni->size(), 1);
     const Alunno &letto = alunni->first();
@@ -220,7 +220,7 @@ void tst_Archivio::impostazioniDellAlunno()
     QVERIFY(archivio.salvaImpostazioniAlunno(*id, a.impostazioni, a.accesso));
     QVERIFY(!archivio.salvaImpostazioniAlunno(QUuid::createUuid(), a.impostazioni, a.accesso));
     QCOMPARE(archivio.ultimoMotivo(), QStringLiteral("L'alunno non c'è più nell'elenco."));
-    const Alunno salvato = Archivio(cartella()).alunni()->first();
+    const Alunno salvato = alunniLetti(Archivio(cartella()))->first();
     QCOMPARE(salvato.nome, QStringLiteral("Tina"));
     QVERIFY(salvato.impostazioni == a.impostazioni);
     QVERIFY(salvato.accesso == a.accesso);
@@ -239,7 +239,7 @@ void tst_Archivio::testiVuoti()
     archivio.registraTurno(archivio.iniziaVisita(v), TurnoSvolto{});
     QTRY_COMPARE_WITH_TIMEOUT(archivio.inAttesa(), 0, 10000);
     QCOMPARE(leggiTurni(archivio, *id)->size(), 1);
-    QCOMPARE(archivio.alunni()->first().classe, QString());
+    QCOMPARE(alunniLetti(archivio)->first().classe, QString());
 }
 
 void tst_Archivio::migrazione_data()
@@ -269,7 +269,7 @@ void tst_Archivio::migrazione()
         // Opened again, the version is read and nothing is made twice.
         Archivio archivio(cartella());
         QVERIFY(archivio.apri());
-        QCOMPARE(archivio.alunni()->size(), 1);
+        QCOMPARE(alunniLetti(archivio)->size(), 1);
     }
     SguardoArchivio sguardo(percorso);
     QCOMPARE(sguardo.conta(QStringLiteral("SELECT versione FROM versione_schema")),
@@ -347,7 +347,7 @@ void tst_Archivio::fileDiUnaVersionePrecedente()
 
     QVERIFY(Archivio::esiste(cartella()));
     Archivio archivio(cartella());
-    QCOMPARE(archivio.alunni()->size(), 1);
+    QCOMPARE(alunniLetti(archivio)->size(), 1);
     QCOMPARE(leggiTurni(archivio, id)->size(), 1);
     QVERIFY(!QFileInfo::exists(vecchio));
     QCOMPARE(modo(riservata), 02770);
@@ -469,7 +469,7 @@ void tst_Archivio::danneggiato()
     QVERIFY2(!messaggio.contains(cartella()), qPrintable(messaggio));
     // The pupils' table still read: the pupil is back, with her key and her settings, and the
     // teacher is told; nothing could be read of a file that is no store.
-    const QList<Alunno> recuperati = *archivio.alunni();
+    const QList<Alunno> recuperati = *alunniLetti(archivio);
     if (pagineRovinate) {
         QCOMPARE(recuperati.size(), 1);
         QCOMPARE(recuperati.first().chiave, ada.chiave);
@@ -574,12 +574,12 @@ void tst_Archivio::stessoNomeInAltreClassi()
     QCOMPARE(leggiTurni(archivio, terzaB)->size(), 1);
 
     // As the program does: the pupils are read before one of them works.
-    QCOMPARE(archivio.alunni()->size(), 2);
+    QCOMPARE(alunniLetti(archivio)->size(), 2);
     Impostazioni imp = a.impostazioni;
     imp.ModalitaInput = ModoScansioneAutomatica;
     QVERIFY(archivio.salvaImpostazioniAlunno(primaA, imp, a.accesso));
     QTRY_COMPARE_WITH_TIMEOUT(archivio.inAttesa(), 0, 10000);
-    const std::optional<QList<Alunno>> alunni = Archivio(cartella()).alunni();
+    const std::optional<QList<Alunno>> alunni = alunniLetti(Archivio(cartella()));
     QVERIFY(alunni && alunni->size() == 2);
     for (const Alunno &letto : *alunni) {
         QCOMPARE(letto.nome, QStringLiteral("Ada"));
@@ -590,8 +590,8 @@ void tst_Archivio::stessoNomeInAltreClassi()
                                                        : a.impostazioni.ModalitaInput);
     }
     QVERIFY(archivio.rimuoviAlunno(primaA));
-    QCOMPARE(Archivio(cartella()).alunni()->size(), 1);
-    QCOMPARE(Archivio(cartella()).alunni()->first().chiave, terzaB);
+    QCOMPARE(alunniLetti(Archivio(cartella()))->size(), 1);
+    QCOMPARE(alunniLetti(Archivio(cartella()))->first().chiave, terzaB);
     QCOMPARE(leggiTurni(archivio, terzaB)->size(), 1);
 }
 
@@ -612,7 +612,7 @@ void tst_Archivio::alunniSenzaChiaveDaVersioneDue()
         }
         QTRY_COMPARE_WITH_TIMEOUT(archivio.inAttesa(), 0, 10000);
         Archivio(cartella(), QString())
-            .copiaAlunniDelServer(QStringLiteral("lab"), *archivio.alunni());
+            .copiaAlunniDelServer(QStringLiteral("lab"), *alunniLetti(archivio));
     }
     const auto comePrima = [](const SguardoArchivio &sguardo, bool alunni) {
         if (alunni) {
@@ -637,7 +637,7 @@ void tst_Archivio::alunniSenzaChiaveDaVersioneDue()
             .conta(QStringLiteral("SELECT count(*) FROM alunni_scuola WHERE servizio = 'lab'")),
         qint64(2));
     Archivio archivio(cartella());
-    const std::optional<QList<Alunno>> alunni = archivio.alunni();
+    const std::optional<QList<Alunno>> alunni = alunniLetti(archivio);
     QVERIFY2(alunni, qPrintable(archivio.ultimoMotivo()));
     QCOMPARE(alunni->size(), 2);
     QCOMPARE(alunni->at(0).nome, QStringLiteral("Ada"));

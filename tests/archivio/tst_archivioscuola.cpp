@@ -131,7 +131,7 @@ void tst_ArchivioScuola::serverFermatoEDiNuovoAcceso()
     a.nome = QStringLiteral("Giò");
     const QUuid id = archivio.aggiungiAlunno(a).value_or(QUuid());
     QVERIFY2(!id.isNull(), qPrintable(archivio.ultimoMotivo()));
-    QCOMPARE(archivio.alunni()->size(), 1);
+    QCOMPARE(alunniLetti(archivio)->size(), 1);
     const QUuid visita = archivio.iniziaVisita(visitaDiOra(id));
     for (int i = 0; i < 5; ++i)
         archivio.registraTurno(visita, turnoDiOra(QStringLiteral("Prima %1").arg(i)));
@@ -152,7 +152,7 @@ void tst_ArchivioScuola::serverFermatoEDiNuovoAcceso()
     // found the server gone.
     QCOMPARE(guasti.count(), 0);
     QTRY_VERIFY_WITH_TIMEOUT(archivio.serverNonRaggiunto(), 10000);
-    const std::optional<QList<Alunno>> copia = archivio.alunni();
+    const std::optional<QList<Alunno>> copia = alunniLetti(archivio);
     QVERIFY(copia);
     QCOMPARE(copia->size(), 1);
     QCOMPARE(copia->first().nome, QStringLiteral("Giò"));
@@ -162,7 +162,7 @@ void tst_ArchivioScuola::serverFermatoEDiNuovoAcceso()
     // Sent by itself once the pause is over, over a new connection.
     QTRY_COMPARE_WITH_TIMEOUT(archivio.inAttesa(), 0, 10000);
     QCOMPARE(guasti.count(), 0);
-    QVERIFY(!archivio.alunni().value().isEmpty());
+    QVERIFY(!alunniLetti(archivio).value().isEmpty());
     QVERIFY(!archivio.dallaCopia());
     SguardoArchivio server(archivio);
     QCOMPARE(server.conta(QStringLiteral("SELECT count(*) FROM turni")), qint64(10));
@@ -231,7 +231,7 @@ void tst_ArchivioScuola::serverNonRaggiunto()
     if (fermo)
         QVERIFY(ServerProva::riavvia());
     else
-        QVERIFY(!archivio.alunni());
+        QVERIFY(!alunniLetti(archivio));
 }
 
 void tst_ArchivioScuola::impostazioniSenzaServer()
@@ -247,20 +247,20 @@ void tst_ArchivioScuola::impostazioniSenzaServer()
         Archivio archivio(pc);
         id = archivio.aggiungiAlunno(a).value_or(QUuid());
         QVERIFY(!id.isNull());
-        QCOMPARE(archivio.alunni()->size(), 1);
+        QCOMPARE(alunniLetti(archivio)->size(), 1);
         archivio.impostaPausaServer(200);
         QVERIFY(ServerProva::ferma());
         a.impostazioni.VelocitaScansione = 12;
         a.accesso.LetturaAdAltaVoce = true;
         QVERIFY(archivio.salvaImpostazioniAlunno(id, a.impostazioni, a.accesso));
         QTRY_VERIFY_WITH_TIMEOUT(archivio.serverNonRaggiunto(), 10000);
-        QCOMPARE(archivio.alunni()->first().impostazioni.VelocitaScansione, 12);
+        QCOMPARE(alunniLetti(archivio)->first().impostazioni.VelocitaScansione, 12);
         QVERIFY(archivio.dallaCopia());
         QVERIFY(ServerProva::riavvia());
         QTRY_COMPARE_WITH_TIMEOUT(archivio.inAttesa(), 0, 10000);
     }
     Archivio altroPc(nuovaPostazione());
-    const Alunno letto = altroPc.alunni().value().first();
+    const Alunno letto = alunniLetti(altroPc).value().first();
     QCOMPARE(letto.impostazioni.VelocitaScansione, 12);
     QVERIFY(letto.accesso.LetturaAdAltaVoce);
 }

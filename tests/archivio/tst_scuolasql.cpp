@@ -178,7 +178,7 @@ void tst_ScuolaSql::ruoloDeiPc()
     Alunno a = alunnoDiProva(QStringLiteral("Ada B."));
     a.chiave = id;
     QVERIFY2(archivio.modificaAlunno(a), qPrintable(archivio.ultimoMotivo()));
-    QVERIFY(archivio.alunni()); // the PC's copy, which the pupil's own settings go through
+    QVERIFY(alunniLetti(archivio)); // the PC's copy, which the pupil's own settings go through
     QVERIFY(archivio.salvaImpostazioniAlunno(id, a.impostazioni, a.accesso));
     QTRY_VERIFY_WITH_TIMEOUT(archivio.riprova(), 10000);
 
@@ -276,7 +276,7 @@ void tst_ScuolaSql::tabelleDiUnaVersionePrecedente()
     QString motivo;
     QVERIFY(scuola.salva(altroPc.path(), &motivo));
     Archivio archivio(altroPc.path());
-    const std::optional<QList<Alunno>> alunni = archivio.alunni();
+    const std::optional<QList<Alunno>> alunni = alunniLetti(archivio);
     QVERIFY2(alunni, qPrintable(archivio.ultimoMotivo()));
     QCOMPARE(alunni->size(), 1);
     const QUuid ada = alunni->first().chiave;
@@ -324,7 +324,7 @@ void tst_ScuolaSql::senzaTabelle()
                                   .arg(m_servizio)),
              qPrintable(prova));
     QVERIFY2(!prova.contains(QLatin1String("permission denied")), qPrintable(prova));
-    QVERIFY(!archivio.alunni());
+    QVERIFY(!alunniLetti(archivio));
     const QUuid visita = archivio.iniziaVisita(visitaDiOra(QUuid::createUuid()));
     archivio.registraTurno(visita, turnoDiOra(QStringLiteral("Il gatto dorme")));
     QCOMPARE(archivio.inAttesa(), 2);

@@ -6,12 +6,15 @@
 #include "archivio/risultati.h"
 
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
 #include <QUuid>
+#include <QTest>
 #include <QVariant>
+#include <optional>
 
 class SguardoArchivio
 {
@@ -88,4 +91,28 @@ inline TurnoSvolto turnoDiOra(const QString &frase)
     t.tempo = 2500;
     t.quando = QDateTime::currentMSecsSinceEpoch();
     return t;
+}
+
+// The pupils as the store gives them once it knows them: with a school's server and no copy of
+// its pupils on the PC yet, after the sending thread has read them (or failed to).
+inline std::optional<QList<Alunno>> alunniLetti(Archivio &archivio)
+{
+    std::optional<QList<Alunno>> elenco = archivio.alunni();
+    if (!archivio.alunniInLettura())
+        return elenco;
+    const QDeadlineTimer limite(30000);
+    while (archivio.alunniInLettura() && !limite.hasExpired())
+        QTest::qWait(5);
+    return archivio.alunni();
+}
+inline std::optional<QList<Alunno>> alunniLetti(Archivio &&archivio) { return alunniLetti(archivio); }
+
+// A teacher's screen that reads the store (FormAndamento, FormClasse) once it has drawn what it
+// read: with a school's server the sending thread answers later.
+template <typename Schermo> bool lettoDallArchivio(const Schermo *schermo)
+{
+    const QDeadlineTimer limite(30000);
+    while (schermo->inLettura() && !limite.hasExpired())
+        QTest::qWait(5);
+    return !schermo->inLettura();
 }
