@@ -47,6 +47,8 @@ template <typename F> void FormAlunni::cambia(const QString &cosa, Lavoro lavoro
     r->allaRisposta(this, [this, r, fatto](const RispostaArchivio &risposta) {
         m_cambio.clear();
         fatto(risposta);
+        // The note and the buttons no longer wait, also after a failure.
+        aggiornaNota();
         r->deleteLater();
         Q_EMIT cambioFinito();
     });

@@ -17,6 +17,7 @@
 #include "archivio/andamento.h"
 #include "archivio/archivio.h"
 #include "archivio/scuola.h"
+#include "databasebench.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -76,21 +77,6 @@ bool puntaA(const QString &cartella, const QString &servizio)
     return s.salva(cartella, &motivo);
 }
 
-// The section of a service in a service file, keyword lines only.
-QByteArray sezione(const QByteArray &file, const QByteArray &servizio)
-{
-    QByteArray righe;
-    bool dentro = false;
-    for (const QByteArray &riga : file.split('\n')) {
-        const QByteArray r = riga.trimmed();
-        if (r.startsWith('['))
-            dentro = r == '[' + servizio + ']';
-        else if (dentro && r.contains('='))
-            righe += r + '\n';
-    }
-    return righe;
-}
-
 int scrittore(const QStringList &a)
 {
     Archivio archivio(a.at(0));
@@ -120,35 +106,8 @@ int main(int argc, char *argv[])
     }
     QString servizio = argomenti.at(1);
     QTemporaryDir cartelle;
-    {
-        // A database of its own, reached by a service of its own beside the others.
-        const QString database =
-            QStringLiteral("lessivo_bench_%1").arg(QDateTime::currentMSecsSinceEpoch());
-        bool creato = false;
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("crea"));
-            db.setConnectOptions(QStringLiteral("service=") + servizio);
-            if (db.open())
-                creato = QSqlQuery(db).exec(QStringLiteral("CREATE DATABASE ") + database);
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("crea"));
-        QFile file(qEnvironmentVariable("PGSERVICEFILE"));
-        if (creato && file.open(QIODevice::ReadOnly)) {
-            QByteArray testo = file.readAll();
-            QByteArray nuova = "\n[lessivo-bench]\n";
-            for (const QByteArray &riga : sezione(testo, servizio.toLatin1()).split('\n'))
-                if (!riga.isEmpty() && !riga.startsWith("dbname"))
-                    nuova += riga + '\n';
-            nuova += "dbname=" + database.toLatin1() + '\n';
-            QFile copia(cartelle.filePath(QStringLiteral("servizi.conf")));
-            copia.open(QIODevice::WriteOnly);
-            copia.write(testo + nuova);
-            copia.close();
-            qputenv("PGSERVICEFILE", QFile::encodeName(copia.fileName()));
-            servizio = QStringLiteral("lessivo-bench");
-        }
-    }
+    // A database of its own, reached by a service of its own beside the others.
+    servizio = DatabaseBench::nuovo(servizio, cartelle.path());
     int numero = 0;
     const auto nuovaPostazione = [&](const QString &s) {
         const QString c = cartelle.filePath(QString::number(++numero));
@@ -201,7 +160,7 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "PGSERVICEFILE non leggibile\n");
         return 1;
     }
-    const QByteArray reale = sezione(originale.readAll(), servizio.toLatin1());
+    const QByteArray reale = DatabaseBench::sezione(originale.readAll(), servizio.toLatin1());
     const QString fileProva = cartelle.filePath(QStringLiteral("pg_service.conf"));
     const auto scriviServizio = [&](const QByteArray &corpo) {
         QFile f(fileProva);

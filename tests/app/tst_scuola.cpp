@@ -6,20 +6,27 @@
 
 #include "app/dialogoscuola.h"
 #include "app/formalunni.h"
+#include "app/formandamento.h"
 #include "archivio/archivio.h"
 #include "archivio/scuola.h"
 #include "core/statoapplicazione.h"
+#include "helpers/archivioprova.h"
+#include "helpers/dialoghi.h"
 #include "helpers/fixture.h"
 #include "helpers/schermi.h"
 #include "helpers/serverprova.h"
 #include "lists/testo.h"
 
+#include <QFile>
+#include <QHostAddress>
 #include <QLabel>
+#include <QMessageBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -36,6 +43,7 @@ class tst_Scuola : public QObject
     void provaCollegamento();
     void sceltoEUsato();
     void rifiutataDettaSuAlunni();
+    void serverMutoSchermiLiberi();
 
   private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -219,6 +227,87 @@ void tst_Scuola::rifiutataDettaSuAlunni()
                                 "computer e non ferma gli altri. Il server ha risposto: «")),
              qPrintable(f->nota()->text()));
     QVERIFY2(!f->nota()->text().contains(QStringLiteral("attend")), qPrintable(f->nota()->text()));
+}
+
+void tst_Scuola::serverMutoSchermiLiberi()
+{
+    // A server that takes the connection and never answers: the teacher's screens never wait
+    // for it. A pupil added, "Andamento" and "Prova collegamento" each say they wait, the
+    // screen stays free, and an answer that comes once the screen is gone is dropped.
+    QTcpServer muto;
+    QVERIFY(muto.listen(QHostAddress::LocalHost));
+    {
+        QFile servizi(qEnvironmentVariable("PGSERVICEFILE"));
+        QVERIFY(servizi.open(QIODevice::Append));
+        servizi.write(QStringLiteral("\n[lessivo-muto]\nhost=127.0.0.1\nport=%1\ndbname=lessivo\n"
+                                     "user=lessivo\n")
+                          .arg(muto.serverPort())
+                          .toLatin1());
+    }
+    ImpostazioniScuola scuola;
+    scuola.servizio = QStringLiteral("lessivo-muto");
+    QString motivo;
+    QVERIFY2(scuola.salva(m_dir->path(), &motivo), qPrintable(motivo));
+    Alunno ada;
+    ada.chiave = QUuid::createUuid();
+    ada.nome = QStringLiteral("Ada");
+    QVERIFY(Archivio(m_dir->path(), QString())
+                .copiaAlunniDelServer(QStringLiteral("lessivo-muto"), {ada}));
+
+    StatoApplicazione stato(m_dir->filePath(QStringLiteral("prog")), m_dir->path() + u'/');
+    Archivio archivio(m_dir->path());
+    QVERIFY(archivio.rispondeDopo());
+    {
+        FormAlunni f(stato, archivio);
+        // The PC's copy at once.
+        QCOMPARE(f.elenco()->count(), 1);
+        f.campoNome()->setText(QStringLiteral("Bea"));
+        const auto detto = rispondiAlMessaggio(QMessageBox::Ok);
+        f.pulsanteAggiungi()->click();
+        QVERIFY(f.inAttesa());
+        QVERIFY2(f.nota()->text().startsWith(
+                     QStringLiteral("In attesa del server della scuola per aggiungere «Bea».")),
+                 qPrintable(f.nota()->text()));
+        // One change at a time; the rest of the screen is free.
+        QVERIFY(!f.pulsanteAggiungi()->isEnabled());
+        f.elenco()->setCurrentRow(0);
+        QCOMPARE(f.campoNome()->text(), QStringLiteral("Ada"));
+        QVERIFY(f.pulsanteAndamento()->isEnabled());
+
+        FormAndamento andamento(archivio, ada, &f);
+        QVERIFY(andamento.inLettura());
+        QVERIFY2(andamento.riepilogo()->text().startsWith(
+                     QStringLiteral("Lettura dell'andamento dal server della scuola")),
+                 qPrintable(andamento.riepilogo()->text()));
+
+        DialogoScuola dialogo(m_dir->path(), archivio, &f);
+        dialogo.campoServizio()->setText(QStringLiteral("lessivo-muto"));
+        dialogo.pulsanteProva()->click();
+        QVERIFY(dialogo.provaInCorso());
+        QVERIFY2(dialogo.esito()->text().contains(QStringLiteral("in corso")),
+                 qPrintable(dialogo.esito()->text()));
+        // The answers, when they come, are the server's silence told as the teacher reads it.
+        QTRY_VERIFY_WITH_TIMEOUT(!dialogo.provaInCorso(), 30000);
+        QVERIFY2(!dialogo.esito()->text().contains(QStringLiteral("in corso")),
+                 qPrintable(dialogo.esito()->text()));
+        QTRY_VERIFY_WITH_TIMEOUT(!andamento.inLettura(), 30000);
+        QVERIFY2(andamento.riepilogo()->text().startsWith(
+                     QStringLiteral("Non è stato possibile leggere l'andamento")),
+                 qPrintable(andamento.riepilogo()->text()));
+        QTRY_VERIFY_WITH_TIMEOUT(!f.inAttesa(), 30000);
+        QCOMPARE(f.elenco()->count(), 1);
+        QTRY_VERIFY(detto->visto);
+        QVERIFY2(detto->testo.startsWith(QStringLiteral("Non è stato possibile salvare l'alunno "
+                                                        "nel server della scuola")),
+                 qPrintable(detto->testo));
+
+        // Asked again and left at once: its answer finds no screen.
+        f.campoNome()->setText(QStringLiteral("Carla"));
+        f.pulsanteAggiungi()->click();
+        QVERIFY(f.inAttesa());
+    }
+    QTest::qWait(4000);
+    QCOMPARE(alunniLetti(archivio).value_or(QList<Alunno>{}).size(), 1);
 }
 
 QTEST_MAIN(tst_Scuola)
