@@ -7,15 +7,21 @@
 #include "app/dialogoscuola.h"
 #include "app/formalunni.h"
 #include "app/formandamento.h"
+#include "app/formchilavora.h"
+#include "app/formmenu.h"
+#include "app/navigatore.h"
 #include "archivio/archivio.h"
 #include "archivio/scuola.h"
 #include "core/statoapplicazione.h"
 #include "helpers/archivioprova.h"
 #include "helpers/dialoghi.h"
 #include "helpers/fixture.h"
+#include "helpers/lettorefinto.h"
 #include "helpers/schermi.h"
 #include "helpers/serverprova.h"
+#include "helpers/suonifinti.h"
 #include "lists/testo.h"
+#include "platform/etichetta.h"
 
 #include <QFile>
 #include <QHostAddress>
@@ -44,6 +50,7 @@ class tst_Scuola : public QObject
     void sceltoEUsato();
     void rifiutataDettaSuAlunni();
     void serverMutoSchermiLiberi();
+    void primoGiornoDelPc();
 
   private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -308,6 +315,34 @@ void tst_Scuola::serverMutoSchermiLiberi()
     }
     QTest::qWait(4000);
     QCOMPARE(alunniLetti(archivio).value_or(QList<Alunno>{}).size(), 1);
+}
+
+void tst_Scuola::primoGiornoDelPc()
+{
+    // A PC's first day with the server: no copy of its pupils yet. The menu comes at once, for
+    // the guest, and "Chi lavora oggi?" with the server's pupils as soon as the sending thread
+    // has read them.
+    {
+        QTemporaryDir altroPc;
+        Archivio server(altroPc.path(), m_servizio);
+        Alunno a;
+        a.nome = QStringLiteral("Nicolò");
+        QVERIFY(server.aggiungiAlunno(a));
+    }
+    ImpostazioniScuola scuola;
+    scuola.servizio = m_servizio;
+    QString motivo;
+    QVERIFY2(scuola.salva(m_dir->path(), &motivo), qPrintable(motivo));
+    StatoApplicazione stato(m_dir->filePath(QStringLiteral("prog")), m_dir->path() + u'/');
+    RiproduttoreFinto muto;
+    LettoreFinto lettore;
+    Navigatore nav(stato, &muto, &lettore);
+    QWidget *avvio = nav.mostraAvvio();
+    QVERIFY(qobject_cast<FormMenu *>(nav.mostraChiLavora(avvio)));
+    QVERIFY(nav.archivio().alunniInLettura());
+    QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<FormChiLavora *>(nav.schermoCorrente()), 30000);
+    auto *chi = qobject_cast<FormChiLavora *>(nav.schermoCorrente());
+    QCOMPARE(chi->voce(0)->text(), QStringLiteral("Nicolò"));
 }
 
 QTEST_MAIN(tst_Scuola)
