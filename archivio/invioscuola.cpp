@@ -137,9 +137,13 @@ InvioScuola::~InvioScuola()
         // Held in libpq's opening of a connection (a server that takes it and never answers),
         // or in a round past the wait: the program closes without it. What it was sending is
         // still in the PC's queue and goes at the next run, kept single by its keys; the thread
-        // and its side are left to the end of the process rather than pulled from under it.
+        // and its side are left to end by themselves (or with the process) rather than pulled
+        // from under it, and the thread's object goes when it has ended.
         if (m_collegamenti->load() > 0 || limite.hasExpired()) {
-            (void)m_thread.release();
+            QThread *lasciato = m_thread.release();
+            QObject::connect(lasciato, &QThread::finished, lasciato, &QObject::deleteLater);
+            if (lasciato->isFinished()) // ended meanwhile, before the connection
+                lasciato->deleteLater();
             return;
         }
     }
