@@ -1,5 +1,7 @@
 #include "aspetto.h"
 
+#include "platform/stile.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
@@ -20,6 +22,7 @@ void sostituisciCaratteri()
 void prepara(QApplication &app)
 {
     sostituisciCaratteri();
+    QApplication::setStyle(new StileLessivo);
     QApplication::setApplicationName(QStringLiteral("Lessivo"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/immagini/icona.svg")));
     // The program speaks Italian: the standard dialogs too, whatever the machine's language, and

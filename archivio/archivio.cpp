@@ -197,9 +197,11 @@ bool Archivio::esiste(const QString &cartellaImpostazioni)
     if (ImpostazioniScuola::leggi(cartellaImpostazioni).attiva())
         return true;
     // A store an earlier version kept in the settings folder itself is moved at its opening.
-    return CartellaAlunni::accesso(cartellaImpostazioni) == CartellaAlunni::Accesso::Pronta &&
-           (QFileInfo(percorsoIn(cartellaImpostazioni)).isFile() ||
-            QFileInfo(QDir(cartellaImpostazioni).filePath(QLatin1String(kFile))).isFile());
+    // The files are looked for first: without them the pupils' folder is not asked about (which
+    // may look the system's groups up, and load their libraries, for nothing).
+    return (QFileInfo(percorsoIn(cartellaImpostazioni)).isFile() ||
+            QFileInfo(QDir(cartellaImpostazioni).filePath(QLatin1String(kFile))).isFile()) &&
+           CartellaAlunni::accesso(cartellaImpostazioni) == CartellaAlunni::Accesso::Pronta;
 }
 
 QString Archivio::luogo() const
