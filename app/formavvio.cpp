@@ -2,6 +2,7 @@
 
 #include "etichettatesto.h"
 #include "platform/essresizer.h"
+#include "platform/etichettaimmagine.h"
 #include "platform/immagini.h"
 #include "platform/schermo.h"
 
@@ -27,10 +28,9 @@ FormAvvio::FormAvvio()
     titolo->setPalette(p);
     titolo->setGeometry(0, 40, 800, 160);
 
-    auto *figura = new QLabel(this);
+    // Drawn at the size the screen gives it.
+    auto *figura = new EtichettaImmagine(QStringLiteral("avvio"), this);
     figura->setAccessibleName(QStringLiteral("figura"));
-    figura->setPixmap(Immagini::immagine(QStringLiteral("avvio"), {400, 400}));
-    figura->setScaledContents(true);
     figura->setGeometry(40, 400, 150, 150);
 
     auto *avvio = new QPushButton(QStringLiteral("Avvio"), this);

@@ -1,3 +1,4 @@
+#include "platform/etichettaimmagine.h"
 #include "platform/immagini.h"
 
 #include <QApplication>
@@ -11,6 +12,8 @@ class tst_Immagini : public QObject
     void iconaInteraInOgniModo_data();
     void iconaInteraInOgniModo();
     void iconaInteraNonCambia();
+    void etichettaAllaSuaMisura_data();
+    void etichettaAllaSuaMisura();
 };
 
 void tst_Immagini::iconaInteraInOgniModo_data()
@@ -47,6 +50,32 @@ void tst_Immagini::iconaInteraNonCambia()
     const qint64 prima = icona.pixmap(QSize(40, 40), QIcon::Disabled).cacheKey();
     for (int i = 0; i < 5; ++i)
         QCOMPARE(icona.pixmap(QSize(40, 40), QIcon::Disabled).cacheKey(), prima);
+}
+
+void tst_Immagini::etichettaAllaSuaMisura_data()
+{
+    QTest::addColumn<QSize>("misura");
+    QTest::addRow("progetto") << QSize(150, 150);
+    QTest::addRow("schermo-intero") << QSize(240, 240);
+    QTest::addRow("stretta") << QSize(90, 160);
+}
+
+void tst_Immagini::etichettaAllaSuaMisura()
+{
+    // The picture is drawn at the label's size, whatever size the screen gives it, as the
+    // picture drawn at that size directly.
+    QFETCH(QSize, misura);
+    QWidget finestra;
+    auto *e = new EtichettaImmagine(QStringLiteral("avvio"), &finestra);
+    e->setGeometry(QRect(QPoint(10, 10), misura));
+    finestra.resize(400, 400);
+    finestra.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&finestra));
+    QCOMPARE(e->pixmap().size(), misura * e->devicePixelRatioF());
+    QCOMPARE(
+        e->pixmap().toImage(),
+        Immagini::immagine(QStringLiteral("avvio"), misura * e->devicePixelRatioF()).toImage());
+    QVERIFY(!e->hasScaledContents());
 }
 
 QTEST_MAIN(tst_Immagini)
