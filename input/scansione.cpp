@@ -215,7 +215,11 @@ void Scansione::tick()
             m_primoPasso = false;
             if (m_timerPasso->interval() != intervallo())
                 m_timerPasso->setInterval(intervallo());
-            // Scanning by holding: the step stands idle while the switch is up.
+            // Scanning by holding: the step stands idle while the switch is up. A sink that lost
+            // the focus meanwhile will never see the release: the hold is over, with no choice.
+            const KeySink *s = ricevitoreAttivo();
+            if (m_sensoreTenuto && s && !s->hasFocus())
+                m_sensoreTenuto = false;
             if (!tenendo() || m_sensoreTenuto) {
                 m_nelPasso = true;
                 Q_EMIT passo();

@@ -152,6 +152,7 @@ class tst_Scansione : public QObject
     void tenendo_data();
     void tenendo();
     void tenendoFiltrato();
+    void tenendoFuocoPerso();
 };
 
 void tst_Scansione::tasti_data()
@@ -1139,6 +1140,28 @@ void tst_Scansione::tenendoFiltrato()
     QTest::qWait(200);
     invia(sink, QEvent::KeyRelease, Qt::Key_Space);
     QCOMPARE(s.seleziona, 1);
+}
+
+void tst_Scansione::tenendoFuocoPerso()
+{
+    // The switch held when another widget takes the keyboard: its release goes there, so the
+    // highlight stops at the next step rather than going round for ever, and nothing is chosen.
+    Schermo s(ModoScansioneAutomatica);
+    FiltroScansione filtro;
+    filtro.tenendo = true;
+    s.scansione->impostaFiltro(filtro);
+    KeySink *sink = ricevitoreConFuoco(s);
+    QVERIFY(sink);
+    invia(sink, QEvent::KeyPress, Qt::Key_Space);
+    s.scansione->tick();
+    QCOMPARE(s.avanti, 1);
+    s.altro->setFocus();
+    QTRY_VERIFY(s.altro->hasFocus());
+    s.scansione->tick();
+    QCOMPARE(s.avanti, 1);
+    QVERIFY(!s.scansione->sensoreTenuto());
+    invia(s.altro, QEvent::KeyRelease, Qt::Key_Space);
+    QCOMPARE(s.seleziona, 0);
 }
 
 QTEST_MAIN(tst_Scansione)
