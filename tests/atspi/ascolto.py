@@ -46,11 +46,11 @@ class Fuochi:
         return False
 
 
-def esegui(programma, ciclo, attesa_ms, scaduto, dopo=None):
-    """Starts `programma`, waits for its "pronto", runs `ciclo` until it quits or `attesa_ms` run
-    out (then `scaduto` is called and must quit it), calls `dopo` while the program still runs,
-    and ends the program. False when it did not start."""
-    processo = subprocess.Popen([programma], stdout=subprocess.PIPE, text=True)
+def esegui(programma, ciclo, attesa_ms, scaduto, dopo=None, argomenti=()):
+    """Starts `programma` with `argomenti`, waits for its "pronto", runs `ciclo` until it quits or
+    `attesa_ms` run out (then `scaduto` is called and must quit it), calls `dopo` while the
+    program still runs, and ends the program. False when it did not start."""
+    processo = subprocess.Popen([programma, *argomenti], stdout=subprocess.PIPE, text=True)
     try:
         if processo.stdout.readline().strip() != "pronto":
             print("il programma non si è avviato")

@@ -1,6 +1,7 @@
 // A compose screen in manual scanning on a real display, with the fixed list and draws of the
 // read-aloud tests: the program that the accessibility-tree check drives with real keys. With
-// the argument "tenendo", in automatic scanning by holding the switch, at one step a second.
+// the argument "tenendo", in automatic scanning by holding the switch, at one step a second; with
+// "giri", in automatic scanning that stops after one pass without a selection.
 #include <cstring>
 #include "exercises/componisoggettopredicato/form1.h"
 #include "helpers/contestoprova.h"
@@ -25,6 +26,11 @@ int main(int argc, char *argv[])
         stato.impostazioni.ModalitaInput = ModoScansioneAutomatica;
         stato.impostazioni.VelocitaScansione = 4;
         stato.accesso.ScansioneTenendo = true;
+    }
+    if (argc > 1 && std::strcmp(argv[1], "giri") == 0) {
+        stato.impostazioni.ModalitaInput = ModoScansioneAutomatica;
+        stato.impostazioni.VelocitaScansione = 4;
+        stato.accesso.GiriScansione = 1;
     }
     stato.casuale.impostaSequenza(Uso::Frase, {0.0, 0.7});
     stato.casuale.impostaSequenza(Uso::Posti, {0.2, 0.0});

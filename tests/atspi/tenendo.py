@@ -11,7 +11,8 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-NOME_PROGRAMMA = "lessivo-prova-atspi"
+import ascolto
+
 ATTESA_MS = 60000
 QUIETE_MS = 1500
 
@@ -24,29 +25,9 @@ USI = [
     ("tocco", 0.1, ["avanti"]),
 ]
 
-fuochi = []
 errori = []
 ciclo = GLib.MainLoop()
 passo = -1
-quiete = None
-
-
-def del_programma(obj):
-    try:
-        return obj.getApplication().name == NOME_PROGRAMMA
-    except Exception:  # an object gone meanwhile
-        return False
-
-
-def su_fuoco(evento):
-    global quiete
-    if not evento.detail1 or not del_programma(evento.source):
-        return
-    if evento.source.name:
-        fuochi.append(evento.source.name)
-    if quiete is not None:
-        GLib.source_remove(quiete)
-    quiete = GLib.timeout_add(QUIETE_MS, avanza)
 
 
 def su_tasto(_evento):
@@ -68,58 +49,53 @@ def usa(come, secondi):
 
 
 def avanza():
-    global passo, quiete
-    quiete = None
+    global passo
+    nomi = fuochi.nomi()
     if passo < 0:
-        if fuochi[-1:] != ["abbaia"]:
-            return False
+        if nomi[-1:] != ["abbaia"]:
+            return
     else:
         come, secondi, attesi = USI[passo]
-        if fuochi != attesi:
+        if nomi != attesi:
             errori.append("spazio (%s, %.1f s): scelte evidenziate %r, attese %r"
-                          % (come, secondi, fuochi[:8], attesi))
+                          % (come, secondi, nomi[:8], attesi))
             ciclo.quit()
-            return False
+            return
     passo += 1
     if passo == len(USI):
         ciclo.quit()
-        return False
-    fuochi.clear()
+        return
+    fuochi.oggetti.clear()
     usa(*USI[passo][:2])
-    return False
 
 
 def scaduto():
     errori.append("tempo scaduto all'uso %d" % passo)
     ciclo.quit()
-    return False
+
+
+def fermo():
+    # Nothing more once the switch is up.
+    fuochi.oggetti.clear()
+    fine = time.monotonic() + 2.5
+    contesto = ciclo.get_context()
+    while time.monotonic() < fine:
+        contesto.iteration(False)
+        time.sleep(0.05)
+    if not errori and fuochi.nomi():
+        errori.append("evidenziate a sensore alzato: %r" % fuochi.nomi()[:8])
+
+
+fuochi = ascolto.Fuochi(QUIETE_MS, avanza)
 
 
 def main():
-    pyatspi.Registry.registerEventListener(su_fuoco, "object:state-changed:focused")
     pyatspi.Registry.registerKeystrokeListener(
         su_tasto, mask=pyatspi.allModifiers(),
         kind=(pyatspi.KEY_PRESSED_EVENT, pyatspi.KEY_RELEASED_EVENT), synchronous=True,
         preemptive=False)
-    programma = subprocess.Popen([sys.argv[1], "tenendo"], stdout=subprocess.PIPE, text=True)
-    if programma.stdout.readline().strip() != "pronto":
-        print("il programma non si è avviato")
+    if not ascolto.esegui(sys.argv[1], ciclo, ATTESA_MS, scaduto, fermo, ("tenendo",)):
         return 1
-    try:
-        GLib.timeout_add(ATTESA_MS, scaduto)
-        ciclo.run()
-        # Nothing more once the switch is up.
-        fuochi.clear()
-        fine = time.monotonic() + 2.5
-        contesto = ciclo.get_context()
-        while time.monotonic() < fine:
-            contesto.iteration(False)
-            time.sleep(0.05)
-        if not errori and fuochi:
-            errori.append("evidenziate a sensore alzato: %r" % fuochi[:8])
-    finally:
-        programma.kill()
-        programma.wait(10)
     for e in errori:
         print("ERRORE:", e)
     return 1 if errori else 0
