@@ -319,10 +319,11 @@ void GraficoAndamento::mostra(const QList<PuntoAndamento> &punti, QDate dal, QDa
 void GraficoAndamento::mostraLegenda(const QStringList &esercizi)
 {
     m_nomiLegenda = esercizi;
-    while (QLayoutItem *voce = m_righeLegenda->takeAt(0)) {
-        delete voce->widget();
+    // The rows are layouts of their own: their markers and names go with them, or the old ones
+    // would stay drawn where they were.
+    while (QLayoutItem *voce = m_righeLegenda->takeAt(0))
         delete voce;
-    }
+    qDeleteAll(m_legenda->findChildren<QLabel *>(Qt::FindDirectChildrenOnly));
     // In two columns, each name whole, beside its marker in its colour.
     for (int i = 0; i < esercizi.size(); ++i) {
         auto *voce = new QLabel(m_legenda);
