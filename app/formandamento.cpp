@@ -2,6 +2,7 @@
 
 #include "app/foglioandamento.h"
 #include "app/graficoandamento.h"
+#include "app/tabellatesti.h"
 #include "archivio/archivio.h"
 #include "archivio/esportazionecsv.h"
 #include "archivio/rispostaarchivio.h"
@@ -19,7 +20,8 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QScreen>
+#include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <memory>
@@ -30,39 +32,6 @@ QFont arial(qreal punti, bool grassetto = false)
 {
     return Schermo::carattere("Arial", punti, grassetto);
 }
-
-QTableWidget *tabella(QWidget *genitore, const char *oggetto, const QString &nome,
-                      const QStringList &colonne)
-{
-    auto *t = new QTableWidget(0, int(colonne.size()), genitore);
-    t->setObjectName(QLatin1String(oggetto));
-    t->setAccessibleName(nome);
-    t->setHorizontalHeaderLabels(colonne);
-    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    t->setSelectionBehavior(QAbstractItemView::SelectRows);
-    t->setAlternatingRowColors(true);
-    t->setWordWrap(false);
-    t->verticalHeader()->setVisible(false);
-    t->setFont(arial(10));
-    t->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    t->verticalHeader()->setDefaultSectionSize(t->fontMetrics().height() + 6);
-    // The first column (the exercise, the sentence) takes the room the numbers leave.
-    t->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    t->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    return t;
-}
-
-QTableWidgetItem *cella(const QString &testo, bool numero = false)
-{
-    auto *c = new QTableWidgetItem(testo);
-    if (numero)
-        c->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    else
-        c->setToolTip(testo); // whole, where the column cuts it
-    return c;
-}
-
-QTableWidgetItem *cella(int numero) { return cella(QString::number(numero), true); }
 
 QLabel *titolo(const QString &testo, QWidget *genitore)
 {
@@ -133,16 +102,19 @@ FormAndamento::FormAndamento(Archivio &archivio, const Alunno &alunno, QWidget *
     m_grafico = new GraficoAndamento(Qt::Horizontal, this);
 
     // The numbers' headings on two lines, so that the exercise and the sentence keep the room.
-    m_sessioni = tabella(this, "sessioni", QStringLiteral("Sessioni"),
-                         {QStringLiteral("Esercizio"), QStringLiteral("Inizio"),
-                          QStringLiteral("Fine"), QStringLiteral("Frasi\nsvolte"),
-                          QStringLiteral("Giuste al\nprimo tentativo")});
-    m_frasi = tabella(this, "frasi", QStringLiteral("Frasi sbagliate più spesso"),
-                      {QStringLiteral("Frase"), QStringLiteral("Esercizio"),
-                       QStringLiteral("Volte\ncon errori"), QStringLiteral("Volte\nproposta"),
-                       QStringLiteral("Errori\nin tutto")});
+    m_sessioni = tabellaTesti(this, "sessioni", QStringLiteral("Sessioni"),
+                              {QStringLiteral("Esercizio"), QStringLiteral("Inizio"),
+                               QStringLiteral("Fine"), QStringLiteral("Frasi\nsvolte"),
+                               QStringLiteral("Giuste al\nprimo tentativo")},
+                              {3, 4}, {0});
+    // The sentence and its exercise share what the numbers leave.
+    m_frasi = tabellaTesti(this, "frasi", QStringLiteral("Frasi sbagliate più spesso"),
+                           {QStringLiteral("Frase"), QStringLiteral("Esercizio"),
+                            QStringLiteral("Volte\ncon errori"), QStringLiteral("Volte\nproposta"),
+                            QStringLiteral("Errori\nin tutto")},
+                           {2, 3, 4}, {0, 1});
     auto *tabelle = new QHBoxLayout;
-    const auto colonna = [this, tabelle](const QString &testo, QTableWidget *t, int quota) {
+    const auto colonna = [this, tabelle](const QString &testo, QTableView *t, int quota) {
         auto *c = new QVBoxLayout;
         QLabel *l = titolo(testo, this);
         l->setBuddy(t);
@@ -152,8 +124,6 @@ FormAndamento::FormAndamento(Archivio &archivio, const Alunno &alunno, QWidget *
     };
     colonna(QStringLiteral("&Sessioni"), m_sessioni, 4);
     colonna(QStringLiteral("&Frasi sbagliate più spesso"), m_frasi, 5);
-    // The sentence and its exercise share what the numbers leave.
-    m_frasi->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
 
     m_riepilogo = new QLabel(this);
     m_riepilogo->setObjectName(QStringLiteral("riepilogo"));
@@ -188,7 +158,8 @@ FormAndamento::FormAndamento(Archivio &archivio, const Alunno &alunno, QWidget *
     tutto->addWidget(m_grafico, 3);
     tutto->addLayout(tabelle, 2);
     tutto->addLayout(pulsanti);
-    resize(1000, 720);
+    // Room for the tables' texts: as wide as a small laptop's screen, never wider than the screen.
+    resize(QSize(1240, 760).boundedTo(screen()->availableGeometry().size()));
 
     connect(m_scelta, &QComboBox::currentIndexChanged, this, &FormAndamento::sceltaCambiata);
     connect(m_dal, &QDateEdit::dateChanged, this, &FormAndamento::dateCambiate);
@@ -364,27 +335,21 @@ void FormAndamento::mostraLetto(const Letto &l)
         const QDateTime t = QDateTime::fromMSecsSinceEpoch(ms);
         return t.toString(soloOra ? QStringLiteral("HH:mm") : QStringLiteral("dd/MM/yyyy HH:mm"));
     };
-    m_sessioni->setRowCount(int(m_andamento.visite.size()));
-    for (int i = 0; i < m_andamento.visite.size(); ++i) {
-        const RigaVisita &v = m_andamento.visite.at(i);
+    QList<ModelloTesti::Riga> sessioni;
+    sessioni.reserve(m_andamento.visite.size());
+    for (const RigaVisita &v : std::as_const(m_andamento.visite)) {
         const qint64 fineVisita = v.fine();
         const bool stessoGiorno = QDateTime::fromMSecsSinceEpoch(fineVisita).date() ==
                                   QDateTime::fromMSecsSinceEpoch(v.visita.inizio).date();
-        m_sessioni->setItem(i, 0, cella(v.visita.esercizio));
-        m_sessioni->setItem(i, 1, cella(quando(v.visita.inizio, false)));
-        m_sessioni->setItem(i, 2, cella(fineVisita ? quando(fineVisita, stessoGiorno) : QString()));
-        m_sessioni->setItem(i, 3, cella(v.turni));
-        m_sessioni->setItem(i, 4, cella(v.giusti));
+        sessioni.append({v.visita.esercizio, quando(v.visita.inizio, false),
+                         fineVisita ? quando(fineVisita, stessoGiorno) : QString(), v.turni,
+                         v.giusti});
     }
-    m_frasi->setRowCount(int(m_andamento.frasi.size()));
-    for (int i = 0; i < m_andamento.frasi.size(); ++i) {
-        const FraseSbagliata &f = m_andamento.frasi.at(i);
-        m_frasi->setItem(i, 0, cella(f.frase));
-        m_frasi->setItem(i, 1, cella(f.esercizio));
-        m_frasi->setItem(i, 2, cella(f.sbagliate));
-        m_frasi->setItem(i, 3, cella(f.turni));
-        m_frasi->setItem(i, 4, cella(f.errati));
-    }
+    modelloDi(m_sessioni)->imposta(std::move(sessioni));
+    QList<ModelloTesti::Riga> frasi;
+    for (const FraseSbagliata &f : std::as_const(m_andamento.frasi))
+        frasi.append({f.frase, f.esercizio, f.sbagliate, f.turni, f.errati});
+    modelloDi(m_frasi)->imposta(std::move(frasi));
     QString ripasso;
     for (const RipassoLista &r : m_andamento.ripasso)
         ripasso += u'\n' + testoRipasso(r);

@@ -21,7 +21,7 @@ class QComboBox;
 class QDateEdit;
 class QLabel;
 class QPushButton;
-class QTableWidget;
+class QTableView;
 
 // What the progress asks of the outside world, replaceable in tests: the printing path's save
 // dialog and clock (also today's date for the periods), and the save dialog of the CSV, which
@@ -67,8 +67,8 @@ class FormAndamento : public QDialog
     QDateEdit *campoDal() const { return m_dal; }
     QDateEdit *campoAl() const { return m_al; }
     GraficoAndamento *grafico() const { return m_grafico; }
-    QTableWidget *tabellaSessioni() const { return m_sessioni; }
-    QTableWidget *tabellaFrasi() const { return m_frasi; }
+    QTableView *tabellaSessioni() const { return m_sessioni; }
+    QTableView *tabellaFrasi() const { return m_frasi; }
     QLabel *riepilogo() const { return m_riepilogo; }
     QPushButton *pulsanteStampa() const { return m_stampa; }
     QPushButton *pulsanteEsporta() const { return m_esporta; }
@@ -98,8 +98,8 @@ class FormAndamento : public QDialog
     QDateEdit *m_dal = nullptr;
     QDateEdit *m_al = nullptr;
     GraficoAndamento *m_grafico = nullptr;
-    QTableWidget *m_sessioni = nullptr;
-    QTableWidget *m_frasi = nullptr;
+    QTableView *m_sessioni = nullptr;
+    QTableView *m_frasi = nullptr;
     QLabel *m_riepilogo = nullptr;
     QPushButton *m_stampa = nullptr;
     QPushButton *m_esporta = nullptr;

@@ -1,6 +1,7 @@
 #include "formclasse.h"
 
 #include "app/foglioclasse.h"
+#include "app/tabellatesti.h"
 #include "app/tinteclasse.h"
 #include "archivio/archivio.h"
 #include "archivio/csvclasse.h"
@@ -24,6 +25,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QStyledItemDelegate>
+#include <QTableView>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -637,15 +639,11 @@ QDialog *FormClasse::apriFrasiSbagliate(int colonna)
     d->setAttribute(Qt::WA_DeleteOnClose);
     d->setWindowTitle(QStringLiteral("Frasi sbagliate più spesso: %1").arg(esercizio));
     d->setAccessibleName(d->windowTitle());
-    auto *t = new QTableWidget(0, 4, d);
-    t->setObjectName(QStringLiteral("frasi"));
-    t->setAccessibleName(QStringLiteral("Frasi sbagliate più spesso"));
-    t->setHorizontalHeaderLabels({QStringLiteral("Frase"), QStringLiteral("Sbagliata"),
-                                  QStringLiteral("Proposta"), QStringLiteral("Tentativi errati")});
-    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    t->verticalHeader()->setVisible(false);
-    t->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    t->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    QTableView *t =
+        tabellaTesti(d, "frasi", QStringLiteral("Frasi sbagliate più spesso"),
+                     {QStringLiteral("Frase"), QStringLiteral("Volte\ncon errori"),
+                      QStringLiteral("Volte\nproposta"), QStringLiteral("Errori\nin tutto")},
+                     {1, 2, 3}, {0});
     auto *nota = new QLabel(d);
     nota->setWordWrap(true);
     auto *chiudi = new QPushButton(QStringLiteral("&Chiudi"), d);
@@ -674,17 +672,10 @@ QDialog *FormClasse::apriFrasiSbagliate(int colonna)
         r->deleteLater();
         const auto frasi = risposta.valore().value<std::optional<QList<FraseSbagliata>>>();
         const QList<FraseSbagliata> elenco = frasi.value_or(QList<FraseSbagliata>{});
-        t->setRowCount(int(elenco.size()));
-        for (int i = 0; i < elenco.size(); ++i) {
-            const FraseSbagliata &f = elenco.at(i);
-            t->setItem(i, 0, new QTableWidgetItem(f.frase));
-            const int numeri[] = {f.sbagliate, f.turni, f.errati};
-            for (int c = 0; c < 3; ++c) {
-                auto *n = new QTableWidgetItem(QString::number(numeri[c]));
-                n->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-                t->setItem(i, c + 1, n);
-            }
-        }
+        QList<ModelloTesti::Riga> righe;
+        for (const FraseSbagliata &f : elenco)
+            righe.append({f.frase, f.sbagliate, f.turni, f.errati});
+        modelloDi(t)->imposta(std::move(righe));
         nota->setText(!frasi ? QStringLiteral("Non è stato possibile leggere le frasi dal %1.")
                                    .arg(m_archivio.luogo())
                       : elenco.isEmpty() ? QStringLiteral("Nessuna frase sbagliata in questo periodo.")

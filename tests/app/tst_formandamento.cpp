@@ -35,7 +35,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QTableWidget>
+#include <QTableView>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QValueAxis>
@@ -105,13 +106,14 @@ QStringList puntiDelGrafico(const GraficoAndamento &g)
     return righe;
 }
 
-QStringList righe(const QTableWidget *t)
+QStringList righe(const QTableView *t)
 {
+    const QAbstractItemModel *m = t->model();
     QStringList r;
-    for (int i = 0; i < t->rowCount(); ++i) {
+    for (int i = 0; i < m->rowCount(); ++i) {
         QStringList celle;
-        for (int c = 0; c < t->columnCount(); ++c)
-            celle << (t->item(i, c) ? t->item(i, c)->text() : QStringLiteral("?"));
+        for (int c = 0; c < m->columnCount(); ++c)
+            celle << m->index(i, c).data().toString();
         r << celle.join(u'|');
     }
     return r;
@@ -145,6 +147,9 @@ class tst_FormAndamento : public QObject
     void italianoInOgniLingua();
     void nomiDiDueOmonimi();
     void legendaESegni();
+    void legendaRifatta();
+    void celleACapo_data();
+    void celleACapo();
     void settimaneSommate();
 
   private:
@@ -319,7 +324,7 @@ void tst_FormAndamento::altroPeriodo()
     QCOMPARE(puntiDelGrafico(*f->grafico()),
              (QStringList{"Componi soggetto/predicato 2023-05-29 0.0% 9.0 s",
                           "L'ordine delle parole 2023-10-02 100.0% 11.0 s"}));
-    QCOMPARE(f->tabellaSessioni()->rowCount(), 2);
+    QCOMPARE(f->tabellaSessioni()->model()->rowCount(), 2);
     QCOMPARE(f->riepilogo()->text(), QStringLiteral("3 frasi svolte in 2 sessioni; 2 giuste al primo tentativo (67%)."));
 
     f->scegliDate(QDate(2024, 3, 12), QDate(2024, 3, 8));
@@ -334,7 +339,7 @@ void tst_FormAndamento::altroPeriodo()
     // A period without turns: no line, and the summary says so.
     f->scegliDate(QDate(2022, 1, 1), QDate(2022, 1, 31));
     QVERIFY(f->grafico()->vistaGiusti()->chart()->series().isEmpty());
-    QCOMPARE(f->tabellaSessioni()->rowCount(), 0);
+    QCOMPARE(f->tabellaSessioni()->model()->rowCount(), 0);
     QCOMPARE(f->riepilogo()->text(), QStringLiteral("Nessuna frase svolta in questo periodo."));
 }
 
@@ -447,7 +452,7 @@ void tst_FormAndamento::frasiDiUnEsercizio()
     gioca(m_alunno.chiave, vecchio, alle(2024, 3, 11, 11, 0), {{"Il re", false, 1, 1000}});
     QTRY_COMPARE_WITH_TIMEOUT(m_archivio->inAttesa(), 0, 10000);
     FormAndamento *f = apri();
-    QCOMPARE(f->tabellaFrasi()->rowCount(), 10);
+    QCOMPARE(f->tabellaFrasi()->model()->rowCount(), 10);
     QVERIFY(!righe(f->tabellaFrasi()).join(u'\n').contains(kComponi));
     f->scegliEsercizio(kComponi);
     QCOMPARE(righe(f->tabellaFrasi()),
@@ -813,6 +818,80 @@ void tst_FormAndamento::legendaESegni()
     QCOMPARE(scritti, nomi);
     for (const QChartView *v : {g.vistaGiusti(), g.vistaTempi()})
         QVERIFY(!v->chart()->legend()->isVisible());
+}
+
+void tst_FormAndamento::legendaRifatta()
+{
+    // A period with fewer exercises than the one before: the legend names only the new ones,
+    // and nothing of the old one is left drawn under it.
+    QList<PuntoAndamento> punti;
+    for (const VoceEsercizio &e : registroEsercizi())
+        punti << PuntoAndamento{QString::fromUtf8(e.titolo), QDate(2024, 3, 4), 4, 3, 2000};
+    GraficoAndamento g(Qt::Horizontal);
+    g.resize(1000, 400);
+    g.show();
+    g.mostra(punti, QDate(2024, 3, 1), QDate(2024, 3, 13));
+    g.mostra(punti.mid(2, 2), QDate(2024, 3, 1), QDate(2024, 3, 13));
+    QStringList scritti;
+    int segni = 0;
+    for (const QLabel *l : g.vistaLegenda()->findChildren<QLabel *>()) {
+        if (!l->text().isEmpty())
+            scritti << l->text();
+        else
+            ++segni;
+    }
+    QCOMPARE(scritti, (QStringList{punti.at(2).esercizio, punti.at(3).esercizio}));
+    QCOMPARE(segni, 2);
+}
+
+void tst_FormAndamento::celleACapo_data()
+{
+    QTest::addColumn<int>("larghezza");
+    QTest::addRow("ampia") << 1240;
+    QTest::addRow("stretta") << 800;
+}
+
+void tst_FormAndamento::celleACapo()
+{
+    // The longest exercise name and a long sentence: each cell's text, wrapped to its column,
+    // fits its row, and nothing is shortened with "…".
+    QFETCH(int, larghezza);
+    const QString lungo = QString::fromUtf8(registroEsercizi().back().titolo);
+    const char *frase = "Durante la lunga gita scolastica in montagna i bambini della terza "
+                        "classe hanno raccolto foglie, sassi e pigne per il museo della scuola";
+    gioca(m_alunno.chiave, lungo, alle(2024, 3, 11, 9, 0), {{frase, false, 2, 3000}});
+    QTRY_COMPARE_WITH_TIMEOUT(m_archivio->inAttesa(), 0, 10000);
+    FormAndamento *f = apri();
+    f->resize(larghezza, 720);
+    f->scegliPeriodo(FormAndamento::UltimaSettimana);
+    QVERIFY(QTest::qWaitForWindowExposed(f));
+    QApplication::processEvents();
+    int lunghi = 0;
+    for (QTableView *t : {f->tabellaSessioni(), f->tabellaFrasi()}) {
+        QCOMPARE(t->textElideMode(), Qt::ElideNone);
+        QVERIFY(t->wordWrap());
+        const QAbstractItemModel *m = t->model();
+        const int margine = 2 * (t->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+        for (int r = 0; r < m->rowCount(); ++r) {
+            for (int c = 0; c < m->columnCount(); ++c) {
+                const QString testo = m->index(r, c).data().toString();
+                const QRect cella = t->visualRect(m->index(r, c));
+                const QRect serve = t->fontMetrics().boundingRect(
+                    QRect(0, 0, cella.width() - margine, 10000), Qt::TextWordWrap, testo);
+                QVERIFY2(serve.height() <= cella.height() && serve.width() <= cella.width(),
+                         qPrintable(QStringLiteral("%1: %2x%3 in %4x%5")
+                                        .arg(testo)
+                                        .arg(serve.width())
+                                        .arg(serve.height())
+                                        .arg(cella.width())
+                                        .arg(cella.height())));
+                if (testo == lungo || testo == QString::fromUtf8(frase))
+                    ++lunghi;
+            }
+        }
+    }
+    // The long name in both tables, the sentence in its own.
+    QCOMPARE(lunghi, 3);
 }
 
 void tst_FormAndamento::settimaneSommate()

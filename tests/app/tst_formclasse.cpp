@@ -26,6 +26,7 @@
 #include <QMenu>
 #include <QPrinter>
 #include <QPushButton>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -390,11 +391,11 @@ void tst_FormClasse::cellaApreAndamento()
     // On the cell's exercise: its sessions and its sentences only.
     QCOMPARE(a->esercizio(), kComponi);
     QCOMPARE(a->sceltaEsercizio()->currentText(), kComponi);
-    QCOMPARE(a->tabellaSessioni()->rowCount(), 2);
-    for (int r = 0; r < a->tabellaSessioni()->rowCount(); ++r)
-        QCOMPARE(a->tabellaSessioni()->item(r, 0)->text(), kComponi);
-    QCOMPARE(a->tabellaFrasi()->rowCount(), 1);
-    QCOMPARE(a->tabellaFrasi()->item(0, 0)->text(), QStringLiteral("La mamma cucina"));
+    QCOMPARE(a->tabellaSessioni()->model()->rowCount(), 2);
+    for (int r = 0; r < a->tabellaSessioni()->model()->rowCount(); ++r)
+        QCOMPARE(a->tabellaSessioni()->model()->index(r, 0).data().toString(), kComponi);
+    QCOMPARE(a->tabellaFrasi()->model()->rowCount(), 1);
+    QCOMPARE(a->tabellaFrasi()->model()->index(0, 0).data().toString(), QStringLiteral("La mamma cucina"));
     a->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!f->findChild<FormAndamento *>());
@@ -410,7 +411,7 @@ void tst_FormClasse::cellaApreAndamento()
     QVERIFY(lettoDallArchivio(a));
     QCOMPARE(a->alunno().nome, QStringLiteral("Ada"));
     QCOMPARE(a->esercizio(), kOrdine);
-    QCOMPARE(a->tabellaFrasi()->rowCount(), 2);
+    QCOMPARE(a->tabellaFrasi()->model()->rowCount(), 2);
     a->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
@@ -424,7 +425,7 @@ void tst_FormClasse::cellaApreAndamento()
     QVERIFY(a);
     QVERIFY(lettoDallArchivio(a));
     QCOMPARE(a->esercizio(), QString());
-    QCOMPARE(a->tabellaSessioni()->rowCount(), 2);
+    QCOMPARE(a->tabellaSessioni()->model()->rowCount(), 2);
 }
 
 void tst_FormClasse::frasiSbagliate()
@@ -432,13 +433,14 @@ void tst_FormClasse::frasiSbagliate()
     FormClasse *f = apri();
     QDialog *d = f->apriFrasiSbagliate(1);
     QVERIFY(d);
-    auto *t = d->findChild<QTableWidget *>(QStringLiteral("frasi"));
-    QVERIFY(t);
+    auto *v = d->findChild<QTableView *>(QStringLiteral("frasi"));
+    QVERIFY(v);
+    const QAbstractItemModel *t = v->model();
     // Componi this week in 3A: "La mamma cucina" wrong twice of three; nothing else wrong.
     QTRY_COMPARE_WITH_TIMEOUT(t->rowCount(), 1, 30000);
-    QCOMPARE(t->item(0, 0)->text(), QStringLiteral("La mamma cucina"));
-    QCOMPARE(t->item(0, 1)->text(), QStringLiteral("2"));
-    QCOMPARE(t->item(0, 2)->text(), QStringLiteral("3"));
+    QCOMPARE(t->index(0, 0).data().toString(), QStringLiteral("La mamma cucina"));
+    QCOMPARE(t->index(0, 1).data().toString(), QStringLiteral("2"));
+    QCOMPARE(t->index(0, 2).data().toString(), QStringLiteral("3"));
     QVERIFY(!f->apriFrasiSbagliate(2)); // the total is no exercise
 }
 
