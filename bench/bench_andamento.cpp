@@ -1,10 +1,15 @@
 // "Andamento" on a year of a school's work: a store of 400,000 turns, 30 pupils of a class over
 // a school year and one pupil with 25,000 turns of their own, opened for that pupil on every
 // period: the store's reading alone, the window opened (reading, charts and tables drawn) and
-// each period chosen, first time and median of 5. Target: any period at most 300 ms.
+// each period chosen, first time and median of 5. Target: any period at most 300 ms. Then the
+// same as a teacher does it, with the event loop running: the window opened and each period
+// chosen on its list, each time followed by a second and a half of the loop, and the longest
+// stall of the loop in that time (a timer's lateness): run under an accessibility listener
+// (bench/ascolto_atspi.py) this is what a screen reader's user waits.
 //
 //   bench_andamento [immagine.png]    (the PC's file, in a temporary folder; the image, when
 //                                      named, is the window on "Anno scolastico")
+//   tests/atspi/esegui.sh bench/ascolto_atspi.py build/bench/bench_andamento
 
 #include "app/formandamento.h"
 #include "archivio/andamento.h"
@@ -12,7 +17,10 @@
 #include "exercises/registro.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
+#include <QTableWidget>
+#include <QTimer>
 #include <QHash>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -22,6 +30,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -99,6 +109,35 @@ bool riempi(Archivio &archivio, const QList<Alunno> &alunni)
         }
     }
     return db.commit();
+}
+
+// The longest wait of the event loop while `passo` runs and the loop turns for `dopoMs`
+// afterwards: a timer due every 5 ms, and the largest gap between its calls past that. The
+// time `passo` itself takes goes to *durata.
+double fermoPiuLungo(const std::function<void()> &passo, int dopoMs, double *durata)
+{
+    QElapsedTimer orologio;
+    qint64 ultimo = 0;
+    qint64 peggiore = 0;
+    QTimer battito;
+    battito.setTimerType(Qt::PreciseTimer);
+    battito.setInterval(5);
+    QObject::connect(&battito, &QTimer::timeout, [&] {
+        const qint64 adesso = orologio.nsecsElapsed();
+        peggiore = std::max(peggiore, adesso - ultimo);
+        ultimo = adesso;
+    });
+    battito.start();
+    orologio.start();
+    passo();
+    QApplication::processEvents();
+    *durata = double(orologio.nsecsElapsed()) / 1e6;
+    QElapsedTimer attesa;
+    attesa.start();
+    while (attesa.elapsed() < dopoMs)
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    peggiore = std::max(peggiore, orologio.nsecsElapsed() - ultimo);
+    return std::max(0.0, double(peggiore) / 1e6 - 5);
 }
 
 } // namespace
@@ -185,8 +224,49 @@ int main(int argc, char *argv[])
         std::printf("periodo scelto, %-17s prima %6.1f ms, mediana %6.1f ms\n", p.nome,
                     volte.front(), mediana(volte));
     }
+    // As a teacher does it: the window opened, then each period chosen on its list.
+    std::printf("con il ciclo degli eventi (%s):\n",
+                qEnvironmentVariableIsSet("LESSIVO_ASCOLTO_ATSPI") ? "con un ascoltatore AT-SPI"
+                                                                     : "senza ascoltatori");
+    // A listener that walks the whole tree at every focus change needs seconds for it.
+    const int attesa = qEnvironmentVariableIntValue("LESSIVO_ATTESA_MS") > 0
+                           ? qEnvironmentVariableIntValue("LESSIVO_ATTESA_MS")
+                           : 1500;
+    std::unique_ptr<FormAndamento> vista;
+    double durata = 0;
+    double fermo = fermoPiuLungo(
+        [&] {
+            vista = std::make_unique<FormAndamento>(archivio, grande, nullptr, ambiente);
+            vista->show();
+            vista->activateWindow();
+            vista->sceltaPeriodo()->setFocus();
+        },
+        attesa, &durata);
+    bool maiFermo = fermo <= 300;
+    std::printf("  finestra aperta            %6.1f ms, fermo più lungo %6.1f ms\n", durata,
+                fermo);
+    const FormAndamento::SceltaPeriodo giro[] = {
+        FormAndamento::AnnoScolastico, FormAndamento::UltimaSettimana, FormAndamento::UltimoMese,
+        FormAndamento::AnnoScolastico, FormAndamento::UltimoMese};
+    for (const FormAndamento::SceltaPeriodo scelta : giro) {
+        fermo = fermoPiuLungo(
+            [&] {
+                vista->sceltaPeriodo()->setFocus();
+                vista->sceltaPeriodo()->setCurrentIndex(scelta);
+                // On to the sessions, as the teacher goes to read them.
+                vista->tabellaSessioni()->setFocus();
+            },
+            attesa, &durata);
+        maiFermo = maiFermo && fermo <= 300;
+        entro = entro && durata <= 300;
+        std::printf("  %-26s %6.1f ms, fermo più lungo %6.1f ms\n",
+                    qPrintable(vista->sceltaPeriodo()->currentText()), durata, fermo);
+    }
+    vista.reset();
+    std::printf("%s\n", maiFermo ? "mai fermo oltre 300 ms" : "FERMO OLTRE 300 ms");
+    entro = entro && maiFermo;
     if (argc > 1) {
-        f.resize(1000, 720);
+        f.resize(1280, 800);
         f.scegliPeriodo(FormAndamento::AnnoScolastico);
         QApplication::processEvents();
         f.grab().save(QString::fromLocal8Bit(argv[1]));
