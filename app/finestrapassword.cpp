@@ -44,16 +44,20 @@ FinestraPassword::FinestraPassword(ChiaveDocente &chiave, Uso uso, QWidget *pare
 
     const bool conPassword = m_stato == ChiaveDocente::Stato::ConPassword;
     if (uso == Accesso) {
-        m_spiegazione->setText(QStringLiteral("Questa parte del programma è per l'insegnante. "
-                                              "Scrivi la password dell'insegnante."));
+        m_spiegazione->setText(QStringLiteral("Questa parte del programma è riservata "
+                                              "all'insegnante. Scrivi la password."));
         m_password = campo(QStringLiteral("Password"), "password");
     } else {
         m_spiegazione->setText(
             conPassword
-                ? QStringLiteral("Per cambiare la password o per toglierla scrivi prima quella "
-                                 "attuale.")
-                : QStringLiteral("Con una password, \"Modalità di input\", \"Creazione nuovi "
-                                 "archivi\" e \"Alunni\" si aprono solo a chi la conosce."));
+                ? QStringLiteral("Scrivi la password attuale. Poi, per cambiarla, scrivi due volte "
+                                 "quella nuova e premi «Salva»; per rimuoverla premi «Rimuovi la "
+                                 "password».")
+                : QStringLiteral("Con una password, «Modalità di input», «Creazione nuovi archivi» "
+                                 "e «Alunni» si aprono solo a chi la conosce. Scegli almeno %1 "
+                                 "caratteri (meglio qualche parola) e non dimenticarla: se la "
+                                 "perdi, solo l'amministratore del computer può rimuoverla.")
+                      .arg(kLunghezzaMinima));
         if (conPassword)
             m_password = campo(QStringLiteral("Password attuale"), "attuale");
         m_nuova = campo(QStringLiteral("Nuova password"), "nuova");
@@ -142,7 +146,8 @@ void FinestraPassword::mostraDanneggiata()
     m_spiegazione->setText(
         QStringLiteral("Il file della password dell'insegnante, %1, è danneggiato o non si può "
                        "leggere: le schermate dell'insegnante restano chiuse. L'amministratore del "
-                       "computer può rimuovere il file; il programma sarà allora senza password.")
+                       "computer può cancellare il file: il programma ripartirà senza password e "
+                       "se ne potrà impostare una nuova.")
             .arg(QDir::toNativeSeparators(m_chiave.percorso())));
     for (QLineEdit *e : {m_password, m_nuova, m_ripeti})
         if (e)
@@ -223,9 +228,9 @@ void FinestraPassword::conferma()
         rifiutata(esito, errore, QStringLiteral("salvare la password nel file"));
         return;
     }
-    Messaggi::informazione(this, QStringLiteral("La password è salvata: da ora \"Modalità di "
-                                                "input\", \"Creazione nuovi archivi\" e "
-                                                "\"Alunni\" la chiedono."));
+    Messaggi::informazione(this, QStringLiteral("La password è stata salvata: da ora «Modalità "
+                                                "di input», «Creazione nuovi archivi» e "
+                                                "«Alunni» la chiedono."));
     accept();
 }
 
@@ -245,7 +250,7 @@ void FinestraPassword::rimuovi()
         rifiutata(esito, errore, QStringLiteral("rimuovere il file"));
         return;
     }
-    Messaggi::informazione(this, QStringLiteral("La password è tolta: le schermate "
+    Messaggi::informazione(this, QStringLiteral("La password è stata rimossa: le schermate "
                                                 "dell'insegnante si aprono senza chiederla."));
     accept();
 }

@@ -84,6 +84,8 @@ class tst_PasswordDocente : public QObject
     void attesaContataSullaFinestra();
     void impostataCambiataRimossa();
     void fileDanneggiato();
+    void spiegazioni_data();
+    void spiegazioni();
     void unAvvisoAllaVolta_data();
     void unAvvisoAllaVolta();
     void nomiLetti_data();
@@ -412,8 +414,8 @@ void tst_PasswordDocente::impostataCambiataRimossa()
     auto visto = rispondiAlMessaggio(QMessageBox::Ok);
     nuova(kGiusta, kGiusta);
     QVERIFY(visto->visto);
-    QCOMPARE(visto->testo, QStringLiteral("La password è salvata: da ora \"Modalità di input\", "
-                                          "\"Creazione nuovi archivi\" e \"Alunni\" la chiedono."));
+    QCOMPARE(visto->testo, QStringLiteral("La password è stata salvata: da ora «Modalità di input», "
+                                          "«Creazione nuovi archivi» e «Alunni» la chiedono."));
     QTRY_VERIFY(!f);
     const QByteArray primo = contenuto(file());
     QVERIFY(primo.startsWith("Password=$argon2id$"));
@@ -457,8 +459,8 @@ void tst_PasswordDocente::impostataCambiataRimossa()
     visto = rispondiAlMessaggio(QMessageBox::Ok);
     f->pulsanteRimuovi()->click();
     QVERIFY(visto->visto);
-    QCOMPARE(visto->testo, QStringLiteral("La password è tolta: le schermate dell'insegnante si "
-                                          "aprono senza chiederla."));
+    QCOMPARE(visto->testo, QStringLiteral("La password è stata rimossa: le schermate dell'insegnante "
+                                          "si aprono senza chiederla."));
     QTRY_VERIFY(!f);
     QVERIFY(!QFileInfo::exists(file()));
     configura->salvaETornaAlMenu();
@@ -466,6 +468,40 @@ void tst_PasswordDocente::impostataCambiataRimossa()
     QVERIFY(m);
     QVERIFY(chiedi(m, QStringLiteral("Alunni")));
     QVERIFY(!finestraAperta());
+}
+
+void tst_PasswordDocente::spiegazioni_data()
+{
+    QTest::addColumn<int>("uso");
+    QTest::addColumn<bool>("conPassword");
+    QTest::addColumn<QString>("testo");
+    // A pupil may see the first: once "insegnante", in words a child reads.
+    QTest::addRow("accesso") << int(FinestraPassword::Accesso) << true
+                             << "Questa parte del programma è riservata all'insegnante. Scrivi la "
+                                "password.";
+    // How to remove it as well as how to change it, with the buttons' names.
+    QTest::addRow("cambio") << int(FinestraPassword::Modifica) << true
+                            << "Scrivi la password attuale. Poi, per cambiarla, scrivi due volte "
+                               "quella nuova e premi «Salva»; per rimuoverla premi «Rimuovi la "
+                               "password».";
+    // The shortest length and the risk of forgetting it before they matter.
+    QTest::addRow("nuova") << int(FinestraPassword::Modifica) << false
+                           << "Con una password, «Modalità di input», «Creazione nuovi archivi» e "
+                              "«Alunni» si aprono solo a chi la conosce. Scegli almeno 4 caratteri "
+                              "(meglio qualche parola) e non dimenticarla: se la perdi, solo "
+                              "l'amministratore del computer può rimuoverla.";
+}
+
+void tst_PasswordDocente::spiegazioni()
+{
+    QFETCH(int, uso);
+    QFETCH(bool, conPassword);
+    QFETCH(QString, testo);
+    if (conPassword)
+        imposta(kGiusta);
+    ChiaveDocente chiave(m_stato->cartellaImpostazioni);
+    FinestraPassword f(chiave, FinestraPassword::Uso(uso), nullptr);
+    QCOMPARE(f.spiegazione()->text(), testo);
 }
 
 void tst_PasswordDocente::fileDanneggiato()
@@ -479,8 +515,9 @@ void tst_PasswordDocente::fileDanneggiato()
     QVERIFY(f);
     QVERIFY(f->spiegazione()->text().contains(QStringLiteral("è danneggiato")));
     QVERIFY(f->spiegazione()->text().contains(file()));
-    QVERIFY(f->spiegazione()->text().contains(QStringLiteral("L'amministratore del computer può "
-                                                             "rimuovere il file")));
+    QVERIFY(f->spiegazione()->text().contains(QStringLiteral(
+        "L'amministratore del computer può cancellare il file: il programma ripartirà senza "
+        "password e se ne potrà impostare una nuova.")));
     QVERIFY(!f->campoPassword()->isEnabled());
     QVERIFY(!f->pulsanteConferma()->isEnabled());
     QTest::keyClick(f, Qt::Key_Return);
@@ -578,8 +615,8 @@ void tst_PasswordDocente::unAvvisoAllaVolta()
         f.pulsanteRimuovi()->click();
     else
         f.pulsanteConferma()->click();
-    QVERIFY2(messaggio.startsWith(rimuovi ? QStringLiteral("La password è tolta")
-                                          : QStringLiteral("La password è salvata")),
+    QVERIFY2(messaggio.startsWith(rimuovi ? QStringLiteral("La password è stata rimossa")
+                                          : QStringLiteral("La password è stata salvata")),
              qPrintable(messaggio));
     QCOMPARE(avvisoAllora, QString());
     QCOMPARE(f.result(), int(QDialog::Accepted));
