@@ -4,6 +4,7 @@
 #include "app/dialogoscuola.h"
 #include "app/formandamento.h"
 #include "app/formclasse.h"
+#include "app/ordinealunni.h"
 #include "app/sceltaimmagine.h"
 #include "archivio/archivio.h"
 #include "archivio/cartellaalunni.h"
@@ -148,7 +149,7 @@ void FormAlunni::carica(const QUuid &daScegliere)
             m_letti = false;
             fallito(QStringLiteral("leggere gli alunni dal"), m_archivio->ultimoMotivo());
         }
-        for (const Alunno &a : alunni.value_or(QList<Alunno>{})) {
+        for (const Alunno &a : alunniPerNome(alunni.value_or(QList<Alunno>{}))) {
             auto *riga = new QListWidgetItem(voce(a), m_elenco);
             riga->setData(Qt::UserRole, a.chiave);
             if (a.chiave == daScegliere)

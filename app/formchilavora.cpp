@@ -1,5 +1,6 @@
 #include "formchilavora.h"
 
+#include "app/ordinealunni.h"
 #include "app/voceconimmagine.h"
 #include "archivio/scuola.h"
 #include "core/statoapplicazione.h"
@@ -65,7 +66,7 @@ QFont caratterePer(const QString &testo)
 
 FormChiLavora::FormChiLavora(StatoApplicazione &stato, const QList<Alunno> &alunni,
                              Lettore *lettore)
-    : m_stato(stato), m_elenco(alunni), m_pagine(classiDi(alunni)),
+    : m_stato(stato), m_elenco(alunniPerNome(alunni)), m_pagine(classiDi(m_elenco)),
       m_annuncio(stato.accessoOspite(), lettore)
 {
     setObjectName(QStringLiteral("FormChiLavora"));
@@ -114,7 +115,7 @@ FormChiLavora::FormChiLavora(StatoApplicazione &stato, const QList<Alunno> &alun
         connect(l, &Etichetta::entrato, this, [this, l] { puntatoreSu(int(m_voci.indexOf(l))); });
         return l;
     };
-    for (const Alunno &a : alunni) {
+    for (const Alunno &a : std::as_const(m_elenco)) {
         const QString testo = testoDi(a);
         m_conImmagini = m_conImmagini || !a.accesso.Immagine.vuota();
         m_perAlunno << nuova(a.accesso.Lettura.mostrato(testo), testo, a.accesso.Immagine);

@@ -49,6 +49,7 @@ class tst_FormAlunni : public QObject
     void senzaAlunniNessunFile();
     void aggiuntoConLeImpostazioniInUso();
     void rinominato();
+    void perNome();
     void rimossoDopoLaDomanda();
     void nomeVuoto();
     void giaPresente_data();
@@ -179,6 +180,22 @@ void tst_FormAlunni::rinominato()
     QCOMPARE(f->elenco()->item(0)->text(), QStringLiteral("Adele (2ª A)"));
     Archivio archivio(m_stato->cartellaImpostazioni);
     QCOMPARE(archivio.alunni()->first().nome, QStringLiteral("Adele"));
+}
+
+void tst_FormAlunni::perNome()
+{
+    // Listed as a child looks for a name, whatever the order they were added in: case and
+    // accents aside, then by class for two of the same name.
+    aggiungi(QStringLiteral("Zoe"), QStringLiteral("3A"));
+    aggiungi(QStringLiteral("élia"), QStringLiteral("3A"));
+    aggiungi(QStringLiteral("Bruno"), QStringLiteral("4A"));
+    FormAlunni *f = aggiungi(QStringLiteral("Bruno"), QStringLiteral("3A"));
+    QStringList elenco;
+    for (int i = 0; i < f->elenco()->count(); ++i)
+        elenco << f->elenco()->item(i)->text();
+    QCOMPARE(elenco, (QStringList{"Bruno (3A)", "Bruno (4A)", "élia (3A)", "Zoe (3A)"}));
+    // The one just added is the one chosen, wherever it stands.
+    QCOMPARE(f->elenco()->currentItem()->text(), QStringLiteral("Bruno (3A)"));
 }
 
 void tst_FormAlunni::rimossoDopoLaDomanda()

@@ -728,7 +728,9 @@ void tst_FormAndamento::dalleSchermataAlunni()
     alunni->show();
     QCOMPARE(alunni->elenco()->count(), 2);
     QVERIFY(!alunni->pulsanteAndamento()->isEnabled());
-    alunni->elenco()->setCurrentRow(0);
+    // "Altro" before "Giò", in alphabetical order.
+    QCOMPARE(alunni->elenco()->item(1)->data(Qt::UserRole).toUuid(), m_alunno.chiave);
+    alunni->elenco()->setCurrentRow(1);
     QVERIFY(alunni->pulsanteAndamento()->isEnabled());
     alunni->pulsanteAndamento()->click();
     auto *f = alunni->findChild<FormAndamento *>();

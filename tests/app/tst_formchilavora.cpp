@@ -99,6 +99,7 @@ class tst_FormChiLavora : public QObject
     void stessoNomeConLaClasse();
     void alunnoInUsoRimosso();
     void soloINomi();
+    void perNome();
     // Last: it ends the program, and no modal box of this process waits after that.
     void impostazioniDellAlunnoInUso();
 
@@ -583,6 +584,20 @@ void tst_FormChiLavora::unAltroAlunno()
     QCOMPARE(contenuto(m_stato->percorsoImpostazioni()), m_ini);
 }
 
+void tst_FormChiLavora::perNome()
+{
+    // The choices in the order a child looks for their name, not the order of adding.
+    for (const char *nome : {"zoe", "Élia", "Bruno", "anna"})
+        aggiungi(QString::fromUtf8(nome), ModoMouse);
+    FormChiLavora *c = dopoAvvio();
+    QVERIFY(c);
+    QStringList nomi;
+    for (int i = 0; i < c->voci(); ++i)
+        if (c->voce(i)->text() != QLatin1String("Ospite"))
+            nomi << c->voce(i)->text();
+    QCOMPARE(nomi, (QStringList{"anna", "Bruno", "Élia", "zoe"}));
+}
+
 void tst_FormChiLavora::soloINomi()
 {
     // The pupils choose here themselves: each is shown by name only, and nothing of anyone's
@@ -991,8 +1006,11 @@ void tst_FormChiLavora::nomiLunghiInteri()
     }
     FormChiLavora c(*m_stato, elenco);
     c.resize(1280, 800);
-    Etichetta *l = c.voce(10);
-    QCOMPARE(l->text(), lungo);
+    Etichetta *l = nullptr;
+    for (int i = 0; i < c.voci(); ++i)
+        if (c.voce(i)->text() == lungo)
+            l = c.voce(i);
+    QVERIFY(l);
     QVERIFY(l->wordWrap());
     const QFontMetrics fm(l->font());
     const QRect dentro =
@@ -1020,9 +1038,10 @@ void tst_FormChiLavora::stessoNomeConLaClasse()
     }
     FormChiLavora *c = dopoAvvio();
     QVERIFY(c);
+    // By name, then by class.
     QCOMPARE(c->voce(0)->text(), QStringLiteral("Luca (3ª A)"));
-    QCOMPARE(c->voce(1)->text(), QStringLiteral("Sara"));
-    QCOMPARE(c->voce(2)->text(), QStringLiteral("luca (4ª B)"));
+    QCOMPARE(c->voce(1)->text(), QStringLiteral("luca (4ª B)"));
+    QCOMPARE(c->voce(2)->text(), QStringLiteral("Sara"));
 }
 
 void tst_FormChiLavora::alunnoInUsoRimosso()

@@ -303,8 +303,9 @@ void tst_ImmaginiAlunni::chiLavoraOggi()
     f.resize(1024, 768);
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
-    auto *luca = qobject_cast<VoceConImmagine *>(f.voce(0));
-    auto *anna = qobject_cast<VoceConImmagine *>(f.voce(1));
+    // In alphabetical order.
+    auto *anna = qobject_cast<VoceConImmagine *>(f.voce(0));
+    auto *luca = qobject_cast<VoceConImmagine *>(f.voce(1));
     QVERIFY(luca && anna);
     const QRect figura = luca->rettangoloImmagine();
     QVERIFY(figura.width() >= 100);
@@ -326,7 +327,7 @@ void tst_ImmaginiAlunni::chiLavoraOggi()
     Pupillo p{f.scansione(), ModoScansioneManuale};
     p.successivo();
     p.successivo();
-    QCOMPARE(lettore.letti, (QStringList{QStringLiteral("Luca, gatto"), QStringLiteral("Anna"),
+    QCOMPARE(lettore.letti, (QStringList{QStringLiteral("Anna"), QStringLiteral("Luca, gatto"),
                                          QStringLiteral("Ospite")}));
 }
 
