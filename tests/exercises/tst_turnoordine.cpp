@@ -62,6 +62,7 @@ class tst_TurnoOrdine : public QObject
     void togliNellaScansione();
     void togliDopoUnErrore();
     void togliNeiGruppi();
+    void togliNeiGruppiConUscita();
 
   private:
     TurnoOrdine *crea(const QStringList &frasi, bool tastiera, QVector<double> posti,
@@ -74,6 +75,7 @@ class tst_TurnoOrdine : public QObject
     // turns crea() makes.
     bool m_togli = false;
     int m_parolePerRiga = 0;
+    bool m_uscita = false;
     std::unique_ptr<Casuale> m_casuale;
     std::unique_ptr<TurnoOrdine> m_turno;
     QList<Frase> m_frasi;
@@ -88,6 +90,7 @@ void tst_TurnoOrdine::init()
     m_esiti = {};
     m_togli = false;
     m_parolePerRiga = 0;
+    m_uscita = false;
 }
 
 TurnoOrdine *tst_TurnoOrdine::crea(const QStringList &frasi, bool tastiera, QVector<double> posti,
@@ -105,7 +108,7 @@ TurnoOrdine *tst_TurnoOrdine::crea(const QStringList &frasi, bool tastiera, QVec
     });
     m_turno->impostaTogli(m_togli);
     if (m_parolePerRiga > 0)
-        m_turno->impostaGruppi(true, m_parolePerRiga);
+        m_turno->impostaGruppi(true, m_parolePerRiga, m_uscita);
     m_turno->NuovoTurno();
     return m_turno.get();
 }
@@ -773,4 +776,29 @@ void tst_TurnoOrdine::togliNeiGruppi()
     // Nothing left to take back: the first group in play.
     QCOMPARE(t->gruppoEvidenziato(), 0);
     QVERIFY(t->abilitato(0) && t->abilitato(1));
+}
+
+void tst_TurnoOrdine::togliNeiGruppiConUscita()
+{
+    // With the way out of a group, a group of one choice is selected at once: each word taken
+    // back costs one press, and the highlight stays on the group while words are left.
+    m_togli = true;
+    m_parolePerRiga = 4;
+    m_uscita = true;
+    TurnoOrdine *t = crea({"a b c d e f g"}, true, kInOrdine);
+    t->Confermato(); // into the first row, on "a"
+    t->Confermato(); // "a"
+    t->Confermato();
+    t->Confermato(); // "b"
+    QCOMPARE(t->costruita(), QStringLiteral(" a b"));
+    for (int passi = 0; t->gruppoEvidenziato() != 3; ++passi) {
+        QVERIFY(passi < 4);
+        t->successivo();
+    }
+    t->Confermato();
+    QCOMPARE(t->costruita(), QStringLiteral(" a"));
+    QCOMPARE(t->gruppoEvidenziato(), 3);
+    t->Confermato();
+    QCOMPARE(t->costruita(), QString());
+    QCOMPARE(t->gruppoEvidenziato(), 0);
 }
