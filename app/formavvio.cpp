@@ -1,6 +1,7 @@
 #include "formavvio.h"
 
 #include "etichettatesto.h"
+#include "input/sostapuntatore.h"
 #include "platform/essresizer.h"
 #include "platform/etichettaimmagine.h"
 #include "platform/immagini.h"
@@ -52,6 +53,12 @@ FormAvvio::FormAvvio()
     auto *resizer = new EssResizer(this, kProgetto);
     resizer->registraProgetto();
     avvio->setFocus();
+}
+
+void FormAvvio::impostaSosta(int durataMs, const QColor &colore)
+{
+    if (!m_sosta)
+        m_sosta = new SostaPuntatore(this, durataMs, colore);
 }
 
 QColor FormAvvio::coloreGradiente(int y, int h)

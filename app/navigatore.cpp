@@ -19,6 +19,7 @@
 #include "frame/contestoesercizio.h"
 #include "frame/suoni.h"
 #include "input/lettore.h"
+#include "platform/colori.h"
 #include "platform/messaggi.h"
 #include "platform/schermo.h"
 #include "ripassialunno.h"
@@ -88,6 +89,10 @@ void Navigatore::mostraPassword(QWidget *da)
 QWidget *Navigatore::mostraAvvio()
 {
     auto *a = new FormAvvio;
+    // A pupil who only dwells starts too, with the guest's dwell.
+    if (m_stato.impostazioni.modalita() == ModoMouse && m_stato.accesso.sostaMs() > 0)
+        a->impostaSosta(m_stato.accesso.sostaMs(),
+                        Colori::daPacked(m_stato.impostazioni.ColoreScansione));
     // With pupils in the store, who works is asked before the menu.
     connect(a, &FormAvvio::richiestoMenu, this, [this, a] { mostraChiLavora(a); });
     return mostra(a, nullptr);

@@ -93,6 +93,8 @@ class tst_FormChiLavora : public QObject
     void classiScelteSuAlunni();
     void classiNonSalvate();
     void uscitaDallaRiga();
+    void avvioConLaSosta_data();
+    void avvioConLaSosta();
     void nomiLunghiInteri();
     void frecceInGriglia_data();
     void frecceInGriglia();
@@ -949,6 +951,44 @@ void tst_FormChiLavora::uscitaDallaRiga()
     QVERIFY(!cornice->cartelloUscita()->isVisibleTo(&c));
     pupillo.successivo();
     QCOMPARE(c.gruppi().gruppo(), 1);
+}
+
+void tst_FormChiLavora::avvioConLaSosta_data()
+{
+    QTest::addColumn<int>("modo");
+    QTest::addColumn<bool>("sosta");
+    QTest::addRow("mouse-sosta") << int(ModoMouse) << true;
+    QTest::addRow("mouse") << int(ModoMouse) << false;
+    QTest::addRow("manuale-sosta") << int(ModoScansioneManuale) << true;
+}
+
+void tst_FormChiLavora::avvioConLaSosta()
+{
+    // With the guest's dwell in mouse mode, resting on "Avvio" goes on, as a click does: a pupil
+    // who only steers the pointer starts the program alone. Otherwise the splash is as it was.
+    QFETCH(int, modo);
+    QFETCH(bool, sosta);
+    aggiungiInClasse(QStringLiteral("Ada"), QStringLiteral("3A"));
+    m_stato->impostazioni.ModalitaInput = qint16(modo);
+    m_stato->accesso.SelezioneConSosta = sosta;
+    auto *avvio = qobject_cast<FormAvvio *>(m_nav->mostraAvvio());
+    QVERIFY(avvio);
+    QVERIFY(QTest::qWaitForWindowExposed(avvio));
+    QCOMPARE(bool(avvio->sosta()), sosta && modo == ModoMouse);
+    if (!avvio->sosta())
+        return;
+    qint64 ora = 0;
+    avvio->sosta()->impostaOrologio([&ora] { return ora; });
+    auto *pulsante = avvio->findChild<QPushButton *>(QStringLiteral("BottoneAvvio"));
+    QVERIFY(pulsante);
+    QTest::mouseMove(avvio->windowHandle(), QPoint(5, 5));
+    QTest::mouseMove(avvio->windowHandle(), pulsante->mapTo(avvio, pulsante->rect().center()));
+    ora += avvio->sosta()->durata() - 1;
+    avvio->sosta()->tick();
+    QCOMPARE(m_nav->schermoCorrente(), avvio);
+    ora += 1;
+    avvio->sosta()->tick();
+    QVERIFY(qobject_cast<FormChiLavora *>(m_nav->schermoCorrente()));
 }
 
 void tst_FormChiLavora::frecceInGriglia_data()
