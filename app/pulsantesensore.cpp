@@ -27,6 +27,11 @@ QString PulsanteSensore::testo(const Sensore &s)
                 .arg(qCountTrailingZeroBits(quint32(s.pulsante())) + 1);
         }
     }
+    if (s.tastierino()) {
+        // As NumLock on gives it, which the switch is whatever NumLock's state.
+        const QString tasto = QKeySequence(s.tasto()).toString(QKeySequence::NativeText);
+        return (tasto.isEmpty() ? s.nome() : tasto) + QStringLiteral(" del tastierino");
+    }
     switch (s.tasto()) {
     case Qt::Key_Space:
         return QStringLiteral("Spazio");
@@ -175,7 +180,8 @@ void PulsanteSensore::keyPressEvent(QKeyEvent *e)
                    .arg(testo(*Sensore::diTasto(e->key()))));
         return;
     }
-    if (const std::optional<Sensore> s = Sensore::diTasto(e->key()))
+    if (const std::optional<Sensore> s =
+            Sensore::diTasto(Sensore::codiceTasto(e->key(), e->modifiers())))
         prova(*s);
 }
 

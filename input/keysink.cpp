@@ -1,5 +1,7 @@
 #include "keysink.h"
 
+#include "core/sensore.h"
+
 #include <QKeyEvent>
 #include <QTimer>
 
@@ -41,14 +43,15 @@ void KeySink::keyPressEvent(QKeyEvent *e)
 {
     e->accept();
     if (!e->isAutoRepeat())
-        pressione(e->key(), e->timestamp(), !e->text().isEmpty());
+        pressione(Sensore::codiceTasto(e->key(), e->modifiers()), e->timestamp(),
+                  !e->text().isEmpty());
 }
 
 void KeySink::keyReleaseEvent(QKeyEvent *e)
 {
     e->accept();
     if (!e->isAutoRepeat())
-        rilascio(e->key(), e->timestamp(), inoltrato(e));
+        rilascio(Sensore::codiceTasto(e->key(), e->modifiers()), e->timestamp(), inoltrato(e));
 }
 
 void KeySink::pressione(int tasto, quint64 ora, bool carattere)

@@ -123,10 +123,7 @@ void Scansione::impostaSensori(const SensoriScansione &sensori)
         m_sensoreMouse = new SensoreMouse(m_schermo, ricevitoreAttivo(), pulsanti, this);
 }
 
-bool Scansione::sensoreAutomatico(int tasto) const
-{
-    return Sensore::ricevuto(tasto) == m_sensori.automatico;
-}
+bool Scansione::sensoreAutomatico(int tasto) const { return m_sensori.automatico.prende(tasto); }
 
 void Scansione::turnoIniziato()
 {
@@ -254,10 +251,9 @@ void Scansione::premutoManuale(int tasto)
 {
     if (m_modalita != ModoScansioneManuale)
         return;
-    const Sensore premuto = Sensore::ricevuto(tasto);
-    if (premuto == m_sensori.avanza)
+    if (m_sensori.avanza.prende(tasto))
         successivoOra();
-    else if (premuto == m_sensori.scegli)
+    else if (m_sensori.scegli.prende(tasto))
         selezionaOra();
 }
 
@@ -265,6 +261,9 @@ void Scansione::premutoFrecce(int tasto)
 {
     if (m_modalita != ModoFrecce)
         return;
+    // The keypad's arrows (NumLock off) and Enter move and select as the others do.
+    if (tasto > 0)
+        tasto &= ~Sensore::kTastierino;
     switch (tasto) {
     case Qt::Key_Down:
         if (m_varianti.frecceInGriglia)

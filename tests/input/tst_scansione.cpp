@@ -111,6 +111,8 @@ class tst_Scansione : public QObject
   private Q_SLOTS:
     void tasti_data();
     void tasti();
+    void tastiDelTastierino_data();
+    void tastiDelTastierino();
     void alRilascio();
     void rilascioSenzaPressione_data();
     void rilascioSenzaPressione();
@@ -213,6 +215,38 @@ void tst_Scansione::tasti()
     KeySink *sinks[] = {s.scansione->ricevitoreManuale(), s.scansione->ricevitoreAutomatico(),
                         s.scansione->ricevitoreFrecce()};
     premiERilascia(sinks[sink], tasto);
+    QTEST(s.avanti, "avanti");
+    QTEST(s.indietro, "indietro");
+    QTEST(s.seleziona, "seleziona");
+}
+
+void tst_Scansione::tastiDelTastierino_data()
+{
+    QTest::addColumn<int>("modo");
+    QTest::addColumn<int>("tasto"); // as the keypad sends it
+    QTest::addColumn<int>("avanti");
+    QTest::addColumn<int>("indietro");
+    QTest::addColumn<int>("seleziona");
+    QTest::addRow("frecce-giu") << 3 << int(Qt::Key_Down) << 1 << 0 << 0;
+    QTest::addRow("frecce-sinistra") << 3 << int(Qt::Key_Left) << 0 << 1 << 0;
+    QTest::addRow("frecce-invio") << 3 << int(Qt::Key_Enter) << 0 << 0 << 1;
+    QTest::addRow("frecce-cifra") << 3 << int(Qt::Key_2) << 0 << 0 << 0;
+    QTest::addRow("manuale-invio") << 1 << int(Qt::Key_Enter) << 0 << 0 << 1;
+    QTest::addRow("manuale-cifra") << 1 << int(Qt::Key_2) << 0 << 0 << 0;
+    QTest::addRow("automatica-invio") << 2 << int(Qt::Key_Enter) << 0 << 0 << 0;
+}
+
+void tst_Scansione::tastiDelTastierino()
+{
+    // The keypad's keys with the switches of always, as they always did: its arrows (NumLock
+    // off) move in the arrow-key mode, its Enter is Enter.
+    QFETCH(int, modo);
+    QFETCH(int, tasto);
+    Schermo s(ModoInput(modo), VariantiScansione{});
+    for (QEvent::Type tipo : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent e(tipo, tasto, Qt::KeypadModifier);
+        QApplication::sendEvent(s.scansione->ricevitoreAttivo(), &e);
+    }
     QTEST(s.avanti, "avanti");
     QTEST(s.indietro, "indietro");
     QTEST(s.seleziona, "seleziona");

@@ -115,6 +115,8 @@ class tst_Sensore : public QObject
     void mouseNonRaggiungeIControlli();
     void mouseLasciaMenuEPannelli();
     void manualeConDueSensori();
+    void tastierinoComunqueBlocNum_data();
+    void tastierinoComunqueBlocNum();
     void senzaSensoriIlMouseClicca();
 };
 
@@ -353,6 +355,57 @@ void tst_Sensore::manualeConDueSensori()
     QTest::qWait(2 * KeySink::kAttesaRilascioMs);
     QCOMPARE(s.avanti, 2);
     QCOMPARE(s.seleziona, 1);
+}
+
+void tst_Sensore::tastierinoComunqueBlocNum_data()
+{
+    // "avanza" as the teacher recorded it; the key the pupil presses and whether it came from
+    // the keypad; whether the highlight moves.
+    QTest::addColumn<int>("avanza");
+    QTest::addColumn<int>("premuto");
+    QTest::addColumn<bool>("tastierino");
+    QTest::addColumn<bool>("muove");
+    const int kp4 = Sensore::kTastierino | Qt::Key_4;
+    QTest::addRow("4 del tastierino, bloc num acceso") << kp4 << int(Qt::Key_4) << true << true;
+    QTest::addRow("4 del tastierino, bloc num spento") << kp4 << int(Qt::Key_Left) << true << true;
+    QTest::addRow("4 del tastierino, il 4 delle lettere")
+        << kp4 << int(Qt::Key_4) << false << false;
+    QTest::addRow("4 del tastierino, la freccia") << kp4 << int(Qt::Key_Left) << false << false;
+    QTest::addRow("4 del tastierino, un altro del tastierino")
+        << kp4 << int(Qt::Key_Up) << true << false;
+    const int kpPunto = Sensore::kTastierino | Qt::Key_Period;
+    QTest::addRow("punto del tastierino, bloc num spento")
+        << kpPunto << int(Qt::Key_Delete) << true << true;
+    QTest::addRow("punto del tastierino, virgola") << kpPunto << int(Qt::Key_Comma) << true << true;
+    // A switch recorded before keypad keys were told apart works as it did.
+    QTest::addRow("4 di prima, bloc num acceso")
+        << int(Qt::Key_4) << int(Qt::Key_4) << true << true;
+    QTest::addRow("4 di prima, il 4 delle lettere")
+        << int(Qt::Key_4) << int(Qt::Key_4) << false << true;
+    QTest::addRow("4 di prima, bloc num spento")
+        << int(Qt::Key_4) << int(Qt::Key_Left) << true << false;
+    QTest::addRow("freccia di prima, bloc num spento")
+        << int(Qt::Key_Left) << int(Qt::Key_Left) << true << true;
+}
+
+void tst_Sensore::tastierinoComunqueBlocNum()
+{
+    // A switch recorded on the keypad works whatever NumLock's state, and only from the keypad.
+    QFETCH(int, avanza);
+    QFETCH(int, premuto);
+    QFETCH(bool, tastierino);
+    SensoriScansione sensori;
+    sensori.avanza = sensoreTasto(avanza);
+    Schermo s(ModoScansioneManuale, sensori);
+    KeySink *sink = s.scansione->ricevitoreAttivo();
+    const Qt::KeyboardModifiers m = tastierino ? Qt::KeypadModifier : Qt::NoModifier;
+    for (QEvent::Type tipo : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent e(tipo, premuto, m);
+        QApplication::sendEvent(sink, &e);
+    }
+    QFETCH(bool, muove);
+    QCOMPARE(s.avanti, muove ? 1 : 0);
+    QCOMPARE(s.seleziona, 0);
 }
 
 void tst_Sensore::senzaSensoriIlMouseClicca()
