@@ -147,8 +147,8 @@ FormChiLavora::FormChiLavora(StatoApplicazione &stato, const QList<Alunno> &alun
     v.fermaSoloSuCarattere = false;
     v.spazioSelezionaFrecce = true;
     v.frecceInGriglia = true;
-    m_scansione = new Scansione(this, imp.modalita(), imp.velocita(), v);
     const ImpostazioniAccesso &acc = m_stato.accessoOspite();
+    m_scansione = new Scansione(this, imp.modalita(), imp.velocita(acc.PassoSottoIlSecondo), v);
     m_scansione->impostaFiltro(m_stato.filtroScansione(acc));
     m_scansione->impostaSensori(acc.sensori());
     if (acc.attesaVoce())
@@ -173,6 +173,8 @@ FormChiLavora::FormChiLavora(StatoApplicazione &stato, const QList<Alunno> &alun
         // The row the highlight stands on, read aloud by its name and its choices.
         m_evidenziatoreRiga = new Evidenziatore(QStringLiteral("ShapeRiga"), 5, this);
         m_evidenziatoreRiga->setColore(Colori::daPacked(imp.ColoreScansione));
+        m_evidenziatoreRiga->impostaSpessore(acc.livelloSpessore());
+        m_evidenziatoreRiga->impostaGruppo(acc.TintaGruppo);
         m_evidenziatoreRiga->hide();
     }
     new AccessoMessaggi(this, m_stato.accessoSchermo(imp, acc));

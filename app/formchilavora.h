@@ -44,6 +44,8 @@ class FormChiLavora : public QWidget
     int IndiceScansione() const { return m_indiceScansione; }
     int evidenziata() const { return m_evidenziata; }
     Scansione *scansione() const { return m_scansione; }
+    // Follows the highlight: its steps are heard through passo().
+    EvidenziataAnnunciata *annuncio() { return &m_annuncio; }
     // Dwell selection in the guest's mouse mode (null: off).
     SostaPuntatore *sosta() const { return m_sosta; }
     // The teacher's notice of a school's server this PC does not use; null when none.

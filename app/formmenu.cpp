@@ -81,7 +81,8 @@ FormMenu::FormMenu(StatoApplicazione &stato, Lettore *lettore)
     VariantiScansione v;
     v.fermaSoloSuCarattere = false;
     v.spazioSelezionaFrecce = true;
-    m_scansione = new Scansione(m_superficie, imp.modalita(), imp.velocita(), v);
+    m_scansione = new Scansione(m_superficie, imp.modalita(),
+                                imp.velocita(m_stato.accesso.PassoSottoIlSecondo), v);
     m_scansione->impostaFiltro(m_stato.filtroScansione());
     m_scansione->impostaSensori(m_stato.accesso.sensori());
     if (m_stato.accesso.attesaVoce())
@@ -105,6 +106,8 @@ FormMenu::FormMenu(StatoApplicazione &stato, Lettore *lettore)
         m_gruppi.ricomincia([](int) { return true; });
         m_evidenziatoreColonna = new Evidenziatore(QStringLiteral("ShapeColonna"), 5, m_superficie);
         m_evidenziatoreColonna->setColore(Colori::daPacked(imp.ColoreScansione));
+        m_evidenziatoreColonna->impostaSpessore(m_stato.accesso.livelloSpessore());
+        m_evidenziatoreColonna->impostaGruppo(m_stato.accesso.TintaGruppo);
         m_evidenziatoreColonna->hide();
     }
 

@@ -44,6 +44,8 @@ class FormMenu : public QMainWindow
     Etichetta *voce(int i) const { return m_voci.at(size_t(i)); }
     QCheckBox *casellaSuoni() const { return m_casellaSuoni; }
     Scansione *scansione() const { return m_scansione; }
+    // Follows the highlight: its steps are heard through passo().
+    EvidenziataAnnunciata *annuncio() { return &m_annuncio; }
     // Whose turn it is, once someone was chosen on "Chi lavora oggi?" (null before).
     QLabel *didascaliaChiLavora() const { return m_chiLavora; }
     // Dwell selection in mouse mode, where the settings turn it on; null otherwise.

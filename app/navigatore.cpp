@@ -35,13 +35,16 @@
 Navigatore::Navigatore(StatoApplicazione &stato, RiproduttoreSuoni *riproduttore, Lettore *lettore)
     : m_stato(stato), m_chiave(stato.cartellaImpostazioni)
 {
+    // A player given (a test's) hears the steps too; by default they have a player of their
+    // own, so that a step never cuts the sound of an answer.
     if (!riproduttore) {
         m_riproduttorePredefinito =
             std::make_unique<RiproduttoreDiSistema>(stato.cartellaProgramma);
         riproduttore = m_riproduttorePredefinito.get();
+        m_riproduttorePassi = std::make_unique<RiproduttoreDiSistema>(stato.cartellaProgramma);
     }
     m_suoni = std::make_unique<Suoni>(stato.impostazioni, stato.casuale, stato.cartellaProgramma,
-                                      *riproduttore);
+                                      *riproduttore, m_riproduttorePassi.get());
     if (!lettore) {
         m_lettorePredefinito = creaLettoreDiSistema(stato.cartellaProgramma);
         lettore = m_lettorePredefinito.get();
@@ -112,6 +115,9 @@ QWidget *Navigatore::mostraChiLavora(QWidget *da)
         return mostraMenu(da);
     }
     auto *c = new FormChiLavora(m_stato, alunni, m_lettore);
+    if (m_stato.accessoOspite().SuonoPasso)
+        connect(c->annuncio(), &EvidenziataAnnunciata::passo, this,
+                [this](bool gruppo) { m_suoni->SuonoPasso(gruppo); });
     connect(c, &FormChiLavora::richiestoMenuPer, this, [this, c, alunni](const QUuid &alunno) {
         scegliAlunno(alunno, alunni);
         mostraMenu(c);
@@ -240,6 +246,9 @@ void Navigatore::terminaAlunno(QWidget *schermo, const QString &perche)
 QWidget *Navigatore::mostraMenu(QWidget *da)
 {
     auto *m = new FormMenu(m_stato, m_lettore);
+    if (m_stato.accesso.SuonoPasso)
+        connect(m->annuncio(), &EvidenziataAnnunciata::passo, this,
+                [this](bool gruppo) { m_suoni->SuonoPasso(gruppo); });
     connect(m, &FormMenu::richiestoEsercizio, this,
             [this, m](int voce) { mostraEsercizio(voce, m); });
     connect(m, &FormMenu::richiestaUscita, this, &Navigatore::terminaProgramma);

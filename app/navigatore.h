@@ -107,6 +107,7 @@ class Navigatore : public QObject
 
     StatoApplicazione &m_stato;
     std::unique_ptr<RiproduttoreSuoni> m_riproduttorePredefinito;
+    std::unique_ptr<RiproduttoreSuoni> m_riproduttorePassi; // the steps' clicks, by default
     std::unique_ptr<Suoni> m_suoni;
     std::unique_ptr<Lettore> m_lettorePredefinito;
     Lettore *m_lettore = nullptr;

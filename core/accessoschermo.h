@@ -14,4 +14,5 @@ struct AccessoSchermo {
     SensoriScansione sensori;
     double colore = 255; // the highlight colour, packed as the settings hold it
     int sostaMs = 0;     // the dwell time in mouse mode; 0: no dwell selection
+    int spessore = 0;    // the highlight frame's thickness: 0, 1 (thicker) or 2 (thickest)
 };

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -34,11 +35,10 @@ ModoInput Impostazioni::modalita() const
                                                                      : ModoMouse;
 }
 
-qint16 Impostazioni::velocita() const
+qint16 Impostazioni::velocita(bool sottoIlSecondo) const
 {
-    return VelocitaScansione < 4    ? qint16(4)
-           : VelocitaScansione > 60 ? qint16(60)
-                                    : VelocitaScansione;
+    return std::clamp(VelocitaScansione, sottoIlSecondo ? kMinimaVelocitaBreve : kMinimaVelocita,
+                      kMassimaVelocita);
 }
 
 const QString &Impostazioni::percorso(TipoLista tipo) const

@@ -23,9 +23,13 @@ struct Impostazioni {
     double ColoreScansione = 255;
 
     // What the screens act on: a mode outside 0..3 read from a hand-edited file works as the
-    // mouse mode, and the pace stays within 4..60 quarter seconds.
+    // mouse mode, and the pace stays within 4..60 quarter seconds; `sottoIlSecondo` (a pupil's
+    // "passo fino a mezzo secondo") lets it go down to 2, half a second.
     ModoInput modalita() const;
-    qint16 velocita() const;
+    qint16 velocita(bool sottoIlSecondo = false) const;
+    static constexpr qint16 kMinimaVelocita = 4;
+    static constexpr qint16 kMinimaVelocitaBreve = 2;
+    static constexpr qint16 kMassimaVelocita = 60;
 
     QString &percorso(TipoLista tipo);
     const QString &percorso(TipoLista tipo) const;

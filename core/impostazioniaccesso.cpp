@@ -25,6 +25,10 @@ const char *const kAspettaVoce = "ScansioneAspettaVoce";
 const char *const kUscita = "UscitaDalGruppo";
 const char *const kGiri = "GiriScansione";
 const char *const kTenendo = "ScansioneTenendo";
+const char *const kSpessore = "SpessoreEvidenziazione";
+const char *const kTinta = "TintaGruppo";
+const char *const kSottoIlSecondo = "PassoSottoIlSecondo";
+const char *const kSuonoPasso = "SuonoPasso";
 const char *const kMaiuscolo = "StampatoMaiuscolo";
 const char *const kCarattere = "Carattere";
 const char *const kDimensione = "DimensioneTesto";
@@ -89,6 +93,8 @@ bool ImpostazioniAccesso::operator==(const ImpostazioniAccesso &o) const
            ScansioneTenendo == o.ScansioneTenendo &&
            RipassoFrasiSbagliate == o.RipassoFrasiSbagliate &&
            TogliUltimaParola == o.TogliUltimaParola && RileggiDopoErrore == o.RileggiDopoErrore &&
+           SpessoreEvidenziazione == o.SpessoreEvidenziazione && TintaGruppo == o.TintaGruppo &&
+           PassoSottoIlSecondo == o.PassoSottoIlSecondo && SuonoPasso == o.SuonoPasso &&
            Lettura == o.Lettura &&
            Immagine == o.Immagine;
 }
@@ -128,6 +134,15 @@ QByteArray testoImpostazioniAccesso(const ImpostazioniAccesso &acc)
     for (const VoceScelta &v : kScelteOrdine)
         if (acc.*v.campo != iniziali.*v.campo)
             testo += QLatin1String(v.chiave) + u'=' + testoVero(acc.*v.campo) + fine;
+    if (acc.SpessoreEvidenziazione != iniziali.SpessoreEvidenziazione)
+        testo +=
+            QLatin1String(kSpessore) + u'=' + QString::number(acc.SpessoreEvidenziazione) + fine;
+    if (acc.TintaGruppo != iniziali.TintaGruppo)
+        testo += QLatin1String(kTinta) + u'=' + testoVero(acc.TintaGruppo) + fine;
+    if (acc.PassoSottoIlSecondo != iniziali.PassoSottoIlSecondo)
+        testo += QLatin1String(kSottoIlSecondo) + u'=' + testoVero(acc.PassoSottoIlSecondo) + fine;
+    if (acc.SuonoPasso != iniziali.SuonoPasso)
+        testo += QLatin1String(kSuonoPasso) + u'=' + testoVero(acc.SuonoPasso) + fine;
     const ImpostazioniLettura &lettura = acc.Lettura;
     const ImpostazioniLettura letturaIniziale;
     if (lettura.StampatoMaiuscolo != letturaIniziale.StampatoMaiuscolo)
@@ -172,6 +187,15 @@ ImpostazioniAccesso leggiImpostazioniAccesso(const QByteArray &byte)
             leggiIntero(valore, acc.GiriScansione, 0, ImpostazioniAccesso::kMassimoGiri);
         } else if (chiave(nome, kTenendo)) {
             leggiVero(valore, acc.ScansioneTenendo);
+        } else if (chiave(nome, kSpessore)) {
+            leggiIntero(valore, acc.SpessoreEvidenziazione, 0,
+                        ImpostazioniAccesso::kUltimoSpessore);
+        } else if (chiave(nome, kTinta)) {
+            leggiVero(valore, acc.TintaGruppo);
+        } else if (chiave(nome, kSottoIlSecondo)) {
+            leggiVero(valore, acc.PassoSottoIlSecondo);
+        } else if (chiave(nome, kSuonoPasso)) {
+            leggiVero(valore, acc.SuonoPasso);
         } else if (chiave(nome, kMaiuscolo)) {
             leggiVero(valore, acc.Lettura.StampatoMaiuscolo);
         } else if (chiave(nome, kCarattere)) {

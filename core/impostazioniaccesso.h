@@ -11,6 +11,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <algorithm>
 
 struct ImpostazioniAccesso {
     // Read aloud the choice the highlight lands on.
@@ -45,6 +46,16 @@ struct ImpostazioniAccesso {
     // Automatic scanning by holding the switch: the highlight moves while it is held, and its
     // release selects.
     bool ScansioneTenendo = false;
+    // How the highlight is drawn for a pupil who sees it better larger: the width of its frames
+    // (0 "sottile", as they always were; 1 "spessa"; 2 "molto spessa"), and with group scanning
+    // a tint of the highlight colour behind the group lit as well as its frame.
+    qint16 SpessoreEvidenziazione = 0;
+    bool TintaGruppo = false;
+    // Automatic scanning: the pace may go under a second, down to half a second.
+    bool PassoSottoIlSecondo = false;
+    // A short click at each step of the highlight, one sound for a group and another for a
+    // choice, for a pupil who follows the scanning by ear.
+    bool SuonoPasso = false;
     // A pupil's "Ripasso delle frasi sbagliate": the exercises that take one sentence of the list
     // a turn take the next from the pupil's review boxes, not at random.
     bool RipassoFrasiSbagliate = false;
@@ -65,6 +76,7 @@ struct ImpostazioniAccesso {
     static constexpr qint16 kMinimaSosta = 5;
     static constexpr qint16 kMassimaSosta = 50;
     static constexpr qint16 kMassimoGiri = 5;
+    static constexpr qint16 kUltimoSpessore = 2;
 
     // The values as the scanning takes them.
     int accettazioneMs() const { return TempoAccettazione * 100; }
@@ -77,6 +89,11 @@ struct ImpostazioniAccesso {
     bool attesaVoce() const { return LetturaAdAltaVoce && ScansioneAspettaVoce; }
     // The sentence is read again after a wrong answer.
     bool rileggiDopoErrore() const { return LetturaAdAltaVoce && RileggiDopoErrore; }
+    // The frames' thickness as the screens draw it: 0, 1 or 2.
+    int livelloSpessore() const
+    {
+        return std::clamp<int>(SpessoreEvidenziazione, 0, kUltimoSpessore);
+    }
 
     bool operator==(const ImpostazioniAccesso &o) const;
     bool operator!=(const ImpostazioniAccesso &o) const { return !(*this == o); }

@@ -72,8 +72,10 @@ struct StatoApplicazione {
     // A screen driven by these settings, as the input layer takes it.
     AccessoSchermo accessoSchermo(const Impostazioni &imp, const ImpostazioniAccesso &acc)
     {
-        return {imp.modalita(), imp.velocita(),      filtroScansione(acc),
-                acc.sensori(),  imp.ColoreScansione, acc.sostaMs()};
+        return {imp.modalita(),       imp.velocita(acc.PassoSottoIlSecondo),
+                filtroScansione(acc), acc.sensori(),
+                imp.ColoreScansione,  acc.sostaMs(),
+                acc.livelloSpessore()};
     }
 
     QString percorsoImpostazioni() const;

@@ -32,9 +32,9 @@ void RiproduttoreDiSistema::riproduci(const QString &percorso)
 }
 
 Suoni::Suoni(const Impostazioni &impostazioni, Casuale &casuale, const QString &cartellaProgramma,
-             RiproduttoreSuoni &riproduttore)
+             RiproduttoreSuoni &riproduttore, RiproduttoreSuoni *passi)
     : m_impostazioni(impostazioni), m_casuale(casuale), m_cartella(cartellaProgramma),
-      m_riproduttore(riproduttore)
+      m_riproduttore(riproduttore), m_passi(passi ? *passi : riproduttore)
 {}
 
 void Suoni::SuonoGiusto()
@@ -56,4 +56,10 @@ void Suoni::prepara()
 {
     if (m_impostazioni.SuoniAttivi)
         m_riproduttore.prepara();
+}
+
+void Suoni::SuonoPasso(bool gruppo)
+{
+    m_passi.riproduci(m_cartella + (gruppo ? QStringLiteral("/suoni/passogruppo.wav")
+                                           : QStringLiteral("/suoni/passo.wav")));
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The feedback sounds: one of four cheerful sounds for a right answer, one gentle sound for a
-// wrong one, played without waiting; a new sound cuts the one playing.
+// wrong one, played without waiting; a new sound cuts the one playing. And the clicks of the
+// highlight's steps, for a pupil who follows the scanning by ear: their own player, so that a
+// step never cuts the sound of an answer.
 
 #include <QObject>
 #include <QString>
@@ -52,17 +54,22 @@ class RiproduttoreDiSistema : public RiproduttoreSuoni
 class Suoni
 {
   public:
+    // `passi` plays the steps' clicks (null: `riproduttore` does).
     Suoni(const Impostazioni &impostazioni, Casuale &casuale, const QString &cartellaProgramma,
-          RiproduttoreSuoni &riproduttore);
+          RiproduttoreSuoni &riproduttore, RiproduttoreSuoni *passi = nullptr);
 
     void SuonoGiusto();
     void SuonoSbagliato();
     // With the sounds on, the player gets ready for the first sound.
     void prepara();
+    // A step of the highlight onto a group, or onto one choice: whoever asks for it has the
+    // pupil's "un suono a ogni passo" on; the answers' "Suoni attivati" has no say in it.
+    void SuonoPasso(bool gruppo);
 
   private:
     const Impostazioni &m_impostazioni;
     Casuale &m_casuale;
     QString m_cartella;
     RiproduttoreSuoni &m_riproduttore;
+    RiproduttoreSuoni &m_passi;
 };

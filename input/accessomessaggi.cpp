@@ -26,6 +26,7 @@ class ScansioneMessaggio : public QObject
           m_evidenziatore(new Evidenziatore(QStringLiteral("ShapeMessaggio"), 4, box))
     {
         m_evidenziatore->setColore(Colori::daPacked(accesso.colore));
+        m_evidenziatore->impostaSpessore(accesso.spessore);
         VariantiScansione v;
         v.fermaSoloSuCarattere = false;
         v.spazioSelezionaFrecce = true;

@@ -1,5 +1,6 @@
 #include "lettore.h"
 
+#include "evidenziatore.h"
 #include "scansione.h"
 
 #include "core/impostazioniaccesso.h"
@@ -98,6 +99,8 @@ void EvidenziataAnnunciata::evidenzia(QWidget *scelta)
     if (scelta && !stessa) {
         QAccessibleEvent ev(scelta, QAccessible::Focus);
         QAccessible::updateAccessibility(&ev);
+        const auto *cornice = qobject_cast<const Evidenziatore *>(scelta);
+        Q_EMIT passo(cornice && cornice->gruppo());
     }
     if (attiva()) {
         // A waiting sentence is read even when the choice after it shows the text of the last.

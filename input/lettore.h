@@ -56,7 +56,8 @@ bool letturaDiSistemaDisponibile(const QString &cartellaProgramma);
 // choice the highlight lands on with it. The keyboard focus
 // itself stays on the screen's key sink: each time the sink takes it (the screen shown, a dialog
 // closed), the highlighted choice is reported again after it, so a screen reader ends on the
-// choice and not on the sink.
+// choice and not on the sink. Each landing on another choice is also told (passo()), whether
+// on a group or on one choice, for the step's sound.
 class EvidenziataAnnunciata : public QObject
 {
     Q_OBJECT
@@ -82,6 +83,8 @@ class EvidenziataAnnunciata : public QObject
 
   Q_SIGNALS:
     void evidenziata(const QWidget *scelta, const QString &testo);
+    // The highlight has landed on another choice; `gruppo`: on a group's frame.
+    void passo(bool gruppo);
 
   private:
     bool attiva() const;

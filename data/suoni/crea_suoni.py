@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Writes the feedback sounds: si1.wav .. si4.wav (short, cheerful, each different) and no.wav
-(short, gentle, clearly different). 16-bit PCM mono at 22050 Hz. Run it from this folder."""
+(short, gentle, clearly different); and the clicks of the highlight's steps, passo.wav (onto a
+choice: short and high) and passogruppo.wav (onto a group: lower, and double). 16-bit PCM mono
+at 22050 Hz. Run it from this folder."""
 import math
 import struct
 import wave
@@ -40,3 +42,23 @@ write("si3.wav", note(E5, 0.09) + note(G5, 0.09) + note(C6, 0.09) + note(E6, 0.2
 write("si4.wav", note(A5, 0.12) + note(D6, 0.12) + note(A5, 0.10) + note(D6, 0.28))
 # Low, soft and falling: clearly not a success, never harsh.
 write("no.wav", tone([(311.13, 0.8), (622.25, 0.2)], 0.45, 0.35, slide=0.8))
+
+
+def click(f, dur, vol):
+    """A tick: a few milliseconds of a tone that dies away at once, with no attack to pop."""
+    n = int(RATE * dur)
+    out = []
+    for i in range(n):
+        t = i / RATE
+        env = min(1.0, t / 0.001) * math.exp(-t / (dur / 5))
+        out.append(vol * env * math.sin(2 * math.pi * f * t))
+    return out
+
+
+def silence(dur):
+    return [0.0] * int(RATE * dur)
+
+
+# Short enough to end before the next step at the fastest pace (half a second).
+write("passo.wav", click(2000.0, 0.025, 0.6))
+write("passogruppo.wav", click(700.0, 0.03, 0.7) + silence(0.03) + click(700.0, 0.03, 0.7))

@@ -100,7 +100,7 @@ SchermoAbbina::SchermoAbbina(ContestoEsercizio &contesto, bool scansione)
             (modo == ModoScansioneManuale || modo == ModoScansioneAutomatica)) {
             m_turno->impostaGruppi(true, contesto.stato.accesso.UscitaDalGruppo);
             m_evidenziatoreGruppo =
-                creaEvidenziatore(QStringLiteral("ShapeGruppo"), kBordoSoggetto);
+                creaEvidenziatoreGruppo(QStringLiteral("ShapeGruppo"), kBordoSoggetto);
         }
     }
     creaOpzioni();

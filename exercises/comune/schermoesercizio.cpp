@@ -7,6 +7,7 @@
 #include "exercises/comune/turnobase.h"
 #include "frame/cambialista.h"
 #include "frame/contestoesercizio.h"
+#include "frame/suoni.h"
 #include "input/accessomessaggi.h"
 #include "input/evidenziatore.h"
 #include "input/sostapuntatore.h"
@@ -38,14 +39,18 @@ SchermoEsercizio::SchermoEsercizio(ContestoEsercizio &contesto, ConfigSchermo co
     ConfigCornice cfg = m_config.cornice;
     cfg.schermoScansione = scan;
     if (scan) {
-        m_scansione =
-            new Scansione(m_superficie, imp.modalita(), imp.velocita(), m_config.varianti);
+        m_scansione = new Scansione(m_superficie, imp.modalita(),
+                                    imp.velocita(contesto.stato.accesso.PassoSottoIlSecondo),
+                                    m_config.varianti);
         m_scansione->impostaFiltro(contesto.stato.filtroScansione());
         m_scansione->impostaSensori(contesto.stato.accesso.sensori());
         if (contesto.stato.accesso.attesaVoce())
             m_scansione->impostaAttesaVoce(&contesto.lettore);
         m_annuncio.seguiScansione(m_scansione);
         cfg.scansione = m_scansione;
+        if (contesto.stato.accesso.SuonoPasso)
+            connect(&m_annuncio, &EvidenziataAnnunciata::passo, this,
+                    [&suoni = contesto.suoni](bool gruppo) { suoni.SuonoPasso(gruppo); });
     }
     new AccessoMessaggi(this, contesto.stato.accessoSchermo(imp, contesto.stato.accesso));
     cfg.voceCambiaLista = didascaliaCambiaLista(m_config.schermoEspansioni);
@@ -85,7 +90,15 @@ Evidenziatore *SchermoEsercizio::creaEvidenziatore(const QString &nome, int bord
 {
     auto *c = new Evidenziatore(nome, bordo, m_superficie);
     c->setColore(Colori::daPacked(m_contesto.stato.impostazioni.ColoreScansione));
+    c->impostaSpessore(m_contesto.stato.accesso.livelloSpessore());
     c->hide();
+    return c;
+}
+
+Evidenziatore *SchermoEsercizio::creaEvidenziatoreGruppo(const QString &nome, int bordo)
+{
+    Evidenziatore *c = creaEvidenziatore(nome, bordo);
+    c->impostaGruppo(m_contesto.stato.accesso.TintaGruppo);
     return c;
 }
 

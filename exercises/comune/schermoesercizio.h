@@ -97,6 +97,8 @@ class SchermoEsercizio : public QMainWindow
     QLabel *creaTesto(const QString &nome, const QString &testo, const QFont &carattere);
     // A highlight frame in the highlight colour of the settings, hidden until the turn shows it.
     Evidenziatore *creaEvidenziatore(const QString &nome, int bordo);
+    // The frame of a group of choices, with the tint behind it when the pupil has it.
+    Evidenziatore *creaEvidenziatoreGruppo(const QString &nome, int bordo);
 
     // Opens the screen on its turn. Called at the end of the derived screen's constructor, once
     // its controls stand at their design places: wires the turn, has the resizer record the

@@ -91,7 +91,7 @@ SchermoDomande::SchermoDomande(ContestoEsercizio &contesto, bool scansione)
     if (scansione && contesto.stato.accesso.ScansioneAGruppi &&
         (imp.modalita() == ModoScansioneManuale || imp.modalita() == ModoScansioneAutomatica)) {
         m_turno->impostaGruppi(true, contesto.stato.accesso.UscitaDalGruppo);
-        m_evidenziatoreGruppo = creaEvidenziatore(QStringLiteral("ShapeGruppo"), 5);
+        m_evidenziatoreGruppo = creaEvidenziatoreGruppo(QStringLiteral("ShapeGruppo"), 5);
     }
 
     apri(m_turno);

@@ -130,7 +130,7 @@ Form8::Form8(ContestoEsercizio &contesto)
     if (contesto.stato.accesso.ScansioneAGruppi &&
         (modo == ModoScansioneManuale || modo == ModoScansioneAutomatica)) {
         m_turno->impostaGruppi(true, kColonne, contesto.stato.accesso.UscitaDalGruppo);
-        m_evidenziatoreGruppo = creaEvidenziatore(QStringLiteral("ShapeGruppo"), 5);
+        m_evidenziatoreGruppo = creaEvidenziatoreGruppo(QStringLiteral("ShapeGruppo"), 5);
     }
 
     apri(m_turno);

@@ -10,6 +10,7 @@
 #include "helpers/lettorefinto.h"
 #include "helpers/richiestefinte.h"
 #include "helpers/schermi.h"
+#include "helpers/suonifinti.h"
 #include "helpers/tasti.h"
 #include "input/evidenziatore.h"
 #include "input/keysink.h"
@@ -47,6 +48,8 @@ class tst_FormMenu : public QObject
     void automaticaPasso();
     void gruppiColonne_data();
     void gruppiColonne();
+    void colonnaDellAlunno_data();
+    void colonnaDellAlunno();
     void automaticaTastoTenuto();
     void automaticaFiltro();
     void attesaDopoLaColonna();
@@ -226,6 +229,55 @@ void tst_FormMenu::gruppiColonne_data()
     QTest::addColumn<int>("modo");
     QTest::addRow("manuale") << int(ModoScansioneManuale);
     QTest::addRow("automatica") << int(ModoScansioneAutomatica);
+}
+
+void tst_FormMenu::colonnaDellAlunno_data()
+{
+    QTest::addColumn<int>("modo");
+    QTest::addColumn<int>("spessore");
+    QTest::addColumn<bool>("tinta");
+    QTest::addColumn<bool>("suono");
+    for (int modo : {int(ModoScansioneManuale), int(ModoScansioneAutomatica)}) {
+        QTest::addRow("%d come sempre", modo) << modo << 0 << false << false;
+        QTest::addRow("%d spessa", modo) << modo << 1 << false << true;
+        QTest::addRow("%d molto spessa con tinta", modo) << modo << 2 << true << true;
+        QTest::addRow("%d tinta senza suono", modo) << modo << 0 << true << false;
+    }
+}
+
+void tst_FormMenu::colonnaDellAlunno()
+{
+    // The column lit is framed as the pupil at work has it, dashed as every group's frame, with
+    // the tint behind it if chosen; each step clicks with "un suono a ogni passo", the group's
+    // sound onto a column, the choice's onto an entry, whatever "Suoni attivati" says.
+    QFETCH(int, modo);
+    QFETCH(int, spessore);
+    QFETCH(bool, tinta);
+    QFETCH(bool, suono);
+    RiproduttoreFinto riproduttore;
+    m_nav = std::make_unique<Navigatore>(*m_stato, &riproduttore);
+    m_stato->impostazioni.SuoniAttivi = false;
+    m_stato->accesso.ScansioneAGruppi = true;
+    m_stato->accesso.SpessoreEvidenziazione = qint16(spessore);
+    m_stato->accesso.TintaGruppo = tinta;
+    m_stato->accesso.SuonoPasso = suono;
+    FormMenu *m = apriMenu(qint16(modo));
+    Evidenziatore *cornice = m->evidenziatoreColonna();
+    QVERIFY(cornice);
+    QVERIFY(cornice->gruppo());
+    QCOMPARE(cornice->bordo(), 5 + spessore * Evidenziatore::kPassoSpessore);
+    QCOMPARE(cornice->tinta() != nullptr, tinta);
+    Pupillo p{m->scansione(), qint16(modo)};
+    riproduttore.suonati.clear();
+    p.successivo();
+    p.seleziona();
+    p.successivo();
+    QCOMPARE(m->IndiceScansione(), 6);
+    const QString cartella = m_stato->cartellaProgramma + QStringLiteral("/suoni/");
+    QCOMPARE(riproduttore.suonati,
+             suono ? QStringList({cartella + "passogruppo.wav", cartella + "passo.wav",
+                                  cartella + "passo.wav"})
+                   : QStringList());
 }
 
 void tst_FormMenu::gruppiColonne()

@@ -71,6 +71,8 @@ class tst_Impostazioni : public QObject
     void fileDanneggiato_data();
     void fileDanneggiato();
     void valoriFuoriDallaConfigurazione();
+    void passoSottoIlSecondo_data();
+    void passoSottoIlSecondo();
     void andataERitorno();
     void caricaSenzaFile();
     void salvaFallito();
@@ -173,6 +175,33 @@ void tst_Impostazioni::valoriFuoriDallaConfigurazione()
     QVERIFY(imp);
     QCOMPARE(imp->ModalitaInput, 7);
     QCOMPARE(leggiImpostazioni(fileCon(10, " 100 "))->VelocitaScansione, 100);
+}
+
+void tst_Impostazioni::passoSottoIlSecondo_data()
+{
+    QTest::addColumn<int>("scritto"); // VelocitaScansione, line 10 of the file
+    QTest::addColumn<int>("passo");   // what the screens run at
+    QTest::addColumn<int>("breve");   // the same with "passo fino a mezzo secondo"
+    QTest::addRow("0") << 0 << 4 << 2;
+    QTest::addRow("2") << 2 << 4 << 2;
+    QTest::addRow("3") << 3 << 4 << 3;
+    QTest::addRow("4") << 4 << 4 << 4;
+    QTest::addRow("60") << 60 << 60 << 60;
+    QTest::addRow("100") << 100 << 60 << 60;
+}
+
+void tst_Impostazioni::passoSottoIlSecondo()
+{
+    // Half a second only for a pupil who has it: the same line 10 is a second for everyone else,
+    // and the line itself is read, and written, as it is.
+    QFETCH(int, scritto);
+    const QByteArray riga = QByteArray(" ") + QByteArray::number(scritto) + ' ';
+    const std::optional<Impostazioni> imp = leggiImpostazioni(fileCon(10, riga));
+    QVERIFY(imp);
+    QCOMPARE(imp->VelocitaScansione, scritto);
+    QTEST(int(imp->velocita()), "passo");
+    QTEST(int(imp->velocita(true)), "breve");
+    QVERIFY(testoImpostazioni(*imp).contains("\r\n" + riga + "\r\n"));
 }
 
 void tst_Impostazioni::andataERitorno()

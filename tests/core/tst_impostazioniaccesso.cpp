@@ -63,6 +63,9 @@ class tst_ImpostazioniAccesso : public QObject
     void scansioneNelFile();
     void scelteOrdine_data();
     void scelteOrdine();
+    void evidenziazioneESuono_data();
+    void evidenziazioneESuono();
+    void evidenziazioneInOrdine();
     void letturaNelFile_data();
     void letturaNelFile();
     void maiuscolo_data();
@@ -249,6 +252,13 @@ void tst_ImpostazioniAccesso::sensoriLetti_data()
         << QByteArray("TastoAvanza=Key_F1\r\nTastoScegli=Key_F1\r\n") << spazio << spazio << invio;
     QTest::addRow("avanza-su-invio")
         << QByteArray("TastoAvanza=Key_Return\r\n") << spazio << spazio << invio;
+    // A keypad key by its code, kept as NumLock on gives it (4 also from the code NumLock off
+    // gives it); the keypad's Enter is Enter.
+    const int tastierino4 = Sensore::kTastierino | Qt::Key_4;
+    QTest::addRow("tastierino") << QByteArray(
+                                       "TastoAvanza=0x20000034\r\nTastoSensore=0x21000012\r\n"
+                                       "TastoScegli=0x21000005\r\n")
+                                << tastierino4 << tastierino4 << invio;
 }
 
 void tst_ImpostazioniAccesso::sensoriLetti()
@@ -501,6 +511,78 @@ void tst_ImpostazioniAccesso::scelteOrdine()
     QVERIFY(!acc.rileggiDopoErrore());
     acc.LetturaAdAltaVoce = true;
     QCOMPARE(acc.rileggiDopoErrore(), acc.RileggiDopoErrore);
+}
+
+void tst_ImpostazioniAccesso::evidenziazioneESuono_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("spessore");
+    QTest::addColumn<bool>("tinta");
+    QTest::addColumn<bool>("sottoIlSecondo");
+    QTest::addColumn<bool>("suono");
+    QTest::addColumn<QByteArray>("scritto"); // after the first four lines
+    QTest::addRow("assenti") << kPredefiniti << 0 << false << false << false << QByteArray();
+    QTest::addRow("spessa") << QByteArray("SpessoreEvidenziazione=1\r\n") << 1 << false << false
+                            << false << QByteArray("SpessoreEvidenziazione=1\r\n");
+    QTest::addRow("molto-spessa") << QByteArray("spessoreevidenziazione = 2 \n") << 2 << false
+                                  << false << false << QByteArray("SpessoreEvidenziazione=2\r\n");
+    QTest::addRow("oltre") << QByteArray("SpessoreEvidenziazione=9\r\n") << 2 << false << false
+                           << false << QByteArray("SpessoreEvidenziazione=2\r\n");
+    QTest::addRow("sotto") << QByteArray("SpessoreEvidenziazione=-3\r\n") << 0 << false << false
+                           << false << QByteArray();
+    QTest::addRow("illeggibili") << QByteArray(
+                                        "SpessoreEvidenziazione=grossa\r\nTintaGruppo=forse\r\n"
+                                        "PassoSottoIlSecondo=\r\nSuonoPasso=sì\r\n")
+                                 << 0 << false << false << false << QByteArray();
+    QTest::addRow("tinta") << QByteArray("TintaGruppo=True\r\n") << 0 << true << false << false
+                           << QByteArray("TintaGruppo=True\r\n");
+    QTest::addRow("passo") << QByteArray("PassoSottoIlSecondo=1\r\n") << 0 << false << true << false
+                           << QByteArray("PassoSottoIlSecondo=True\r\n");
+    QTest::addRow("suono") << QByteArray("SuonoPasso=true\r\n") << 0 << false << false << true
+                           << QByteArray("SuonoPasso=True\r\n");
+    QTest::addRow("spenti") << QByteArray("TintaGruppo=False\r\nSuonoPasso=0\r\n") << 0 << false
+                            << false << false << QByteArray();
+}
+
+void tst_ImpostazioniAccesso::evidenziazioneESuono()
+{
+    // Off (thin) by default: a file without them, and a record at the defaults, stay byte for
+    // byte as they were; each is written only when it differs, and read back the same.
+    QFETCH(QByteArray, file);
+    ImpostazioniAccesso acc = leggiImpostazioniAccesso(file);
+    QTEST(int(acc.SpessoreEvidenziazione), "spessore");
+    QTEST(acc.TintaGruppo, "tinta");
+    QTEST(acc.PassoSottoIlSecondo, "sottoIlSecondo");
+    QTEST(acc.SuonoPasso, "suono");
+    QFETCH(QByteArray, scritto);
+    QCOMPARE(testoImpostazioniAccesso(acc), kPredefiniti + scritto);
+    QVERIFY(leggiImpostazioniAccesso(testoImpostazioniAccesso(acc)) == acc);
+    QCOMPARE(acc.livelloSpessore(), int(acc.SpessoreEvidenziazione));
+    for (auto campo : {&ImpostazioniAccesso::TintaGruppo, &ImpostazioniAccesso::PassoSottoIlSecondo,
+                       &ImpostazioniAccesso::SuonoPasso}) {
+        ImpostazioniAccesso altro = acc;
+        altro.*campo = !(acc.*campo);
+        QVERIFY(altro != acc);
+    }
+    ImpostazioniAccesso altro = acc;
+    altro.SpessoreEvidenziazione = qint16((acc.SpessoreEvidenziazione + 1) % 3);
+    QVERIFY(altro != acc);
+}
+
+void tst_ImpostazioniAccesso::evidenziazioneInOrdine()
+{
+    // All at once: after the settings before them, in a fixed order, and nothing else moves.
+    ImpostazioniAccesso acc;
+    acc.SuonoPasso = true;
+    acc.TintaGruppo = true;
+    acc.SpessoreEvidenziazione = 2;
+    acc.PassoSottoIlSecondo = true;
+    acc.ScansioneAGruppi = true;
+    acc.Lettura.StampatoMaiuscolo = true;
+    QCOMPARE(testoImpostazioniAccesso(acc),
+             kPredefiniti + "ScansioneAGruppi=True\r\nSpessoreEvidenziazione=2\r\n"
+                            "TintaGruppo=True\r\nPassoSottoIlSecondo=True\r\nSuonoPasso=True\r\n"
+                            "StampatoMaiuscolo=True\r\n");
 }
 
 void tst_ImpostazioniAccesso::letturaNelFile_data()

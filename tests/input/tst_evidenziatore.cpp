@@ -10,6 +10,12 @@ class tst_Evidenziatore : public QObject
   private Q_SLOTS:
     void contornoInContrasto_data();
     void contornoInContrasto();
+    void spessore_data();
+    void spessore();
+    void gruppoTratteggiato_data();
+    void gruppoTratteggiato();
+    void tintaDietroIlGruppo();
+    void senzaTintaNienteDietro();
 };
 
 void tst_Evidenziatore::contornoInContrasto_data()
@@ -60,6 +66,165 @@ void tst_Evidenziatore::contornoInContrasto()
                                     .arg(i)
                                     .arg(visto.name(), atteso.name())));
     }
+}
+
+void tst_Evidenziatore::spessore_data()
+{
+    QTest::addColumn<int>("livello");
+    QTest::addColumn<int>("bordo");
+    QTest::addRow("sottile") << 0 << 9;
+    QTest::addRow("spessa") << 1 << 9 + Evidenziatore::kPassoSpessore;
+    QTest::addRow("molto spessa") << 2 << 9 + 2 * Evidenziatore::kPassoSpessore;
+}
+
+void tst_Evidenziatore::spessore()
+{
+    // Thicker, the frame keeps the card clear inside it and grows outwards, drawn whole: the
+    // contrasting edges and the colour across the new width. Set before or after it stands
+    // round the card, it ends the same.
+    QFETCH(int, livello);
+    QFETCH(int, bordo);
+    QWidget superficie;
+    superficie.resize(400, 300);
+    auto *carta = new QWidget(&superficie);
+    carta->setGeometry(100, 100, 150, 60);
+    for (bool prima : {true, false}) {
+        Evidenziatore c(QStringLiteral("Shape1"), 9, &superficie);
+        if (prima)
+            c.impostaSpessore(livello);
+        c.SistemaShape(carta);
+        if (!prima)
+            c.impostaSpessore(livello);
+        QCOMPARE(c.bordo(), bordo);
+        QCOMPARE(c.geometry(), carta->geometry().adjusted(-bordo, -bordo, bordo, bordo));
+        const QImage img = c.grab().toImage();
+        const int h = img.height() / 2;
+        for (int i = 0; i < bordo; ++i) {
+            const QColor atteso = (i < 2 || i >= bordo - 2) ? QColor(Qt::black) : QColor(Qt::red);
+            QCOMPARE(img.pixelColor(i, h).rgb(), atteso.rgb());
+        }
+    }
+}
+
+void tst_Evidenziatore::gruppoTratteggiato_data()
+{
+    QTest::addColumn<int>("livello");
+    QTest::addRow("sottile") << 0;
+    QTest::addRow("molto spessa") << 2;
+}
+
+void tst_Evidenziatore::gruppoTratteggiato()
+{
+    // A group's frame is never the solid band of one choice's: along its middle line the band
+    // goes dash of the colour, gap of the contrasting one, at each thickness; a choice's band is
+    // the colour all along.
+    QFETCH(int, livello);
+    QWidget superficie;
+    superficie.resize(600, 400);
+    auto *a = new QWidget(&superficie);
+    a->setGeometry(50, 50, 200, 80);
+    auto *b = new QWidget(&superficie);
+    b->setGeometry(260, 50, 200, 80);
+    Evidenziatore scelta(QStringLiteral("Shape1"), 5, &superficie);
+    Evidenziatore gruppo(QStringLiteral("ShapeGruppo"), 5, &superficie);
+    gruppo.impostaGruppo(false);
+    QVERIFY(gruppo.gruppo());
+    QVERIFY(!scelta.gruppo());
+    for (Evidenziatore *e : {&scelta, &gruppo}) {
+        e->setColore(Qt::blue);
+        e->impostaSpessore(livello);
+        e->SistemaShape({a, b});
+    }
+    QCOMPARE(gruppo.geometry(), scelta.geometry());
+    // Along the middle of the top side, within the contrasting edges.
+    const int y = gruppo.bordo() / 2;
+    const int linea = gruppo.contorno();
+    const auto lungo = [y, linea](Evidenziatore &e) {
+        const QImage img = e.grab().toImage();
+        QList<bool> colore;
+        for (int x = linea; x < img.width() - linea; ++x)
+            colore << (img.pixelColor(x, y) == QColor(Qt::blue));
+        return colore;
+    };
+    QVERIFY(!lungo(scelta).contains(false));
+    const QList<bool> tratti = lungo(gruppo);
+    // From the corner: a dash, then a gap, then a dash again.
+    const int t = gruppo.trattino();
+    const int v = gruppo.vuoto();
+    for (int x = 0; x < t; ++x)
+        QVERIFY2(tratti.at(x), qPrintable(QString::number(x)));
+    for (int x = t; x < t + v; ++x)
+        QVERIFY2(!tratti.at(x), qPrintable(QString::number(x)));
+    QVERIFY(tratti.at(t + v));
+    // The colour still takes most of the band.
+    QVERIFY(tratti.count(true) > 2 * tratti.count(false));
+    // The contrasting edges stay solid.
+    const QImage img = gruppo.grab().toImage();
+    for (int x = 0; x < img.width(); ++x)
+        QCOMPARE(img.pixelColor(x, 0).rgb(), QColor(Qt::white).rgb());
+}
+
+void tst_Evidenziatore::tintaDietroIlGruppo()
+{
+    // The tint fills what the frame encloses, in the colour half seen through, under the
+    // group's choices and over what lies below them; it follows the frame, its colour, and its
+    // showing and hiding.
+    QWidget superficie;
+    superficie.resize(600, 400);
+    auto *sfondo = new QWidget(&superficie);
+    sfondo->setGeometry(superficie.rect());
+    auto *a = new QWidget(&superficie);
+    a->setGeometry(50, 50, 100, 40);
+    auto *b = new QWidget(&superficie);
+    b->setGeometry(50, 100, 100, 40);
+    auto *fuori = new QWidget(&superficie);
+    fuori->setGeometry(300, 50, 100, 40);
+    Evidenziatore gruppo(QStringLiteral("ShapeGruppo"), 5, &superficie);
+    gruppo.impostaGruppo(true);
+    QWidget *tinta = gruppo.tinta();
+    QVERIFY(tinta);
+    QVERIFY(tinta->testAttribute(Qt::WA_TransparentForMouseEvents));
+    gruppo.setColore(Qt::green);
+    gruppo.SistemaShape({b, a});
+    gruppo.show();
+    superficie.show();
+    QVERIFY(tinta->isVisible());
+    const QRect dentro = gruppo.geometry().adjusted(5, 5, -5, -5);
+    QCOMPARE(tinta->geometry(), dentro);
+    QCOMPARE(dentro, a->geometry().united(b->geometry()));
+    const QObjectList ordine = superficie.children();
+    QVERIFY(ordine.indexOf(sfondo) < ordine.indexOf(tinta));
+    QVERIFY(ordine.indexOf(tinta) < ordine.indexOf(a));
+    QVERIFY(ordine.indexOf(tinta) < ordine.indexOf(b));
+    QVERIFY(ordine.indexOf(tinta) < ordine.indexOf(&gruppo));
+    const QImage img = tinta->grab().toImage();
+    const QColor visto = img.pixelColor(img.width() / 2, img.height() / 2);
+    QVERIFY2(visto.green() > 2 * visto.red() && visto.green() > 2 * visto.blue(),
+             qPrintable(visto.name()));
+    gruppo.hide();
+    QVERIFY(!tinta->isVisible());
+    gruppo.show();
+    gruppo.SistemaShape(fuori);
+    QVERIFY(tinta->isVisible());
+    QCOMPARE(tinta->geometry(), fuori->geometry());
+    // Thicker, the tint still fills up to the band.
+    gruppo.impostaSpessore(2);
+    QCOMPARE(tinta->geometry(), gruppo.geometry().adjusted(gruppo.bordo(), gruppo.bordo(),
+                                                           -gruppo.bordo(), -gruppo.bordo()));
+}
+
+void tst_Evidenziatore::senzaTintaNienteDietro()
+{
+    // Without the tint (the default) the frame alone stands on the surface, as it always did.
+    QWidget superficie;
+    auto *a = new QWidget(&superficie);
+    a->setGeometry(10, 10, 50, 20);
+    const int prima = superficie.children().size();
+    Evidenziatore gruppo(QStringLiteral("ShapeGruppo"), 5, &superficie);
+    gruppo.impostaGruppo(false);
+    gruppo.SistemaShape(a);
+    QCOMPARE(gruppo.tinta(), nullptr);
+    QCOMPARE(superficie.children().size(), prima + 1);
 }
 
 QTEST_MAIN(tst_Evidenziatore)
