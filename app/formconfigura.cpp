@@ -5,7 +5,9 @@
 #include "platform/colori.h"
 #include "platform/essresizer.h"
 #include "platform/schermo.h"
+#include "pulsantesensore.h"
 #include "salvataggio.h"
+#include "sceltaevidenziazione.h"
 #include "sceltagruppi.h"
 #include "sceltascansione.h"
 #include "sceltaordine.h"
@@ -79,6 +81,8 @@ void FormConfigura::costruisci(const QString &alunno, void (FormConfigura::*usci
         gruppo->addButton(r, o.modo);
         m_opzioni[size_t(o.modo)] = r;
     }
+    m_testoOpzioni = {QString::fromUtf8(opzioni[0].testo), QString::fromUtf8(opzioni[2].testo),
+                      QString::fromUtf8(opzioni[3].testo), QString::fromUtf8(opzioni[1].testo)};
     connect(gruppo, &QButtonGroup::idClicked, this, [this](int id) {
         m_imp.ModalitaInput = qint16(id);
         ImpostaConfigurazioni();
@@ -119,6 +123,19 @@ void FormConfigura::costruisci(const QString &alunno, void (FormConfigura::*usci
         m_imp.VelocitaScansione = qint16(v);
         m_testoVelocita->setText(testoVelocita(qint16(v)));
     });
+    // A pupil's pace may go under a second: the bar then reaches half a second.
+    m_sottoIlSecondo = new QCheckBox(QStringLiteral("passo fino a mezzo secondo"), superficie);
+    m_sottoIlSecondo->setObjectName(QStringLiteral("PassoSottoIlSecondo"));
+    m_sottoIlSecondo->setFont(arial(12));
+    m_sottoIlSecondo->setGeometry(548, 240, 242, 28);
+    connect(m_sottoIlSecondo, &QCheckBox::toggled, this, [this](bool ticked) {
+        m_acc.PassoSottoIlSecondo = ticked;
+        // The pace shown under a second goes back to the bar's new end.
+        if (!ticked && m_imp.VelocitaScansione < Impostazioni::kMinimaVelocita &&
+            m_velocita->value() < Impostazioni::kMinimaVelocita)
+            m_imp.VelocitaScansione = Impostazioni::kMinimaVelocita;
+        ImpostaConfigurazioni();
+    });
 
     m_pulsanteColore = new QPushButton(QStringLiteral("Colore scansione"), superficie);
     m_pulsanteColore->setObjectName(QStringLiteral("Command1"));
@@ -137,6 +154,11 @@ void FormConfigura::costruisci(const QString &alunno, void (FormConfigura::*usci
     m_gruppi = new SceltaGruppi(m_acc, superficie);
     m_sceltaScansione = new SceltaScansione(m_acc, m_gruppi->casellaGruppi(), superficie);
     m_ordine = new SceltaOrdine(m_acc, letturaDisponibile(), superficie);
+    m_evidenziazione = new SceltaEvidenziazione(m_acc, superficie);
+    // The input modes name the switches recorded.
+    for (PulsanteSensore *p :
+         {m_sensori->pulsanteSensore(), m_sensori->pulsanteAvanza(), m_sensori->pulsanteScegli()})
+        connect(p, &PulsanteSensore::registrato, this, &FormConfigura::mostraTestiModalita);
     // The review boxes are a pupil's: the guest's draws stay blind.
     if (!alunno.isEmpty())
         m_ripasso = new SceltaRipasso(m_acc, superficie);
@@ -216,7 +238,7 @@ void FormConfigura::creaAccesso(QWidget *superficie)
     m_aspettaVoce = new QCheckBox(QStringLiteral("la scansione aspetta la voce"), superficie);
     m_aspettaVoce->setObjectName(QStringLiteral("ScansioneAspettaVoce"));
     m_aspettaVoce->setFont(arial(12));
-    m_aspettaVoce->setGeometry(548, 238, 244, 40);
+    m_aspettaVoce->setGeometry(480, 186, 300, 28);
     m_aspettaVoce->setEnabled(letturaDisponibile());
     connect(m_aspettaVoce, &QCheckBox::toggled, this,
             [this](bool ticked) { m_acc.ScansioneAspettaVoce = ticked; });
@@ -289,6 +311,7 @@ void FormConfigura::mostraAccesso()
     m_gruppi->mostra(modo);
     m_sceltaScansione->mostra(modo);
     m_ordine->mostra(modo);
+    m_evidenziazione->mostra(modo);
     if (m_ripasso)
         m_ripasso->mostra(modo);
     m_sceltaLettura->mostra();
@@ -307,6 +330,54 @@ void FormConfigura::mostraModalita()
     // them: a mode outside 0..3 from a hand-edited file runs as the mouse mode. The record keeps
     // what the file holds until the teacher changes it.
     m_opzioni[size_t(m_imp.modalita())]->setChecked(true);
+}
+
+QString FormConfigura::nomeSensore(const Sensore &s, bool breve)
+{
+    // In the sentence of the option: "spazio e invio", "F5 e invio", "clic destro del mouse".
+    QString nome = PulsanteSensore::testo(s);
+    if (breve)
+        nome.remove(QStringLiteral(" del mouse"));
+    if (nome.size() > 1 && nome.at(1).isLower())
+        nome[0] = nome.at(0).toLower();
+    return nome;
+}
+
+QString FormConfigura::testoModalita(int modo, const SensoriScansione &sensori, bool breve)
+{
+    const SensoriScansione predefiniti;
+    if (modo == ModoScansioneManuale &&
+        (sensori.avanza != predefiniti.avanza || sensori.scegli != predefiniti.scegli))
+        return QStringLiteral("Scansione manuale - %1 e %2")
+            .arg(nomeSensore(sensori.avanza, breve), nomeSensore(sensori.scegli, breve));
+    if (modo == ModoScansioneAutomatica && sensori.automatico != predefiniti.automatico)
+        return QStringLiteral("Scansione automatica - ") + nomeSensore(sensori.automatico, breve);
+    return QString();
+}
+
+void FormConfigura::mostraTestiModalita()
+{
+    for (int modo : {int(ModoScansioneManuale), int(ModoScansioneAutomatica)}) {
+        QRadioButton *r = m_opzioni[size_t(modo)];
+        QString testo = testoModalita(modo, m_acc.Sensori, false);
+        if (testo.isEmpty()) {
+            // The switches the modes always had.
+            r->setText(m_testoOpzioni[size_t(modo)]);
+            r->setAccessibleName(QString());
+            continue;
+        }
+        // On one line if it fits, else on two after the mode's name, else with the mouse's
+        // buttons named short; the option keeps its place and its font.
+        const QString corto = testoModalita(modo, m_acc.Sensori, true);
+        const QString aCapo = QStringLiteral(" - ");
+        for (const QString &t : {testo, QString(testo).replace(aCapo, QStringLiteral(" -\n")),
+                                 QString(corto).replace(aCapo, QStringLiteral(" -\n"))}) {
+            r->setText(t);
+            if (r->sizeHint().width() <= r->width())
+                break;
+        }
+        r->setAccessibleName(testo);
+    }
 }
 
 QString FormConfigura::testoVelocita(qint16 velocita)
@@ -331,13 +402,20 @@ void FormConfigura::ImpostaConfigurazioni()
     const bool automatica = imp.modalita() == ModoScansioneAutomatica;
     m_velocita->setVisible(automatica);
     m_testoVelocita->setVisible(automatica);
+    m_sottoIlSecondo->setVisible(automatica);
     m_cursore->setVisible(imp.modalita() == ModoMouse);
     if (automatica) {
-        // The pace the timer runs at: a value beyond 4..60 is held at the nearer end.
+        // The pace the timer runs at: a value beyond 4..60 (2..60 for a pace under a second) is
+        // held at the nearer end.
+        const bool breve = m_acc.PassoSottoIlSecondo;
         const QSignalBlocker blocco(m_velocita);
-        m_velocita->setValue(imp.velocita());
-        m_testoVelocita->setText(testoVelocita(imp.velocita()));
+        m_velocita->setMinimum(breve ? Impostazioni::kMinimaVelocitaBreve
+                                     : Impostazioni::kMinimaVelocita);
+        m_velocita->setValue(imp.velocita(breve));
+        m_testoVelocita->setText(testoVelocita(imp.velocita(breve)));
+        m_sottoIlSecondo->setChecked(breve);
     }
+    mostraTestiModalita();
     mostraAccesso();
 }
 

@@ -10,6 +10,7 @@
 // teacher's password.
 
 #include "archivio/alunno.h"
+#include "core/sensore.h"
 
 #include <QMainWindow>
 #include <array>
@@ -20,6 +21,7 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 class QScrollBar;
+class SceltaEvidenziazione;
 class SceltaGruppi;
 class SceltaScansione;
 class SceltaOrdine;
@@ -45,6 +47,11 @@ class FormConfigura : public QMainWindow
     // "Esci" for a pupil: writes their settings into the store, then asks for the pupils' screen.
     void salvaETornaAgliAlunni();
     static QString testoVelocita(qint16 velocita);
+    // The text of input mode `modo`'s option for switches other than the modes always had
+    // ("Scansione manuale - F5 e invio"); empty for those of always, whose text stays. `breve`:
+    // the mouse's buttons without " del mouse".
+    static QString testoModalita(int modo, const SensoriScansione &sensori, bool breve);
+    static QString nomeSensore(const Sensore &s, bool breve);
     static QString testoAccettazione(qint16 decimi);
     static QString testoPausa(qint16 decimi);
     static QString testoAttesa(qint16 volte);
@@ -69,6 +76,10 @@ class FormConfigura : public QMainWindow
     QCheckBox *casellaLettura() const { return m_lettura; }
     QLabel *notaLettura() const { return m_notaLettura; }
     QCheckBox *casellaAspettaVoce() const { return m_aspettaVoce; }
+    // "passo fino a mezzo secondo", beside the pace in automatic scanning.
+    QCheckBox *casellaSottoIlSecondo() const { return m_sottoIlSecondo; }
+    // The highlight's thickness and tint, and the step's sound.
+    SceltaEvidenziazione *evidenziazione() const { return m_evidenziazione; }
     // Whose settings these are, for a pupil (null for the guest's).
     QLabel *didascaliaAlunno() const { return m_perAlunno; }
     // "Tasto del sensore", "avanza" and "scegli".
@@ -104,6 +115,7 @@ class FormConfigura : public QMainWindow
     void mostraColore();
     void creaAccesso(QWidget *superficie);
     void mostraAccesso();
+    void mostraTestiModalita();
 
     StatoApplicazione &m_stato;
     std::unique_ptr<Alunno> m_alunno; // null: the settings in use, those of the files
@@ -124,6 +136,9 @@ class FormConfigura : public QMainWindow
     QCheckBox *m_lettura = nullptr;
     QLabel *m_notaLettura = nullptr;
     QCheckBox *m_aspettaVoce = nullptr;
+    QCheckBox *m_sottoIlSecondo = nullptr;
+    SceltaEvidenziazione *m_evidenziazione = nullptr;
+    std::array<QString, 4> m_testoOpzioni; // the options' texts, by mode
     QLabel *m_perAlunno = nullptr;
     SceltaSensori *m_sensori = nullptr;
     SceltaSosta *m_sosta = nullptr;

@@ -29,7 +29,7 @@ void SceltaRipasso::mostra(ModoInput modo)
         y = 228;
         break;
     case ModoScansioneAutomatica:
-        y = 165;
+        y = 150;
         break;
     default:
         break;

@@ -3,6 +3,7 @@
 #include "app/formmenu.h"
 #include "app/navigatore.h"
 #include "app/pulsantesensore.h"
+#include "app/sceltaevidenziazione.h"
 #include "app/sceltagruppi.h"
 #include "app/sceltalettura.h"
 #include "app/sceltaordine.h"
@@ -94,6 +95,14 @@ class tst_FormConfigura : public QObject
     void valoriDelFile();
     void cambiModalita();
     void scrollBar();
+    void passoSottoIlSecondo();
+    void evidenziazioneESuono_data();
+    void evidenziazioneESuono();
+    void testiModalita_data();
+    void testiModalita();
+    void testiModalitaDopoLaRegistrazione();
+    void sensoreDelTastierino_data();
+    void sensoreDelTastierino();
     void campioneColore_data();
     void campioneColore();
     void coloreAnnullato();
@@ -271,6 +280,229 @@ void tst_FormConfigura::scrollBar()
     QCOMPARE(nomeLetto(c->etichettaVelocita()), FormConfigura::testoVelocita(60));
     QCOMPARE(c->barraVelocita()->minimum(), 4);
     QCOMPARE(c->barraVelocita()->maximum(), 60);
+}
+
+void tst_FormConfigura::passoSottoIlSecondo()
+{
+    // "passo fino a mezzo secondo" lets the bar go down to 0.50 s, which the record and the
+    // settings file keep in quarter seconds as the pace always was and the menu steps at;
+    // cleared, the bar is back at 1..15 s and holds the pace at a second.
+    m_stato->impostazioni.ModalitaInput = ModoScansioneAutomatica;
+    FormConfigura *c = apri();
+    QCheckBox *breve = c->casellaSottoIlSecondo();
+    QVERIFY(breve->isVisible());
+    QVERIFY(!breve->isChecked());
+    QCOMPARE(breve->text(), QStringLiteral("passo fino a mezzo secondo"));
+    QCOMPARE(c->barraVelocita()->minimum(), 4);
+    breve->click();
+    QVERIFY(m_stato->accesso.PassoSottoIlSecondo);
+    QCOMPARE(c->barraVelocita()->minimum(), 2);
+    QCOMPARE(c->barraVelocita()->value(), 4);
+    c->barraVelocita()->setValue(2);
+    QCOMPARE(m_stato->impostazioni.VelocitaScansione, 2);
+    QCOMPARE(c->etichettaVelocita()->text(), QStringLiteral("Velocità scansione: ") +
+                                                 QLocale().toString(0.5, 'f', 2) +
+                                                 QStringLiteral(" secondi"));
+    c->salvaETornaAlMenu();
+    QList<QByteArray> righe = contenuto(m_stato->percorsoImpostazioni()).split('\n');
+    QCOMPARE(righe.value(9), QByteArray(" 2 \r"));
+    QVERIFY(contenuto(m_stato->percorsoAccesso()).endsWith("PassoSottoIlSecondo=True\r\n"));
+    auto *menu = qobject_cast<FormMenu *>(m_nav->schermoCorrente());
+    QVERIFY(menu);
+    QCOMPARE(menu->scansione()->timerPasso()->interval(), 500);
+    // For everyone else the same line is a second.
+    m_stato->accesso.PassoSottoIlSecondo = false;
+    menu = qobject_cast<FormMenu *>(m_nav->mostraMenu(menu));
+    QCOMPARE(menu->scansione()->timerPasso()->interval(), 1000);
+    c = apri();
+    QCOMPARE(c->barraVelocita()->minimum(), 4);
+    QCOMPARE(c->barraVelocita()->value(), 4);
+    QCOMPARE(m_stato->impostazioni.VelocitaScansione, 2);
+    c->casellaSottoIlSecondo()->click();
+    QCOMPARE(c->barraVelocita()->value(), 2);
+    c->casellaSottoIlSecondo()->click();
+    QCOMPARE(c->barraVelocita()->value(), 4);
+    QCOMPARE(m_stato->impostazioni.VelocitaScansione, 4);
+}
+
+void tst_FormConfigura::evidenziazioneESuono_data()
+{
+    QTest::addColumn<int>("modo");
+    QTest::addColumn<bool>("evidenziazione"); // thickness and sound
+    QTest::addColumn<bool>("tinta");
+    QTest::addRow("mouse") << int(ModoMouse) << false << false;
+    QTest::addRow("frecce") << int(ModoFrecce) << true << false;
+    QTest::addRow("manuale") << int(ModoScansioneManuale) << true << true;
+    QTest::addRow("automatica") << int(ModoScansioneAutomatica) << true << true;
+}
+
+void tst_FormConfigura::evidenziazioneESuono()
+{
+    // The thickness and the step's sound in every mode with a highlight, the tint in the modes
+    // with groups; thin and off as a new user has them, clear of every other control. Each
+    // change reaches the record at once and the file on "Esci", after the settings before them.
+    QFETCH(int, modo);
+    m_stato->impostazioni.ModalitaInput = qint16(modo);
+    FormConfigura *c = apri();
+    SceltaEvidenziazione *e = c->evidenziazione();
+    QTEST(e->sceltaSpessore()->isVisible(), "evidenziazione");
+    QTEST(e->casellaSuono()->isVisible(), "evidenziazione");
+    QTEST(e->casellaTinta()->isVisible(), "tinta");
+    QCOMPARE(e->sceltaSpessore()->currentText(), QStringLiteral("evidenziazione sottile"));
+    QCOMPARE(e->sceltaSpessore()->count(), 3);
+    QCOMPARE(e->sceltaSpessore()->itemText(1), QStringLiteral("evidenziazione spessa"));
+    QCOMPARE(e->sceltaSpessore()->itemText(2), QStringLiteral("evidenziazione molto spessa"));
+    QCOMPARE(e->casellaSuono()->text(), QStringLiteral("un suono a ogni passo"));
+    QCOMPARE(e->casellaTinta()->text(), QStringLiteral("sfondo colorato"));
+    QCOMPARE(nomeLetto(e->casellaTinta()), QStringLiteral("sfondo colorato del gruppo"));
+    QVERIFY(!e->casellaSuono()->isChecked());
+    QVERIFY(!e->casellaTinta()->isChecked());
+    QStringList coperti = sovrapposti(c);
+    QVERIFY2(coperti.isEmpty(), qPrintable(coperti.join(u' ')));
+    QFETCH(bool, evidenziazione);
+    QFETCH(bool, tinta);
+    if (!evidenziazione)
+        return;
+    e->sceltaSpessore()->setCurrentIndex(2);
+    QCOMPARE(m_stato->accesso.SpessoreEvidenziazione, 2);
+    // The accessibility interface's Toggle, as voice control uses it, counts like a click.
+    e->casellaSuono()->setChecked(true);
+    QVERIFY(m_stato->accesso.SuonoPasso);
+    QByteArray atteso = "SpessoreEvidenziazione=2\r\n";
+    if (tinta) {
+        e->casellaTinta()->click();
+        QVERIFY(m_stato->accesso.TintaGruppo);
+        atteso += "TintaGruppo=True\r\n";
+    }
+    atteso += "SuonoPasso=True\r\n";
+    c->salvaETornaAlMenu();
+    QVERIFY2(contenuto(m_stato->percorsoAccesso()).endsWith("AttesaPrimaScelta=1\r\n" + atteso),
+             contenuto(m_stato->percorsoAccesso()).constData());
+    c = apri();
+    e = c->evidenziazione();
+    QCOMPARE(e->sceltaSpessore()->currentText(), QStringLiteral("evidenziazione molto spessa"));
+    QVERIFY(e->casellaSuono()->isChecked());
+    QCOMPARE(e->casellaTinta()->isChecked(), tinta);
+    coperti = sovrapposti(c);
+    QVERIFY2(coperti.isEmpty(), qPrintable(coperti.join(u' ')));
+}
+
+void tst_FormConfigura::testiModalita_data()
+{
+    QTest::addColumn<int>("avanza");
+    QTest::addColumn<int>("scegli");
+    QTest::addColumn<int>("automatico");
+    QTest::addColumn<QString>("manuale");
+    QTest::addColumn<QString>("automatica");
+    const int spazio = Qt::Key_Space;
+    const int invio = Qt::Key_Return;
+    const int destro = -int(Qt::RightButton);
+    const int centrale = -int(Qt::MiddleButton);
+    const int tastierino4 = Sensore::kTastierino | Qt::Key_4;
+    QTest::addRow("di sempre") << spazio << invio << spazio
+                               << QStringLiteral("Scansione manuale - spazio e invio ")
+                               << QStringLiteral("Scansione automatica - spazio");
+    QTest::addRow("f5") << int(Qt::Key_F5) << invio << int(Qt::Key_F6)
+                        << QStringLiteral("Scansione manuale - F5 e invio")
+                        << QStringLiteral("Scansione automatica - F6");
+    QTest::addRow("scegli solo") << spazio << int(Qt::Key_Tab) << spazio
+                                 << QStringLiteral("Scansione manuale - spazio e tab")
+                                 << QStringLiteral("Scansione automatica - spazio");
+    QTest::addRow("tastierino") << tastierino4 << invio << tastierino4
+                                << QStringLiteral("Scansione manuale - 4 del tastierino e invio")
+                                << QStringLiteral("Scansione automatica - 4 del tastierino");
+    QTest::addRow("frecce") << int(Qt::Key_Down) << int(Qt::Key_PageDown) << int(Qt::Key_Up)
+                            << QStringLiteral("Scansione manuale - freccia giù e pagina giù")
+                            << QStringLiteral("Scansione automatica - freccia su");
+    QTest::addRow("mouse") << centrale << destro << destro
+                           << QStringLiteral(
+                                  "Scansione manuale - clic centrale del mouse e clic destro del "
+                                  "mouse")
+                           << QStringLiteral("Scansione automatica - clic destro del mouse");
+}
+
+void tst_FormConfigura::testiModalita()
+{
+    // The scanning modes name the switches recorded; with those of always their texts stay
+    // as they always were. However long, the option's text fits its place: on two lines after
+    // the mode's name when one is not enough, never over the controls beside it, and a screen
+    // reader reads it on one line.
+    QFETCH(int, avanza);
+    QFETCH(int, scegli);
+    QFETCH(int, automatico);
+    const auto sensore = [](int codice) {
+        return codice < 0 ? *Sensore::diPulsante(Qt::MouseButton(-codice))
+                          : *Sensore::diTasto(codice);
+    };
+    m_stato->accesso.Sensori.avanza = sensore(avanza);
+    m_stato->accesso.Sensori.scegli = sensore(scegli);
+    m_stato->accesso.Sensori.automatico = sensore(automatico);
+    for (int modo : {ModoMouse, ModoScansioneManuale, ModoScansioneAutomatica, ModoFrecce}) {
+        m_stato->impostazioni.ModalitaInput = qint16(modo);
+        FormConfigura *c = apri();
+        for (const auto &[opzione, colonna] :
+             {std::pair{int(ModoScansioneManuale), "manuale"},
+              std::pair{int(ModoScansioneAutomatica), "automatica"}}) {
+            QRadioButton *r = c->opzioneModalita(opzione);
+            const QString testo = r->text();
+            QTEST(nomeLetto(r), colonna);
+            QVERIFY(!nomeLetto(r).contains(u'\n'));
+            QVERIFY2(r->sizeHint().width() <= r->width(), qPrintable(testo));
+            QVERIFY2(r->sizeHint().height() <= r->height(), qPrintable(testo));
+        }
+        QCOMPARE(c->opzioneModalita(ModoMouse)->text(), QStringLiteral("Mouse"));
+        QCOMPARE(c->opzioneModalita(ModoFrecce)->text(),
+                 QStringLiteral("Tastiera - frecce e invio"));
+        const QStringList coperti = sovrapposti(c);
+        QVERIFY2(coperti.isEmpty(), qPrintable(coperti.join(u' ')));
+    }
+}
+
+void tst_FormConfigura::testiModalitaDopoLaRegistrazione()
+{
+    // A switch recorded is named at once in its mode's option; back to Space, the text of
+    // always.
+    m_stato->impostazioni.ModalitaInput = ModoScansioneManuale;
+    FormConfigura *c = apri();
+    QVERIFY(QTest::qWaitForWindowActive(c));
+    registra(c, c->sensori()->pulsanteAvanza(), Qt::Key_F5);
+    QCOMPARE(c->opzioneModalita(ModoScansioneManuale)->text(),
+             QStringLiteral("Scansione manuale - F5 e invio"));
+    registra(c, c->sensori()->pulsanteAvanza(), Qt::Key_Space);
+    QCOMPARE(c->opzioneModalita(ModoScansioneManuale)->text(),
+             QStringLiteral("Scansione manuale - spazio e invio "));
+    c->opzioneModalita(ModoScansioneAutomatica)->click();
+    registra(c, c->sensori()->pulsanteSensore(), Qt::Key_F7);
+    QCOMPARE(c->opzioneModalita(ModoScansioneAutomatica)->text(),
+             QStringLiteral("Scansione automatica - F7"));
+}
+
+void tst_FormConfigura::sensoreDelTastierino_data()
+{
+    // The keypad's 4 as the window system sends it, NumLock on and off.
+    QTest::addColumn<int>("tasto");
+    QTest::addRow("bloc-num-acceso") << int(Qt::Key_4);
+    QTest::addRow("bloc-num-spento") << int(Qt::Key_Left);
+}
+
+void tst_FormConfigura::sensoreDelTastierino()
+{
+    // A keypad key is recorded as a keypad key, the same whatever NumLock's state, and named
+    // so; the file keeps it by its code.
+    QFETCH(int, tasto);
+    m_stato->impostazioni.ModalitaInput = ModoScansioneAutomatica;
+    FormConfigura *c = apri();
+    QVERIFY(QTest::qWaitForWindowActive(c));
+    PulsanteSensore *p = c->sensori()->pulsanteSensore();
+    QTest::mouseClick(p, Qt::LeftButton);
+    QTest::keyClick(c->windowHandle(), Qt::Key(tasto), Qt::KeypadModifier);
+    QVERIFY(!p->inAscolto());
+    QCOMPARE(p->text(), QStringLiteral("4 del tastierino"));
+    QCOMPARE(m_stato->accesso.Sensori.automatico.codice(), Sensore::kTastierino | Qt::Key_4);
+    QCOMPARE(c->opzioneModalita(ModoScansioneAutomatica)->text(),
+             QStringLiteral("Scansione automatica - 4 del tastierino"));
+    c->salvaETornaAlMenu();
+    QVERIFY(contenuto(m_stato->percorsoAccesso()).endsWith("TastoSensore=0x20000034\r\n"));
 }
 
 void tst_FormConfigura::campioneColore_data()
