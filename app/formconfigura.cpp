@@ -127,7 +127,7 @@ void FormConfigura::costruisci(const QString &alunno, void (FormConfigura::*usci
     m_sottoIlSecondo = new QCheckBox(QStringLiteral("passo fino a mezzo secondo"), superficie);
     m_sottoIlSecondo->setObjectName(QStringLiteral("PassoSottoIlSecondo"));
     m_sottoIlSecondo->setFont(arial(12));
-    m_sottoIlSecondo->setGeometry(548, 240, 242, 28);
+    m_sottoIlSecondo->setGeometry(548, 237, 244, 26);
     connect(m_sottoIlSecondo, &QCheckBox::toggled, this, [this](bool ticked) {
         m_acc.PassoSottoIlSecondo = ticked;
         // The pace shown under a second goes back to the bar's new end.
@@ -140,7 +140,7 @@ void FormConfigura::costruisci(const QString &alunno, void (FormConfigura::*usci
     m_pulsanteColore = new QPushButton(QStringLiteral("Colore scansione"), superficie);
     m_pulsanteColore->setObjectName(QStringLiteral("Command1"));
     m_pulsanteColore->setFont(arial(14.25));
-    m_pulsanteColore->setGeometry(60, 285, 300, 55);
+    m_pulsanteColore->setGeometry(60, 285, 300, 27);
     connect(m_pulsanteColore, &QPushButton::clicked, this, &FormConfigura::sceltaColore);
 
     m_ricevente = new QLabel(superficie);
@@ -238,7 +238,7 @@ void FormConfigura::creaAccesso(QWidget *superficie)
     m_aspettaVoce = new QCheckBox(QStringLiteral("la scansione aspetta la voce"), superficie);
     m_aspettaVoce->setObjectName(QStringLiteral("ScansioneAspettaVoce"));
     m_aspettaVoce->setFont(arial(12));
-    m_aspettaVoce->setGeometry(480, 186, 300, 28);
+    m_aspettaVoce->setGeometry(548, 210, 244, 26);
     m_aspettaVoce->setEnabled(letturaDisponibile());
     connect(m_aspettaVoce, &QCheckBox::toggled, this,
             [this](bool ticked) { m_acc.ScansioneAspettaVoce = ticked; });

@@ -17,9 +17,11 @@ SceltaEvidenziazione::SceltaEvidenziazione(ImpostazioniAccesso &accesso, QWidget
     m_spessore->setObjectName(QStringLiteral("SpessoreEvidenziazione"));
     m_spessore->setAccessibleName(QStringLiteral("Spessore dell'evidenziazione"));
     m_spessore->setFont(Schermo::carattere("Arial", 12));
-    m_spessore->addItems({QStringLiteral("evidenziazione sottile"),
-                          QStringLiteral("evidenziazione spessa"),
-                          QStringLiteral("evidenziazione molto spessa")});
+    m_spessore->addItems({QStringLiteral("cornice sottile"),
+                          QStringLiteral("cornice spessa"),
+                          QStringLiteral("cornice molto spessa")});
+    // Under the highlight's colour, in every mode with a highlight.
+    m_spessore->setGeometry(60, 314, 196, 26);
     connect(m_spessore, &QComboBox::currentIndexChanged, this,
             [this](int indice) { m_acc.SpessoreEvidenziazione = qint16(indice); });
 
@@ -27,22 +29,21 @@ SceltaEvidenziazione::SceltaEvidenziazione(ImpostazioniAccesso &accesso, QWidget
     m_suono->setFont(Schermo::carattere("Arial", 12));
     connect(m_suono, &QCheckBox::toggled, this, [this](bool ticked) { m_acc.SuonoPasso = ticked; });
 
-    // Beside "Scansione a gruppi", whose groups it colours.
+    // Beside the thickness, under the colour that it fills the group with.
     m_tinta->setObjectName(QStringLiteral("TintaGruppo"));
     m_tinta->setAccessibleName(QStringLiteral("sfondo colorato del gruppo"));
     m_tinta->setFont(Schermo::carattere("Arial", 12));
-    m_tinta->setGeometry(600, 297, 190, 32);
+    m_tinta->setGeometry(264, 314, 134, 26);
     connect(m_tinta, &QCheckBox::toggled, this,
             [this](bool ticked) { m_acc.TintaGruppo = ticked; });
 }
 
 void SceltaEvidenziazione::mostra(ModoInput modo)
 {
-    // Where the mode leaves room: on a row of their own under the modes, or in automatic
-    // scanning, whose pace stands there, in the column beside the pace.
+    // The sound where the mode leaves room: under the modes, or in automatic scanning, whose
+    // pace stands there, in the column beside the pace.
     const bool automatica = modo == ModoScansioneAutomatica;
-    posiziona(m_spessore, automatica ? QRect(548, 214, 242, 26) : QRect(60, 216, 250, 26));
-    posiziona(m_suono, automatica ? QRect(548, 268, 242, 26) : QRect(60, 248, 300, 28));
+    posiziona(m_suono, automatica ? QRect(548, 264, 244, 26) : QRect(60, 222, 300, 28));
     const bool scansione = modo == ModoScansioneManuale || automatica;
     m_spessore->setVisible(modo != ModoMouse);
     m_suono->setVisible(modo != ModoMouse);

@@ -1,6 +1,6 @@
 #pragma once
 // How the highlight reaches the pupil, on the input-mode screen in the modes with a highlight:
-// how thick its frames are ("evidenziazione sottile", as they always were, "spessa", "molto
+// how thick its frames are ("cornice sottile", as they always were, "spessa", "molto
 // spessa"), a tint behind the group lit in the scanning modes ("sfondo colorato"),
 // and a click at each step ("un suono a ogni passo"). A change goes into the record at once.
 
@@ -18,9 +18,9 @@ class SceltaEvidenziazione : public QObject
 {
     Q_OBJECT
   public:
-    // The controls stand on `superficie` at their design places: the thickness and the sound
-    // under the input modes, or beside the pace in automatic scanning; the tint beside
-    // "Scansione a gruppi". `accesso` is the record the screen edits.
+    // The controls stand on `superficie` at their design places: the thickness and the tint
+    // under the highlight's colour, the sound under the input modes, or beside the pace in
+    // automatic scanning. `accesso` is the record the screen edits.
     SceltaEvidenziazione(ImpostazioniAccesso &accesso, QWidget *superficie);
 
     // Shows the choices the screen's mode `modo` offers, as the record holds them.

@@ -29,7 +29,7 @@ void SceltaRipasso::mostra(ModoInput modo)
         y = 228;
         break;
     case ModoScansioneAutomatica:
-        y = 150;
+        y = 148;
         break;
     default:
         break;

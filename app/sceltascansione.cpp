@@ -25,7 +25,7 @@ SceltaScansione::SceltaScansione(ImpostazioniAccesso &accesso, QCheckBox *gruppi
     m_scorrimento->setObjectName(QStringLiteral("GiriScansione"));
     m_scorrimento->setAccessibleName(QStringLiteral("Come va avanti la scansione"));
     m_scorrimento->setFont(Schermo::carattere("Arial", 11));
-    m_scorrimento->setGeometry(548, 202, 244, 32);
+    m_scorrimento->setGeometry(548, 183, 244, 26);
     m_scorrimento->addItem(QStringLiteral("Non si ferma mai"));
     m_scorrimento->addItem(QStringLiteral("Si ferma dopo 1 giro"));
     for (int giri = 2; giri <= ImpostazioniAccesso::kMassimoGiri; ++giri)

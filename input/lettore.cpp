@@ -9,6 +9,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QLoggingCategory>
+#include <QScopedValueRollback>
 #include <QTimer>
 #include <QVariant>
 #include <QWidget>
@@ -81,6 +82,8 @@ void EvidenziataAnnunciata::seguiScansione(Scansione *scansione)
     connect(this, &EvidenziataAnnunciata::evidenziata, scansione, &Scansione::evidenziata);
     connect(scansione, &Scansione::fermataGiri, this, [this, scansione] {
         m_primaDellaFermata = m_scelta;
+        // The sign is no step of the highlight: no step's sound for it.
+        const QScopedValueRollback<bool> segno(m_suSegnoFermata, true);
         evidenzia(scansione->segnoFermata());
     });
     connect(scansione, &Scansione::ripresaGiri, this, [this] {
@@ -100,7 +103,8 @@ void EvidenziataAnnunciata::evidenzia(QWidget *scelta)
         QAccessibleEvent ev(scelta, QAccessible::Focus);
         QAccessible::updateAccessibility(&ev);
         const auto *cornice = qobject_cast<const Evidenziatore *>(scelta);
-        Q_EMIT passo(cornice && cornice->gruppo());
+        if (!m_suSegnoFermata)
+            Q_EMIT passo(cornice && cornice->gruppo());
     }
     if (attiva()) {
         // A waiting sentence is read even when the choice after it shows the text of the last.

@@ -97,4 +97,5 @@ class EvidenziataAnnunciata : public QObject
     QString m_testo;
     QString m_fraseInAttesa;
     QPointer<QWidget> m_primaDellaFermata;
+    bool m_suSegnoFermata = false;
 };

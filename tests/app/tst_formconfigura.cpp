@@ -348,10 +348,10 @@ void tst_FormConfigura::evidenziazioneESuono()
     QTEST(e->sceltaSpessore()->isVisible(), "evidenziazione");
     QTEST(e->casellaSuono()->isVisible(), "evidenziazione");
     QTEST(e->casellaTinta()->isVisible(), "tinta");
-    QCOMPARE(e->sceltaSpessore()->currentText(), QStringLiteral("evidenziazione sottile"));
+    QCOMPARE(e->sceltaSpessore()->currentText(), QStringLiteral("cornice sottile"));
     QCOMPARE(e->sceltaSpessore()->count(), 3);
-    QCOMPARE(e->sceltaSpessore()->itemText(1), QStringLiteral("evidenziazione spessa"));
-    QCOMPARE(e->sceltaSpessore()->itemText(2), QStringLiteral("evidenziazione molto spessa"));
+    QCOMPARE(e->sceltaSpessore()->itemText(1), QStringLiteral("cornice spessa"));
+    QCOMPARE(e->sceltaSpessore()->itemText(2), QStringLiteral("cornice molto spessa"));
     QCOMPARE(e->casellaSuono()->text(), QStringLiteral("un suono a ogni passo"));
     QCOMPARE(e->casellaTinta()->text(), QStringLiteral("sfondo colorato"));
     QCOMPARE(nomeLetto(e->casellaTinta()), QStringLiteral("sfondo colorato del gruppo"));
@@ -380,7 +380,7 @@ void tst_FormConfigura::evidenziazioneESuono()
              contenuto(m_stato->percorsoAccesso()).constData());
     c = apri();
     e = c->evidenziazione();
-    QCOMPARE(e->sceltaSpessore()->currentText(), QStringLiteral("evidenziazione molto spessa"));
+    QCOMPARE(e->sceltaSpessore()->currentText(), QStringLiteral("cornice molto spessa"));
     QVERIFY(e->casellaSuono()->isChecked());
     QCOMPARE(e->casellaTinta()->isChecked(), tinta);
     coperti = sovrapposti(c);
