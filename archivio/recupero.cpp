@@ -1,5 +1,8 @@
 #include "recupero.h"
 
+#include "archivio/dialetto.h"
+#include "archivio/transazione.h"
+
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -58,8 +61,14 @@ Recuperati recupera(const QString &danneggiato, QSqlDatabase &nuovo)
             r.interi = false;
             return r;
         }
-        QSqlQuery inizio(nuovo);
-        inizio.exec(QStringLiteral("BEGIN IMMEDIATE"));
+        // One transaction: the new store takes all of it or, when it cannot, nothing.
+        Transazione transazione(nuovo, Dialetto::sqlite());
+        if (!transazione.iniziata()) {
+            da.close();
+            da = QSqlDatabase();
+            QSqlDatabase::removeDatabase(nome);
+            return Recuperati{0, 0, 0, false};
+        }
         // The pupils keep their row numbers, which their sessions refer to, and their keys;
         // a store older than the keys gives its pupils new ones.
         const auto chiave = [](QSqlRecord &riga) {
@@ -101,11 +110,8 @@ Recuperati recupera(const QString &danneggiato, QSqlDatabase &nuovo)
               QStringLiteral("INSERT OR IGNORE INTO scatole(alunno, lista, frase, scatola,"
                              " ultimo, aggiornato) VALUES(?, ?, ?, ?, ?, ?)"),
               &scatole, tutte);
-        QSqlQuery fine(nuovo);
-        if (!fine.exec(QStringLiteral("COMMIT"))) {
-            fine.exec(QStringLiteral("ROLLBACK"));
+        if (!transazione.conferma())
             r = Recuperati{0, 0, 0, false};
-        }
         da.close();
     }
     QSqlDatabase::removeDatabase(nome);
