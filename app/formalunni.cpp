@@ -58,8 +58,7 @@ template <typename F> void FormAlunni::cambia(const QString &cosa, Lavoro lavoro
 FormAlunni::FormAlunni(StatoApplicazione &stato) : FormAlunni(stato, nullptr) {}
 
 FormAlunni::FormAlunni(StatoApplicazione &stato, Archivio &archivio) : FormAlunni(stato, &archivio)
-{
-}
+{}
 
 FormAlunni::FormAlunni(StatoApplicazione &stato, Archivio *archivio)
     : m_stato(stato), m_archivio(archivio), m_proprio(!archivio)
@@ -316,16 +315,17 @@ void FormAlunni::aggiungi()
     a.impostazioni = m_stato.impostazioni;
     a.accesso = m_stato.accesso;
     a.accesso.Immagine = ImmagineAlunno{};
-    cambia(QStringLiteral("aggiungere «%1»").arg(a.nome),
-           [a](Archivio &archivio) { return QVariant::fromValue(archivio.aggiungiAlunno(a)); },
-           [this](const RispostaArchivio &r) {
-               const auto id = r.valore().value<std::optional<QUuid>>();
-               if (!id) {
-                   fallito(QStringLiteral("salvare l'alunno nel"), r.motivo());
-                   return;
-               }
-               carica(*id);
-           });
+    cambia(
+        QStringLiteral("aggiungere «%1»").arg(a.nome),
+        [a](Archivio &archivio) { return QVariant::fromValue(archivio.aggiungiAlunno(a)); },
+        [this](const RispostaArchivio &r) {
+            const auto id = r.valore().value<std::optional<QUuid>>();
+            if (!id) {
+                fallito(QStringLiteral("salvare l'alunno nel"), r.motivo());
+                return;
+            }
+            carica(*id);
+        });
 }
 
 void FormAlunni::rinomina()
@@ -345,13 +345,14 @@ void FormAlunni::rinomina()
             continue;
         a.nome = nome;
         a.classe = m_classe->text().trimmed();
-        cambia(QStringLiteral("rinominare «%1»").arg(a.nome),
-               [a](Archivio &archivio) { return QVariant(archivio.modificaAlunno(a)); },
-               [this, id](const RispostaArchivio &r) {
-                   if (!r.valore().toBool())
-                       fallito(QStringLiteral("salvare l'alunno nel"), r.motivo());
-                   carica(id);
-               });
+        cambia(
+            QStringLiteral("rinominare «%1»").arg(a.nome),
+            [a](Archivio &archivio) { return QVariant(archivio.modificaAlunno(a)); },
+            [this, id](const RispostaArchivio &r) {
+                if (!r.valore().toBool())
+                    fallito(QStringLiteral("salvare l'alunno nel"), r.motivo());
+                carica(id);
+            });
         return;
     }
     carica(id);
@@ -365,23 +366,25 @@ void FormAlunni::rimuovi()
     const QUuid id = riga->data(Qt::UserRole).toUuid();
     if (!Messaggi::domandaPerdita(
             this, QStringLiteral("Vuoi rimuovere %1 e tutti i suoi risultati? Non si potranno più "
-                                 "recuperare.").arg(riga->text())))
+                                 "recuperare.")
+                      .arg(riga->text())))
         return;
-    cambia(QStringLiteral("rimuovere %1").arg(riga->text()),
-           [id](Archivio &archivio) { return QVariant(archivio.rimuoviAlunno(id)); },
-           [this, id](const RispostaArchivio &r) {
-               if (!r.valore().toBool()) {
-                   fallito(QStringLiteral("rimuovere l'alunno dal"), r.motivo());
-               } else {
-                   m_archivio->dimenticaAlunno(id);
-                   // The pupil at work: the guest's settings are in use again.
-                   if (id == m_stato.alunno)
-                       m_stato.usaOspite(QStringLiteral("Ospite"));
-               }
-               m_nome->clear();
-               m_classe->clear();
-               carica();
-           });
+    cambia(
+        QStringLiteral("rimuovere %1").arg(riga->text()),
+        [id](Archivio &archivio) { return QVariant(archivio.rimuoviAlunno(id)); },
+        [this, id](const RispostaArchivio &r) {
+            if (!r.valore().toBool()) {
+                fallito(QStringLiteral("rimuovere l'alunno dal"), r.motivo());
+            } else {
+                m_archivio->dimenticaAlunno(id);
+                // The pupil at work: the guest's settings are in use again.
+                if (id == m_stato.alunno)
+                    m_stato.usaOspite(QStringLiteral("Ospite"));
+            }
+            m_nome->clear();
+            m_classe->clear();
+            carica();
+        });
 }
 
 void FormAlunni::collegaArchivio()
@@ -481,20 +484,21 @@ bool FormAlunni::impostaImmagine(const ImmagineAlunno &immagine)
             continue;
         a.accesso.Immagine = immagine;
         auto salvata = std::make_shared<bool>(true);
-        cambia(QStringLiteral("salvare l'immagine di «%1»").arg(a.nome),
-               [a](Archivio &archivio) { return QVariant(archivio.modificaAlunno(a)); },
-               [this, id, immagine, salvata](const RispostaArchivio &r) {
-                   *salvata = r.valore().toBool();
-                   if (!*salvata) {
-                       fallito(QStringLiteral("salvare l'immagine dell'alunno nel"), r.motivo());
-                       return;
-                   }
-                   // The pupil at work keeps theirs in use, which their settings screen writes
-                   // back.
-                   if (id == m_stato.alunno)
-                       m_stato.accesso.Immagine = immagine;
-                   carica(id);
-               });
+        cambia(
+            QStringLiteral("salvare l'immagine di «%1»").arg(a.nome),
+            [a](Archivio &archivio) { return QVariant(archivio.modificaAlunno(a)); },
+            [this, id, immagine, salvata](const RispostaArchivio &r) {
+                *salvata = r.valore().toBool();
+                if (!*salvata) {
+                    fallito(QStringLiteral("salvare l'immagine dell'alunno nel"), r.motivo());
+                    return;
+                }
+                // The pupil at work keeps theirs in use, which their settings screen writes
+                // back.
+                if (id == m_stato.alunno)
+                    m_stato.accesso.Immagine = immagine;
+                carica(id);
+            });
         // With the server the answer comes later: asked is all that can be said now.
         return *salvata;
     }

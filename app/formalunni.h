@@ -104,7 +104,7 @@ class FormAlunni : public QMainWindow
 
     StatoApplicazione &m_stato;
     Archivio *m_archivio = nullptr;
-    bool m_proprio = false; // m_archivio is this screen's own
+    bool m_proprio = false;              // m_archivio is this screen's own
     QPointer<RispostaArchivio> m_cambio; // a change waiting for the server
     QString m_cosaInAttesa;
     QListWidget *m_elenco = nullptr;

@@ -380,8 +380,7 @@ void FormClasse::aggiorna()
     const auto lavoro = [p, della](Archivio &archivio) {
         Letto l{p, della, leggiTurniClasse(archivio, della, p), archivio.ultimoMotivo(), {}};
         if (archivio.suServer())
-            l.postazioni =
-                archivio.postazioniInAttesa().value_or(QList<PostazioneInAttesa>{});
+            l.postazioni = archivio.postazioniInAttesa().value_or(QList<PostazioneInAttesa>{});
         return QVariant::fromValue(l);
     };
     // A read of a class or period no longer chosen is not awaited.
@@ -678,8 +677,9 @@ QDialog *FormClasse::apriFrasiSbagliate(int colonna)
         modelloDi(t)->imposta(std::move(righe));
         nota->setText(!frasi ? QStringLiteral("Non è stato possibile leggere le frasi dal %1.")
                                    .arg(m_archivio.luogo())
-                      : elenco.isEmpty() ? QStringLiteral("Nessuna frase sbagliata in questo periodo.")
-                                         : descrizione);
+                      : elenco.isEmpty()
+                          ? QStringLiteral("Nessuna frase sbagliata in questo periodo.")
+                          : descrizione);
     });
     d->show();
     return d;

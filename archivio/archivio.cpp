@@ -1,6 +1,8 @@
 #include "archivio.h"
 
 #include "archivio/cartellaalunni.h"
+#include "archivio/codascuola.h"
+#include "archivio/righe.h"
 #include "archivio/invioscuola.h"
 #include "archivio/pausaserver.h"
 #include "archivio/recupero.h"
@@ -31,31 +33,10 @@ QString nuovoNomeConnessione()
     return QStringLiteral("lessivo-archivio-%1").arg(++numero);
 }
 
-QByteArray chiave(const QUuid &u) { return u.toRfc4122(); }
-
-// A null string binds as SQL NULL, which the NOT NULL columns refuse: an empty one is meant.
-QString testo(const QString &s) { return s.isNull() ? QStringLiteral("") : s; }
-
-Impostazioni impostazioniDai(const QByteArray &byte)
-{
-    return leggiImpostazioni(byte).value_or(Impostazioni{});
-}
-
-// The rows of "SELECT chiave, nome, classe, impostazioni, accesso".
-QList<Alunno> alunniDa(QSqlQuery &q)
-{
-    QList<Alunno> elenco;
-    while (q.next()) {
-        Alunno a;
-        a.chiave = QUuid::fromRfc4122(q.value(0).toByteArray());
-        a.nome = q.value(1).toString();
-        a.classe = q.value(2).toString();
-        a.impostazioni = impostazioniDai(q.value(3).toByteArray());
-        a.accesso = leggiImpostazioniAccesso(q.value(4).toByteArray());
-        elenco << a;
-    }
-    return elenco;
-}
+using Righe::alunniDa;
+using Righe::chiave;
+using Righe::impostazioniDai;
+using Righe::testo;
 
 } // namespace
 
@@ -78,6 +59,7 @@ Archivio::Archivio(const QString &cartellaImpostazioni, const QString &servizio,
     if (!m_dialetto.server())
         return;
     m_locale = new Archivio(cartellaImpostazioni, QString(), this);
+    m_coda = std::make_unique<CodaScuola>(*m_locale, servizio);
     // What the PC's file cannot take is the teacher's to know, as without a server.
     connect(m_locale, &Archivio::guasto, this, &Archivio::guasto);
     m_postazione = ImpostazioniScuola::leggi(cartellaImpostazioni).postazione;
@@ -514,7 +496,7 @@ std::optional<QList<Alunno>> Archivio::alunni()
     if (m_invio) {
         // The screens' store: the PC's copy at once, and the server's own list asked for to the
         // sending thread; never the server itself.
-        const std::optional<QList<Alunno>> copia = m_locale->alunniDelServer(m_servizio);
+        const std::optional<QList<Alunno>> copia = m_coda->alunni();
         if (!copia) {
             m_ultimoMotivo = m_locale->ultimoMotivo();
             return std::nullopt;
@@ -541,7 +523,7 @@ std::optional<QList<Alunno>> Archivio::alunni()
     }
     // Without the server, the pupils as it last gave them, so that they can work.
     const QString motivo = m_ultimoMotivo;
-    std::optional<QList<Alunno>> copia = m_locale->alunniDelServer(m_servizio);
+    std::optional<QList<Alunno>> copia = m_coda->alunni();
     m_ultimoMotivo = motivo;
     if (!copia || copia->isEmpty())
         return std::nullopt;
@@ -572,8 +554,8 @@ void Archivio::aggiornaCopia()
 
 void Archivio::copiaDalServer(QList<Alunno> *alunni)
 {
-    m_locale->copiaAlunniDelServer(m_servizio, *alunni);
-    if (const std::optional<QList<Alunno>> copia = m_locale->alunniDelServer(m_servizio))
+    m_coda->copiaAlunni(*alunni);
+    if (const std::optional<QList<Alunno>> copia = m_coda->alunni())
         *alunni = *copia;
 }
 
@@ -648,7 +630,7 @@ bool Archivio::salvaImpostazioniAlunno(const QUuid &alunno, const Impostazioni &
         // A pupil's own changes made while they work go as their results do, through the queue,
         // also while the server cannot be reached. The copy on the PC follows at once (after
         // the queue, which a copy read meanwhile from the server keeps over it).
-        std::optional<QList<Alunno>> copia = m_locale->alunniDelServer(m_servizio);
+        std::optional<QList<Alunno>> copia = m_coda->alunni();
         if (copia && std::none_of(copia->begin(), copia->end(),
                                   [&alunno](const Alunno &a) { return a.chiave == alunno; })) {
             m_ultimoMotivo = QStringLiteral("L'alunno non c'è più nell'elenco.");
@@ -666,7 +648,7 @@ bool Archivio::salvaImpostazioniAlunno(const QUuid &alunno, const Impostazioni &
                     a.impostazioni = impostazioni;
                     a.accesso = accesso;
                 }
-            m_locale->copiaAlunniDelServer(m_servizio, *copia);
+            m_coda->copiaAlunni(*copia);
         }
         return true;
     }
@@ -774,7 +756,7 @@ void Archivio::accoda(Operazione operazione)
     // With a server, the PC's file keeps the write until the server has it; memory only when
     // the file too cannot take it.
     if (!m_dialetto.server() || !m_inAttesa.isEmpty() ||
-        !m_locale->accodaPerServer(m_servizio, operazione.codifica(), operazione.frase()))
+        !m_coda->accoda(operazione.codifica(), operazione.frase()))
         m_inAttesa.append(std::move(operazione));
     riprova();
 }
@@ -784,7 +766,7 @@ int Archivio::frasiInAttesa()
     int n = int(std::count_if(m_inAttesa.begin(), m_inAttesa.end(),
                               [](const Operazione &o) { return o.frase(); }));
     if (m_dialetto.server())
-        n += m_locale->contaCoda(m_servizio, true);
+        n += m_coda->conta(true);
     return n;
 }
 
@@ -792,7 +774,7 @@ int Archivio::inAttesa()
 {
     int n = int(m_inAttesa.size());
     if (m_dialetto.server())
-        n += m_locale->contaCoda(m_servizio);
+        n += m_coda->conta();
     return n;
 }
 
@@ -811,10 +793,10 @@ bool Archivio::chiediInvio()
 {
     // What the file could not take before goes there first, in order.
     while (!m_inAttesa.isEmpty() &&
-           m_locale->accodaPerServer(m_servizio, m_inAttesa.first().codifica(),
+           m_coda->accoda(m_inAttesa.first().codifica(),
                                      m_inAttesa.first().frase()))
         m_inAttesa.removeFirst();
-    if (m_locale->contaCoda(m_servizio) == 0)
+    if (m_coda->conta() == 0)
         return m_inAttesa.isEmpty();
     m_invio->richiedi();
     return false;
@@ -1032,50 +1014,6 @@ Archivio::Esito Archivio::istruzioni(const Operazione &o, QSqlError *errore)
     return Esito::Scritta;
 }
 
-// ---- A school's server ----------------------------------------------------------------------
-
-QByteArray Archivio::Operazione::codifica() const
-{
-    QByteArray byte;
-    QDataStream out(&byte, QIODevice::WriteOnly);
-    out.setVersion(QDataStream::Qt_6_4);
-    out << quint8(3) << quint8(tipo) << visita.chiave << visita.alunno << visita.esercizio
-        << visita.lista << qint32(visita.modo) << visita.inizio << visita.fine << turno.chiave
-        << turno.frase << turno.giusto << turno.errati << turno.tempo << turno.quando
-        << impostazioni << accesso << turno.testoRipasso << turno.scatola << turno.ultimoRipasso;
-    return byte;
-}
-
-std::optional<Archivio::Operazione> Archivio::Operazione::decodifica(const QByteArray &byte)
-{
-    QDataStream in(byte);
-    in.setVersion(QDataStream::Qt_6_4);
-    quint8 versione = 0, tipo = 0;
-    qint32 modo = 0;
-    Operazione o;
-    in >> versione >> tipo;
-    if (versione < 1 || versione > 3 || tipo > quint8(Tipo::Impostazioni))
-        return std::nullopt;
-    in >> o.visita.chiave;
-    // Written before the pupils had keys: the pupil's row number on the server the queue is
-    // for.
-    if (versione == 1)
-        in >> o.rigaAlunno;
-    else
-        in >> o.visita.alunno;
-    in >> o.visita.esercizio >> o.visita.lista >> modo >> o.visita.inizio >> o.visita.fine >>
-        o.turno.chiave >> o.turno.frase >> o.turno.giusto >> o.turno.errati >> o.turno.tempo >>
-        o.turno.quando >> o.impostazioni >> o.accesso;
-    // Since "Ripasso": the turn's review box.
-    if (versione >= 3)
-        in >> o.turno.testoRipasso >> o.turno.scatola >> o.turno.ultimoRipasso;
-    if (in.status() != QDataStream::Ok)
-        return std::nullopt;
-    o.tipo = Tipo(tipo);
-    o.visita.modo = ModoInput(modo);
-    return o;
-}
-
 bool Archivio::inPausa() const { return m_pausa && m_pausa->attiva(); }
 
 bool Archivio::riprovaSulServer()
@@ -1107,7 +1045,7 @@ bool Archivio::riprovaSulServer()
     bool riferito = false;
     for (;;) {
         const std::optional<QList<QPair<qint64, QByteArray>>> coda =
-            m_locale->codaPerServer(m_servizio, 100);
+            m_coda->prime(100);
         if (!coda)
             return false; // the PC's file, told by its own store
         if (coda->isEmpty())
@@ -1148,12 +1086,12 @@ bool Archivio::riprovaSulServer()
                         errore = sola;
                         break;
                     }
-                    if (!m_locale->mettiDaParteDallaCoda(m_servizio, riga.first, riga.second,
+                    if (!m_coda->mettiDaParte(riga.first, riga.second,
                                                          o->frase(), sola.databaseText()))
                         return false;
                     continue;
                 }
-                if (!m_locale->togliDallaCoda(m_servizio, riga.first))
+                if (!m_coda->togliFinoA(riga.first))
                     return false;
             }
             if (!raggiunto) {
@@ -1167,7 +1105,7 @@ bool Archivio::riprovaSulServer()
         nuovaConnessione = true; // this connection works
         // Sent and not taken off the queue (the file failing now): sent again later, and kept
         // single by its keys.
-        if (!m_locale->togliDallaCoda(m_servizio, coda->last().first))
+        if (!m_coda->togliFinoA(coda->last().first))
             return false;
     }
     m_pausa->togli();
@@ -1228,224 +1166,40 @@ std::optional<QList<PostazioneInAttesa>> Archivio::postazioniInAttesa()
     return elenco;
 }
 
-bool Archivio::accodaPerServer(const QString &servizio, const QByteArray &dati, bool turno)
-{
-    const QSqlDatabase d = connessione();
-    if (!d.isValid())
-        return false;
-    QSqlQuery q(d);
-    q.prepare(QStringLiteral("INSERT INTO coda_scuola(servizio, turno, dati) VALUES(?, ?, ?)"));
-    q.addBindValue(servizio);
-    q.addBindValue(turno ? 1 : 0);
-    q.addBindValue(dati);
-    if (q.exec()) {
-        m_segnalato = false;
-        return true;
-    }
-    m_ultimoMotivo = fallimento(tipoDi(q.lastError()), q.lastError());
-    segnalaRisultati(m_ultimoMotivo);
-    return false;
-}
 
-std::optional<QList<QPair<qint64, QByteArray>>> Archivio::codaPerServer(const QString &servizio,
-                                                                        int quante)
-{
-    if (!QFileInfo::exists(m_percorso))
-        return QList<QPair<qint64, QByteArray>>{};
-    const QSqlDatabase d = connessione();
-    if (!d.isValid())
-        return std::nullopt;
-    QSqlQuery q(d);
-    q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT n, dati FROM coda_scuola WHERE servizio = ? ORDER BY n"
-                             " LIMIT %1")
-                  .arg(quante));
-    q.addBindValue(servizio);
-    if (!q.exec()) {
-        letturaFallita(q.lastError());
-        return std::nullopt;
-    }
-    QList<QPair<qint64, QByteArray>> righe;
-    while (q.next())
-        righe.append({q.value(0).toLongLong(), q.value(1).toByteArray()});
-    return righe;
-}
 
-bool Archivio::togliDallaCoda(const QString &servizio, qint64 finoA)
-{
-    const QSqlDatabase d = connessione();
-    if (!d.isValid())
-        return false;
-    QSqlQuery q(d);
-    q.prepare(QStringLiteral("DELETE FROM coda_scuola WHERE servizio = ? AND n <= ?"));
-    q.addBindValue(servizio);
-    q.addBindValue(finoA);
-    if (q.exec())
-        return true;
-    letturaFallita(q.lastError());
-    return false;
-}
 
-bool Archivio::mettiDaParteDallaCoda(const QString &servizio, qint64 n, const QByteArray &dati,
-                                     bool turno, const QString &motivo)
-{
-    const QSqlDatabase d = connessione();
-    if (!d.isValid())
-        return false;
-    Transazione transazione(d, m_dialetto);
-    if (!transazione.iniziata()) {
-        letturaFallita(transazione.errore());
-        return false;
-    }
-    QSqlQuery q(d);
-    q.prepare(QStringLiteral("INSERT INTO coda_scartata(servizio, turno, dati, motivo, quando)"
-                             " VALUES(?, ?, ?, ?, ?)"));
-    q.addBindValue(servizio);
-    q.addBindValue(turno ? 1 : 0);
-    q.addBindValue(dati);
-    q.addBindValue(testo(motivo));
-    q.addBindValue(QDateTime::currentMSecsSinceEpoch());
-    bool ok = q.exec();
-    if (ok) {
-        q.prepare(QStringLiteral("DELETE FROM coda_scuola WHERE servizio = ? AND n = ?"));
-        q.addBindValue(servizio);
-        q.addBindValue(n);
-        ok = q.exec();
-    }
-    const QSqlError errore = q.lastError();
-    q.finish();
-    if (!ok) {
-        transazione.annulla();
-        letturaFallita(errore);
-        return false;
-    }
-    if (transazione.conferma())
-        return true;
-    letturaFallita(transazione.errore());
-    return false;
-}
 
-std::optional<QList<ScritturaScartata>> Archivio::scartateDalServer(const QString &servizio)
-{
-    if (!QFileInfo::exists(m_percorso))
-        return QList<ScritturaScartata>{};
-    const QSqlDatabase d = connessione();
-    if (!d.isValid())
-        return std::nullopt;
-    QSqlQuery q(d);
-    q.prepare(QStringLiteral("SELECT quando, turno, motivo FROM coda_scartata WHERE servizio = ?"
-                             " ORDER BY n"));
-    q.addBindValue(servizio);
-    if (!q.exec()) {
-        letturaFallita(q.lastError());
-        return std::nullopt;
-    }
-    QList<ScritturaScartata> elenco;
-    while (q.next())
-        elenco << ScritturaScartata{q.value(0).toLongLong(), q.value(1).toInt() != 0,
-                                    q.value(2).toString()};
-    return elenco;
-}
 
 QList<ScritturaScartata> Archivio::scartate()
 {
     if (!m_dialetto.server())
         return {};
-    return m_locale->scartateDalServer(m_servizio).value_or(QList<ScritturaScartata>{});
+    return m_coda->scartate().value_or(QList<ScritturaScartata>{});
+}
+
+
+
+
+void Archivio::scritturaRiuscita() { m_segnalato = false; }
+
+void Archivio::scritturaFallita(const QSqlError &errore)
+{
+    m_ultimoMotivo = fallimento(tipoDi(errore), errore);
+    segnalaRisultati(m_ultimoMotivo);
 }
 
 int Archivio::contaCoda(const QString &servizio, bool soloTurni)
 {
-    if (!QFileInfo::exists(m_percorso))
-        return 0;
-    const QSqlDatabase d = connessione();
-    if (!d.isValid())
-        return 0;
-    QSqlQuery q(d);
-    q.prepare(QStringLiteral("SELECT count(*) FROM coda_scuola WHERE servizio = ?%1")
-                  .arg(soloTurni ? QLatin1String(" AND turno = 1") : QLatin1String("")));
-    q.addBindValue(servizio);
-    return q.exec() && q.next() ? q.value(0).toInt() : 0;
+    return CodaScuola(*this, servizio).conta(soloTurni);
 }
 
 bool Archivio::copiaAlunniDelServer(const QString &servizio, const QList<Alunno> &alunni)
 {
-    const QSqlDatabase d = connessione();
-    if (!d.isValid())
-        return false;
-    Transazione transazione(d, m_dialetto);
-    QSqlError errore = transazione.errore();
-    bool ok = transazione.iniziata();
-    QSqlQuery q(d);
-    qint64 posto = 0;
-    // A pupil's own settings changed while they worked wait in the queue: the copy keeps them
-    // over what the server has not been sent yet. Read within the write lock, so that a
-    // change queued meanwhile (queued before the copy is changed) is never lost.
-    QList<Alunno> elenco = alunni;
-    if (ok) {
-        q.prepare(QStringLiteral("SELECT dati FROM coda_scuola WHERE servizio = ? ORDER BY n"));
-        q.addBindValue(servizio);
-        ok = q.exec();
-        while (ok && q.next()) {
-            const std::optional<Operazione> o = Operazione::decodifica(q.value(0).toByteArray());
-            if (!o || o->tipo != Operazione::Tipo::Impostazioni)
-                continue;
-            for (Alunno &a : elenco)
-                if (a.chiave == o->visita.alunno) {
-                    a.impostazioni = impostazioniDai(o->impostazioni);
-                    a.accesso = leggiImpostazioniAccesso(o->accesso);
-                }
-        }
-    }
-    if (ok) {
-        q.prepare(QStringLiteral("DELETE FROM alunni_scuola WHERE servizio = ?"));
-        q.addBindValue(servizio);
-        ok = q.exec();
-    }
-    for (const Alunno &a : elenco) {
-        if (!ok)
-            break;
-        // id: the order the server gave them in.
-        q.prepare(QStringLiteral("INSERT INTO alunni_scuola"
-                                 "(servizio, id, chiave, nome, classe, impostazioni, accesso)"
-                                 " VALUES(?, ?, ?, ?, ?, ?, ?)"));
-        q.addBindValue(servizio);
-        q.addBindValue(++posto);
-        q.addBindValue(chiave(a.chiave));
-        q.addBindValue(testo(a.nome));
-        q.addBindValue(testo(a.classe));
-        q.addBindValue(testoImpostazioni(a.impostazioni));
-        q.addBindValue(testoImpostazioniAccesso(a.accesso));
-        ok = q.exec();
-    }
-    if (!ok) {
-        errore = q.lastError().isValid() ? q.lastError() : errore;
-        q.finish();
-        transazione.annulla();
-        m_ultimoMotivo = fallimento(tipoDi(errore), errore);
-        return false;
-    }
-    q.finish();
-    if (transazione.conferma())
-        return true;
-    m_ultimoMotivo = fallimento(tipoDi(transazione.errore()), transazione.errore());
-    return false;
+    return CodaScuola(*this, servizio).copiaAlunni(alunni);
 }
 
 std::optional<QList<Alunno>> Archivio::alunniDelServer(const QString &servizio)
 {
-    if (!QFileInfo::exists(m_percorso))
-        return QList<Alunno>{};
-    const QSqlDatabase d = connessione();
-    if (!d.isValid())
-        return std::nullopt;
-    QSqlQuery q(d);
-    q.prepare(QStringLiteral("SELECT chiave, nome, classe, impostazioni, accesso"
-                             " FROM alunni_scuola WHERE servizio = ? ORDER BY id"));
-    q.addBindValue(servizio);
-    if (!q.exec()) {
-        letturaFallita(q.lastError());
-        return std::nullopt;
-    }
-    return alunniDa(q);
+    return CodaScuola(*this, servizio).alunni();
 }

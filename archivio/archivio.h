@@ -17,8 +17,10 @@
 // their settings read from the server are kept in the PC's file too, for the days without it.
 
 #include "archivio/alunno.h"
+#include "archivio/codascuola.h"
 #include "archivio/dialetto.h"
 #include "archivio/guasti.h"
+#include "archivio/operazione.h"
 #include "archivio/postazione.h"
 #include "archivio/risultati.h"
 #include "core/ripasso.h"
@@ -37,13 +39,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-
-// A write the school's server refused for what it holds, kept aside in the PC's file.
-struct ScritturaScartata {
-    qint64 quando = 0;  // when it was set aside, ms since the epoch
-    bool frase = false; // a finished sentence
-    QString motivo;     // the server's own words
-};
 
 class InvioScuola;
 class PausaServer;
@@ -180,17 +175,11 @@ class Archivio : public QObject
     // aside); `ultimoMotivo` then says why.
     void letturaFallita(const QSqlError &errore);
 
-    // The PC's own file as the school's queue and copy of its pupils (used on the file store).
-    bool accodaPerServer(const QString &servizio, const QByteArray &dati, bool turno);
-    std::optional<QList<QPair<qint64, QByteArray>>> codaPerServer(const QString &servizio,
-                                                                  int quante);
-    // Takes off the service's queue every write up to that number.
-    bool togliDallaCoda(const QString &servizio, qint64 finoA);
-    // Takes that write off the queue into the writes set aside, with the server's reason.
-    bool mettiDaParteDallaCoda(const QString &servizio, qint64 n, const QByteArray &dati,
-                               bool turno, const QString &motivo);
-    std::optional<QList<ScritturaScartata>> scartateDalServer(const QString &servizio);
-    // The writes in the queue; or only the finished sentences among them.
+    // The PC's file store, for its queue and copy (CodaScuola): a write that reached it, and one
+    // it did not take (the teacher is told as for the results).
+    void scritturaRiuscita();
+    void scritturaFallita(const QSqlError &errore);
+    // The PC's file as a server's queue and copy, on the file store (CodaScuola's).
     int contaCoda(const QString &servizio, bool soloTurni = false);
     bool copiaAlunniDelServer(const QString &servizio, const QList<Alunno> &alunni);
     std::optional<QList<Alunno>> alunniDelServer(const QString &servizio);
@@ -207,18 +196,6 @@ class Archivio : public QObject
     void riprovaChiesta();
 
   private:
-    struct Operazione {
-        enum class Tipo { Visita, Turno, Chiusura, Impostazioni };
-        Tipo tipo = Tipo::Visita;
-        VisitaEsercizio visita; // whole for Visita; its key, pupil and end for the others
-        TurnoSvolto turno;
-        QByteArray impostazioni, accesso; // for Impostazioni, of the pupil `visita.alunno`
-        // A write queued before the pupils had keys: the pupil's row number on its server.
-        qint64 rigaAlunno = 0;
-        QByteArray codifica() const;
-        bool frase() const { return tipo == Tipo::Turno; } // a finished sentence
-        static std::optional<Operazione> decodifica(const QByteArray &byte);
-    };
     enum class Esito { Scritta, Scartata, Fallita };
 
     QSqlDatabase db() const;
@@ -259,7 +236,8 @@ class Archivio : public QObject
     QString m_servizio; // empty: the PC's file
     Ruolo m_ruolo = Ruolo::Schermi;
     Dialetto m_dialetto;
-    Archivio *m_locale = nullptr; // with a server: the PC's file, its queue and copy
+    Archivio *m_locale = nullptr; // with a server: the PC's file
+    std::unique_ptr<CodaScuola> m_coda; // with a server: its queue and copy in the PC's file
     InvioScuola *m_invio = nullptr; // with a server, on the screens' side
     std::shared_ptr<PausaServer> m_pausa;
     std::shared_ptr<std::atomic<int>> m_collegamenti;

@@ -27,8 +27,9 @@ class RispostaArchivio : public QObject
             fatto(*this);
             return;
         }
-        connect(this, &RispostaArchivio::arrivataOra, contesto,
-                [this, fatto] { fatto(*this); }, Qt::SingleShotConnection);
+        connect(
+            this, &RispostaArchivio::arrivataOra, contesto, [this, fatto] { fatto(*this); },
+            Qt::SingleShotConnection);
     }
 
     void rispondi(const QVariant &valore, const QString &motivo)

@@ -36,7 +36,8 @@ inline QString nuovo(const QString &servizio, const QString &cartella)
         QStringLiteral("lessivo_bench_%1").arg(QDateTime::currentMSecsSinceEpoch());
     bool creato = false;
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("crea"));
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("crea"));
         db.setConnectOptions(QStringLiteral("service=") + servizio);
         if (db.open())
             creato = QSqlQuery(db).exec(QStringLiteral("CREATE DATABASE ") + database);
@@ -53,7 +54,8 @@ inline QString nuovo(const QString &servizio, const QString &cartella)
             nuova += riga + '\n';
     nuova += "dbname=" + database.toLatin1() + '\n';
     QFile copia(QDir(cartella).filePath(QStringLiteral("servizi.conf")));
-    if (!copia.open(QIODevice::WriteOnly) || copia.write(testo + nuova) != testo.size() + nuova.size())
+    if (!copia.open(QIODevice::WriteOnly) ||
+        copia.write(testo + nuova) != testo.size() + nuova.size())
         return servizio;
     copia.close();
     qputenv("PGSERVICEFILE", QFile::encodeName(copia.fileName()));

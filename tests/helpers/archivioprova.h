@@ -11,8 +11,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
-#include <QUuid>
 #include <QTest>
+#include <QUuid>
 #include <QVariant>
 #include <optional>
 
@@ -105,7 +105,10 @@ inline std::optional<QList<Alunno>> alunniLetti(Archivio &archivio)
         QTest::qWait(5);
     return archivio.alunni();
 }
-inline std::optional<QList<Alunno>> alunniLetti(Archivio &&archivio) { return alunniLetti(archivio); }
+inline std::optional<QList<Alunno>> alunniLetti(Archivio &&archivio)
+{
+    return alunniLetti(archivio);
+}
 
 // A teacher's screen that reads the store (FormAndamento, FormClasse) once it has drawn what it
 // read: with a school's server the sending thread answers later.
