@@ -8,7 +8,9 @@
 // screen's twelve buttons (grouped by their rows of four, "Ricomincia" a group of its own); an
 // eight-word sentence, as most of the shipped list's, and the main menu are measured beside them.
 // "Chi lavora oggi?" for a school of 300 pupils in 12 classes is counted on the screen's own pages
-// (class, page, row, pupil, in manual scanning with groups): every pupil within 16 presses.
+// (class, page, row, pupil, in manual scanning with groups): every pupil within 16 presses. An
+// eight-word sentence with its last two words swapped is put right with "Ricomincia" and with
+// "Togli l'ultima parola".
 // With the way out of a group ("esci dal gruppo", a group of one selected at once) the same
 // walks are measured again, and so is the cost of a wrong group: the pupil enters another group
 // first, then goes back to the groups (two passes without the way out, the rest of the group and
@@ -333,6 +335,64 @@ Misura menu(bool gruppi, bool uscita = false, bool sbagliando = false)
     return misura(conti);
 }
 
+// A word-order sentence whose last two words went in the wrong order, put right in single
+// manual scanning, from the wrong "Conferma" (the highlight on "Ricomincia") to the right one:
+// with "Ricomincia" the whole sentence is built again; with "Togli l'ultima parola" the two words
+// are taken back and placed again. Presses (steps and selections), over as many shuffles.
+Misura rimedio(bool togli, const char *frase)
+{
+    const QList<Frase> frasi{{{}, {}, {}, QString::fromLatin1(frase), {}}};
+    Casuale casuale;
+    TurnoOrdine t(frasi, casuale, true);
+    t.impostaTogli(togli);
+    Conto c;
+    const auto premi = [&t, &c](const std::function<bool()> &arrivato) {
+        for (int passi = 0; !arrivato() && passi < 100; ++passi) {
+            t.successivo();
+            ++c.passi;
+        }
+        t.Confermato();
+        ++c.azioni;
+    };
+    const auto metti = [&t, &premi](const QString &parola) {
+        int bottone = 0;
+        while (!(t.abilitato(bottone) && t.didascalia(bottone) == parola))
+            ++bottone;
+        premi([&t, bottone] { return t.parolaEvidenziata() == bottone; });
+    };
+    QList<Conto> conti;
+    for (int n = 0; n < kTavole; ++n) {
+        t.NuovoTurno();
+        const QStringList parole = t.Parole();
+        const int k = int(parole.size());
+        for (int j = 0; j < k - 2; ++j)
+            metti(parole.at(j));
+        metti(parole.at(k - 1));
+        metti(parole.at(k - 2));
+        t.Confermato(); // wrong: the highlight on "Ricomincia"
+        c = Conto();
+        int da = 0;
+        if (togli) {
+            premi([&t] { return t.evidenziato() == TurnoOrdine::Scelta::TogliParola; });
+            t.Confermato(); // the highlight stays on it
+            ++c.azioni;
+            da = k - 2;
+        } else {
+            t.Confermato(); // "Ricomincia"
+            ++c.azioni;
+        }
+        for (int j = da; j < k; ++j)
+            metti(parole.at(j));
+        t.Confermato(); // "Conferma"
+        ++c.azioni;
+        if (!t.completo())
+            std::fprintf(stderr, "a mended word-order turn was not completed\n");
+        c.azioni += c.passi;
+        conti.append(c);
+    }
+    return misura(conti);
+}
+
 // "Chi lavora oggi?" with 300 pupils in 12 classes of 25, in manual scanning with group
 // scanning: the presses from the screen's opening to each pupil chosen, as its pages count them.
 Misura chiLavora()
@@ -406,6 +466,8 @@ int main(int argc, char **argv)
     stampa("main menu, each entry", "single", m1);
     stampa("main menu, each entry", "groups", m2);
     confronta("main menu", m1, m2);
+    stampa("8-word order, last two mended", "restart", rimedio(false, kOttoParole));
+    stampa("8-word order, last two mended", "take", rimedio(true, kOttoParole));
     const Misura c = chiLavora();
     std::printf("%-34s %-8s presses mean %5.2f worst %3d (%s 16)\n",
                 "Chi lavora oggi?, 300 in 12 classes", "groups", c.mediaAzioni, c.peggioreAzioni,
