@@ -20,6 +20,7 @@
 //   bench_scansione
 
 #include "core/casuale.h"
+#include "core/classichilavora.h"
 #include "core/paginechilavora.h"
 #include "exercises/abbina/turnoabbina.h"
 #include "exercises/domande/turnodomande.h"
@@ -395,11 +396,17 @@ Misura rimedio(bool togli, const char *frase)
 
 // "Chi lavora oggi?" with 300 pupils in 12 classes of 25, in manual scanning with group
 // scanning: the presses from the screen's opening to each pupil chosen, as its pages count them.
-Misura chiLavora()
+// With `classeDelPc`, the PC shows that class alone, as the teacher told it on "Alunni".
+Misura chiLavora(const QString &classeDelPc = QString())
 {
-    QStringList classi;
+    QStringList scuola;
     for (int i = 0; i < 300; ++i)
-        classi << QStringLiteral("Classe %1").arg(i % 12 + 1);
+        scuola << QStringLiteral("Classe %1").arg(i % 12 + 1);
+    QStringList classi;
+    const ClassiChiLavora delPc =
+        classeDelPc.isEmpty() ? ClassiChiLavora() : ClassiChiLavora({classeDelPc});
+    for (int i : delPc.alunniMostrati(scuola))
+        classi << scuola.at(i);
     const PagineChiLavora pagine(classi);
     QList<Conto> conti;
     for (int i = 0; i < classi.size(); ++i) {
@@ -472,6 +479,9 @@ int main(int argc, char **argv)
     std::printf("%-34s %-8s presses mean %5.2f worst %3d (%s 16)\n",
                 "Chi lavora oggi?, 300 in 12 classes", "groups", c.mediaAzioni, c.peggioreAzioni,
                 c.peggioreAzioni <= 16 ? "within" : "OVER");
+    const Misura c1 = chiLavora(QStringLiteral("Classe 1"));
+    std::printf("%-34s %-8s presses mean %5.2f worst %3d\n", "Chi lavora oggi?, the PC's class",
+                "groups", c1.mediaAzioni, c1.peggioreAzioni);
     bool ok = c.peggioreAzioni <= 16;
     ok = confronta("13 questions", d1, d2) && ok;
     ok = confronta("9-row matching", a1, a2) && ok;
