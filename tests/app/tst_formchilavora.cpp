@@ -73,6 +73,8 @@ class tst_FormChiLavora : public QObject
     void init();
     void cleanup();
     void senzaAlunniIlMenuComePrima();
+    void rigaComeLOspiteLaVede_data();
+    void rigaComeLOspiteLaVede();
     void nomeComeScritto();
     void servizioNonValido_data();
     void servizioNonValido();
@@ -951,6 +953,48 @@ void tst_FormChiLavora::uscitaDallaRiga()
     QVERIFY(!cornice->cartelloUscita()->isVisibleTo(&c));
     pupillo.successivo();
     QCOMPARE(c.gruppi().gruppo(), 1);
+}
+
+void tst_FormChiLavora::rigaComeLOspiteLaVede_data()
+{
+    QTest::addColumn<int>("spessore");
+    QTest::addColumn<bool>("tinta");
+    QTest::addColumn<bool>("suono");
+    QTest::addRow("come sempre") << 0 << false << false;
+    QTest::addRow("molto spessa, tinta e suono") << 2 << true << true;
+}
+
+void tst_FormChiLavora::rigaComeLOspiteLaVede()
+{
+    // The row lit is framed as the guest's settings have it: dashed, as thick as chosen, with
+    // the tint behind it if chosen; each step clicks with the guest's "un suono a ogni passo".
+    QFETCH(int, spessore);
+    QFETCH(bool, tinta);
+    QFETCH(bool, suono);
+    for (int i = 0; i < 7; ++i)
+        aggiungiInClasse(QStringLiteral("Alunno %1").arg(i + 1), QStringLiteral("3A"));
+    m_stato->impostazioni.ModalitaInput = ModoScansioneManuale;
+    m_stato->accesso.ScansioneAGruppi = true;
+    m_stato->accesso.SpessoreEvidenziazione = qint16(spessore);
+    m_stato->accesso.TintaGruppo = tinta;
+    m_stato->accesso.SuonoPasso = suono;
+    auto *c = qobject_cast<FormChiLavora *>(m_nav->mostraChiLavora(nullptr));
+    QVERIFY(c);
+    QVERIFY(c->gruppi().attiva());
+    auto *cornice = c->findChild<Evidenziatore *>(QStringLiteral("ShapeRiga"));
+    QVERIFY(cornice);
+    QVERIFY(cornice->gruppo());
+    QCOMPARE(cornice->bordo(), 5 + spessore * Evidenziatore::kPassoSpessore);
+    QCOMPARE(cornice->tinta() != nullptr, tinta);
+    m_muto.suonati.clear();
+    const Pupillo pupillo{c->scansione(), ModoScansioneManuale};
+    pupillo.successivo();
+    pupillo.seleziona();
+    pupillo.successivo();
+    const QString cartella = m_stato->cartellaProgramma + QStringLiteral("/suoni/");
+    QCOMPARE(m_muto.suonati, suono ? QStringList({cartella + "passogruppo.wav",
+                                                  cartella + "passo.wav", cartella + "passo.wav"})
+                                   : QStringList());
 }
 
 void tst_FormChiLavora::avvioConLaSosta_data()

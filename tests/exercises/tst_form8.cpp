@@ -66,6 +66,7 @@ class tst_Form8 : public QObject
     void confermaConUnaParolaMancante();
     void messaggioColSensore_data();
     void messaggioColSensore();
+    void messaggioConLaCorniceDellAlunno();
     void sostaFinoAlMenu();
     void esciChiedeInOgniModo_data();
     void esciChiedeInOgniModo();
@@ -630,6 +631,25 @@ void tst_Form8::messaggioColSensore()
     Messaggi::errore(s, QStringLiteral("Devi usare tutte le parole"));
     QVERIFY(*evidenziato);
     QVERIFY(*chiuso);
+}
+
+void tst_Form8::messaggioConLaCorniceDellAlunno()
+{
+    // The highlight on a message box's button is as thick as the pupil's highlight.
+    m_stato->accesso.SpessoreEvidenziazione = 2;
+    auto *s = apri(ModoScansioneManuale, "Il cane abbaia\r\n");
+    auto bordo = std::make_shared<int>(-1);
+    quandoAppareDialogo([bordo](QWidget *w) {
+        auto *box = qobject_cast<QMessageBox *>(w);
+        auto *luce =
+            box ? box->findChild<Evidenziatore *>(QStringLiteral("ShapeMessaggio")) : nullptr;
+        if (luce)
+            *bordo = luce->bordo();
+        if (box)
+            box->reject();
+    });
+    Messaggi::errore(s, QStringLiteral("Devi usare tutte le parole"));
+    QCOMPARE(*bordo, 4 + 2 * Evidenziatore::kPassoSpessore);
 }
 
 void tst_Form8::sostaFinoAlMenu()
