@@ -53,6 +53,12 @@ class ScansioneMessaggio : public QObject
             return;
         m_indice = std::max(
             0, int(m_pulsanti.indexOf(static_cast<QAbstractButton *>(m_box->defaultButton()))));
+        // The scanning was made as the box was being shown, too late for its key receivers to
+        // be shown with it: hidden, none could take the keyboard, and the pupil's keys would go
+        // to the box's default button.
+        for (KeySink *s : {m_scansione->ricevitoreManuale(), m_scansione->ricevitoreAutomatico(),
+                           m_scansione->ricevitoreFrecce()})
+            s->show();
         m_scansione->posizionaRicevitori();
         disegna();
         m_scansione->turnoIniziato();

@@ -68,6 +68,8 @@ class tst_Form8 : public QObject
     void messaggioColSensore();
     void messaggioConLaCorniceDellAlunno();
     void sostaFinoAlMenu();
+    void uscitaColSensore_data();
+    void uscitaColSensore();
     void esciChiedeInOgniModo_data();
     void esciChiedeInOgniModo();
     void luceUgualeAlloSpento();
@@ -678,6 +680,78 @@ void tst_Form8::sostaFinoAlMenu()
     puntaSu(bar, bar->actionGeometry(esci).center());
     QTRY_COMPARE_WITH_TIMEOUT(m_prova->navigazione.ritorni, 1, 10000);
     QCOMPARE(*visto, QStringLiteral("Vuoi tornare al menù?"));
+}
+
+void tst_Form8::uscitaColSensore_data()
+{
+    // The pupil's keys on "Vuoi tornare al menù?", whose buttons are Yes and No, as the keyboard
+    // sends them to whatever holds the focus: "s" Space pressed and released, "i" Enter, "g" and
+    // "r" Space going down and coming up, "p" an automatic step. Then whether the box said Yes.
+    QTest::addColumn<int>("modo");
+    QTest::addColumn<bool>("tenendo");
+    QTest::addColumn<QString>("tasti");
+    QTest::addColumn<bool>("torna");
+    QTest::addRow("manuale, avanza e scegli") << int(ModoScansioneManuale) << false << "si" << false;
+    QTest::addRow("manuale, scegli") << int(ModoScansioneManuale) << false << "i" << true;
+    QTest::addRow("automatica, un passo") << int(ModoScansioneAutomatica) << false << "ps" << false;
+    QTest::addRow("automatica, subito") << int(ModoScansioneAutomatica) << false << "s" << true;
+    QTest::addRow("tenendo, un passo") << int(ModoScansioneAutomatica) << true << "gpr" << false;
+    QTest::addRow("tenendo, due passi") << int(ModoScansioneAutomatica) << true << "gppr" << true;
+    QTest::addRow("tenendo, breve") << int(ModoScansioneAutomatica) << true << "gr" << true;
+}
+
+void tst_Form8::uscitaColSensore()
+{
+    // The exit question over a scanning pupil's screen: the keys reach the box's own scanning,
+    // never its default button, so the highlight moves as the pupil asks and the choice is the
+    // one it stands on.
+    QFETCH(int, modo);
+    QFETCH(bool, tenendo);
+    QFETCH(QString, tasti);
+    QFETCH(bool, torna);
+    m_stato->accesso.ScansioneTenendo = tenendo;
+    auto *s = apri(qint16(modo), "Il cane abbaia\r\n");
+    QVERIFY(QTest::qWaitForWindowExposed(s));
+    s->turno()->UsaBottone(0);
+    auto chiuso = std::make_shared<bool>(false);
+    auto fuoco = std::make_shared<QString>();
+    quandoAppareDialogo([chiuso, fuoco, tasti](QWidget *w) {
+        auto *box = qobject_cast<QMessageBox *>(w);
+        auto *sc = box ? box->findChild<Scansione *>() : nullptr;
+        if (!sc) {
+            w->close();
+            return;
+        }
+        (void)QTest::qWaitFor([box] {
+            return qobject_cast<KeySink *>(QApplication::focusWidget()) != nullptr ||
+                   !box->isVisible();
+        });
+        QWidget *f = QApplication::focusWidget();
+        *fuoco = f ? f->objectName() : QString();
+        for (const QChar c : tasti) {
+            f = QApplication::focusWidget();
+            if (!f || !box->isVisible())
+                break;
+            if (c == u's')
+                tasto(f, Qt::Key_Space);
+            else if (c == u'i')
+                tasto(f, Qt::Key_Return);
+            else if (c == u'g')
+                invia(f, QEvent::KeyPress, Qt::Key_Space);
+            else if (c == u'r')
+                invia(f, QEvent::KeyRelease, Qt::Key_Space);
+            else if (c == u'p')
+                sc->tick();
+        }
+        *chiuso = !box->isVisible();
+        if (box->isVisible())
+            box->reject();
+    });
+    s->cornice()->voce(CorniceEsercizio::Voce::Esci)->trigger();
+    QCOMPARE(*fuoco, modo == ModoScansioneManuale ? QStringLiteral("PictureScansioneManuale")
+                                                  : QStringLiteral("PictureScansioneAutomatica"));
+    QVERIFY(*chiuso);
+    QCOMPARE(m_prova->navigazione.ritorni, torna ? 1 : 0);
 }
 
 void tst_Form8::esciChiedeInOgniModo_data()
