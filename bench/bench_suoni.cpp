@@ -1,7 +1,8 @@
 // How long the exercise waits for a feedback sound: the first sound (which loads the file),
 // the sounds after it, and a missing file. None may hold the exercise (target: under 20 ms each),
 // also on a machine without a sound device. The player's module is loaded first, as the opening
-// of an exercise does; that time is shown apart.
+// of an exercise does; that time is shown apart. Then the clicks of the highlight's steps, on a
+// player of their own as the program gives them, between the sounds of the answers.
 
 #include "frame/suoni.h"
 
@@ -22,14 +23,23 @@ int main(int argc, char *argv[])
     riproduttore.prepara();
     std::printf("modulo dei suoni caricato in %lld ms%s\n", qlonglong(preparazione.elapsed()),
                 riproduttore.caricato() ? "" : " (NON TROVATO)");
+    RiproduttoreDiSistema passi(programma);
     qint64 peggiore = 0;
-    for (const char *nome : {"si1.wav", "si2.wav", "no.wav", "si1.wav", "manca.wav", "si3.wav"}) {
+    const struct {
+        RiproduttoreSuoni *su;
+        const char *nome;
+    } suoni[] = {
+        {&riproduttore, "si1.wav"},  {&riproduttore, "si2.wav"},   {&riproduttore, "no.wav"},
+        {&riproduttore, "si1.wav"},  {&riproduttore, "manca.wav"}, {&riproduttore, "si3.wav"},
+        {&passi, "passogruppo.wav"}, {&passi, "passo.wav"},        {&riproduttore, "si2.wav"},
+        {&passi, "passo.wav"},       {&passi, "passogruppo.wav"}};
+    for (const auto &[su, nome] : suoni) {
         QElapsedTimer t;
         t.start();
-        riproduttore.riproduci(cartella + QString::fromLatin1(nome));
+        su->riproduci(cartella + QString::fromLatin1(nome));
         const qint64 ms = t.elapsed();
         peggiore = std::max(peggiore, ms);
-        std::printf("%-10s %lld ms\n", nome, qlonglong(ms));
+        std::printf("%-16s %lld ms\n", nome, qlonglong(ms));
         QCoreApplication::processEvents();
     }
     std::printf("attesa peggiore %lld ms: %s\n", qlonglong(peggiore),
