@@ -15,6 +15,7 @@
 #include "archivio/archivio.h"
 #include "archivio/letturaclasse.h"
 #include "archivio/scuola.h"
+#include "databasebench.h"
 #include "exercises/registro.h"
 
 #include <QApplication>
@@ -45,52 +46,13 @@ double mediana(std::vector<double> v)
     return v.empty() ? 0 : v[v.size() / 2];
 }
 
-// The section of a service in a service file, keyword lines only.
-QByteArray sezione(const QByteArray &file, const QByteArray &servizio)
+// Until the screen has drawn what it asked of the store (with a server, the sending thread
+// answers it), the events handled as the program's loop would.
+void letta(const FormClasse &vista)
 {
-    QByteArray righe;
-    bool dentro = false;
-    for (const QByteArray &riga : file.split('\n')) {
-        const QByteArray r = riga.trimmed();
-        if (r.startsWith('['))
-            dentro = r == '[' + servizio + ']';
-        else if (dentro && r.contains('='))
-            righe += r + '\n';
-    }
-    return righe;
-}
-
-// A database of its own on the server, reached by a service of its own; the service given when
-// it cannot be made.
-QString databaseProprio(const QString &servizio, const QString &cartella)
-{
-    const QString database =
-        QStringLiteral("lessivo_classe_%1").arg(QDateTime::currentMSecsSinceEpoch());
-    bool creato = false;
-    {
-        QSqlDatabase db =
-            QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("crea"));
-        db.setConnectOptions(QStringLiteral("service=") + servizio);
-        if (db.open())
-            creato = QSqlQuery(db).exec(QStringLiteral("CREATE DATABASE ") + database);
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("crea"));
-    QFile file(qEnvironmentVariable("PGSERVICEFILE"));
-    if (!creato || !file.open(QIODevice::ReadOnly))
-        return servizio;
-    const QByteArray testo = file.readAll();
-    QByteArray nuova = "\n[lessivo-classe]\n";
-    for (const QByteArray &riga : sezione(testo, servizio.toLatin1()).split('\n'))
-        if (!riga.isEmpty() && !riga.startsWith("dbname"))
-            nuova += riga + '\n';
-    nuova += "dbname=" + database.toLatin1() + '\n';
-    QFile copia(cartella + QStringLiteral("/servizi.conf"));
-    copia.open(QIODevice::WriteOnly);
-    copia.write(testo + nuova);
-    copia.close();
-    qputenv("PGSERVICEFILE", QFile::encodeName(copia.fileName()));
-    return QStringLiteral("lessivo-classe");
+    QCoreApplication::processEvents();
+    while (vista.inLettura())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
 // The year's turns written straight into the store, a visit of ten turns at a time, in one
@@ -165,7 +127,7 @@ int main(int argc, char *argv[])
     QTemporaryDir cartella;
     const bool server = argc > 1;
     if (server) {
-        const QString servizio = databaseProprio(QString::fromLocal8Bit(argv[1]), cartella.path());
+        const QString servizio = DatabaseBench::nuovo(QString::fromLocal8Bit(argv[1]), cartella.path());
         ImpostazioniScuola s;
         s.servizio = servizio;
         QString motivo;
@@ -226,11 +188,11 @@ int main(int argc, char *argv[])
         t.restart();
         FormClasse vista(archivio, alunni, nullptr, ambiente, QStringLiteral("3A"));
         vista.show();
-        QCoreApplication::processEvents();
+        letta(vista);
         aperture.push_back(t.nsecsElapsed() / 1e6);
         t.restart();
         vista.scegliPeriodo(FormAndamento::AnnoScolastico);
-        QCoreApplication::processEvents();
+        letta(vista);
         cambi.push_back(t.nsecsElapsed() / 1e6);
         if (tabella.righe().size() != kAlunniClasse)
             return 2;
@@ -241,6 +203,7 @@ int main(int argc, char *argv[])
         t.restart();
         FormClasse vista(archivio, alunni, nullptr, ambiente, QString());
         vista.scegliPeriodo(FormAndamento::AnnoScolastico);
+        letta(vista);
         tutte.push_back(t.nsecsElapsed() / 1e6);
     }
     std::printf("tutte le classi (%d alunni, %d turni) sull'anno scolastico: mediana %.0f ms\n",

@@ -230,6 +230,9 @@ int main(int argc, char *argv[])
             FormAndamento vista(archivio, a, nullptr);
             vista.scegliPeriodo(FormAndamento::AnnoScolastico);
             vista.scegliDate(QDate(2023, 1, 1), QDate(2024, 12, 31));
+            // Read by the sending thread: until its answer is drawn.
+            while (vista.inLettura())
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         }
         aperture.push_back(t.nsecsElapsed() / 1e6);
     }
