@@ -34,16 +34,16 @@ const QSize kProgetto(800, 560);
 QFont arial(qreal punti) { return Schermo::carattere("Arial", punti); }
 } // namespace
 
-FormConfigura::FormConfigura(StatoApplicazione &stato)
-    : m_stato(stato), m_imp(stato.impostazioni), m_acc(stato.accesso)
+FormConfigura::FormConfigura(StatoApplicazione &stato, Archivio *archivio)
+    : m_stato(stato), m_archivio(archivio), m_imp(stato.impostazioni), m_acc(stato.accesso)
 {
     costruisci(stato.alunnoAlLavoro() ? stato.chiLavora : QString(),
                &FormConfigura::salvaETornaAlMenu);
 }
 
 // The pupil at work has theirs in use: those are changed, so the change counts at once.
-FormConfigura::FormConfigura(StatoApplicazione &stato, const Alunno &alunno)
-    : m_stato(stato), m_alunno(std::make_unique<Alunno>(alunno)),
+FormConfigura::FormConfigura(StatoApplicazione &stato, const Alunno &alunno, Archivio &archivio)
+    : m_stato(stato), m_alunno(std::make_unique<Alunno>(alunno)), m_archivio(&archivio),
       m_imp(alunno.chiave == stato.alunno ? stato.impostazioni : m_alunno->impostazioni),
       m_acc(alunno.chiave == stato.alunno ? stato.accesso : m_alunno->accesso)
 {
@@ -429,13 +429,17 @@ void FormConfigura::sceltaColore()
 
 void FormConfigura::salvaETornaAlMenu()
 {
-    salvaImpostazioniInUsoConAvviso(this, m_stato);
+    // The pupil at work keeps theirs in their store; the guest's go into the files.
+    if (m_stato.alunnoAlLavoro() && m_archivio)
+        salvaImpostazioniInUsoConAvviso(this, *m_archivio, m_stato);
+    else
+        salvaImpostazioniConAvviso(this, m_stato);
     Q_EMIT richiestoMenu();
 }
 
 void FormConfigura::salvaETornaAgliAlunni()
 {
-    salvaImpostazioniAlunnoConAvviso(this, m_stato.cartellaImpostazioni, m_alunno->chiave,
+    salvaImpostazioniAlunnoConAvviso(this, *m_archivio, m_alunno->chiave,
                                      m_alunno->nome, m_imp, m_acc);
     Q_EMIT richiestiAlunni();
 }

@@ -27,6 +27,7 @@ class SceltaScansione;
 class SceltaOrdine;
 class SceltaRipasso;
 class SceltaLettura;
+class Archivio;
 class SceltaSensori;
 class SceltaSosta;
 class SceltaTocco;
@@ -36,9 +37,12 @@ class FormConfigura : public QMainWindow
 {
     Q_OBJECT
   public:
-    explicit FormConfigura(StatoApplicazione &stato);
-    // For a pupil: their own settings, which "Esci" writes into the store.
-    FormConfigura(StatoApplicazione &stato, const Alunno &alunno);
+    // The settings in use; `archivio`, the store of the pupil at work, whose settings they are
+    // then (none for the guest).
+    explicit FormConfigura(StatoApplicazione &stato, Archivio *archivio = nullptr);
+    // For a pupil: their own settings, which "Esci" writes into `archivio`, the store they were
+    // read from.
+    FormConfigura(StatoApplicazione &stato, const Alunno &alunno, Archivio &archivio);
 
     void ImpostaConfigurazioni();
     // "Esci": writes the settings in use (the files, or the store for a pupil at work), then
@@ -119,6 +123,7 @@ class FormConfigura : public QMainWindow
 
     StatoApplicazione &m_stato;
     std::unique_ptr<Alunno> m_alunno; // null: the settings in use, those of the files
+    Archivio *m_archivio = nullptr;   // the pupil's store
     Impostazioni &m_imp;
     ImpostazioniAccesso &m_acc;
     std::array<QRadioButton *, 4> m_opzioni{};

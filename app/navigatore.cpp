@@ -265,7 +265,10 @@ QWidget *Navigatore::mostraConfigura(QWidget *da)
 {
     if (!permessoDocente(da, &Navigatore::mostraConfigura))
         return nullptr;
-    return mostra(collegaConfigura(new FormConfigura(m_stato)), da, true);
+    // A pupil at work keeps their settings in the store; the guest's need none.
+    return mostra(collegaConfigura(new FormConfigura(
+                      m_stato, m_stato.alunnoAlLavoro() ? &archivio() : nullptr)),
+                  da, true);
 }
 
 FormConfigura *Navigatore::collegaConfigura(FormConfigura *c)
@@ -328,7 +331,7 @@ QWidget *Navigatore::mostraConfiguraAlunno(QWidget *da, const QUuid &alunno)
 {
     for (const Alunno &a : archivio().alunni().value_or(QList<Alunno>{}))
         if (a.chiave == alunno)
-            return mostra(collegaConfigura(new FormConfigura(m_stato, a)), da, true);
+            return mostra(collegaConfigura(new FormConfigura(m_stato, a, archivio())), da, true);
     return nullptr;
 }
 

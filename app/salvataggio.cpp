@@ -30,15 +30,6 @@ bool salvaImpostazioniConAvviso(QWidget *parent, const StatoApplicazione &stato)
     return false;
 }
 
-bool salvaImpostazioniAlunnoConAvviso(QWidget *parent, const QString &cartellaImpostazioni,
-                                      const QUuid &alunno, const QString &nome,
-                                      const Impostazioni &impostazioni,
-                                      const ImpostazioniAccesso &accesso)
-{
-    Archivio archivio(cartellaImpostazioni);
-    return salvaImpostazioniAlunnoConAvviso(parent, archivio, alunno, nome, impostazioni, accesso);
-}
-
 bool salvaImpostazioniAlunnoConAvviso(QWidget *parent, Archivio &archivio, const QUuid &alunno,
                                       const QString &nome, const Impostazioni &impostazioni,
                                       const ImpostazioniAccesso &accesso)
@@ -58,14 +49,6 @@ bool salvaImpostazioniAlunnoConAvviso(QWidget *parent, Archivio &archivio, const
                                  .arg(nome, archivio.luogo(),
                                       motivo.isEmpty() ? QString() : u' ' + motivo));
     return false;
-}
-
-bool salvaImpostazioniInUsoConAvviso(QWidget *parent, const StatoApplicazione &stato)
-{
-    if (!stato.alunnoAlLavoro())
-        return salvaImpostazioniConAvviso(parent, stato);
-    return salvaImpostazioniAlunnoConAvviso(parent, stato.cartellaImpostazioni, stato.alunno,
-                                            stato.chiLavora, stato.impostazioni, stato.accesso);
 }
 
 bool salvaImpostazioniInUsoConAvviso(QWidget *parent, Archivio &archivio,

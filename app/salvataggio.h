@@ -15,16 +15,11 @@ struct StatoApplicazione;
 
 bool salvaImpostazioniConAvviso(QWidget *parent, const StatoApplicazione &stato);
 
-// A pupil's own settings into the store (their name and class as the store has them).
-bool salvaImpostazioniAlunnoConAvviso(QWidget *parent, const QString &cartellaImpostazioni,
-                                      const QUuid &alunno, const QString &nome,
-                                      const Impostazioni &impostazioni,
-                                      const ImpostazioniAccesso &accesso);
-// The same into that store: a pupil's record is only ever in the store they were read from.
+// A pupil's own settings into the store they were read from (a pupil's record is only ever
+// there), their name and class as the store has them.
 bool salvaImpostazioniAlunnoConAvviso(QWidget *parent, Archivio &archivio, const QUuid &alunno,
                                       const QString &nome, const Impostazioni &impostazioni,
                                       const ImpostazioniAccesso &accesso);
 // The settings in use: those of the pupil at work into the store, the guest's into the files.
-bool salvaImpostazioniInUsoConAvviso(QWidget *parent, const StatoApplicazione &stato);
 bool salvaImpostazioniInUsoConAvviso(QWidget *parent, Archivio &archivio,
                                      const StatoApplicazione &stato);

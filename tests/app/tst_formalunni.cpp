@@ -324,7 +324,7 @@ void tst_FormAlunni::impostazioniDellAlunnoAlLavoro()
     const Alunno ada = f->archivio().alunni()->first();
     const Impostazioni ospite = m_stato->impostazioni;
     m_stato->usaAlunno(ada.chiave, ada.nome, ada.impostazioni, ada.accesso);
-    FormConfigura c(*m_stato, ada);
+    FormConfigura c(*m_stato, ada, f->archivio());
     m_finta->segui(&c);
     c.opzioneModalita(ModoScansioneManuale)->click();
     QCOMPARE(m_stato->impostazioni.modalita(), ModoScansioneManuale);
@@ -359,7 +359,8 @@ void tst_FormAlunni::impostazioniNonSalvate()
         const QString cartella = scriviFixture(m_dir->filePath(QStringLiteral("file")), "x");
         m_stato->cartellaImpostazioni = cartella + u'/';
     }
-    FormConfigura c(*m_stato, a);
+    Archivio archivio(m_stato->cartellaImpostazioni);
+    FormConfigura c(*m_stato, a, archivio);
     m_finta->segui(&c);
     const auto visto = rispondiAlMessaggio(QMessageBox::Ok);
     esci(&c);

@@ -219,7 +219,7 @@ void tst_FormChiLavora::nomeComeScritto()
     Alunno a;
     a.chiave = ada;
     a.nome = nome;
-    FormConfigura configura(*m_stato, a);
+    FormConfigura configura(*m_stato, a, m_nav->archivio());
     QVERIFY(configura.didascaliaAlunno()->text().endsWith(nome));
     QCOMPARE(configura.didascaliaAlunno()->textFormat(), Qt::PlainText);
     FormAlunni alunni(*m_stato);

@@ -1264,8 +1264,10 @@ void tst_FormConfigura::nessunaSovrapposizione()
     alunno.nome = QStringLiteral("Maria Vittoria Benedetta Annunziata Lucrezia Costanza Serena");
     if (chi == 1)
         m_stato->usaAlunno(alunno.chiave, alunno.nome, alunno.impostazioni, alunno.accesso);
-    std::unique_ptr<FormConfigura> c = chi == 2 ? std::make_unique<FormConfigura>(*m_stato, alunno)
-                                                : std::make_unique<FormConfigura>(*m_stato);
+    Archivio archivio(m_stato->cartellaImpostazioni);
+    std::unique_ptr<FormConfigura> c =
+        chi == 2 ? std::make_unique<FormConfigura>(*m_stato, alunno, archivio)
+                 : std::make_unique<FormConfigura>(*m_stato, chi == 1 ? &archivio : nullptr);
     c->resize(800, 560 + c->menuBar()->sizeHint().height());
     c->show();
     QVERIFY(QTest::qWaitForWindowExposed(c.get()));
@@ -1447,7 +1449,8 @@ void tst_FormConfigura::letturaDellAlunno()
     Alunno alunno;
     alunno.chiave = QUuid::createUuid();
     alunno.nome = QStringLiteral("Luca");
-    FormConfigura c(*m_stato, alunno);
+    Archivio archivio(m_stato->cartellaImpostazioni);
+    FormConfigura c(*m_stato, alunno, archivio);
     c.show();
     QVERIFY(QTest::qWaitForWindowExposed(&c));
     c.lettura()->casellaMaiuscolo()->click();
