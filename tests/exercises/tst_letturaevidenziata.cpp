@@ -462,12 +462,14 @@ void tst_LetturaEvidenziata::rilettaDopoUnErrore_data()
          "Ieri il cane ha abbaiato"},
         {"domande", 7, TipoLista::Espansioni, "Il cane mangia,in giardino,dove\r\n",
          "Il cane mangia. in giardino"},
+        // The shipped list (no lines of its own): the subject being matched.
+        {"abbina", 3, TipoLista::SoggettoPredicato, nullptr, nullptr},
     };
     for (const auto &s : schermi)
         for (bool rileggi : {true, false})
             QTest::addRow("%s, %s", s.nome, rileggi ? "rilegge" : "spento")
                 << s.voce << int(s.lista) << QByteArray(s.righe) << rileggi
-                << QString::fromUtf8(s.frase);
+                << (s.frase ? QString::fromUtf8(s.frase) : QString());
 }
 
 void tst_LetturaEvidenziata::rilettaDopoUnErrore()
@@ -479,7 +481,10 @@ void tst_LetturaEvidenziata::rilettaDopoUnErrore()
     QFETCH(QByteArray, righe);
     QFETCH(bool, rileggi);
     QFETCH(QString, frase);
-    m_prova->lista(TipoLista(lista), righe);
+    if (righe.isNull())
+        m_prova->usaDatiDelProgramma(QStringLiteral(LESSIVO_DATI_SORGENTE));
+    else
+        m_prova->lista(TipoLista(lista), righe);
     StatoApplicazione &stato = m_prova->stato;
     stato.accesso.LetturaAdAltaVoce = true;
     stato.accesso.RileggiDopoErrore = rileggi;
@@ -493,15 +498,21 @@ void tst_LetturaEvidenziata::rilettaDopoUnErrore()
     const QStringList &letti = m_prova->lettore.letti;
     qsizetype prima = 0;
     // The pupil selects what the highlight stands on, and moves on where that did nothing.
-    for (int passi = 0; passi < 20 && esiti.isEmpty(); ++passi) {
+    const auto sbagliato = [&esiti] {
+        return !esiti.isEmpty() && !esiti.last().at(0).toBool();
+    };
+    for (int passi = 0; passi < 40 && !sbagliato(); ++passi) {
         prima = letti.size();
         const qsizetype n = cambiato.size();
         p.seleziona();
-        if (esiti.isEmpty() && cambiato.size() == n)
+        if (!sbagliato() && cambiato.size() == n)
             p.successivo();
     }
-    QCOMPARE(esiti.size(), 1);
-    QVERIFY(!esiti.first().at(0).toBool());
+    QVERIFY(!esiti.isEmpty());
+    QVERIFY(!esiti.last().at(0).toBool());
+    if (frase.isEmpty())
+        frase = s->fraseDaLeggere();
+    QVERIFY(!frase.isEmpty());
     qInfo().noquote() << "letti:" << letti.join(QStringLiteral(" | "));
     if (rileggi) {
         QCOMPARE(letti.size(), prima + 1);
