@@ -7,11 +7,13 @@
 #include "sostapuntatore.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QEvent>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 #include <algorithm>
 
 namespace {
@@ -37,6 +39,12 @@ class ScansioneMessaggio : public QObject
         connect(m_scansione, &Scansione::passo, this, [this] { sposta(+1); });
         connect(m_scansione, &Scansione::precedente, this, [this] { sposta(-1); });
         connect(m_scansione, &Scansione::seleziona, this, &ScansioneMessaggio::seleziona);
+        // The box takes the keyboard once it is active, after the highlight was first drawn;
+        // the receiver's own focus event follows this signal, and the button lit comes after it.
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *ora) {
+            if (ora && ora == m_scansione->ricevitoreAttivo())
+                QTimer::singleShot(0, this, &ScansioneMessaggio::riporta);
+        });
     }
 
     // Once the box is laid out and shown.
@@ -96,6 +104,17 @@ class ScansioneMessaggio : public QObject
         m_evidenziatore->raise();
         if (KeySink *s = m_scansione->ricevitoreAttivo())
             s->setFocus(Qt::OtherFocusReason);
+        riporta();
+    }
+    // The key receiver holds the focus without a name: the button lit is what a screen reader
+    // presents, reported after it as the highlight on a pupil's screen is.
+    void riporta()
+    {
+        QAbstractButton *b = m_indice < m_pulsanti.size() ? m_pulsanti.at(m_indice) : nullptr;
+        if (!b || !b->isVisible())
+            return;
+        QAccessibleEvent ev(b, QAccessible::Focus);
+        QAccessible::updateAccessibility(&ev);
     }
 
     QMessageBox *m_box;

@@ -691,7 +691,8 @@ void tst_Form8::uscitaColSensore_data()
     QTest::addColumn<bool>("tenendo");
     QTest::addColumn<QString>("tasti");
     QTest::addColumn<bool>("torna");
-    QTest::addRow("manuale, avanza e scegli") << int(ModoScansioneManuale) << false << "si" << false;
+    QTest::addRow("manuale, avanza e scegli")
+        << int(ModoScansioneManuale) << false << "si" << false;
     QTest::addRow("manuale, scegli") << int(ModoScansioneManuale) << false << "i" << true;
     QTest::addRow("automatica, un passo") << int(ModoScansioneAutomatica) << false << "ps" << false;
     QTest::addRow("automatica, subito") << int(ModoScansioneAutomatica) << false << "s" << true;

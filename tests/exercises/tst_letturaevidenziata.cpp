@@ -12,11 +12,14 @@
 #include "helpers/esercizi.h"
 #include "helpers/schermi.h"
 #include "helpers/tasti.h"
+#include "input/keysink.h"
 #include "input/scansione.h"
+#include "platform/messaggi.h"
 #include "platform/schermo.h"
 
 #include <QAccessible>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -47,6 +50,7 @@ class tst_LetturaEvidenziata : public QObject
     void eventoAccessibile_data();
     void eventoAccessibile();
     void riportataDopoIlFuoco();
+    void messaggioRiportato();
     void frasePrimaDellaScelta();
     void unisci_data();
     void unisci();
@@ -221,6 +225,43 @@ void tst_LetturaEvidenziata::riportataDopoIlFuoco()
     QVERIFY(g_fuochi.contains(ricevitore));
     QTRY_COMPARE(g_fuochi.last(), s->carta(1));
     QCOMPARE(g_fuochi.count(ricevitore), g_fuochi.count(s->carta(1)) - 1);
+}
+
+void tst_LetturaEvidenziata::messaggioRiportato()
+{
+    // A question over a scanning pupil's screen: its key receiver takes the keys, and the button
+    // the highlight stands on is reported as focused after it, as the screen's choices are.
+    QPlatformAccessibility *piattaforma =
+        QGuiApplicationPrivate::platformIntegration()->accessibility();
+    QVERIFY(piattaforma);
+    piattaforma->setActive(true);
+    QAccessible::installUpdateHandler(&registraEvento);
+    Form1s *s = apri(ModoScansioneManuale);
+    QVERIFY(QTest::qWaitForWindowActive(s));
+    // Which of Yes and No was reported last, read while the box is open.
+    auto riportati = std::make_shared<QStringList>();
+    quandoAppareDialogo([riportati](QWidget *w) {
+        auto *box = qobject_cast<QMessageBox *>(w);
+        auto *k =
+            box ? box->findChild<KeySink *>(QStringLiteral("PictureScansioneManuale")) : nullptr;
+        if (!k) {
+            w->close();
+            return;
+        }
+        const auto ultimo = [box] {
+            QObject *o = g_fuochi.isEmpty() ? nullptr : g_fuochi.last();
+            return o == box->button(QMessageBox::Yes)  ? QStringLiteral("sì")
+                   : o == box->button(QMessageBox::No) ? QStringLiteral("no")
+                                                       : QStringLiteral("altro");
+        };
+        (void)QTest::qWaitFor([k] { return QApplication::focusWidget() == k; });
+        riportati->append(ultimo());
+        tasto(k, Qt::Key_Space);
+        riportati->append(ultimo());
+        box->reject();
+    });
+    Messaggi::domanda(s, QStringLiteral("Vuoi tornare al menù?"));
+    QCOMPARE(*riportati, (QStringList{QStringLiteral("sì"), QStringLiteral("no")}));
 }
 
 void tst_LetturaEvidenziata::frasePrimaDellaScelta()
