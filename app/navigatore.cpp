@@ -27,6 +27,7 @@
 #include "visitaincorso.h"
 
 #include <QApplication>
+#include <QPixmapCache>
 #include <QDir>
 #include <QTimer>
 #include <algorithm>
@@ -63,6 +64,8 @@ QWidget *Navigatore::mostra(QWidget *nuovo, QWidget *da, bool docente)
         m_chiave.chiudi();
     Schermo::sostituisci(nuovo, da);
     m_corrente = nuovo;
+    if (da)
+        QPixmapCache::clear();
     if (!m_guastiInAttesa.isEmpty())
         QTimer::singleShot(0, this, &Navigatore::avvisaGuastiInAttesa);
     return nuovo;
