@@ -5,7 +5,7 @@
 #include "archivio/andamento.h"
 #include "archivio/esportazionecsv.h"
 
-#include <QChartView>
+#include <QGraphicsView>
 #include <QLocale>
 #include <QPainter>
 #include <QPrinter>
@@ -207,11 +207,12 @@ void FoglioAndamento::componi(Impaginatore &foglio, const QRectF &area, QPrinter
         grafico.setAttribute(Qt::WA_DontShowOnScreen);
         grafico.mostra(m_andamento.punti, m_dal, m_al);
         const int larghezza = qRound(area.width() * 96 / printer.logicalDpiX());
-        for (QChartView *v : {grafico.vistaGiusti(), grafico.vistaTempi()})
+        const QList<QGraphicsView *> viste = grafico.viste();
+        for (QGraphicsView *v : viste)
             v->setFixedSize(larghezza, larghezza * 2 / 5);
         grafico.show();
-        foglio.grafico(grafico.vistaGiusti());
-        foglio.grafico(grafico.vistaTempi());
+        for (QGraphicsView *v : viste)
+            foglio.grafico(v);
     }
 
     // A table's title stays with its first rows.

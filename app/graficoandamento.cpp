@@ -1,21 +1,19 @@
 #include "graficoandamento.h"
 
 #include "exercises/registro.h"
+#include "graficiandamento.h"
+#include "platform/moduli.h"
 #include "platform/schermo.h"
 
 #include <QBoxLayout>
+#include <QCoreApplication>
+#include <QGraphicsView>
 #include <QGridLayout>
 #include <QImage>
 #include <QLabel>
+#include <QLocale>
 #include <QPainter>
 #include <QPixmap>
-#include <QCategoryAxis>
-#include <QChart>
-#include <QChartView>
-#include <QLegend>
-#include <QLineSeries>
-#include <QLocale>
-#include <QValueAxis>
 #include <algorithm>
 #include <cmath>
 
@@ -122,14 +120,13 @@ QFont arial(qreal punti, bool grassetto = false)
 
 // The days that carry a label: each day of a short period, the Mondays of a month or a term, the
 // first of the months of a longer one, spaced so that about a dozen labels show.
-void etichetta(QCategoryAxis *asse, QDate dal, QDate al)
+QList<GiornoEtichettato> etichette(QDate dal, QDate al)
 {
+    QList<GiornoEtichettato> esito;
     const qint64 giorni = dal.daysTo(al) + 1;
     const QLocale italiano(QLocale::Italian, QLocale::Italy);
-    for (const QString &e : asse->categoriesLabels())
-        asse->remove(e);
     const auto aggiungi = [&](QDate giorno, const QString &formato) {
-        asse->append(italiano.toString(giorno, formato), double(dal.daysTo(giorno)));
+        esito.append({italiano.toString(giorno, formato), double(dal.daysTo(giorno))});
     };
     if (giorni <= 14) {
         for (QDate g = dal; g <= al; g = g.addDays(1))
@@ -150,21 +147,7 @@ void etichetta(QCategoryAxis *asse, QDate dal, QDate al)
         for (; g <= al; g = g.addMonths(passo))
             aggiungi(g, formato);
     }
-}
-
-// From 0 to `massimo` with a label every `passo` (a round step for at most five labels when 0),
-// and a little room below and above, so that the points at the ends show whole.
-void scala(QValueAxis *asse, double massimo, double passo)
-{
-    if (passo <= 0)
-        for (const double p : {1.0, 2.0, 5.0, 10.0, 20.0, 30.0, 60.0, 120.0, 300.0, 600.0})
-            if ((passo = p) * 5 >= massimo)
-                break;
-    const double cima = std::max(passo, std::ceil(massimo / passo) * passo);
-    asse->setTickType(QValueAxis::TicksDynamic);
-    asse->setTickAnchor(0);
-    asse->setTickInterval(passo);
-    asse->setRange(-cima * 0.04, cima * 1.04);
+    return esito;
 }
 
 } // namespace
@@ -191,29 +174,17 @@ QImage GraficoAndamento::segno(const QString &esercizio, int lato)
 
 GraficoAndamento::GraficoAndamento(Qt::Orientation disposizione, QWidget *parent) : QWidget(parent)
 {
-    auto *scatola = new QBoxLayout(
-        disposizione == Qt::Horizontal ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    auto *scatola = new QBoxLayout(disposizione == Qt::Horizontal ? QBoxLayout::LeftToRight
+                                                                  : QBoxLayout::TopToBottom);
     scatola->setContentsMargins(0, 0, 0, 0);
-    const auto vista = [this, scatola](const char *oggetto, const QString &titolo,
-                                       const QString &titoloValori) {
-        auto *v = new QChartView(this);
-        v->setObjectName(QLatin1String(oggetto));
-        v->setAccessibleName(titolo);
-        v->setRenderHint(QPainter::Antialiasing);
-        // Series are replaced whole when the period changes; the view's smallest-area repaint
-        // leaves the old points' markers on screen, so the whole chart is drawn again.
-        v->setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
-        // Nothing in a chart takes the keyboard: Tab goes on to the tables.
-        v->setFocusPolicy(Qt::NoFocus);
-        v->setMinimumSize(320, 240);
-        prepara(v->chart(), titolo, titoloValori);
-        scatola->addWidget(v);
-        return v;
-    };
-    m_vistaGiusti =
-        vista("graficoGiusti", QStringLiteral("Frasi giuste al primo tentativo"), QStringLiteral("% delle frasi"));
-    m_vistaTempi =
-        vista("graficoTempi", QStringLiteral("Tempo medio per frase"), QStringLiteral("secondi"));
+    // Qt Charts comes with its module, loaded the first time a chart is made; without the
+    // module the legend and the tables are there, the charts are not.
+    if (auto *fabbrica = Moduli::interfaccia<FabbricaGrafici>(
+            QCoreApplication::applicationDirPath(), "lessivo_grafici")) {
+        m_grafici = fabbrica->crea(this, arial(11, true), arial(8), arial(9));
+        for (const auto g : {GraficiAndamento::Giusti, GraficiAndamento::Tempi})
+            scatola->addWidget(m_grafici->vista(g));
+    }
     // One legend for both charts, under them, with every name whole: a chart's own legend cuts
     // names to fit its one row.
     m_legenda = new QWidget(this);
@@ -231,88 +202,53 @@ GraficoAndamento::GraficoAndamento(Qt::Orientation disposizione, QWidget *parent
     mostra({}, m_dal, m_dal);
 }
 
-void GraficoAndamento::prepara(QChart *grafico, const QString &titolo, const QString &titoloValori)
+GraficoAndamento::~GraficoAndamento() = default;
+
+QChartView *GraficoAndamento::vistaGiusti() const
 {
-    grafico->setTitle(titolo);
-    grafico->setTitleFont(arial(11, true));
-    grafico->setDropShadowEnabled(false);
-    grafico->setBackgroundRoundness(0);
-    grafico->setMargins(QMargins(4, 4, 4, 4));
-    // The decimal comma, as the teacher writes it.
-    grafico->setLocale(QLocale(QLocale::Italian, QLocale::Italy));
-    grafico->setLocalizeNumbers(true);
-    grafico->legend()->setVisible(false);
-    auto *giorni = new QCategoryAxis(grafico);
-    giorni->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    giorni->setLabelsFont(arial(8));
-    giorni->setGridLineVisible(true);
-    grafico->addAxis(giorni, Qt::AlignBottom);
-    auto *valori = new QValueAxis(grafico);
-    valori->setTitleText(titoloValori);
-    valori->setTitleFont(arial(9));
-    valori->setLabelsFont(arial(8));
-    valori->setLabelFormat(QStringLiteral("%.0f"));
-    valori->setMinorTickCount(0);
-    grafico->addAxis(valori, Qt::AlignLeft);
+    return m_grafici ? m_grafici->grafico(GraficiAndamento::Giusti) : nullptr;
+}
+
+QChartView *GraficoAndamento::vistaTempi() const
+{
+    return m_grafici ? m_grafici->grafico(GraficiAndamento::Tempi) : nullptr;
+}
+
+QList<QGraphicsView *> GraficoAndamento::viste() const
+{
+    if (!m_grafici)
+        return {};
+    return {m_grafici->vista(GraficiAndamento::Giusti), m_grafici->vista(GraficiAndamento::Tempi)};
 }
 
 void GraficoAndamento::mostra(const QList<PuntoAndamento> &punti, QDate dal, QDate al)
 {
     m_dal = dal;
     m_al = al;
-    const double ultimo = double(dal.daysTo(al));
-    double tempoMassimo = 0;
-    for (QChartView *v : {m_vistaGiusti, m_vistaTempi}) {
-        QChart *grafico = v->chart();
-        grafico->removeAllSeries();
-        auto *giorni = qobject_cast<QCategoryAxis *>(grafico->axes(Qt::Horizontal).constFirst());
-        etichetta(giorni, dal, al);
-        // Half a day on each side, so that the points of the first and the last day show whole.
-        giorni->setRange(-0.5, ultimo + 0.5);
-        giorni->setStartValue(-0.5);
-    }
-    QString esercizio;
-    QLineSeries *giusti = nullptr;
-    QLineSeries *tempi = nullptr;
+    DisegnoAndamento disegno;
+    disegno.ultimo = double(dal.daysTo(al));
+    disegno.giorni = etichette(dal, al);
     QStringList esercizi;
     const QList<PuntoAndamento> usati =
         dal.daysTo(al) + 1 > kGiorniPerSettimane ? perSettimana(punti, dal) : punti;
     for (const PuntoAndamento &p : usati) {
         if (p.giorno < dal || p.giorno > al)
             continue;
-        if (!giusti || p.esercizio != esercizio) {
-            esercizio = p.esercizio;
-            const QColor c = colore(esercizio);
-            const auto serie = [&](QChartView *v) {
-                auto *s = new QLineSeries();
-                s->setName(esercizio);
-                s->setColor(c);
-                s->setPen(QPen(c, 2.5));
-                s->setPointsVisible(true);
-                s->setMarkerSize(9);
-                s->setLightMarker(segno(esercizio, 18));
-                QChart *grafico = v->chart();
-                grafico->addSeries(s);
-                for (QAbstractAxis *asse : grafico->axes())
-                    s->attachAxis(asse);
-                return s;
-            };
-            giusti = serie(m_vistaGiusti);
-            tempi = serie(m_vistaTempi);
-            if (!esercizi.contains(esercizio))
-                esercizi << esercizio;
+        // A line for each run of points of one exercise.
+        if (disegno.serie.isEmpty() || p.esercizio != disegno.serie.last().esercizio) {
+            disegno.serie.append(
+                {p.esercizio, colore(p.esercizio), segno(p.esercizio, 18), {}, {}});
+            if (!esercizi.contains(p.esercizio))
+                esercizi << p.esercizio;
         }
+        SerieAndamento &s = disegno.serie.last();
         const double x = ascissa(p.giorno);
-        giusti->append(x, 100.0 * p.quotaGiusti());
-        tempi->append(x, p.tempoMedio / 1000.0);
-        tempoMassimo = std::max(tempoMassimo, p.tempoMedio / 1000.0);
+        s.giusti.append(QPointF(x, 100.0 * p.quotaGiusti()));
+        s.tempi.append(QPointF(x, p.tempoMedio / 1000.0));
+        disegno.tempoMassimo = std::max(disegno.tempoMassimo, p.tempoMedio / 1000.0);
     }
-    scala(qobject_cast<QValueAxis *>(m_vistaGiusti->chart()->axes(Qt::Vertical).constFirst()), 100,
-          20);
-    scala(qobject_cast<QValueAxis *>(m_vistaTempi->chart()->axes(Qt::Vertical).constFirst()),
-          tempoMassimo, 0);
-    for (QChartView *v : {m_vistaGiusti, m_vistaTempi})
-        v->viewport()->update();
+    if (m_grafici)
+        m_grafici->mostra(disegno);
     mostraLegenda(esercizi);
 }
 

@@ -10,9 +10,11 @@
 #include <QDate>
 #include <QList>
 #include <QWidget>
+#include <memory>
 
-class QChart;
+class GraficiAndamento;
 class QChartView;
+class QGraphicsView;
 class QGridLayout;
 class QImage;
 
@@ -22,12 +24,17 @@ class GraficoAndamento : public QWidget
   public:
     // The two charts side by side (Qt::Horizontal) or one above the other.
     explicit GraficoAndamento(Qt::Orientation disposizione, QWidget *parent = nullptr);
+    ~GraficoAndamento() override;
 
     // The points of the days from `dal` to `al`, both shown; a point outside them is left out.
     void mostra(const QList<PuntoAndamento> &punti, QDate dal, QDate al);
 
-    QChartView *vistaGiusti() const { return m_vistaGiusti; }
-    QChartView *vistaTempi() const { return m_vistaTempi; }
+    // The charts, drawn through Qt Charts by the module "lessivo_grafici"; null, and no charts
+    // shown, without the module.
+    QChartView *vistaGiusti() const;
+    QChartView *vistaTempi() const;
+    // The same two as plain views (none without the module).
+    QList<QGraphicsView *> viste() const;
     QDate primoGiorno() const { return m_dal; }
     QDate ultimoGiorno() const { return m_al; }
     // Where a day stands on the horizontal axis.
@@ -43,11 +50,9 @@ class GraficoAndamento : public QWidget
     QWidget *vistaLegenda() const { return m_legenda; }
 
   private:
-    void prepara(QChart *grafico, const QString &titolo, const QString &titoloValori);
     void mostraLegenda(const QStringList &esercizi);
 
-    QChartView *m_vistaGiusti = nullptr;
-    QChartView *m_vistaTempi = nullptr;
+    std::unique_ptr<GraficiAndamento> m_grafici;
     QWidget *m_legenda = nullptr;
     QGridLayout *m_righeLegenda = nullptr;
     QStringList m_nomiLegenda;

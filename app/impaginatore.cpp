@@ -1,7 +1,7 @@
 #include "impaginatore.h"
 
-#include <QChartView>
 #include <QFontMetricsF>
+#include <QGraphicsView>
 #include <QPainter>
 #include <QPrinter>
 #include <algorithm>
@@ -68,7 +68,7 @@ void Impaginatore::paragrafo(const QString &testo, const QFont &font, double pri
     scrivi(testo);
 }
 
-void Impaginatore::grafico(QChartView *vista)
+void Impaginatore::grafico(QGraphicsView *vista)
 {
     const QSize dimensione = vista->viewport()->size();
     if (dimensione.isEmpty())
@@ -82,7 +82,8 @@ void Impaginatore::grafico(QChartView *vista)
         vista->render(&m_painter, QRectF(m_area.left(), m_y, larghezza(), altezza), QRect(),
                       Qt::KeepAspectRatio);
     m_y += altezza;
-    scrivi(QStringLiteral("[%1]").arg(vista->chart()->title()));
+    // A chart's view is named by its title.
+    scrivi(QStringLiteral("[%1]").arg(vista->accessibleName()));
 }
 
 void Impaginatore::tabella(const QList<Colonna> &colonne, const QList<QStringList> &righe,

@@ -13,7 +13,7 @@
 #include <QString>
 #include <QStringList>
 
-class QChartView;
+class QGraphicsView;
 class QPainter;
 class QPrinter;
 
@@ -50,7 +50,7 @@ class Impaginatore
     void paragrafo(const QString &testo, const QFont &font, double prima = 0,
                    const QColor &quadratino = QColor());
     // The chart as its view shows it, across the width, as high as its shape asks.
-    void grafico(QChartView *vista);
+    void grafico(QGraphicsView *vista);
     // A table with its heading row, again at the top of each new page; `sfondi`, when given,
     // the background of each row's cells (an invalid colour: none).
     void tabella(const QList<Colonna> &colonne, const QList<QStringList> &righe,

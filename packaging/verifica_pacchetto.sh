@@ -82,6 +82,7 @@ voce lrwxrwxrwx usr/lib/lessivo/testivorbel /var/lib/lessivo/testivorbel
 voce -rw-r--r-- usr/lib/lessivo/vorbel.pdf
 for s in si1 si2 si3 si4 no; do voce -rw-r--r-- "usr/lib/lessivo/suoni/$s.wav"; done
 voce -rw-r--r-- usr/lib/lessivo/moduli/liblessivo_suoni.so
+voce -rw-r--r-- usr/lib/lessivo/moduli/liblessivo_grafici.so
 if [ -e "$build/lessivo/moduli/liblessivo_voce.so" ]; then
     voce -rw-r--r-- usr/lib/lessivo/moduli/liblessivo_voce.so
 fi

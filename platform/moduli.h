@@ -19,14 +19,20 @@ QString cartella(const QString &cartellaProgramma);
 QObject *carica(const QString &cartellaProgramma, const char *nome);
 
 // The module `nome` as the interface `T` it implements; null as above, and for a module that is
-// not that interface.
+// not that interface. A program built with the module inside it (as a test that draws what the
+// module draws) has it without a file.
 template <class T> T *interfaccia(const QString &cartellaProgramma, const char *nome);
 
 } // namespace Moduli
 
 #include <QObject>
+#include <QPluginLoader>
 
 template <class T> T *Moduli::interfaccia(const QString &cartellaProgramma, const char *nome)
 {
+    const QObjectList interni = QPluginLoader::staticInstances();
+    for (QObject *o : interni)
+        if (T *t = qobject_cast<T *>(o))
+            return t;
     return qobject_cast<T *>(carica(cartellaProgramma, nome));
 }

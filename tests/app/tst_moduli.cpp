@@ -1,16 +1,19 @@
 // The parts a start does not show are loaded when first needed: the program up to its main menu
-// maps neither Qt Multimedia nor Qt TextToSpeech; an exercise with the sounds on loads the
-// sounds' player, the first text read loads the voice; without the modules the sounds are the
-// system beep and the reader is silent.
+// maps neither Qt Multimedia, Qt TextToSpeech nor Qt Charts; an exercise with the sounds on loads
+// the sounds' player, the first text read loads the voice, the progress charts come from their
+// module; without the modules the sounds are the system beep and the reader is silent.
 
 #include "app/avvio.h"
 #include "app/formmenu.h"
+#include "app/graficiandamento.h"
 #include "app/navigatore.h"
 #include "core/statoapplicazione.h"
 #include "frame/suoni.h"
 #include "input/lettore.h"
+#include "platform/moduli.h"
 
 #include <QFile>
+#include <QGraphicsView>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -37,6 +40,7 @@ class tst_Moduli : public QObject
     void avvioFinoAlMenu();
     void esercizioCaricaISuoni();
     void primoTestoCaricaLaVoce();
+    void graficiDalModulo();
     void senzaModuli();
 };
 
@@ -44,7 +48,7 @@ void tst_Moduli::avvioFinoAlMenu_data()
 {
     QTest::addColumn<QByteArray>("libreria");
     for (const char *l : {"libQt6Multimedia", "libQt6TextToSpeech", "libpulse", "liblessivo_suoni",
-                          "liblessivo_voce"})
+                          "liblessivo_voce", "libQt6Charts", "liblessivo_grafici"})
         QTest::addRow("%s", l) << QByteArray(l);
 }
 
@@ -105,6 +109,33 @@ void tst_Moduli::primoTestoCaricaLaVoce()
     QVERIFY(mappata("libQt6TextToSpeech"));
     // A machine without an engine or a sound device says nothing; one with them is speaking.
     QCOMPARE(lettore->staLeggendo(), letturaDiSistemaDisponibile(kProgramma));
+}
+
+void tst_Moduli::graficiDalModulo()
+{
+    // The progress charts, drawn by the module of the program folder.
+    QVERIFY(!mappata("libQt6Charts"));
+    auto *fabbrica = Moduli::interfaccia<FabbricaGrafici>(kProgramma, "lessivo_grafici");
+    QVERIFY(fabbrica);
+    QVERIFY(mappata("libQt6Charts"));
+    QWidget finestra;
+    const std::unique_ptr<GraficiAndamento> grafici =
+        fabbrica->crea(&finestra, QFont(), QFont(), QFont());
+    DisegnoAndamento d;
+    d.ultimo = 6;
+    d.giorni = {{QStringLiteral("04/01"), 0}, {QStringLiteral("05/01"), 1}};
+    d.serie = {{QStringLiteral("Riconosci il soggetto"),
+                Qt::blue,
+                QImage(),
+                {{0, 50}, {1, 100}},
+                {{0, 4}, {1, 3}}}};
+    d.tempoMassimo = 4;
+    grafici->mostra(d);
+    for (const auto g : {GraficiAndamento::Giusti, GraficiAndamento::Tempi}) {
+        QVERIFY(grafici->vista(g));
+        QCOMPARE(grafici->vista(g)->parentWidget(), &finestra);
+        QVERIFY(!grafici->vista(g)->accessibleName().isEmpty());
+    }
 }
 
 void tst_Moduli::senzaModuli()
