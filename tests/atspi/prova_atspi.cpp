@@ -1,7 +1,8 @@
 // A compose screen in manual scanning on a real display, with the fixed list and draws of the
 // read-aloud tests: the program that the accessibility-tree check drives with real keys. With
 // the argument "tenendo", in automatic scanning by holding the switch, at one step a second; with
-// "giri", in automatic scanning that stops after one pass without a selection.
+// "giri", in automatic scanning that stops after one pass without a selection; with "tastierino",
+// manual scanning with the keypad's 4 as "avanza".
 #include <cstring>
 #include "exercises/componisoggettopredicato/form1.h"
 #include "helpers/contestoprova.h"
@@ -32,6 +33,8 @@ int main(int argc, char *argv[])
         stato.impostazioni.VelocitaScansione = 4;
         stato.accesso.GiriScansione = 1;
     }
+    if (argc > 1 && std::strcmp(argv[1], "tastierino") == 0)
+        stato.accesso.Sensori.avanza = *Sensore::diTasto(Sensore::kTastierino | Qt::Key_4);
     stato.casuale.impostaSequenza(Uso::Frase, {0.0, 0.7});
     stato.casuale.impostaSequenza(Uso::Posti, {0.2, 0.0});
     Form1s schermo(prova.contesto);
