@@ -17,6 +17,9 @@
 #include <QStringList>
 #include <QUuid>
 #include <QtGlobal>
+#include <cerrno>
+#include <signal.h>
+#include <utility>
 
 #ifndef LESSIVO_SORGENTE
 #error "serverprova.h needs LESSIVO_SORGENTE: register the test with lessivo_test_server"
@@ -108,10 +111,34 @@ inline QString &ultimoDatabase()
 // cartellaTemporanea with every service of the server's one and this, and points PGSERVICEFILE
 // at it for this process and its children. Empty on failure. Every service, the server's own
 // too, goes with the folder: once it is removed, call ripristinaServizi() (a test's cleanup()).
+// The databases earlier test processes left: those of a process that has ended, and those
+// named after this process's own id (left by an ended process that had it before). A long run
+// of tests on one server would otherwise fill its disk.
+inline void togliDatabaseLasciati(QSqlDatabase &db)
+{
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("SELECT datname FROM pg_database WHERE datname LIKE 'prova\\_%'")))
+        return;
+    QStringList lasciati;
+    while (q.next()) {
+        const QString nome = q.value(0).toString();
+        bool numero = false;
+        const qint64 pid = nome.section(QLatin1Char('_'), 1, 1).toLongLong(&numero);
+        if (numero && (pid == QCoreApplication::applicationPid() ||
+                       (::kill(pid_t(pid), 0) != 0 && errno == ESRCH)))
+            lasciati << nome;
+    }
+    // Another test process may be dropping the same one: its failure is harmless.
+    for (const QString &nome : std::as_const(lasciati))
+        QSqlQuery(db).exec(QStringLiteral("DROP DATABASE IF EXISTS ") + nome +
+                           QStringLiteral(" WITH (FORCE)"));
+}
+
 inline QString nuovoServizio(const QString &cartellaTemporanea,
                              Preparazione preparazione = Preparazione::Scuola)
 {
     static int contatore = 0;
+    const bool primo = contatore == 0;
     const QString database =
         QStringLiteral("prova_%1_%2").arg(QCoreApplication::applicationPid()).arg(++contatore);
     ultimoDatabase() = database;
@@ -119,6 +146,8 @@ inline QString nuovoServizio(const QString &cartellaTemporanea,
     bool creato = false;
     if (!conServizio(kServizioAmm, &errore,
                      [&](QSqlDatabase &db) {
+                         if (primo)
+                             togliDatabaseLasciati(db);
                          QSqlQuery q(db);
                          creato = q.exec(QStringLiteral("CREATE DATABASE ") + database +
                                          (preparazione == Preparazione::Scuola
