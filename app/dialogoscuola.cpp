@@ -15,6 +15,14 @@ namespace {
 const QString kNomeNonValido = QStringLiteral(
     "Il nome del servizio può contenere solo lettere senza accenti, cifre, \"_\", \".\" e \"-\", "
     "come lo scrive il file pg_service.conf tra parentesi quadre.");
+const QString kNomeVuoto =
+    QStringLiteral("Scrivi il nome del servizio che ti ha dato l'amministratore della rete.");
+
+// Why the name typed cannot be used: nothing typed, or a name no service can have.
+QString erroreNelNome(const QString &servizio)
+{
+    return servizio.isEmpty() ? kNomeVuoto : kNomeNonValido;
+}
 }
 
 DialogoScuola::DialogoScuola(const QString &cartellaImpostazioni, Archivio &archivio,
@@ -25,21 +33,22 @@ DialogoScuola::DialogoScuola(const QString &cartellaImpostazioni, Archivio &arch
     setWindowTitle(QStringLiteral("Server della scuola"));
     auto *layout = new QVBoxLayout(this);
     auto *spiegazione = new QLabel(
-        QStringLiteral("I risultati degli alunni possono stare su questo computer o sul server "
-                       "PostgreSQL della scuola, dove li trovano tutti i computer del "
-                       "laboratorio. Scrivi il nome del servizio: l'indirizzo del server, "
-                       "l'utente e la password restano nei file pg_service.conf e delle "
-                       "password di PostgreSQL, preparati dall'amministratore."),
+        QStringLiteral("Gli alunni e i loro risultati possono stare su questo computer oppure sul "
+                       "server PostgreSQL della scuola, dove li trovano tutti i computer del "
+                       "laboratorio. Scrivi il nome del servizio che ti ha dato l'amministratore "
+                       "della rete: l'indirizzo del server, l'utente e la password sono già nei "
+                       "file di PostgreSQL (pg_service.conf e il file delle password), preparati "
+                       "dall'amministratore."),
         this);
     spiegazione->setWordWrap(true);
     layout->addWidget(spiegazione);
     const ImpostazioniScuola scelta = ImpostazioniScuola::leggi(m_cartella);
-    m_inUso = new QLabel(scelta.attiva()
-                             ? QStringLiteral("In uso ora: il server della scuola del servizio "
-                                              "«%1».")
-                                   .arg(scelta.servizio)
-                             : QStringLiteral("In uso ora: solo questo computer."),
-                         this);
+    m_inUso =
+        new QLabel(scelta.attiva() ? QStringLiteral("In uso ora: il server della scuola (servizio "
+                                                    "«%1»).")
+                                         .arg(scelta.servizio)
+                                   : QStringLiteral("In uso ora: solo questo computer."),
+                   this);
     m_inUso->setObjectName(QStringLiteral("inUso"));
     m_inUso->setTextFormat(Qt::PlainText);
     layout->addWidget(m_inUso);
@@ -90,7 +99,7 @@ void DialogoScuola::prova()
 {
     const QString servizio = nomeScritto();
     if (!ImpostazioniScuola::nomeValido(servizio)) {
-        mostraEsito(kNomeNonValido);
+        mostraEsito(erroreNelNome(servizio));
         return;
     }
     // An older try still going is not awaited any more.
@@ -112,7 +121,7 @@ void DialogoScuola::usa()
 {
     const QString servizio = nomeScritto();
     if (!ImpostazioniScuola::nomeValido(servizio)) {
-        mostraEsito(kNomeNonValido);
+        mostraEsito(erroreNelNome(servizio));
         return;
     }
     // A server that does not answer now may still be chosen: the results wait on this PC.

@@ -146,7 +146,8 @@ void FormAlunni::carica(const QUuid &daScegliere)
         const std::optional<QList<Alunno>> alunni = m_archivio->alunni();
         if (!alunni) {
             m_letti = false;
-            fallito(QStringLiteral("leggere gli alunni dal"), m_archivio->ultimoMotivo());
+            fallito(QStringLiteral("leggere gli alunni dal ") + m_archivio->luogo(),
+                    m_archivio->ultimoMotivo());
         }
         for (const Alunno &a : alunniPerNome(alunni.value_or(QList<Alunno>{}))) {
             auto *riga = new QListWidgetItem(voce(a), m_elenco);
@@ -278,11 +279,10 @@ void FormAlunni::sceltaCambiata()
         }
 }
 
-void FormAlunni::fallito(const QString &cosa, const QString &motivo)
+void FormAlunni::fallito(const QString &cosaDove, const QString &motivo)
 {
-    Messaggi::errore(
-        this, QStringLiteral("Non è stato possibile %1 %2.%3")
-                  .arg(cosa, m_archivio->luogo(), motivo.isEmpty() ? QString() : u' ' + motivo));
+    Messaggi::errore(this, QStringLiteral("Non è stato possibile %1.%2")
+                               .arg(cosaDove, motivo.isEmpty() ? QString() : u' ' + motivo));
 }
 
 bool FormAlunni::giaPresente(const QString &nome, const QString &classe, const QUuid &escluso)
@@ -321,7 +321,7 @@ void FormAlunni::aggiungi()
         [this](const RispostaArchivio &r) {
             const auto id = r.valore().value<std::optional<QUuid>>();
             if (!id) {
-                fallito(QStringLiteral("salvare l'alunno nel"), r.motivo());
+                fallito(QStringLiteral("salvare l'alunno ") + m_archivio->nelLuogo(), r.motivo());
                 return;
             }
             carica(*id);
@@ -350,7 +350,8 @@ void FormAlunni::rinomina()
             [a](Archivio &archivio) { return QVariant(archivio.modificaAlunno(a)); },
             [this, id](const RispostaArchivio &r) {
                 if (!r.valore().toBool())
-                    fallito(QStringLiteral("salvare l'alunno nel"), r.motivo());
+                    fallito(QStringLiteral("salvare l'alunno ") + m_archivio->nelLuogo(),
+                            r.motivo());
                 carica(id);
             });
         return;
@@ -374,7 +375,8 @@ void FormAlunni::rimuovi()
         [id](Archivio &archivio) { return QVariant(archivio.rimuoviAlunno(id)); },
         [this, id](const RispostaArchivio &r) {
             if (!r.valore().toBool()) {
-                fallito(QStringLiteral("rimuovere l'alunno dal"), r.motivo());
+                fallito(QStringLiteral("rimuovere l'alunno dal ") + m_archivio->luogo(),
+                        r.motivo());
             } else {
                 m_archivio->dimenticaAlunno(id);
                 // The pupil at work: the guest's settings are in use again.
@@ -490,7 +492,9 @@ bool FormAlunni::impostaImmagine(const ImmagineAlunno &immagine)
             [this, id, immagine, salvata](const RispostaArchivio &r) {
                 *salvata = r.valore().toBool();
                 if (!*salvata) {
-                    fallito(QStringLiteral("salvare l'immagine dell'alunno nel"), r.motivo());
+                    fallito(QStringLiteral("salvare l'immagine dell'alunno ") +
+                                m_archivio->nelLuogo(),
+                            r.motivo());
                     return;
                 }
                 // The pupil at work keeps theirs in use, which their settings screen writes

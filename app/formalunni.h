@@ -95,7 +95,7 @@ class FormAlunni : public QMainWindow
     void aggiornaNota();
     void sceltaCambiata();
     QUuid scelto() const;
-    void fallito(const QString &cosa, const QString &motivo);
+    void fallito(const QString &cosaDove, const QString &motivo);
     void collegaArchivio();
     // `lavoro` on the store; `fatto` with its answer, now or when the server gives it, unless
     // the screen is gone. `cosa` says what waits, as the note tells the teacher.

@@ -235,8 +235,8 @@ void Navigatore::archivioCambiato(QWidget *schermo)
     m_archivio = nullptr;
     if (alunno)
         terminaAlunno(schermo, QStringLiteral("%1 ha smesso di lavorare: ora gli alunni sono "
-                                              "nel %2.")
-                                   .arg(chi, archivio().luogo()));
+                                              "%2.")
+                                   .arg(chi, archivio().nelLuogo()));
 }
 
 void Navigatore::terminaAlunno(QWidget *schermo, const QString &perche)

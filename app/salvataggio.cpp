@@ -44,10 +44,10 @@ bool salvaImpostazioniAlunnoConAvviso(QWidget *parent, Archivio &archivio, const
     if (archivio.salvaImpostazioniAlunno(alunno, impostazioni, accesso))
         return true;
     const QString motivo = archivio.ultimoMotivo();
-    Messaggi::errore(parent, QStringLiteral("Non è stato possibile salvare le impostazioni di "
-                                            "%1 nel %2.%3")
-                                 .arg(nome, archivio.luogo(),
-                                      motivo.isEmpty() ? QString() : u' ' + motivo));
+    Messaggi::errore(
+        parent, QStringLiteral("Non è stato possibile salvare le impostazioni di "
+                               "%1 %2.%3")
+                    .arg(nome, archivio.nelLuogo(), motivo.isEmpty() ? QString() : u' ' + motivo));
     return false;
 }
 

@@ -193,6 +193,11 @@ QString Archivio::luogo() const
     return QStringLiteral("file ") + QDir::toNativeSeparators(m_percorso);
 }
 
+QString Archivio::nelLuogo() const
+{
+    return (m_dialetto.server() ? QStringLiteral("sul ") : QStringLiteral("nel ")) + luogo();
+}
+
 QSqlDatabase Archivio::db() const { return QSqlDatabase::database(m_connessione, false); }
 
 Guasti::Tipo Archivio::tipoDi(const QSqlError &errore) const

@@ -79,9 +79,12 @@ class Archivio : public QObject
     // a school's server, there is one.
     static bool esiste(const QString &cartellaImpostazioni);
     QString percorso() const { return m_percorso; }
-    // Where the store is, as the teacher's messages name it after "nel", "dal":
+    // Where the store is, as the teacher's messages name it after "dal":
     // "file /percorso" or "server della scuola (servizio «nome»)".
     QString luogo() const;
+    // The same with the word for "in" it takes: "nel file /percorso", "sul server della scuola
+    // (servizio «nome»)".
+    QString nelLuogo() const;
     bool suServer() const { return m_dialetto.server(); }
     const Dialetto &dialetto() const { return m_dialetto; }
     QString servizio() const { return m_servizio; }

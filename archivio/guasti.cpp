@@ -3,6 +3,7 @@
 #include "archivio/cartellaalunni.h"
 
 #include <QDir>
+#include <QRegularExpression>
 
 namespace Guasti {
 
@@ -131,8 +132,8 @@ QString motivo(Tipo tipo, const QSqlError &errore)
     case Tipo::Riservato:
         return CartellaAlunni::motivo(CartellaAlunni::Accesso::FuoriDalGruppo);
     case Tipo::Irraggiungibile:
-        return QStringLiteral("Il server della scuola non risponde: la rete o il server "
-                              "potrebbero essere spenti.");
+        return QStringLiteral("Il server non risponde: forse la rete o il server sono spenti. "
+                              "Riprova quando il server torna a rispondere.");
     case Tipo::Rifiutato:
         return QStringLiteral("Il server della scuola ha rifiutato l'accesso: l'utente o la "
                               "password indicati per questo servizio non sono giusti.");
@@ -174,25 +175,47 @@ QString messaggioRisultati(const QString &motivo)
         .arg(motivo.isEmpty() ? QString() : u' ' + motivo);
 }
 
+QString parolePostgres(const QSqlError &errore)
+{
+    QString testo = errore.databaseText().trimmed();
+    if (testo.isEmpty())
+        testo = errore.driverText().trimmed();
+    // The first line without its severity ("ERROR:  permission denied for schema public"):
+    // the statement quoted after it ("LINE 1: CREATE TABLE …") says nothing to a reader.
+    testo = testo.section(u'\n', 0, 0).trimmed();
+    static const QRegularExpression gravita(QStringLiteral("^[A-Z]+:\\s+"));
+    testo.remove(gravita);
+    const QString codice = errore.nativeErrorCode();
+    if (!testo.isEmpty() && !codice.isEmpty() && !testo.contains(codice))
+        testo += QStringLiteral(" (%1)").arg(codice);
+    return testo;
+}
+
 QString messaggioServer(const QString &servizio, Tipo tipo, const QSqlError &errore)
 {
     if (tipo == Tipo::Nessuno)
-        return QStringLiteral("Collegamento riuscito: il server della scuola del servizio «%1» "
-                              "risponde e accetta i risultati.")
+        return QStringLiteral("Collegamento riuscito: il server della scuola (servizio «%1») "
+                              "risponde e accetta gli alunni e i loro risultati.")
             .arg(servizio);
-    QString dettaglio = errore.databaseText().trimmed();
-    if (dettaglio.isEmpty())
-        dettaglio = errore.driverText().trimmed();
-    // Reached, but not ready for the results: said so, not as a connection that failed.
-    QString m = tipo == Tipo::NonPreparato
-                    ? QStringLiteral("Il server della scuola del servizio «%1» risponde, ma non "
-                                     "può ancora ricevere i risultati. %2")
-                          .arg(servizio, motivo(tipo, errore))
-                    : QStringLiteral("Non è stato possibile collegarsi al server della scuola del "
-                                     "servizio «%1». %2")
-                          .arg(servizio, motivo(tipo, errore));
-    if (tipo != Tipo::Altro && !dettaglio.isEmpty())
-        m += QStringLiteral("\r\nMessaggio di PostgreSQL: %1").arg(dettaglio.simplified());
+    // Reached, but not ready for the results: said so, not as a connection that failed. What
+    // the server itself said comes last, labelled, for the administrator.
+    QString m;
+    if (tipo == Tipo::NonPreparato)
+        m = QStringLiteral("Il collegamento al server della scuola (servizio «%1») è riuscito, ma "
+                           "il server non può ancora ricevere gli alunni e i loro risultati. %2")
+                .arg(servizio, motivo(tipo, errore));
+    else if (tipo == Tipo::Altro)
+        m = QStringLiteral("Il server della scuola (servizio «%1») ha risposto con un errore "
+                           "che il programma non conosce. Mostra questo messaggio "
+                           "all'amministratore della rete.")
+                .arg(servizio);
+    else
+        m = QStringLiteral("Non è stato possibile collegarsi al server della scuola (servizio "
+                           "«%1»). %2")
+                .arg(servizio, motivo(tipo, errore));
+    const QString detto = parolePostgres(errore);
+    if (!detto.isEmpty())
+        m += QStringLiteral("\r\nMessaggio di PostgreSQL: %1").arg(detto);
     return m;
 }
 

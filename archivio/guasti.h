@@ -47,6 +47,9 @@ QString motivo(Tipo tipo, const QSqlError &errore);
 QString messaggioRisultati(const QString &motivo);
 // What the teacher reads of a test of the school's server.
 QString messaggioServer(const QString &servizio, Tipo tipo, const QSqlError &errore);
+// What PostgreSQL said, for the administrator: its first line without the severity, and the
+// SQLSTATE ("permission denied for schema public (42501)"); "" when it said nothing.
+QString parolePostgres(const QSqlError &errore);
 // The message of a damaged store set aside and started anew: what was brought into the new one
 // (`interi` false when some of it could not be read), and how long the copy is kept.
 QString messaggioMessoDaParte(const QString &nuovoNome, int alunni, int frasi, bool interi);

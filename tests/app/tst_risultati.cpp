@@ -599,8 +599,11 @@ void tst_Risultati::cambioDiArchivioNuovoAlunno()
     alunni->pulsanteScuola()->click();
     QVERIFY(scelto);
     QTRY_VERIFY(!messaggio.isEmpty());
+    // "nel file", "sul server".
     QVERIFY2(messaggio.startsWith(QStringLiteral("Ada ha smesso di lavorare: ora gli alunni sono"
-                                                 " nel ")),
+                                                 " %1 ")
+                                      .arg(daServer ? QStringLiteral("nel file")
+                                                    : QStringLiteral("sul server della scuola"))),
              qPrintable(messaggio));
     QVERIFY2(messaggio.endsWith(QStringLiteral(" Scegli di nuovo chi lavora.")),
              qPrintable(messaggio));

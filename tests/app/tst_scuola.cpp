@@ -128,6 +128,10 @@ void tst_Scuola::provaCollegamento_data()
     QTest::addRow("altre opzioni")
         << QStringLiteral("lab host=10.0.0.9")
         << QStringLiteral("Il nome del servizio può contenere solo");
+    // Nothing typed is no wrong name: the teacher is told what to write.
+    QTest::addRow("vuoto") << QStringLiteral("   ")
+                           << QStringLiteral("Scrivi il nome del servizio che ti ha dato "
+                                             "l'amministratore della rete.");
 }
 
 void tst_Scuola::provaCollegamento()
@@ -305,7 +309,7 @@ void tst_Scuola::serverMutoSchermiLiberi()
         QCOMPARE(f.elenco()->count(), 1);
         QTRY_VERIFY(detto->visto);
         QVERIFY2(detto->testo.startsWith(QStringLiteral("Non è stato possibile salvare l'alunno "
-                                                        "nel server della scuola")),
+                                                        "sul server della scuola (servizio «")),
                  qPrintable(detto->testo));
 
         // Asked again and left at once: its answer finds no screen.

@@ -5,6 +5,8 @@ lessivo_test_due_motori(archivio archivio lessivo_archivio)
 lessivo_test(archivio archiviofigli lessivo_archivio)
 lessivo_test_due_motori(archivio andamento lessivo_archivio)
 lessivo_test(archivio tabellaclasse lessivo_archivio)
+# The teacher's messages about the school's server, from PostgreSQL's own words.
+lessivo_test(archivio guasti lessivo_archivio)
 lessivo_test_due_motori(archivio letturaclasse lessivo_archivio)
 # The throw-away PostgreSQL server the store's PostgreSQL tests run against, and what the
 # driver reports when it is refused or goes down.

@@ -217,7 +217,7 @@ void tst_ArchivioScuola::serverNonRaggiunto()
     QSignalSpy guasti(&archivio, &Archivio::guasto);
     const QString messaggio = archivio.provaServer();
     QVERIFY2(messaggio.startsWith(QStringLiteral("Non è stato possibile collegarsi al server della"
-                                                 " scuola del servizio «%1».")
+                                                 " scuola (servizio «%1»).")
                                       .arg(servizio)),
              qPrintable(messaggio));
     QVERIFY2(messaggio.contains(motivo), qPrintable(messaggio));

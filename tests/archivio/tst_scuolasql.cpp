@@ -318,8 +318,9 @@ void tst_ScuolaSql::senzaTabelle()
                  QStringLiteral("Mostra questo messaggio all'amministratore:")),
              qPrintable(archivio.ultimoMotivo()));
     const QString prova = archivio.provaServer();
-    QVERIFY2(prova.startsWith(QStringLiteral("Il server della scuola del servizio «%1» risponde, "
-                                             "ma non può ancora ricevere i risultati. Mostra "
+    QVERIFY2(prova.startsWith(QStringLiteral("Il collegamento al server della scuola (servizio "
+                                             "«%1») è riuscito, ma il server non può ancora "
+                                             "ricevere gli alunni e i loro risultati. Mostra "
                                              "questo messaggio all'amministratore:")
                                   .arg(m_servizio)),
              qPrintable(prova));
