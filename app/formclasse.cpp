@@ -1,6 +1,7 @@
 #include "formclasse.h"
 
 #include "app/foglioclasse.h"
+#include "app/notainattesa.h"
 #include "app/tabellatesti.h"
 #include "app/tinteclasse.h"
 #include "archivio/archivio.h"
@@ -687,22 +688,9 @@ QDialog *FormClasse::apriFrasiSbagliate(int colonna)
 
 QString FormClasse::notaInAttesa()
 {
-    if (!m_archivio.suServer())
-        return QString();
-    QStringList dove;
-    if (const int n = m_archivio.frasiInAttesa())
-        dove << QStringLiteral("questo computer (%1)").arg(n);
-    for (const PostazioneInAttesa &p : m_postazioni)
-        dove << QStringLiteral("%1 (%2, il %3)")
-                    .arg(p.nome)
-                    .arg(p.inAttesa)
-                    .arg(QDateTime::fromMSecsSinceEpoch(p.aggiornato)
-                             .toString(QStringLiteral("dd/MM/yyyy HH:mm")));
-    if (dove.isEmpty())
-        return QString();
-    return QStringLiteral("\nAlcune frasi svolte non sono ancora arrivate al server della scuola "
-                          "e mancano qui: attendono su %1.")
-        .arg(dove.join(QStringLiteral(", ")));
+    // What the server does not have yet is missing from the view: the teacher is told where.
+    return m_archivio.suServer() ? ::notaInAttesa(m_archivio.frasiInAttesa(), m_postazioni)
+                                 : QString();
 }
 
 bool FormClasse::stampa()

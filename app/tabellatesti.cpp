@@ -6,8 +6,7 @@
 
 ModelloTesti::ModelloTesti(const QStringList &colonne, const QList<int> &numeri, QObject *parent)
     : QAbstractTableModel(parent), m_colonne(colonne), m_numeri(numeri)
-{
-}
+{}
 
 void ModelloTesti::imposta(QList<Riga> righe)
 {
@@ -42,9 +41,8 @@ QVariant ModelloTesti::data(const QModelIndex &indice, int ruolo) const
     case Qt::AccessibleTextRole:
         return testo(indice.row(), indice.column());
     case Qt::TextAlignmentRole:
-        return m_numeri.contains(indice.column())
-                   ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
-                   : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
+        return m_numeri.contains(indice.column()) ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
+                                                  : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
     default:
         return {};
     }
@@ -115,7 +113,8 @@ int TabellaTesti::altezza(int riga, int colonna)
     QStyleOptionViewItem opzione;
     initViewItemOption(&opzione);
     // The style wraps the text to the rectangle's width only when the rectangle is a real one.
-    opzione.rect = QRect(0, 0, columnWidth(colonna) - (showGrid() ? 1 : 0), opzione.fontMetrics.height());
+    opzione.rect =
+        QRect(0, 0, columnWidth(colonna) - (showGrid() ? 1 : 0), opzione.fontMetrics.height());
     const int h = itemDelegateForIndex(i)->sizeHint(opzione, i).height() + (showGrid() ? 1 : 0);
     m_altezze.insert(chiave, h);
     // Where a line may break: at blanks, and after a slash.

@@ -11,6 +11,7 @@
 #include "app/formandamento.h"
 #include "exercises/registro.h"
 #include "app/graficoandamento.h"
+#include "app/notainattesa.h"
 #include "archivio/andamento.h"
 #include "archivio/archivio.h"
 #include "archivio/esportazionecsv.h"
@@ -148,6 +149,8 @@ class tst_FormAndamento : public QObject
     void nomiDiDueOmonimi();
     void legendaESegni();
     void legendaRifatta();
+    void notaInAttesa_data();
+    void notaInAttesa();
     void celleACapo_data();
     void celleACapo();
     void settimaneSommate();
@@ -844,6 +847,37 @@ void tst_FormAndamento::legendaRifatta()
     }
     QCOMPARE(scritti, (QStringList{punti.at(2).esercizio, punti.at(3).esercizio}));
     QCOMPARE(segni, 2);
+}
+
+void tst_FormAndamento::notaInAttesa_data()
+{
+    QTest::addColumn<int>("suQuesto");
+    QTest::addColumn<QList<PostazioneInAttesa>>("altri");
+    QTest::addColumn<QString>("nota");
+    const PostazioneInAttesa lab{QStringLiteral("lab-pc07"), 12, alle(2024, 3, 13, 10, 31)};
+    const PostazioneInAttesa aula{QStringLiteral("aula-2"), 1, alle(2024, 3, 12, 8, 5)};
+    const QString inizio = QStringLiteral("\nAlcune frasi svolte non sono ancora arrivate al "
+                                          "server della scuola e qui non compaiono: ");
+    QTest::addRow("nulla") << 0 << QList<PostazioneInAttesa>{} << QString();
+    QTest::addRow("qui") << 3 << QList<PostazioneInAttesa>{}
+                         << inizio + QStringLiteral("3 su questo computer.");
+    // What the numbers and the date are, in words.
+    QTest::addRow("altrove") << 0 << QList<PostazioneInAttesa>{lab}
+                             << inizio + QStringLiteral("12 sul computer «lab-pc07» (ultimo "
+                                                        "collegamento il 13/03/2024 alle 10:31).");
+    QTest::addRow("ovunque")
+        << 3 << QList<PostazioneInAttesa>{lab, aula}
+        << inizio + QStringLiteral("3 su questo computer; 12 sul computer «lab-pc07» (ultimo "
+                                   "collegamento il 13/03/2024 alle 10:31); 1 sul computer "
+                                   "«aula-2» (ultimo collegamento il 12/03/2024 alle 08:05).");
+}
+
+void tst_FormAndamento::notaInAttesa()
+{
+    QFETCH(int, suQuesto);
+    QFETCH(QList<PostazioneInAttesa>, altri);
+    QFETCH(QString, nota);
+    QCOMPARE(::notaInAttesa(suQuesto, altri), nota);
 }
 
 void tst_FormAndamento::celleACapo_data()

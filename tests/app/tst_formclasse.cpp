@@ -519,7 +519,8 @@ void tst_FormClasse::postazioniInAttesa()
     }
     FormClasse *f = apri();
     const QString nota = f->nota()->text();
-    QCOMPARE(nota.contains(QStringLiteral("attendono su PC-LAB-3 (12, il 13/03/2024 10:00)")),
+    QCOMPARE(nota.contains(QStringLiteral("12 sul computer «PC-LAB-3» (ultimo collegamento il "
+                                                 "13/03/2024 alle 10:00)")),
              ServerProva::motoreServer());
     QVERIFY(nota.startsWith(FoglioClasse::legenda()));
 }
