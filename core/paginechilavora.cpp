@@ -1,5 +1,9 @@
 #include "paginechilavora.h"
 
+#include <QCollator>
+#include <QLocale>
+#include <algorithm>
+
 namespace {
 QString nomeClasse(const QString &classe)
 {
@@ -13,6 +17,16 @@ PagineChiLavora::PagineChiLavora(const QStringList &classiDegliAlunni)
     for (const QString &c : classiDegliAlunni)
         if (!m_classi.contains(c))
             m_classi << c;
+    // By name, numbers as numbers ("2A" before "10A"), and the pupils without a class last:
+    // the pupils come by name, and the classes do not follow their first pupil about.
+    QCollator italiano{QLocale(QLocale::Italian, QLocale::Italy)};
+    italiano.setCaseSensitivity(Qt::CaseInsensitive);
+    italiano.setNumericMode(true);
+    std::stable_sort(m_classi.begin(), m_classi.end(), [&](const QString &a, const QString &b) {
+        if (a.isEmpty() || b.isEmpty())
+            return !a.isEmpty() && b.isEmpty();
+        return italiano.compare(a, b) < 0;
+    });
     // Pupils and the guest that stand on one page need no step of classes.
     if (classiDegliAlunni.size() + 1 <= kMassimoPerPagina)
         m_classi = QStringList{m_classi.value(0)};

@@ -90,6 +90,8 @@ class tst_FormChiLavora : public QObject
     void scuola_data();
     void scuola();
     void pressioniPerUnaClasse();
+    void classiInOrdine_data();
+    void classiInOrdine();
     void classiDelComputer_data();
     void classiDelComputer();
     void classiScelteSuAlunni();
@@ -811,6 +813,44 @@ void tst_FormChiLavora::pressioniPerUnaClasse()
     QCOMPARE(scelto.count(), 1);
     QCOMPARE(scelto.first().first().toUuid(), elenco.at(9).chiave);
     QCOMPARE(premute, atteso);
+}
+
+void tst_FormChiLavora::classiInOrdine_data()
+{
+    // The pupils as "name:class", more than a page holds with the guest.
+    QTest::addColumn<QStringList>("alunni");
+    const QStringList base{"Bruno:4B", "Carla:3A", "Dario:10C", "Elsa:2A", "Fabio:",  "Gino:4B",
+                           "Ilda:3A",  "Luca:10C", "Mara:2A",   "Nino:",   "Olga:4B", "Piero:3A"};
+    QTest::addRow("nomi") << base;
+    // A pupil whose name comes first, in the last class, moves no class.
+    QTest::addRow("un nome prima") << base + QStringList{"Abele:10C"};
+    QTest::addRow("senza classe prima") << base + QStringList{"Aldo:"};
+    QTest::addRow("minuscole") << base + QStringList{"Abele:1b"};
+}
+
+void tst_FormChiLavora::classiInOrdine()
+{
+    // The classes stand in the order of their names, numbers as numbers and "Senza classe"
+    // last, whichever pupils they hold: a pupil finds their class where it was yesterday.
+    QFETCH(QStringList, alunni);
+    QStringList classi;
+    for (const QString &a : alunni) {
+        const QString classe = a.section(u':', 1);
+        aggiungiInClasse(a.section(u':', 0, 0), classe);
+        if (!classe.isEmpty() && !classi.contains(classe))
+            classi << classe;
+    }
+    FormChiLavora *c = dopoAvvio();
+    QVERIFY(c);
+    QVERIFY(c->pagine().conClassi());
+    QStringList mostrate;
+    for (int i = 0; i < c->voci(); ++i)
+        mostrate << c->voce(i)->text();
+    QStringList attese{"2A", "3A", "4B", "10C"};
+    if (classi.contains(QStringLiteral("1b")))
+        attese.prepend(QStringLiteral("1b"));
+    attese << QStringLiteral("Senza classe") << QStringLiteral("Ospite");
+    QCOMPARE(mostrate, attese);
 }
 
 void tst_FormChiLavora::classiDelComputer_data()
