@@ -211,8 +211,13 @@ void FoglioAndamento::componi(Impaginatore &foglio, const QRectF &area, QPrinter
         for (QGraphicsView *v : viste)
             v->setFixedSize(larghezza, larghezza * 2 / 5);
         grafico.show();
+        // Each chart with a legend of its own, on its page: the names whole, the markers and
+        // colours of its lines.
+        QList<VoceLegenda> legenda;
+        for (const QString &e : grafico.legenda())
+            legenda.append({GraficoAndamento::segno(e, 96), e});
         for (QGraphicsView *v : viste)
-            foglio.grafico(v);
+            foglio.grafico(v, legenda);
     }
 
     // A table's title stays with its first rows.

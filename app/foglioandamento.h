@@ -3,7 +3,8 @@
 // Italian, as a document a family or the pupil's file keeps. The program, the pupil and their
 // class, the school year and the period, the input modes used, the day it was printed; a line
 // for each exercise (sentences, right at the first try, mean time per sentence) in the colour of
-// its line in the charts; how to read the sheet; the two charts as the teacher sees them; the
+// its line in the charts; how to read the sheet; the two charts as the teacher sees them, each
+// with a legend of its own under it on its page (every name whole, with its marker); the
 // sessions and the sentences most often wrong, on as many pages as they need, with the table's
 // heading again at the top of each page, and "pagina n di m" under each. The charts are drawn for
 // the page, as large as the text is wide, whatever the size of the window on the screen.

@@ -68,13 +68,14 @@ void Impaginatore::paragrafo(const QString &testo, const QFont &font, double pri
     scrivi(testo);
 }
 
-void Impaginatore::grafico(QGraphicsView *vista)
+void Impaginatore::grafico(QGraphicsView *vista, const QList<VoceLegenda> &legenda)
 {
     const QSize dimensione = vista->viewport()->size();
     if (dimensione.isEmpty())
         return;
     const double altezza = larghezza() * dimensione.height() / dimensione.width();
-    if (!spazio(punti(8) + altezza))
+    const double sotto = legenda.isEmpty() ? 0 : punti(4) + righeLegenda(legenda, 0, false);
+    if (!spazio(punti(8) + altezza + sotto))
         return;
     if (m_y > m_area.top())
         m_y += punti(8);
@@ -84,6 +85,46 @@ void Impaginatore::grafico(QGraphicsView *vista)
     m_y += altezza;
     // A chart's view is named by its title.
     scrivi(QStringLiteral("[%1]").arg(vista->accessibleName()));
+    if (legenda.isEmpty())
+        return;
+    m_y += punti(4);
+    m_y += righeLegenda(legenda, m_y, m_disegna);
+    QStringList nomi;
+    for (const VoceLegenda &v : legenda)
+        nomi << v.nome;
+    scrivi(QStringLiteral("Legenda: %1").arg(nomi.join(QStringLiteral("; "))));
+}
+
+double Impaginatore::righeLegenda(const QList<VoceLegenda> &legenda, double y, bool disegna)
+{
+    const QFont font = arial(9);
+    const QFontMetricsF m(font, &m_printer);
+    const double lato = m.height() * 0.9;
+    const double spazioTra = punti(12);
+    const double colonna = (larghezza() - spazioTra) / 2;
+    const double testo = colonna - lato - punti(4);
+    double alto = 0;
+    for (int i = 0; i < legenda.size(); i += 2) {
+        double riga = 0;
+        for (int j = i; j < std::min(i + 2, int(legenda.size())); ++j) {
+            const VoceLegenda &v = legenda.at(j);
+            const QRectF misura =
+                m.boundingRect(QRectF(0, 0, testo, 1e9), Qt::TextWordWrap, v.nome);
+            riga = std::max({riga, misura.height(), lato});
+            if (!disegna)
+                continue;
+            const double x = m_area.left() + (j - i) * (colonna + spazioTra);
+            const double cima = y + alto;
+            m_painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            m_painter.drawImage(QRectF(x, cima + (m.height() - lato) / 2, lato, lato), v.segno);
+            m_painter.setFont(font);
+            m_painter.setPen(Qt::black);
+            m_painter.drawText(QRectF(x + lato + punti(4), cima, testo, misura.height()),
+                               Qt::TextWordWrap, v.nome);
+        }
+        alto += riga + punti(2);
+    }
+    return alto;
 }
 
 void Impaginatore::tabella(const QList<Colonna> &colonne, const QList<QStringList> &righe,

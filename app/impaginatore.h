@@ -8,6 +8,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QList>
 #include <QRectF>
 #include <QString>
@@ -16,6 +17,12 @@
 class QGraphicsView;
 class QPainter;
 class QPrinter;
+
+// An entry of a chart's legend: the marker of a line and its name, whole.
+struct VoceLegenda {
+    QImage segno;
+    QString nome;
+};
 
 struct Colonna {
     QString titolo;
@@ -50,7 +57,9 @@ class Impaginatore
     void paragrafo(const QString &testo, const QFont &font, double prima = 0,
                    const QColor &quadratino = QColor());
     // The chart as its view shows it, across the width, as high as its shape asks.
-    void grafico(QGraphicsView *vista);
+    // `legenda`, when given, is drawn under it in two columns, each name whole beside its marker,
+    // on the same page as the chart.
+    void grafico(QGraphicsView *vista, const QList<VoceLegenda> &legenda = {});
     // A table with its heading row, again at the top of each new page; `sfondi`, when given,
     // the background of each row's cells (an invalid colour: none).
     void tabella(const QList<Colonna> &colonne, const QList<QStringList> &righe,
@@ -67,6 +76,8 @@ class Impaginatore
     void disegnaRiga(const QList<Colonna> &colonne, const QStringList &celle, const QFont &font,
                      double altezza, const QColor &sfondo, const QList<QColor> &sfondiCelle = {});
     void piede();
+    // The legend's rows laid out from `y`, drawn when `disegna`; their height.
+    double righeLegenda(const QList<VoceLegenda> &legenda, double y, bool disegna);
     void scrivi(const QString &testo);
 
     QPainter &m_painter;

@@ -471,7 +471,7 @@ void tst_FormAndamento::frasiDiUnEsercizio()
 void tst_FormAndamento::foglioImpaginato()
 {
     // The sheet names the pupil, the period and the day; sums up each exercise; holds both
-    // charts and every row of both tables.
+    // charts, each with its legend, and every row of both tables.
     FormAndamento *f = apri();
     f->scegliPeriodo(FormAndamento::UltimaSettimana);
     const FoglioAndamento foglio(m_alunno, f->descrizionePeriodo(), f->andamento(),
@@ -504,8 +504,11 @@ void tst_FormAndamento::foglioImpaginato()
                          "media 1,0 secondi per frase",
                          "Come leggere questo foglio",
                          comeLeggere(),
+                         // Each chart with its own legend, every name whole.
                          "[Frasi giuste al primo tentativo]",
+                         "Legenda: Componi soggetto/predicato; Riconosci il soggetto",
                          "[Tempo medio per frase]",
+                         "Legenda: Componi soggetto/predicato; Riconosci il soggetto",
                          "Sessioni",
                          "Esercizio | Inizio | Fine | Frasi svolte | Giuste al primo tentativo",
                          "Componi soggetto/predicato | 08/03/2024 11:00 | 11:01 | 2 | 1",
