@@ -214,6 +214,14 @@ void SostaPuntatore::ridisegna()
 bool SostaPuntatore::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type tipo = event->type();
+    if (tipo == QEvent::WindowUnblocked && watched == finestra()) {
+        // A modal window over the screen has closed, the pointer most likely where its button
+        // was dwelt on: as on a screen just opened, nothing is dwelt on here until it moves.
+        m_partenza = QCursor::pos();
+        m_fermoDallApertura = true;
+        valuta();
+        return false;
+    }
     if (tipo != QEvent::MouseMove && tipo != QEvent::MouseButtonPress && tipo != QEvent::Enter &&
         tipo != QEvent::Leave)
         return false;

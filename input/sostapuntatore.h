@@ -12,7 +12,8 @@
 // selection of the choice it lands on.
 // A screen opens under a pointer that has just dwelt on the screen before: nothing is dwelt on
 // until the pointer has moved away from where it stood when the screen was made (or clicked).
-// While a modal window of another screen is open over this one, nothing here is dwelt on.
+// While a modal window of another screen is open over this one, nothing here is dwelt on, and
+// once it closes the pointer must move away again, as on a screen just opened.
 //
 // The pointer is followed through the window's own moves, so the choices need no mouse
 // tracking. Time is read from a clock that tests replace (impostaOrologio()), and tick() is what

@@ -94,6 +94,7 @@ class tst_SostaPuntatore : public QObject
     void anelloSullaLuce();
     void barraDataAlPupillo();
     void nonSottoUnaFinestraModale();
+    void dopoLaFinestraModaleAspettaIlMovimento();
 };
 
 void tst_SostaPuntatore::sostaClicca()
@@ -360,6 +361,37 @@ void tst_SostaPuntatore::nonSottoUnaFinestraModale()
     QCOMPARE(clic.count(), 0);
     box->close();
     QTRY_VERIFY(!QApplication::activeModalWidget());
+}
+
+void tst_SostaPuntatore::dopoLaFinestraModaleAspettaIlMovimento()
+{
+    // The pupil dwells on the button of a message box and the box closes: the pointer stands
+    // where that button was, over a choice of the screen, which is not dwelt on until the
+    // pointer has moved away; then it is, as always.
+    Schermo s;
+    QVERIFY(s.pronto());
+    QSignalSpy clic(s.primo, &QPushButton::clicked);
+    s.su(s.superficie, QPoint(100, 150));
+    s.su(s.primo);
+    auto *box = new QMessageBox(QMessageBox::Critical, QStringLiteral("Lessivo"),
+                                QStringLiteral("Devi usare tutte le parole"), QMessageBox::Ok,
+                                s.finestra.get());
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+    QTRY_VERIFY(QApplication::activeModalWidget() == box);
+    // Where the window system has the pointer when the box closes.
+    QCursor::setPos(s.primo->mapToGlobal(s.primo->rect().center()));
+    box->close();
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    s.su(s.primo);
+    s.aspetta(5000);
+    s.su(s.primo, QPoint(6, 6));
+    s.aspetta(5000);
+    QCOMPARE(clic.count(), 0);
+    s.su(s.primo, QPoint(40, 0));
+    s.su(s.primo);
+    s.aspetta(kDurata);
+    QCOMPARE(clic.count(), 1);
 }
 
 void tst_SostaPuntatore::anelloSullaLuce_data()
