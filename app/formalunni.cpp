@@ -55,16 +55,9 @@ template <typename F> void FormAlunni::cambia(const QString &cosa, Lavoro lavoro
     });
 }
 
-FormAlunni::FormAlunni(StatoApplicazione &stato) : FormAlunni(stato, nullptr) {}
-
-FormAlunni::FormAlunni(StatoApplicazione &stato, Archivio &archivio) : FormAlunni(stato, &archivio)
-{}
-
-FormAlunni::FormAlunni(StatoApplicazione &stato, Archivio *archivio)
-    : m_stato(stato), m_archivio(archivio), m_proprio(!archivio)
+FormAlunni::FormAlunni(StatoApplicazione &stato, Archivio &archivio)
+    : m_stato(stato), m_archivio(&archivio)
 {
-    if (m_proprio)
-        m_archivio = new Archivio(stato.cartellaImpostazioni, this);
     setObjectName(QStringLiteral("FormAlunni"));
     setWindowTitle(QStringLiteral("Alunni"));
     auto *cornice = new QFrame(this);
@@ -391,10 +384,7 @@ void FormAlunni::rimuovi()
 
 void FormAlunni::collegaArchivio()
 {
-    // The navigator's store tells the teacher itself, over the screen in view.
-    if (m_proprio)
-        connect(m_archivio, &Archivio::guasto, this,
-                [this](const QString &messaggio) { Messaggi::errore(this, messaggio); });
+    // What the store cannot take its owner tells the teacher, over the screen in view.
     // The server's answers, as the sending thread gets them: the list read again from the
     // PC's copy, the writes still waiting counted again.
     connect(m_archivio, &Archivio::alunniCambiati, this, [this] { carica(scelto()); });
@@ -406,15 +396,9 @@ void FormAlunni::scuola()
     DialogoScuola dialogo(m_stato.cartellaImpostazioni, *m_archivio, this);
     if (dialogo.exec() != QDialog::Accepted)
         return;
-    // The results waiting for the old store go on waiting in this PC's file; the new store is
-    // read at once. The navigator's store is changed by the navigator, which gives the new one.
-    if (m_proprio) {
-        m_archivio->deleteLater();
-        m_archivio = new Archivio(m_stato.cartellaImpostazioni, this);
-        collegaArchivio();
-    }
+    // The results waiting for the old store go on waiting in this PC's file. The store's owner
+    // makes the new one and gives it (usaArchivio), which is read at once.
     Q_EMIT archivioCambiato();
-    carica();
 }
 
 void FormAlunni::classiDelComputer()
@@ -431,9 +415,6 @@ void FormAlunni::usaArchivio(Archivio &archivio)
 {
     if (&archivio == m_archivio)
         return;
-    if (m_proprio)
-        m_archivio->deleteLater();
-    m_proprio = false;
     // A change still waiting belongs to the old store: its answer is not awaited here.
     if (m_cambio)
         m_cambio->deleteLater();

@@ -34,9 +34,7 @@ class FormAlunni : public QMainWindow
   public:
     // On the navigator's store, which the screen never outlives.
     FormAlunni(StatoApplicazione &stato, Archivio &archivio);
-    // On a store of its own, as the settings folder names it.
-    explicit FormAlunni(StatoApplicazione &stato);
-    // The store is now `archivio` (another was chosen on "Server della scuola…").
+    // The store is now `archivio`: its owner's answer to `archivioCambiato`.
     void usaArchivio(Archivio &archivio);
 
     void aggiungi();
@@ -86,7 +84,6 @@ class FormAlunni : public QMainWindow
     void archivioCambiato();
 
   private:
-    FormAlunni(StatoApplicazione &stato, Archivio *archivio);
     // Says so and is true when another pupil than `escluso` has this name in this class.
     bool giaPresente(const QString &nome, const QString &classe, const QUuid &escluso = {});
     void carica(const QUuid &daScegliere = {});
@@ -104,7 +101,6 @@ class FormAlunni : public QMainWindow
 
     StatoApplicazione &m_stato;
     Archivio *m_archivio = nullptr;
-    bool m_proprio = false;              // m_archivio is this screen's own
     QPointer<RispostaArchivio> m_cambio; // a change waiting for the server
     QString m_cosaInAttesa;
     QListWidget *m_elenco = nullptr;

@@ -9,6 +9,7 @@
 #include "archivio/andamento.h"
 #include "archivio/archivio.h"
 #include "core/statoapplicazione.h"
+#include "helpers/alunniprova.h"
 #include "helpers/archivioprova.h"
 #include "helpers/dialoghi.h"
 #include "helpers/fixture.h"
@@ -25,6 +26,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <memory>
 
 namespace {
 // "Esci" in the screen's bar.
@@ -81,7 +83,7 @@ void tst_FormAlunni::cleanup() { chiudiSchermi(); }
 
 FormAlunni *tst_FormAlunni::apri()
 {
-    auto *f = new FormAlunni(*m_stato);
+    auto *f = nuoviAlunni(*m_stato);
     m_finta->segui(f);
     f->setAttribute(Qt::WA_DeleteOnClose);
     f->show();

@@ -16,6 +16,7 @@
 #include "archivio/archivio.h"
 #include "archivio/esportazionecsv.h"
 #include "core/statoapplicazione.h"
+#include "helpers/alunniprova.h"
 #include "helpers/dialoghi.h"
 #include "helpers/schermi.h"
 #include "lists/testo.h"
@@ -40,6 +41,7 @@
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
+#include <memory>
 #include <QValueAxis>
 
 #include <csignal>
@@ -729,7 +731,7 @@ void tst_FormAndamento::dalleSchermataAlunni()
 {
     // "Andamento" on the pupils' screen opens the progress of the pupil chosen, over it.
     StatoApplicazione stato(m_dir->filePath(QStringLiteral("prog")), m_dir->path() + u'/');
-    auto *alunni = new FormAlunni(stato);
+    auto *alunni = nuoviAlunni(stato);
     alunni->setAttribute(Qt::WA_DeleteOnClose);
     alunni->show();
     QCOMPARE(alunni->elenco()->count(), 2);

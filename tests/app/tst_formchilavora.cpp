@@ -14,6 +14,7 @@
 #include "core/classichilavora.h"
 #include "core/paginechilavora.h"
 #include "core/statoapplicazione.h"
+#include "helpers/alunniprova.h"
 #include "helpers/dialoghi.h"
 #include "helpers/fixture.h"
 #include "helpers/lettorefinto.h"
@@ -40,6 +41,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <memory>
 
 namespace {
 QByteArray contenuto(const QString &percorso)
@@ -224,7 +226,8 @@ void tst_FormChiLavora::nomeComeScritto()
     FormConfigura configura(*m_stato, a, m_nav->archivio());
     QVERIFY(configura.didascaliaAlunno()->text().endsWith(nome));
     QCOMPARE(configura.didascaliaAlunno()->textFormat(), Qt::PlainText);
-    FormAlunni alunni(*m_stato);
+    const std::unique_ptr<FormAlunni> schermoAlunni(nuoviAlunni(*m_stato));
+    FormAlunni &alunni = *schermoAlunni;
     alunni.elenco()->setCurrentRow(0);
     const auto domanda = rispondiAlMessaggio(QMessageBox::No);
     alunni.rimuovi();
@@ -890,7 +893,8 @@ void tst_FormChiLavora::classiScelteSuAlunni()
     aggiungiInClasse(QStringLiteral("Bea"), QStringLiteral("3B"));
     aggiungiInClasse(QStringLiteral("Dario"), QString());
     const QString percorso = m_stato->cartellaImpostazioni + QLatin1String(ClassiChiLavora::kFile);
-    FormAlunni alunni(*m_stato);
+    const std::unique_ptr<FormAlunni> schermoAlunni(nuoviAlunni(*m_stato));
+    FormAlunni &alunni = *schermoAlunni;
     QVERIFY(alunni.voceClassi());
     QCOMPARE(alunni.voceClassi()->text(), QStringLiteral("&Classi di questo computer…"));
     QVERIFY(alunni.menuBar()->actions().contains(alunni.voceClassi()));

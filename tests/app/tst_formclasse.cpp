@@ -13,6 +13,7 @@
 #include "archivio/archivio.h"
 #include "archivio/csvclasse.h"
 #include "core/statoapplicazione.h"
+#include "helpers/alunniprova.h"
 #include "helpers/archivioprova.h"
 #include "helpers/cartellasuserver.h"
 #include "helpers/dialoghi.h"
@@ -30,6 +31,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <memory>
 
 #include <cstdlib>
 #include <ctime>
@@ -493,7 +495,7 @@ void tst_FormClasse::pulsanteSuAlunni()
 {
     // On "Alunni": with the pupil chosen, their class comes first.
     StatoApplicazione stato(m_dir->filePath(QStringLiteral("prog")), m_dir->path() + u'/');
-    auto *alunni = new FormAlunni(stato);
+    auto *alunni = nuoviAlunni(stato);
     alunni->setAttribute(Qt::WA_DeleteOnClose);
     alunni->show();
     QVERIFY(alunni->pulsanteClasse()->isEnabled());

@@ -11,6 +11,7 @@
 #include "archivio/scuola.h"
 #include "core/impostazioniaccesso.h"
 #include "core/statoapplicazione.h"
+#include "helpers/alunniprova.h"
 #include "helpers/archivioprova.h"
 #include "helpers/dialoghi.h"
 #include "helpers/lettorefinto.h"
@@ -31,6 +32,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <memory>
 #include <QToolButton>
 
 namespace {
@@ -188,7 +190,8 @@ void tst_ImmaginiAlunni::ospiteSenzaImmagine()
         Archivio(m_stato->cartellaImpostazioni).alunni().value_or(QList<Alunno>{}).value(0);
     m_stato->usaAlunno(luca, lucaLetto.nome, lucaLetto.impostazioni, lucaLetto.accesso);
     QCOMPARE(m_stato->accesso.Immagine, figura("gatto"));
-    FormAlunni f(*m_stato);
+    const std::unique_ptr<FormAlunni> schermo(nuoviAlunni(*m_stato));
+    FormAlunni &f = *schermo;
     f.campoNome()->setText(QStringLiteral("Anna"));
     f.aggiungi();
     const QList<Alunno> alunni = f.archivio().alunni().value_or(QList<Alunno>{});
@@ -251,7 +254,8 @@ void tst_ImmaginiAlunni::sceltaSuAlunni()
     // On "Alunni" the teacher picks the cat for Luca: stored, shown on its button, the cat
     // pressed when the dialog opens again; "Nessuna immagine" takes it away.
     aggiungi(QStringLiteral("Luca"), {});
-    FormAlunni f(*m_stato);
+    const std::unique_ptr<FormAlunni> schermo(nuoviAlunni(*m_stato));
+    FormAlunni &f = *schermo;
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
     f.elenco()->setCurrentRow(-1);
@@ -366,7 +370,8 @@ void tst_ImmaginiAlunni::suUnAltroPc()
     QVERIFY(scriviImmagine(foto, QSize(640, 480), "PNG"));
     ImmagineAlunno scelta;
     {
-        FormAlunni f(*m_stato);
+        const std::unique_ptr<FormAlunni> schermo(nuoviAlunni(*m_stato));
+        FormAlunni &f = *schermo;
         QVERIFY(f.archivio().suServer());
         f.elenco()->setCurrentRow(0);
         SceltaImmagine d(QStringLiteral("Marta"), {}, &f);

@@ -9,6 +9,7 @@
 #include "archivio/archivio.h"
 #include "archivio/cartellaalunni.h"
 #include "core/statoapplicazione.h"
+#include "helpers/alunniprova.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,6 +17,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <memory>
 
 #include <grp.h>
 #include <sys/stat.h>
@@ -145,7 +147,8 @@ void tst_Riservatezza::fuoriDalGruppo()
     }
     // "Alunni" says why this account is the guest, and adds no pupil of its own anywhere.
     StatoApplicazione stato(QDir::tempPath(), cartella());
-    FormAlunni f(stato);
+    const std::unique_ptr<FormAlunni> schermo(nuoviAlunni(stato));
+    FormAlunni &f = *schermo;
     QCOMPARE(f.elenco()->count(), 0);
     QVERIFY(!f.pulsanteAggiungi()->isEnabled());
     QVERIFY2(f.nota()->text().contains(QStringLiteral("«Ospite»")), qPrintable(f.nota()->text()));

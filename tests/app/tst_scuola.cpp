@@ -13,6 +13,7 @@
 #include "archivio/archivio.h"
 #include "archivio/scuola.h"
 #include "core/statoapplicazione.h"
+#include "helpers/alunniprova.h"
 #include "helpers/archivioprova.h"
 #include "helpers/dialoghi.h"
 #include "helpers/fixture.h"
@@ -35,6 +36,7 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <memory>
 #include <QTimer>
 
 class tst_Scuola : public QObject
@@ -164,7 +166,7 @@ void tst_Scuola::sceltoEUsato()
         QVERIFY(server.aggiungiAlunno(a));
     }
     StatoApplicazione stato(m_dir->filePath(QStringLiteral("prog")), m_dir->path() + u'/');
-    auto *f = new FormAlunni(stato);
+    auto *f = nuoviAlunni(stato);
     // Closed at the end of the case, it goes with its store and the store's sending thread.
     f->setAttribute(Qt::WA_DeleteOnClose);
     f->show();
@@ -228,7 +230,7 @@ void tst_Scuola::rifiutataDettaSuAlunni()
     t.frase = QStringLiteral("Il cane abbaia");
     archivio.registraTurno(visita, t);
     QTRY_COMPARE_WITH_TIMEOUT(archivio.inAttesa(), 0, 10000);
-    auto *f = new FormAlunni(stato);
+    auto *f = nuoviAlunni(stato);
     // Closed at the end of the case, it goes with its store and the store's sending thread.
     f->setAttribute(Qt::WA_DeleteOnClose);
     f->show();
