@@ -420,7 +420,10 @@ void tst_Risultati::ripassoConservato()
     // A pupil removed takes their boxes along.
     chiudiSchermi();
     m_nav.reset();
-    QVERIFY(Archivio(m_stato->cartellaImpostazioni).rimuoviAlunno(m_alunno));
+    {
+        Archivio archivio(m_stato->cartellaImpostazioni);
+        QVERIFY2(archivio.rimuoviAlunno(m_alunno), qPrintable(archivio.ultimoMotivo()));
+    }
     QCOMPARE(guarda().conta(QStringLiteral("SELECT count(*) FROM scatole")), qint64(0));
     if (ServerProva::motoreServer()) {
         SguardoArchivio locale(Archivio::percorsoIn(m_stato->cartellaImpostazioni));
