@@ -35,6 +35,7 @@ EVENTI = [
 ]
 
 ciclo = GLib.MainLoop()
+motivi = {}
 contati = {"eventi": 0, "domande senza risposta": 0, "oggetti esplorati": 0}
 # With LESSIVO_ESPLORA=1 the whole tree of the program is walked at every focus change.
 ESPLORA = os.environ.get("LESSIVO_ESPLORA") == "1"
@@ -80,8 +81,10 @@ def su_evento(evento):
         leggi(evento.source)
         if evento.type.startswith("object:active-descendant-changed") and evento.any_data:
             leggi(evento.any_data)
-    except Exception:  # an object gone meanwhile, or a call that timed out
+    except Exception as e:  # an object gone meanwhile, or a call that timed out
         contati["domande senza risposta"] += 1
+        motivo = str(e)[:70]
+        motivi[motivo] = motivi.get(motivo, 0) + 1
 
 
 def main():
@@ -104,6 +107,10 @@ def main():
     ciclo.run()
     print("ascoltatore: %(eventi)d eventi, %(domande senza risposta)d domande senza risposta, "
           "%(oggetti esplorati)d oggetti esplorati" % contati)
+    # Why: mostly objects already gone (a table's cells after it was filled again, the windows
+    # closed, the program ended), rarely a call that timed out.
+    for motivo, n in sorted(motivi.items(), key=lambda x: -x[1])[:5]:
+        print("  %6d %s" % (n, motivo))
     return esito[0] if esito else 1
 
 
