@@ -27,12 +27,6 @@
 
 namespace {
 
-QString nuovoNomeConnessione()
-{
-    static std::atomic<int> numero{0};
-    return QStringLiteral("lessivo-archivio-%1").arg(++numero);
-}
-
 using Righe::alunniDa;
 using Righe::chiave;
 using Righe::impostazioniDai;
@@ -53,9 +47,8 @@ Archivio::Archivio(const QString &cartellaImpostazioni, const QString &servizio,
                    QObject *parent)
     : QObject(parent), m_cartella(cartellaImpostazioni), m_servizio(servizio), m_ruolo(ruolo),
       m_dialetto(servizio.isEmpty() ? Dialetto::sqlite() : Dialetto::postgres()),
-      m_percorso(percorsoIn(cartellaImpostazioni)), m_connessione(nuovoNomeConnessione())
+      m_percorso(percorsoIn(cartellaImpostazioni)), m_connessione(m_dialetto)
 {
-    QSqlDatabase::addDatabase(m_dialetto.driver(), m_connessione);
     if (!m_dialetto.server())
         return;
     m_locale = new Archivio(cartellaImpostazioni, QString(), this);
@@ -107,8 +100,8 @@ Archivio::~Archivio()
     // Nothing is written here: what waits stays in the PC's queue (or, without a server, was
     // written by the last `riprova` of the program's end). The sending thread is joined by its
     // own destructor.
+    // The connection is closed and removed with its own object.
     chiudi();
-    QSqlDatabase::removeDatabase(m_connessione);
 }
 
 void Archivio::condividiPausa(std::shared_ptr<PausaServer> pausa)
@@ -198,7 +191,7 @@ QString Archivio::nelLuogo() const
     return (m_dialetto.server() ? QStringLiteral("sul ") : QStringLiteral("nel ")) + luogo();
 }
 
-QSqlDatabase Archivio::db() const { return QSqlDatabase::database(m_connessione, false); }
+QSqlDatabase Archivio::db() const { return m_connessione.db(); }
 
 Guasti::Tipo Archivio::tipoDi(const QSqlError &errore) const
 {
@@ -207,17 +200,7 @@ Guasti::Tipo Archivio::tipoDi(const QSqlError &errore) const
 
 bool Archivio::esegui(const QString &sql, QSqlError *errore)
 {
-    // A connection the server cut is closed by the driver: nothing more to send on it.
-    if (!db().isOpen()) {
-        *errore =
-            QSqlError(QString(), QStringLiteral("connessione chiusa"), QSqlError::ConnectionError);
-        return false;
-    }
-    QSqlQuery q(db());
-    if (q.exec(sql))
-        return true;
-    *errore = q.lastError();
-    return false;
+    return m_connessione.esegui(sql, errore);
 }
 
 bool Archivio::apriConnessione(Guasti::Tipo *tipo, QSqlError *errore)
@@ -358,8 +341,7 @@ bool Archivio::prepara(Guasti::Tipo *tipo, QSqlError *errore)
 void Archivio::chiudi()
 {
     m_aperto = false;
-    QSqlDatabase d = db();
-    d.close();
+    m_connessione.chiudi();
 }
 
 bool Archivio::mettiDaParte(QString *nuovoNome)

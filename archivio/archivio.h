@@ -18,6 +18,7 @@
 
 #include "archivio/alunno.h"
 #include "archivio/codascuola.h"
+#include "archivio/connessione.h"
 #include "archivio/dialetto.h"
 #include "archivio/guasti.h"
 #include "archivio/operazione.h"
@@ -258,7 +259,7 @@ class Archivio : public QObject
     int m_riferiti = -1;           // the waiting writes the server last heard of
     bool m_dallaCopia = false;
     QString m_percorso;
-    QString m_connessione;
+    Connessione m_connessione;
     int m_attesa = kAttesaMs;
     bool m_aperto = false;
     bool m_segnalato = false; // the teacher knows that the results do not reach the file

@@ -1,5 +1,7 @@
 #include "transazione.h"
 
+#include "archivio/connessione.h"
+
 #include <QSqlQuery>
 
 Transazione::Transazione(QSqlDatabase db, const Dialetto &dialetto) : m_db(std::move(db))
@@ -15,20 +17,7 @@ Transazione::Transazione(QSqlDatabase db, const Dialetto &dialetto) : m_db(std::
 
 Transazione::~Transazione() { annulla(); }
 
-bool Transazione::esegui(const QString &sql)
-{
-    // A connection the server cut is closed by the driver: nothing more to send on it.
-    if (!m_db.isOpen()) {
-        m_errore =
-            QSqlError(QString(), QStringLiteral("connessione chiusa"), QSqlError::ConnectionError);
-        return false;
-    }
-    QSqlQuery q(m_db);
-    if (q.exec(sql))
-        return true;
-    m_errore = q.lastError();
-    return false;
-}
+bool Transazione::esegui(const QString &sql) { return Connessione::esegui(m_db, sql, &m_errore); }
 
 bool Transazione::conferma()
 {
