@@ -99,7 +99,10 @@ void Evidenziatore::impostaSpessore(int livello)
     // The frame keeps standing round the same choice: its edges move out by the width added.
     const int d = bordo - m_bordo;
     m_bordo = bordo;
-    setGeometry(geometry().adjusted(-d, -d, d, d));
+    QRect g = geometry().adjusted(-d, -d, d, d);
+    if (m_tinta && parentWidget())
+        g = g.intersected(parentWidget()->rect());
+    setGeometry(g);
     update();
     sistemaCartello();
 }
@@ -112,6 +115,12 @@ void Evidenziatore::impostaGruppo(bool tinta)
         t->setColore(m_colore);
         t->setVisible(isVisibleTo(parentWidget()));
         m_tinta = t;
+        // Round the same choices, the margin further out.
+        const int d = kMargineTinta;
+        QRect g = geometry().adjusted(-d, -d, d, d);
+        if (parentWidget())
+            g = g.intersected(parentWidget()->rect());
+        setGeometry(g);
         posizionaTinta();
     }
     update();
@@ -205,8 +214,7 @@ void Evidenziatore::SistemaShape(const QWidget *scelta)
 {
     if (!scelta)
         return;
-    const QRect g = scelta->geometry();
-    setGeometry(g.adjusted(-m_bordo, -m_bordo, m_bordo, m_bordo));
+    circonda(scelta->geometry());
     raise();
     posizionaTinta();
     sotto({scelta});
@@ -223,11 +231,21 @@ void Evidenziatore::SistemaShape(const QList<QWidget *> &scelte)
         }
     if (g.isNull())
         return;
-    setGeometry(g.adjusted(-m_bordo, -m_bordo, m_bordo, m_bordo));
+    circonda(g);
     raise();
     posizionaTinta();
     sotto(presenti);
     sistemaCartello();
+}
+
+void Evidenziatore::circonda(const QRect &r)
+{
+    const int d = m_bordo + margine();
+    QRect g = r.adjusted(-d, -d, d, d);
+    // A tinted group at the surface's edge: the frame stays in sight, the band narrower there.
+    if (m_tinta && parentWidget())
+        g = g.intersected(parentWidget()->rect());
+    setGeometry(g);
 }
 
 int Evidenziatore::contorno() const

@@ -25,8 +25,13 @@ class Evidenziatore : public QWidget
     void impostaSpessore(int livello);
     static constexpr int kPassoSpessore = 5;
     // Makes this the frame of a group: dashed; with `tinta`, the rectangle it encloses is also
-    // filled with a tint of the highlight colour, drawn behind the group's choices.
+    // filled with a tint of the highlight colour, drawn behind the group's choices, and the
+    // frame stands kMargineTinta pixels further out, so that the tint shows as a band all round
+    // the group even where its choices are opaque and touch one another.
     void impostaGruppo(bool tinta);
+    static constexpr int kMargineTinta = 8;
+    // The width of the tinted band between the choices and the frame (0 without the tint).
+    int margine() const { return m_tinta ? kMargineTinta : 0; }
     bool gruppo() const { return m_gruppo; }
     // The tint behind the group (null: none).
     QWidget *tinta() const { return m_tinta; }
@@ -55,6 +60,9 @@ class Evidenziatore : public QWidget
   private:
     void sistemaCartello();
     void posizionaTinta();
+    // Puts the frame round `r` (the choices' rectangle), with its band and margin, kept on the
+    // surface when it has the tint.
+    void circonda(const QRect &r);
     // The tint goes just under the lowest of `scelte` among its siblings.
     void sotto(const QList<const QWidget *> &scelte);
 

@@ -167,16 +167,27 @@ void tst_Evidenziatore::gruppoTratteggiato()
 void tst_Evidenziatore::tintaDietroIlGruppo()
 {
     // The tint fills what the frame encloses, in the colour half seen through, under the
-    // group's choices and over what lies below them; it follows the frame, its colour, and its
-    // showing and hiding.
+    // group's choices and over what lies below them; the frame stands a margin out from the
+    // choices, so that the tint is seen as a band all round the group even where the choices
+    // are opaque and touch one another; the choices keep their own colour. It follows the frame,
+    // its colour, and its showing and hiding.
     QWidget superficie;
     superficie.resize(600, 400);
+    const auto opaco = [](QWidget *w, const QColor &c) {
+        QPalette pal = w->palette();
+        pal.setColor(QPalette::Window, c);
+        w->setPalette(pal);
+        w->setAutoFillBackground(true);
+    };
     auto *sfondo = new QWidget(&superficie);
     sfondo->setGeometry(superficie.rect());
+    opaco(sfondo, Qt::white);
     auto *a = new QWidget(&superficie);
     a->setGeometry(50, 50, 100, 40);
+    opaco(a, Qt::lightGray);
     auto *b = new QWidget(&superficie);
-    b->setGeometry(50, 100, 100, 40);
+    b->setGeometry(50, 90, 100, 40);
+    opaco(b, Qt::lightGray);
     auto *fuori = new QWidget(&superficie);
     fuori->setGeometry(300, 50, 100, 40);
     Evidenziatore gruppo(QStringLiteral("ShapeGruppo"), 5, &superficie);
@@ -188,29 +199,53 @@ void tst_Evidenziatore::tintaDietroIlGruppo()
     gruppo.SistemaShape({b, a});
     gruppo.show();
     superficie.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&superficie));
     QVERIFY(tinta->isVisible());
+    const int m = gruppo.margine();
+    QCOMPARE(m, Evidenziatore::kMargineTinta);
+    QVERIFY(m >= 8);
     const QRect dentro = gruppo.geometry().adjusted(5, 5, -5, -5);
     QCOMPARE(tinta->geometry(), dentro);
-    QCOMPARE(dentro, a->geometry().united(b->geometry()));
+    const QRect scelte = a->geometry().united(b->geometry());
+    QCOMPARE(dentro, scelte.adjusted(-m, -m, m, m));
     const QObjectList ordine = superficie.children();
     QVERIFY(ordine.indexOf(sfondo) < ordine.indexOf(tinta));
     QVERIFY(ordine.indexOf(tinta) < ordine.indexOf(a));
     QVERIFY(ordine.indexOf(tinta) < ordine.indexOf(b));
     QVERIFY(ordine.indexOf(tinta) < ordine.indexOf(&gruppo));
-    const QImage img = tinta->grab().toImage();
-    const QColor visto = img.pixelColor(img.width() / 2, img.height() / 2);
-    QVERIFY2(visto.green() > 2 * visto.red() && visto.green() > 2 * visto.blue(),
-             qPrintable(visto.name()));
+    // As seen: green all round the choices, half way across the band on each side, and the
+    // choices grey as they are.
+    const QImage img = superficie.grab().toImage();
+    const auto verde = [&img](const QPoint &q) {
+        const QColor c = img.pixelColor(q);
+        return c.green() > 2 * c.red() && c.green() > 2 * c.blue();
+    };
+    const QPoint centro = scelte.center();
+    for (const QPoint &q : {QPoint(scelte.left() - m / 2, centro.y()),
+                            QPoint(scelte.right() + m / 2, centro.y()),
+                            QPoint(centro.x(), scelte.top() - m / 2),
+                            QPoint(centro.x(), scelte.bottom() + m / 2)})
+        QVERIFY2(verde(q), qPrintable(img.pixelColor(q).name()));
+    for (const QWidget *w : {a, b})
+        QCOMPARE(img.pixelColor(w->geometry().center()).rgb(), QColor(Qt::lightGray).rgb());
     gruppo.hide();
     QVERIFY(!tinta->isVisible());
     gruppo.show();
     gruppo.SistemaShape(fuori);
     QVERIFY(tinta->isVisible());
-    QCOMPARE(tinta->geometry(), fuori->geometry());
+    QCOMPARE(tinta->geometry(), fuori->geometry().adjusted(-m, -m, m, m));
     // Thicker, the tint still fills up to the band.
     gruppo.impostaSpessore(2);
     QCOMPARE(tinta->geometry(), gruppo.geometry().adjusted(gruppo.bordo(), gruppo.bordo(),
                                                            -gruppo.bordo(), -gruppo.bordo()));
+    QCOMPARE(tinta->geometry(), fuori->geometry().adjusted(-m, -m, m, m));
+    // At the surface's edge the frame stays on the surface.
+    auto *bordo = new QWidget(&superficie);
+    bordo->setGeometry(0, 300, 600, 100);
+    gruppo.SistemaShape(bordo);
+    QCOMPARE(gruppo.geometry(), superficie.rect().intersected(gruppo.geometry()));
+    QCOMPARE(gruppo.geometry().bottom(), superficie.rect().bottom());
+    QCOMPARE(gruppo.geometry().top(), 300 - m - gruppo.bordo());
 }
 
 void tst_Evidenziatore::senzaTintaNienteDietro()
