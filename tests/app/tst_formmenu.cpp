@@ -270,6 +270,26 @@ void tst_FormMenu::colonnaDellAlunno()
     Pupillo p{m->scansione(), qint16(modo)};
     riproduttore.suonati.clear();
     p.successivo();
+    if (tinta) {
+        // The tint is seen all round the column lit, not only between its entries: it reaches a
+        // margin beyond each of them, and the frame stands beyond that.
+        QWidget *t = cornice->tinta();
+        QVERIFY(t->isVisible());
+        QCOMPARE(t->parentWidget(), m->voce(0)->parentWidget());
+        const int margine = cornice->margine();
+        QVERIFY(margine >= 8);
+        int dentro = 0;
+        QRect colonna;
+        for (int i = 0; i < 9; ++i) {
+            const QRect voce = m->voce(i)->geometry();
+            if (!t->geometry().intersects(voce))
+                continue;
+            ++dentro;
+            colonna = colonna.united(voce);
+        }
+        QVERIFY(dentro >= 4);
+        QCOMPARE(t->geometry(), colonna.adjusted(-margine, -margine, margine, margine));
+    }
     p.seleziona();
     p.successivo();
     QCOMPARE(m->IndiceScansione(), 6);
