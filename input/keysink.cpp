@@ -1,6 +1,7 @@
 #include "keysink.h"
 
 #include "core/sensore.h"
+#include "tastitenuti.h"
 
 #include <QKeyEvent>
 #include <QTimer>
@@ -27,6 +28,13 @@ KeySink::KeySink(const QString &nome, QWidget *parent) : QWidget(parent), m_atte
     connect(m_attesa, &QTimer::timeout, this, &KeySink::attesaFinita);
 }
 
+KeySink::~KeySink()
+{
+    // A release held back here will never be delivered: as far as anyone knows, the key is up.
+    if (m_inAttesa)
+        TastiTenuti::perApplicazione()->su(m_rilascio);
+}
+
 bool KeySink::event(QEvent *e)
 {
     // Accepted, the override ends here: the key is delivered as a plain key press to the sink,
@@ -44,7 +52,7 @@ void KeySink::keyPressEvent(QKeyEvent *e)
     e->accept();
     if (!e->isAutoRepeat())
         pressione(Sensore::codiceTasto(e->key(), e->modifiers()), e->timestamp(),
-                  !e->text().isEmpty());
+                  !e->text().isEmpty(), inoltrato(e));
 }
 
 void KeySink::keyReleaseEvent(QKeyEvent *e)
@@ -54,8 +62,9 @@ void KeySink::keyReleaseEvent(QKeyEvent *e)
         rilascio(Sensore::codiceTasto(e->key(), e->modifiers()), e->timestamp(), inoltrato(e));
 }
 
-void KeySink::pressione(int tasto, quint64 ora, bool carattere)
+void KeySink::pressione(int tasto, quint64 ora, bool carattere, bool inoltrato)
 {
+    const bool diSistema = ora != 0 || inoltrato;
     // The wait runs on the sink's own clock from the release's arrival; a relayed release's pair
     // is any press of its key within it, a timed release's one within kCoppiaMs of its time.
     if (m_inAttesa && m_rilascio == tasto && (m_rilascioInoltrato || vicini(ora, m_oraRilascio))) {
@@ -63,11 +72,21 @@ void KeySink::pressione(int tasto, quint64 ora, bool carattere)
         m_inAttesa = false;
         m_attesa->stop();
         m_giu.insert(tasto, ora);
+        if (diSistema)
+            TastiTenuti::perApplicazione()->giu(tasto);
         return;
     }
     consegnaRilascio();
-    const bool giaGiu = m_giu.contains(tasto);
+    // A key held since before this sink took the keyboard (the press that opened this screen or
+    // box went to another sink) is no new press here until it has gone up.
+    TastiTenuti *tenuti = TastiTenuti::perApplicazione();
+    const bool daPrima = !m_giu.contains(tasto) && diSistema && tenuti->tenuto(tasto);
+    if (daPrima)
+        m_daPrima.insert(tasto);
+    const bool giaGiu = m_giu.contains(tasto) || daPrima;
     m_giu.insert(tasto, ora);
+    if (diSistema)
+        tenuti->giu(tasto);
     if (!giaGiu)
         Q_EMIT premuto(tasto, carattere);
 }
@@ -78,9 +97,12 @@ void KeySink::rilascio(int tasto, quint64 ora, bool inoltrato)
     const auto giu = m_giu.constFind(tasto);
     if (!inoltrato && (ora == 0 || (giu != m_giu.cend() && vicini(ora, *giu)))) {
         m_giu.remove(tasto);
-        Q_EMIT rilasciato(tasto);
+        TastiTenuti::perApplicazione()->su(tasto);
+        if (!m_daPrima.remove(tasto))
+            Q_EMIT rilasciato(tasto);
         return;
     }
+    TastiTenuti::perApplicazione()->giu(tasto);
     m_inAttesa = true;
     m_rilascio = tasto;
     m_oraRilascio = ora;
@@ -113,14 +135,17 @@ void KeySink::consegnaRilascio()
     m_attesa->stop();
     const int tasto = m_rilascio;
     m_giu.remove(tasto);
-    Q_EMIT rilasciato(tasto);
+    TastiTenuti::perApplicazione()->su(tasto);
+    if (!m_daPrima.remove(tasto))
+        Q_EMIT rilasciato(tasto);
 }
 
 void KeySink::focusOutEvent(QFocusEvent *e)
 {
-    // The releases of the keys down now go to another widget: a press seen after the focus comes
-    // back is a new one.
+    // The releases of the keys down now go to another widget; whether a press seen after the
+    // focus comes back is a new one, the application's record of the keys held tells.
     m_giu.clear();
+    m_daPrima.clear();
     QWidget::focusOutEvent(e);
 }
 

@@ -15,6 +15,10 @@
 // arrive as one, or the press of a pair long after its release. Such a relayed release (no time,
 // but the key's scan code) is held back like any other, and a press of the same key that comes
 // while it is still held back, on the sink's own clock, makes a pair with it.
+// A key down since before the sink took the keyboard (its press went to the screen or box that
+// opened this one) is no new press here until it has gone up, and its release is not signalled: the sinks keep one record of the
+// keys held for the whole application (TastiTenuti). Only the window system's keys go into it
+// (with a time, or relayed with a scan code): a key event the program makes up is never held.
 // A release that cannot be half of a pair is delivered at once: one that carries neither a time
 // nor a scan code (sent by the program or a test, not by the window system), and one within
 // kCoppiaMs of its own press on the window system's clock (a key repeats no faster than that; a
@@ -27,6 +31,7 @@
 // the menu bar with the mouse.
 
 #include <QHash>
+#include <QSet>
 #include <QWidget>
 
 class QTimer;
@@ -37,6 +42,7 @@ class KeySink : public QWidget
   public:
     // `nome`: the objectName.
     explicit KeySink(const QString &nome, QWidget *parent);
+    ~KeySink() override;
 
     // A held key repeats every 30 ms or more slowly (40 ms by X's default); a switch's contacts
     // bounce for a few ms, and such a bounce is no new press either.
@@ -49,7 +55,7 @@ class KeySink : public QWidget
     // time); the key events come here, and so does a switch that is a mouse button
     // (SensoreMouse), with its own code, so that the same rules hold for it.
     // `inoltrato`: the event came from the window system through a relay that dropped its time.
-    void pressione(int tasto, quint64 ora, bool carattere);
+    void pressione(int tasto, quint64 ora, bool carattere, bool inoltrato = false);
     void rilascio(int tasto, quint64 ora, bool inoltrato = false);
 
   Q_SIGNALS:
@@ -71,6 +77,8 @@ class KeySink : public QWidget
     // The keys down on this sink (their press delivered), with the time of their last press,
     // a repeat's included.
     QHash<int, quint64> m_giu;
+    // Of those, the keys already held when they first came here: their release is no one's here.
+    QSet<int> m_daPrima;
     // The release held back, with its time on the window system's clock, or relayed without one.
     bool m_inAttesa = false;
     int m_rilascio = 0;

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
@@ -148,6 +149,8 @@ class tst_Scansione : public QObject
     void passoAspettaLaVoce();
     void unGestoInoltrato_data();
     void unGestoInoltrato();
+    void tenutoDaPrima_data();
+    void tenutoDaPrima();
     void giri_data();
     void giri();
     void giriRicominciaDopoUnaScelta();
@@ -958,6 +961,129 @@ void tst_Scansione::unGestoInoltrato()
     QTest::qWait(100);
     inviaInoltrato(sink, QEvent::KeyRelease, tasto);
     QTRY_COMPARE_WITH_TIMEOUT(conto(), 2 * atteso, 5000);
+}
+
+namespace {
+
+// A key event from the window system with its time, not flagged as a repeat.
+void inviaATempo(QWidget *w, QEvent::Type tipo, int tasto, quint64 ora)
+{
+    QKeyEvent e(tipo, tasto, Qt::NoModifier, 65, quint32(tasto), 0, testoDelTasto(tasto));
+    e.setTimestamp(ora);
+    QApplication::sendEvent(w, &e);
+}
+
+// What a selection opens: another screen, or a message box over the first.
+struct Aperto {
+    Aperto(QWidget *sotto, bool messaggio, ModoInput modo)
+    {
+        if (messaggio) {
+            auto *box = new QMessageBox(QMessageBox::Question, QStringLiteral("Lessivo"),
+                                        QStringLiteral("Vuoi uscire?"),
+                                        QMessageBox::Yes | QMessageBox::No, sotto);
+            finestra = box;
+        } else {
+            finestra = new QWidget(sotto, Qt::Window);
+            finestra->resize(400, 300);
+        }
+        VariantiScansione v;
+        v.spazioSelezionaFrecce = true;
+        scansione = new Scansione(finestra, modo, 4, v);
+        QObject::connect(scansione, &Scansione::successivo, [this] { ++conto; });
+        QObject::connect(scansione, &Scansione::precedente, [this] { ++conto; });
+        QObject::connect(scansione, &Scansione::seleziona, [this] { ++conto; });
+        QObject::connect(scansione, &Scansione::passo, [] {});
+        finestra->show();
+        scansione->avvia();
+    }
+    QWidget *finestra = nullptr;
+    Scansione *scansione = nullptr;
+    int conto = 0;
+};
+
+} // namespace
+
+void tst_Scansione::tenutoDaPrima_data()
+{
+    QTest::addColumn<int>("modo");
+    QTest::addColumn<int>("tasto");
+    QTest::addColumn<bool>("messaggio");
+    // How the held key repeats: 0 release and press pairs relayed without a time, the first
+    // release still reaching the screen the press opened from; 1 presses only, relayed; 2 presses
+    // only, with the window system's time (XKB's detectable auto-repeat, no AT-SPI client).
+    QTest::addColumn<int>("ripetizione");
+    for (const bool messaggio : {false, true}) {
+        for (const int r : {0, 1, 2}) {
+            const char *dove = messaggio ? "messaggio" : "schermo";
+            QTest::addRow("manuale-invio-%s-%d", dove, r)
+                << int(ModoScansioneManuale) << int(Qt::Key_Return) << messaggio << r;
+            QTest::addRow("frecce-invio-%s-%d", dove, r)
+                << int(ModoFrecce) << int(Qt::Key_Return) << messaggio << r;
+            QTest::addRow("frecce-spazio-%s-%d", dove, r)
+                << int(ModoFrecce) << int(Qt::Key_Space) << messaggio << r;
+            QTest::addRow("automatica-%s-%d", dove, r)
+                << int(ModoScansioneAutomatica) << int(Qt::Key_Space) << messaggio << r;
+        }
+    }
+}
+
+void tst_Scansione::tenutoDaPrima()
+{
+    // The pupil holds the switch that opens another screen or a message box: the key, down
+    // before they took the keyboard, repeats there (after X's delay of 660 ms) and goes up.
+    // Nothing is chosen there until the key has been released and pressed again.
+    QFETCH(int, modo);
+    QFETCH(int, tasto);
+    QFETCH(bool, messaggio);
+    QFETCH(int, ripetizione);
+    VariantiScansione v;
+    v.spazioSelezionaFrecce = true;
+    Schermo s(ModoInput(modo), v);
+    KeySink *primo = s.scansione->ricevitoreAttivo();
+    const quint64 inizio = 1000000;
+    const auto premi = [&](KeySink *k, quint64 ora) {
+        if (ripetizione == 2)
+            inviaATempo(k, QEvent::KeyPress, tasto, ora);
+        else
+            inviaInoltrato(k, QEvent::KeyPress, tasto);
+    };
+    premi(primo, inizio);
+    if (modo != ModoScansioneAutomatica)
+        QCOMPARE(s.avanti + s.seleziona, 1);
+
+    Aperto aperto(s.finestra.get(), messaggio, ModoInput(modo));
+    KeySink *sink = aperto.scansione->ricevitoreAttivo();
+    QTest::qWait(660);
+    QElapsedTimer tenuto;
+    tenuto.start();
+    quint64 ora = inizio + 660;
+    bool primaCoppia = true;
+    while (tenuto.elapsed() < 400) {
+        if (ripetizione == 0) {
+            inviaInoltrato(primaCoppia ? static_cast<QWidget *>(primo) : sink, QEvent::KeyRelease,
+                           tasto);
+            primaCoppia = false;
+        }
+        premi(sink, ora);
+        QTest::qWait(40);
+        ora += 40;
+    }
+    QCOMPARE(aperto.conto, 0);
+    if (ripetizione == 2)
+        inviaATempo(sink, QEvent::KeyRelease, tasto, ora);
+    else
+        inviaInoltrato(sink, QEvent::KeyRelease, tasto);
+    QTest::qWait(250);
+    QCOMPARE(aperto.conto, 0);
+
+    // Pressed again: one action.
+    premi(sink, ora + 500);
+    QTest::qWait(100);
+    if (ripetizione == 2)
+        inviaATempo(sink, QEvent::KeyRelease, tasto, ora + 600);
+    else
+        inviaInoltrato(sink, QEvent::KeyRelease, tasto);
+    QTRY_COMPARE_WITH_TIMEOUT(aperto.conto, 1, 2000);
 }
 
 namespace {
