@@ -31,8 +31,10 @@
 namespace {
 
 const char *const kScrittore = "LESSIVO_PROVA_SCRITTORE";
-// Well below a connection's timeout, which a turn that waited on a mute server would take.
-constexpr qint64 kSenzaAttesaMs = Archivio::kAttesaServerS * 1000 - 1000;
+// A turn that waited on a mute server would last at least a whole connection's timeout; one
+// that did not ends thousands of times sooner on any machine. Only that order is checked here:
+// bench_muto measures the time.
+constexpr qint64 kSenzaAttesaMs = Archivio::kAttesaServerS * 1000;
 
 bool puntaAlServer(const QString &cartella, const QString &servizio)
 {
@@ -367,8 +369,7 @@ void tst_ArchivioScuola::serverCheNonRisponde()
     }
     // Closing waits for the round held by the server only a bounded time.
     const qint64 chiusura = tempo.elapsed();
-    // A turn that waited on the server would take a whole connection's timeout: the bound is
-    // that, not a speed (bench_muto measures it).
+    // Each turn ended before a connection to the server could have timed out.
     for (size_t i = 0; i < attese.size(); ++i)
         QVERIFY2(attese.at(i) < kSenzaAttesaMs, qPrintable(QString::number(attese.at(i))));
     QVERIFY2(chiusura < InvioScuola::kAttesaChiusuraMs + 1000, qPrintable(QString::number(chiusura)));

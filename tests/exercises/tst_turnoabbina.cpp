@@ -6,6 +6,7 @@
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
+#include <functional>
 
 namespace {
 // A list of `n` records with distinct subjects and predicates: "S1,p1" ... "Sn,pn".
@@ -65,6 +66,7 @@ class tst_TurnoAbbina : public QObject
     QList<Frase> m_frasi;
     QList<bool> m_giusti;
     QStringList m_righe;
+    std::function<qint64()> m_orologio; // the turn's clock when set, before its first board
 };
 
 void tst_TurnoAbbina::init()
@@ -72,6 +74,7 @@ void tst_TurnoAbbina::init()
     m_casuale = std::make_unique<Casuale>();
     m_giusti.clear();
     m_righe.clear();
+    m_orologio = nullptr;
 }
 
 std::unique_ptr<TurnoAbbina> tst_TurnoAbbina::crea(const QByteArray &lista, bool scansione,
@@ -88,6 +91,8 @@ std::unique_ptr<TurnoAbbina> tst_TurnoAbbina::crea(const QByteArray &lista, bool
         m_giusti << g;
         m_righe << riga;
     });
+    if (m_orologio)
+        t->impostaOrologio(m_orologio);
     t->NuovoTurno();
     return t;
 }
@@ -196,12 +201,18 @@ void tst_TurnoAbbina::ogniCoppiaUnaFrase()
 {
     // A board ends as one turn, but each pair is a sentence of its own for the pupil's record,
     // with the wrong tries made while looking for it.
+    qint64 adesso = 1000;
+    m_orologio = [&adesso] { return adesso; };
     auto t = crea(listaDistinta(9), false, inOrdine(9), {0.0}, 3);
     QSignalSpy concluso(t.get(), &TurnoBase::concluso);
+    adesso = 1500;
     QVERIFY(t->trascina(0, 0));
+    adesso = 2000;
     QVERIFY(t->trascina(1, 2)); // wrong
     QVERIFY(t->trascina(1, 0)); // wrong: a matched row
+    adesso = 3500;
     QVERIFY(t->trascina(1, 1));
+    adesso = 4200;
     QVERIFY(t->trascina(2, 2));
     QCOMPARE(concluso.count(), 1);
     const TurnoConcluso fatto = concluso.first().first().value<TurnoConcluso>();
@@ -209,16 +220,17 @@ void tst_TurnoAbbina::ogniCoppiaUnaFrase()
     QCOMPARE(fatto.frasi.size(), 3);
     QStringList frasi;
     QList<int> errati;
-    qint64 durata = 0;
+    QList<qint64> durate;
     for (const FraseConclusa &f : fatto.frasi) {
         frasi << f.frase;
         errati << f.errati;
-        QVERIFY(f.durataMs >= 0);
-        durata += f.durataMs;
+        durate << f.durataMs;
     }
     QCOMPARE(frasi, (QStringList{t->testoRiga(0), t->testoRiga(1), t->testoRiga(2)}));
     QCOMPARE(errati, (QList<int>{0, 2, 0}));
-    QVERIFY(durata <= fatto.durataMs);
+    // Each pair's time runs from the pair before it, so the pairs add up to the board's.
+    QCOMPARE(durate, (QList<qint64>{500, 2000, 700}));
+    QCOMPARE(fatto.durataMs, qint64(3200));
 }
 
 void tst_TurnoAbbina::mouseStessaCoppiaSbagliataDueVolte()
